@@ -1,0 +1,15 @@
+# tallyra_test(<name> CORE|UI <sources...>)
+# CORE tests link the core library alone; UI tests get a QApplication on the
+# offscreen platform through tests/support/UiTestMain.cpp.
+function(tallyra_test name kind)
+  add_executable(${name} ${ARGN})
+  if(kind STREQUAL "CORE")
+    target_link_libraries(${name} PRIVATE tallyra_core GTest::gtest GTest::gtest_main)
+  else()
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/UiTestMain.cpp)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+    target_link_libraries(${name} PRIVATE tallyra_ui GTest::gtest)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()

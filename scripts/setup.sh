@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks, makes Tahoma visible to
+# fontconfig and builds the Release tree in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+pkgs=(build-essential cmake qt6-base-dev libqt6printsupport6 libgtest-dev googletest
+      libbenchmark-dev fonts-wine fontconfig xvfb xauth poppler-utils)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+# fonts-wine keeps its fonts outside fontconfig's folders.
+if ! fc-match Tahoma | grep -qi tahoma; then
+  $SUDO mkdir -p /usr/local/share/fonts
+  $SUDO ln -sfn /usr/share/wine/fonts /usr/local/share/fonts/wine
+  $SUDO fc-cache -f >/dev/null
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)"
