@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 static void BM_RoundDollars(benchmark::State& state)
 {
     double x = 1234.5;
@@ -11,3 +13,48 @@ static void BM_RoundDollars(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RoundDollars);
+
+// Typical box texts after cleaning, and a few that are not numbers.
+static const std::array<QString, 6> kEntries = {
+    QStringLiteral("1234.56"), QStringLiteral("52000"), QStringLiteral("-250.5"),
+    QStringLiteral("12abc"), QStringLiteral(""), QStringLiteral("1.5E3"),
+};
+
+static void BM_Val(benchmark::State& state)
+{
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(Val(kEntries[i++ % kEntries.size()]));
+}
+BENCHMARK(BM_Val);
+
+static void BM_IsNumeric(benchmark::State& state)
+{
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(IsNumeric(kEntries[i++ % kEntries.size()]));
+}
+BENCHMARK(BM_IsNumeric);
+
+static void BM_RemoveCurrencyChars(benchmark::State& state)
+{
+    const QString typed = QStringLiteral("$ 1,234,567.89");
+    for (auto _ : state) {
+        QString entry = typed;
+        RemoveCurrencyChars(entry);
+        benchmark::DoNotOptimize(entry);
+    }
+}
+BENCHMARK(BM_RemoveCurrencyChars);
+
+static void BM_FormatNumber(benchmark::State& state, const char* patternText)
+{
+    const QString pattern = QString::fromLatin1(patternText);
+    double x = -50000.125;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatNumber(x, pattern));
+        x += 37.31;
+        if (x > 5e6) x = -50000.125;
+    }
+}
+BENCHMARK_CAPTURE(BM_FormatNumber, whole_dollars, "$###,##0");
+BENCHMARK_CAPTURE(BM_FormatNumber, cents, "$ ###,###.#0");
+BENCHMARK_CAPTURE(BM_FormatNumber, percent, "##.0%");

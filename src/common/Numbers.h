@@ -11,19 +11,27 @@
 // below stop at the first NUL.
 void RemoveCurrencyChars(QString& entry);
 
-// The text with every occurrence of each of the given characters removed.
+// The text with every occurrence of each of the given characters removed
+// (exact comparison, case matters).
 QString StripChars(QString text, const QString& characters);
 
-// True when the whole text (up to a first NUL) reads as one number. Blanks
-// around it, a "$" and thousands separators are tolerated here only.
+// True when the whole text (up to a first NUL) reads as one number: blanks
+// around it, a sign and a "$" ahead of it (either order), thousands
+// separators in the whole part, a decimal point and an exponent ("E" or "D").
+// Empty, blank-only and out-of-range texts are not numeric.
 bool IsNumeric(const QString& text);
+// IsNumeric that also hands back the value ("$1,234.5" gives 1234.5).
+bool ReadNumeric(const QString& text, double& value);
 
 // The number formed by the text's leading characters; 0 when there is none.
+// Blanks, tabs and line feeds are skipped anywhere; "$" and "," end the
+// number, and so does a NUL.
 double Val(const QString& text);
 
-// Whole 16-bit count, halves to the even number; saturates at the limits.
+// Whole 16-bit count, halves to the even number; saturates at the limits
+// (NaN gives 0).
 int16_t CIntHalfEven(double value);
-// Whole 32-bit number, halves to the even number.
+// Whole 32-bit number, halves to the even number; saturates likewise.
 int32_t CLngHalfEven(double value);
 
 // Whole dollars, halves away from zero. Empty counts as 0.
@@ -34,6 +42,22 @@ Variant RoundDollars(const Variant& value);
 inline float Sng(double value) { return static_cast<float>(value); }
 
 // Formats a number by one of the program's display patterns, for example
-// "$###,##0", "$ ###,###.#0", "##.0%" or ".##0". A negative amount puts the
-// minus sign ahead of the "$". Rounds halves away from zero to the digits shown.
+// "$###,##0", "$ ###,###.#0", "##.0%" or ".##0": "0" is a digit always
+// shown, "#" a digit shown only when there is one, "," groups the whole part
+// by threes, "%" multiplies by 100, everything else is copied in place. The
+// value is rounded half away from zero to the digits shown; a negative value
+// gets a "-" ahead of the whole text.
 QString FormatNumber(double value, const QString& pattern);
+
+// Whole dollars as "$###,##0" ("$1,234", "$0", "-$412").
+QString FormatDollars(double value);
+
+// A number as plain text, the way the old runtime turned a value into text:
+// up to 15 significant digits for a double and 7 for a single, no group
+// separators, exponent form for large and tiny values ("1E+20", "1.5E-05").
+QString NumberText(double value);
+QString NumberText(float value);
+// The same led by a blank when not negative (" 182.5", " 365", "-2.5"), as
+// numbers are written into reports without a pattern.
+QString StrText(double value);
+QString StrText(float value);
