@@ -201,6 +201,23 @@ TEST(FormatNumber, Percentages)
     checkPattern(" #0.00%", {{0.1234, " 12.34%"}, {0, " 0.00%"}, {0.5, " 50.00%"}});
 }
 
+TEST(FormatNumber, RemainingPatternsOfTheProgram)
+{
+    checkPattern("$###,###,###", {{0, "$"}, {1234567890, "$1,234,567,890"}});
+    checkPattern(" $###,###,###", {{-5, "- $5"}});
+    checkPattern("$###,###,##0", {{0, "$0"}, {-1e9, "-$1,000,000,000"}});
+    checkPattern("###,###,##0.#0", {{0.5, "0.50"}, {1234567.899, "1,234,567.90"}});
+    checkPattern("###,###", {{0, ""}, {999999.5, "1,000,000"}});
+    checkPattern("##0.00", {{0, "0.00"}, {1.005, "1.01"}});
+    checkPattern("$0.00", {{13.725, "$13.73"}, {0, "$0.00"}});
+    checkPattern("$ 0", {{0, "$ 0"}, {12.5, "$ 13"}});
+    checkPattern("##.#0%", {{0.005, ".50%"}, {0.12345, "12.35%"}});
+    checkPattern("###.##0", {{0.5, ".500"}, {7, "7.000"}});
+    checkPattern("###.#0", {{0.5, ".50"}});
+    checkPattern("$###0", {{12345, "$12345"}});
+    checkPattern("$##,###", {{0, "$"}, {1234, "$1,234"}});
+}
+
 TEST(FormatNumber, FormatDollarsIsTheWholeDollarPattern)
 {
     EXPECT_EQ(FormatDollars(1234), QStringLiteral("$1,234"));
