@@ -1,5 +1,124 @@
 #include "app/Startup.h"
 
-bool Main() { return false; }
-void InitScreenAndForms() {}
-bool IsFontInstalled(const QString&) { return false; }
+#include "app/Box.h"
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "app/frmSplash.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+struct Default {
+    const QString& app;
+    const char* key;
+    const char* value;
+};
+
+void WriteMissingDefaults()
+{
+    const Default defaults[] = {
+        {Prefs::ButtonApp, "ThemeColor", "8421504"},
+        {Prefs::ButtonApp, "BackColor", "12632319"},
+        {Prefs::ButtonApp, "ForeColor", "0"},
+        {Prefs::ButtonApp, "VisualStyle", "False"},
+        {Prefs::ButtonApp, "BorderStyle", "5"},
+        {Prefs::ButtonApp, "ScreenDefault", "QV"},
+        {Prefs::ProgramApp, "MonAdj", "1"},
+        {Prefs::ProgramApp, "FileSaveDefault", "WindowsDefault"},
+    };
+    for (const auto& d : defaults) {
+        const QString key = QString::fromLatin1(d.key);
+        if (GetSetting(d.app, Prefs::Section, key).isEmpty())
+            SaveSetting(d.app, Prefs::Section, key, QString::fromLatin1(d.value));
+    }
+}
+
+void ShowFontWarning()
+{
+    static const QString text = QStringLiteral(
+        "The Tahoma font is not installed on this computer. Without this font, this program may not display "
+        "correctly. The Tahoma font is licensed by Microsoft and should have been included with your installation "
+        "of Windows 98/2000/XP and with many other Microsoft applications. Please click Help for information on on "
+        "how to obtain or re-install this font on your computer.");
+    if (!ui().systemMessageWithHelp(text, QStringLiteral("Your Tahoma Font Is Missing"))) return;
+    const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TALLYRAMIHELP.HLP"));
+    if (!QFileInfo::exists(help) || ui().openDocument(help) != OpenResult::Opened)
+        ShowMessage(QStringLiteral("The help file ") + help + QStringLiteral(" is not installed."), 0,
+            QStringLiteral("Help Not Found"));
+}
+}
+
+QString DefaultDataFolder()
+{
+    // The program's own folder is not writable here: the user's documents are.
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty()) docs = QDir::homePath();
+    return QDir(docs).filePath(QStringLiteral("Alm Data"));
+}
+
+bool IsFontInstalled(const QString& name)
+{
+    return ui().fontInstalled(name);
+}
+
+void InitScreenAndForms()
+{
+    auto& s = shared();
+    s.FormGreyColor = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")) == Prefs::ProgramScheme
+        ? Colors::ProgramFace
+        : Colors::ButtonFace;
+    ApplyFormSettings(forms().get<Form1>());
+    // The windows that stay loaded and hidden, fitted once for the run, join
+    // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
+    s.UCSOFriendMode = QStringLiteral("Friend");
+    s.UCSOSheetSize = QStringLiteral("Large");
+    s.USSOFriendMode = QStringLiteral("Friend");
+    s.USSOSheetSize = QStringLiteral("Large");
+    // The scales stay without the user's adjustment until the next fitting.
+    MeasureScreen();
+}
+
+bool Main()
+{
+    WriteMissingDefaults();
+    frmSplash& splash = forms().get<frmSplash>();
+    ApplyFormSettings(splash);
+    splash.Show();
+    WaitWithEvents(500);
+    InitScreenAndForms();
+
+    if (shared().HorizontalScale == 0.64f) {
+        ShowMessage(QStringLiteral("This Program Will Not Run At 640 X 480 Resolution Using Large Fonts. Please Reset "
+                                   "Your Monitor Resolution To Small Fonts Or Use A Higher Resolution Than 640 X 480"),
+            0, QStringLiteral("Please Note That....."));
+        ui().endProgram();
+        return false;
+    }
+    auto showButtons = [&splash]() {
+        splash.Command2->setVisible(true);
+        splash.Command1->setVisible(true);
+        splash.Command3->setVisible(true);
+        splash.LoadLabel->setVisible(false);
+    };
+    showButtons();
+    if (GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc")).isEmpty())
+        SaveSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"), DefaultDataFolder());
+
+    auto& s = shared();
+    s.ClaimIncomeColumnsShifted = 0;
+    s.PayerIncomeColumnsShifted = 0;
+    s.ReasonableCoverageDisplay = QStringLiteral("Show");
+    s.ClaimPaidToLabel = QStringLiteral("To Mother");
+    s.PayerPaidToLabel = QStringLiteral("To Father");
+
+    if (!IsFontInstalled(QStringLiteral("Tahoma"))) ShowFontWarning();
+    showButtons();
+    s.CourtLinkNoteShown = 0;
+    return true;
+}

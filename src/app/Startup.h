@@ -1,7 +1,11 @@
 #pragma once
-#include <QString>
 // Program start: preference defaults, the splash window, the screen checks and
-// the shared start values. Returns false when the program must end at once.
+// the shared start values.
+#include <QString>
+
+// Returns false when the program has to end at once (640 x 480 at large fonts).
 bool Main();
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
+// "Alm Data" in the user's documents folder.
+QString DefaultDataFolder();

@@ -1,0 +1,118 @@
+#include "app/Box.h"
+#include "app/Fitting.h"
+
+#include "common/SharedValues.h"
+#include "ui/Ui.h"
+
+#include <QDir>
+#include <cmath>
+
+Box::Box() : VbForm(QStringLiteral("Box"))
+{
+    setDesign(0, 0, 5340, 3090);
+    centred = true;
+    FontSize = 9.75f;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Text1 = add<VbTextArea>(CtlSpec{QStringLiteral("Text1"), -1, {180, 180, 4965, 675}, 8.25f});
+    Text1->setBorder(false);
+    Text1->setLocked(true);
+    Text1->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->edit()->setFocusPolicy(Qt::NoFocus);
+    Text1->setBackColor(Colors::ButtonFace);
+    Text1->setForeColor(Colors::ButtonText);
+    Picture1 = add<VbPictureBox>(CtlSpec{QStringLiteral("Picture1"), -1, {240, 270, 4935, 525}, 8.25f});
+    Picture1->setVisible(false);
+    Command1 = add<VbButton>(CtlSpec{QStringLiteral("Command1"), -1, {1500, 1710, 1050, 420}, 8.25f, true}, QString());
+    Command2 = add<VbButton>(CtlSpec{QStringLiteral("Command2"), -1, {2790, 1710, 1050, 420}, 8.25f, true}, QString());
+
+    Command1->onClick([this]() {
+        if (Command1->Caption() == QStringLiteral("Yes")) shared().MessageBoxResult = 6;
+        else if (Command1->Caption() == QStringLiteral("OK")) shared().MessageBoxResult = 0;
+        Unload(*this);
+    });
+    Command2->onClick([this]() {
+        if (Command2->Caption() == QStringLiteral("No")) shared().MessageBoxResult = 7;
+        else if (Command2->Caption() == QStringLiteral("OK")) shared().MessageBoxResult = 0;
+        Unload(*this);
+    });
+}
+
+int ShowMessage(const QString& text, int style, const QString& title)
+{
+    int result = 0;
+    ShowMessage(result, text, style, title);
+    return result;
+}
+
+void ShowMessage(int& result, const QString& text, int style, const QString& title)
+{
+    // A window left over from an earlier message must not carry its sizes.
+    if (VbForm* old = forms().find(QStringLiteral("Box"))) forms().unload(*old);
+    Box& box = forms().get<Box>();
+    ApplyFormSettings(box);
+    box.setCaption(title);
+    if (style == 4) {
+        box.Command1->setCaption(QStringLiteral("Yes"));
+        box.Command2->setCaption(QStringLiteral("No"));
+        box.Command2->setVisible(true);
+    } else {
+        box.Command1->setCaption(QStringLiteral("OK"));
+        box.Command2->setCaption(QStringLiteral("OK"));
+        box.Command2->setVisible(false);
+    }
+    box.Command1->setVisible(true);
+
+    const float w = box.Picture1->TextWidth(text);
+    const float h = box.Picture1->TextHeight(text);
+    int lines;
+    if (w < box.Picture1->Width()) {
+        lines = 2;
+        box.setWidth(w + 750);
+    } else {
+        lines = 2 + int(std::floor(w / box.Picture1->Width()));
+    }
+    box.Text1->setHeight(h * float(lines) + 100);
+    box.Command1->setTop(box.Text1->Top() + box.Text1->Height());
+    box.Command2->setTop(box.Text1->Top() + box.Text1->Height());
+    box.setHeight(box.Command1->Top() + box.Command1->Height() + 700);
+    if (style == 4) {
+        box.Command1->setLeft((box.Width() - (box.Command1->Width() + box.Command2->Width() + 750)) / 2);
+        box.Command2->setLeft(box.Command1->Left() + box.Command1->Width() + 750);
+    } else {
+        box.Command1->setLeft((box.Width() - box.Command1->Width()) / 2);
+    }
+    // The text box spans the window, so a narrowed window narrows it too.
+    box.Text1->setWidth(std::min(box.Text1->Width(), box.Width() - 2 * box.Text1->Left()));
+    box.Text1->setText(text);
+    ui().beep();
+    box.Show(true);
+    // A window closed some other way than by its buttons answers 0.
+    if (VbForm* still = forms().find(QStringLiteral("Box"))) forms().unload(*still);
+    result = shared().MessageBoxResult;
+    shared().MessageBoxResult = 0;
+}
+
+void OpenWebPage(const QString& address)
+{
+    switch (ui().openUrl(address)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::NoHandler:
+        ShowMessage(QStringLiteral("Could not find your Browser"), 48, QStringLiteral("Browser Not Found"));
+        break;
+    case OpenResult::Failed:
+        ShowMessage(QStringLiteral("Web Page Not Opened"), 48, QStringLiteral("URL Failed"));
+        break;
+    }
+}
+
+QString BrowseForFolder(const QString& prompt, const QString& start)
+{
+    QString path = ui().browseForFolder(prompt, start);
+    if (path.isEmpty()) return QString();
+    path = QDir::toNativeSeparators(QDir::cleanPath(path));
+    // The root keeps its separator; every other folder loses a trailing one.
+    while (path.size() > 1 && path.endsWith(QDir::separator()) && !path.endsWith(QStringLiteral(":\\")))
+        path.chop(1);
+    return path;
+}

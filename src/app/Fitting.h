@@ -1,0 +1,29 @@
+#pragma once
+// Fitting a window to the screen and the user's scaling, and theming it,
+// just before it is shown. Every window is designed in twips for an
+// 800 x 600 screen at 15 twips per pixel.
+#include <QString>
+
+class VbForm;
+class VbControl;
+
+// Screen metrics and scales without the user's adjustment, into the shared values.
+void MeasureScreen();
+// The user's adjustment "MonAdj": a number from 0.5 to 1, anything else 1.
+double ScalingAdjustment();
+// Multiplies the three shared scales by the adjustment.
+void ApplyScalingAdjustment(double adjustment);
+
+// The five button preferences, read once per fitting.
+struct ButtonStylePrefs {
+    QString themeColor, backColor, foreColor, visualStyle, borderStyle;
+    static ButtonStylePrefs read();
+};
+// Colour mapping of one control under the scheme ("QV", "Sys", else nothing).
+void MapSchemeColors(VbControl& control, const QString& scheme);
+// Gives a styled button (Tag "1000") the five button preferences.
+void ApplyButtonTheme(VbControl& control, const ButtonStylePrefs& prefs);
+// The windows whose own back colour follows the scheme.
+void MapWindowColor(VbForm& form, const QString& scheme);
+
+void ApplyFormSettings(VbForm& form);

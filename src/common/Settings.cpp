@@ -1,0 +1,58 @@
+#include "common/Settings.h"
+
+#include <QMap>
+#include <QSettings>
+
+namespace {
+class UserSettingsStore : public SettingsStore {
+public:
+    QString get(const QString& app, const QString& section, const QString& key) const override
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
+        return s.value(section + u'/' + key).toString();
+    }
+    void save(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
+        s.setValue(section + u'/' + key, value);
+        s.sync();
+    }
+};
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    QString get(const QString& app, const QString& section, const QString& key) const override
+    {
+        return values_.value(app + u'\x1f' + section + u'\x1f' + key);
+    }
+    void save(const QString& app, const QString& section, const QString& key, const QString& value) override
+    {
+        values_.insert(app + u'\x1f' + section + u'\x1f' + key, value);
+    }
+
+private:
+    QMap<QString, QString> values_;
+};
+
+std::unique_ptr<SettingsStore>& current()
+{
+    static std::unique_ptr<SettingsStore> store = std::make_unique<UserSettingsStore>();
+    return store;
+}
+}
+
+SettingsStore& settingsStore() { return *current(); }
+
+void setSettingsStore(std::unique_ptr<SettingsStore> store) { current() = std::move(store); }
+
+std::unique_ptr<SettingsStore> makeMemorySettingsStore() { return std::make_unique<MemorySettingsStore>(); }
+
+QString GetSetting(const QString& app, const QString& section, const QString& key)
+{
+    return settingsStore().get(app, section, key);
+}
+
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    settingsStore().save(app, section, key, value);
+}

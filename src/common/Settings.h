@@ -1,0 +1,31 @@
+#pragma once
+// The per-user settings store: application, section, key, string value. A
+// missing value reads as the empty text; values are compared exactly.
+#include <QString>
+#include <memory>
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString get(const QString& app, const QString& section, const QString& key) const = 0;
+    virtual void save(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
+};
+
+QString GetSetting(const QString& app, const QString& section, const QString& key);
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+
+// The store in use: the user's own (QSettings) unless a test installed another.
+SettingsStore& settingsStore();
+void setSettingsStore(std::unique_ptr<SettingsStore> store);
+// A store held in memory, for tests.
+std::unique_ptr<SettingsStore> makeMemorySettingsStore();
+
+namespace Prefs {
+inline const QString Section = QStringLiteral("UserPrefs");
+inline const QString ButtonApp = QStringLiteral("Quorvane2026");
+inline const QString ProgramApp = QStringLiteral("Tallyra_Mi");
+inline const QString DataApp = QStringLiteral("Tallyra_2026_Mi");
+// The program's own colour scheme; the system's is "Sys".
+inline const QString ProgramScheme = QStringLiteral("QV");
+inline const QString SystemScheme = QStringLiteral("Sys");
+}

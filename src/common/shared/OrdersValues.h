@@ -1,0 +1,11 @@
+#pragma once
+// Shared calculation values owned by one subsystem. Members keep the
+// program's names and stated types (amounts float, 16-bit counts int16_t,
+// loosely typed values Variant); every member has its start value here.
+#include "common/Variant.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct OrdersValues {
+};

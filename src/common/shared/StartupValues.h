@@ -1,0 +1,40 @@
+#pragma once
+// Shared values of start-up, the case window and the screen fitting. Members
+// keep the program's names and stated types (amounts float, 16-bit counts
+// int16_t, loosely typed values Variant); every member has its start value here.
+#include "common/VbColor.h"
+#include "common/Variant.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct StartupValues {
+    // Screen metrics and scales, single precision, left by the last fitting.
+    float ScreenTwipsPerPixelX = 15;
+    float ScreenTwipsPerPixelY = 15;
+    float ScreenWidthPixels = 800;
+    float ScreenHeightPixels = 600;
+    float HorizontalScale = 1;
+    float VerticalScale = 1;
+    float FontScale = 1;
+
+    VbColor FormGreyColor = VbColor(14215661);
+
+    int16_t ClaimIncomeColumnsShifted = 0;
+    int16_t PayerIncomeColumnsShifted = 0;
+    QString ReasonableCoverageDisplay;
+    QString ClaimPaidToLabel;
+    QString PayerPaidToLabel;
+    int16_t CourtLinkNoteShown = 0;
+
+    int16_t MessageBoxResult = 0;
+    int16_t QuitConfirmed = 0;
+    int16_t CalculatorCaller = 0;
+    int16_t ScreenImageSource = 0;
+    QString PreviewReturnForm;
+
+    QString UCSOFriendMode;
+    QString USSOFriendMode;
+    QString UCSOSheetSize;
+    QString USSOSheetSize;
+};

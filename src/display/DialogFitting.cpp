@@ -1,0 +1,36 @@
+#include "display/DialogFitting.h"
+
+#include "app/Fitting.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "ui/VbForm.h"
+
+void ApplyDialogSettings(VbForm& form)
+{
+    MeasureScreen();
+    const ButtonStylePrefs prefs = ButtonStylePrefs::read();
+    ApplyScalingAdjustment(ScalingAdjustment());
+    auto& s = shared();
+    const float h = s.HorizontalScale, v = s.VerticalScale, f = s.FontScale;
+
+    form.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
+    const TwipsRect& d = form.design();
+    form.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h),
+        Sng(double(d.height) * v));
+
+    const QString scheme = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"));
+    const auto controls = form.controls();
+    for (VbControl* c : controls) {
+        if (f <= 1) c->fitFont(f);
+        c->fitTop(v);
+        c->fitWidth(h);
+        c->fitHeight(v);
+        c->fitLeft(f);
+        if (f > 1) c->fitFont(f);
+        MapSchemeColors(*c, scheme);
+        ApplyButtonTheme(*c, prefs);
+        c->applyToWidget();
+    }
+    MapWindowColor(form, scheme);
+}

@@ -1,0 +1,179 @@
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdlib>
+
+namespace {
+// Ends a nested event loop when the watched window hides or goes away.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide) loop_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+
+QString qtFilter(const QString& filter)
+{
+    // "Tallyra_2026 Files|*.ALM" pairs of description and pattern.
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+    return out.join(QStringLiteral(";;"));
+}
+
+class QtUi : public Ui {
+public:
+    ScreenInfo screen() override
+    {
+        ScreenInfo s;
+        if (QScreen* sc = QGuiApplication::primaryScreen()) {
+            s.widthPixels = sc->geometry().width();
+            s.heightPixels = sc->geometry().height();
+            s.logicalDpiX = sc->logicalDotsPerInchX();
+            s.logicalDpiY = sc->logicalDotsPerInchY();
+        }
+        return s;
+    }
+    void beep() override { QApplication::beep(); }
+    void runModal(VbForm& form) override
+    {
+        QPointer<VbForm> guard(&form);
+        QEventLoop loop;
+        HideWatcher watcher(&form, &loop);
+        QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+        form.setWindowModality(Qt::ApplicationModal);
+        form.Show(false);
+        if (form.isVisible()) loop.exec();
+        if (guard) guard->setWindowModality(Qt::NonModal);
+    }
+    bool systemMessageWithHelp(const QString& text, const QString& title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Help);
+        return box.exec() == QMessageBox::Help;
+    }
+    void informationBox(const QString& text, const QString& title) override
+    {
+        QMessageBox::information(nullptr, title, text);
+    }
+    QString openFileName(const FileDialogRequest& r) override
+    {
+        return QFileDialog::getOpenFileName(nullptr, r.title, r.initialDir, qtFilter(r.filter));
+    }
+    QString saveFileName(const FileDialogRequest& r) override
+    {
+        QFileDialog d(nullptr, r.title, r.initialDir, qtFilter(r.filter));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(r.defaultExtension);
+        if (!r.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+        return d.selectedFiles().first();
+    }
+    QString browseForFolder(const QString& prompt, const QString& start) override
+    {
+        return QFileDialog::getExistingDirectory(nullptr, prompt, start);
+    }
+    QPrinter& printer() override
+    {
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        return *printer_;
+    }
+    bool printerDialog(QWidget* parent, bool pageRangeOneToOne) override
+    {
+        QPrintDialog d(&printer(), parent);
+        d.setOption(QAbstractPrintDialog::PrintSelection, false);
+        d.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (pageRangeOneToOne) d.setMinMax(1, 1);
+        return d.exec() == QDialog::Accepted;
+    }
+    bool printerSetupDialog(QWidget* parent) override
+    {
+        QPrintDialog d(&printer(), parent);
+        d.setOption(QAbstractPrintDialog::PrintToFile, false);
+        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return d.exec() == QDialog::Accepted;
+    }
+    bool chooseColor(QWidget* parent, uint32_t& color) override
+    {
+        const QColor start(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+        const QColor c = QColorDialog::getColor(start, parent);
+        if (!c.isValid()) return false;
+        color = uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
+        return true;
+    }
+    bool chooseFont(QWidget* parent, QFont& font) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, font, parent);
+        if (ok) font = f;
+        return ok;
+    }
+    OpenResult openUrl(const QString& address) override
+    {
+        return QDesktopServices::openUrl(QUrl(address)) ? OpenResult::Opened : OpenResult::NoHandler;
+    }
+    OpenResult openDocument(const QString& path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OpenResult::Opened : OpenResult::Failed;
+    }
+    bool fontInstalled(const QString& family) override
+    {
+        return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    }
+    void processEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }
+    void endProgram() override
+    {
+        // Ends at once: no window's closing handler runs.
+        std::_Exit(0);
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+std::unique_ptr<Ui>& current()
+{
+    static std::unique_ptr<Ui> u = makeQtUi();
+    return u;
+}
+}
+
+std::unique_ptr<Ui> makeQtUi() { return std::make_unique<QtUi>(); }
+
+Ui& ui() { return *current(); }
+
+void setUi(std::unique_ptr<Ui> u) { current() = std::move(u); }
+
+void WaitWithEvents(int milliseconds)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() <= milliseconds) ui().processEvents();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Everything that waits for a person or reaches outside the program goes
+// through this seam: modal windows, the system message box, file and folder
+// dialogs, the printer and its dialogs, colour and font choice, opening web
+// pages and documents, the screen and the end of the program. The real one
+// talks to Qt; tests install a scripted one (tests/support/ScriptedUi.h).
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+class VbForm;
+
+struct ScreenInfo {
+    int widthPixels = 800;
+    int heightPixels = 600;
+    double logicalDpiX = 96;
+    double logicalDpiY = 96;
+    // Twips per pixel = 1440 / logical dpi (15 at 96 dpi, 12 at 120).
+    float twipsPerPixelX() const { return float(1440.0 / logicalDpiX); }
+    float twipsPerPixelY() const { return float(1440.0 / logicalDpiY); }
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;          // "Tallyra_2026 Files|*.ALM"
+    QString defaultExtension; // "ALM"
+    QString initialDir;
+    QString fileName;
+    bool overwritePrompt = false;
+};
+
+enum class OpenResult { Opened, NoHandler, Failed };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual ScreenInfo screen() = 0;
+    virtual void beep() = 0;
+    // Shows a window modally and returns when it is hidden or unloaded.
+    virtual void runModal(VbForm& form) = 0;
+    // The system's own message box with OK and Help (used once, for the font warning).
+    // Returns true when Help was pressed.
+    virtual bool systemMessageWithHelp(const QString& text, const QString& title) = 0;
+    // A plain information box of the system (used where the rules ask for an icon).
+    virtual void informationBox(const QString& text, const QString& title) = 0;
+
+    // Empty text when cancelled.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    virtual QString browseForFolder(const QString& prompt, const QString& start) = 0;
+
+    // The one current printer of the program; starts as the system default.
+    virtual QPrinter& printer() = 0;
+    // The printer dialog on the current printer; false when cancelled.
+    virtual bool printerDialog(QWidget* parent, bool pageRangeOneToOne) = 0;
+    // The printer set-up dialog choosing the current printer; false when cancelled.
+    virtual bool printerSetupDialog(QWidget* parent) = 0;
+    // Colour choice (&H00BBGGRR in and out); false when cancelled.
+    virtual bool chooseColor(QWidget* parent, uint32_t& color) = 0;
+    virtual bool chooseFont(QWidget* parent, QFont& font) = 0;
+
+    virtual OpenResult openUrl(const QString& address) = 0;
+    virtual OpenResult openDocument(const QString& path) = 0;
+    virtual bool fontInstalled(const QString& family) = 0;
+
+    // Lets pending window events run (inside the program's short waits).
+    virtual void processEvents() = 0;
+    // Ends the program at once, without running any window's closing handler.
+    virtual void endProgram() = 0;
+};
+
+Ui& ui();
+void setUi(std::unique_ptr<Ui> ui);
+std::unique_ptr<Ui> makeQtUi();
+
+// Busy wait on the clock that lets window events run.
+void WaitWithEvents(int milliseconds);

@@ -1,0 +1,670 @@
+#include "ui/VbControls.h"
+#include "ui/VbForm.h"
+
+#include "common/Numbers.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <cmath>
+
+QColor resolveColor(VbColor color)
+{
+    if (!color.isSystem())
+        return QColor(color.red(), color.green(), color.blue());
+    const QPalette pal = QApplication::palette();
+    switch (color.systemIndex()) {
+    case 0x02: return QColor(0, 84, 227);             // active title bar
+    case 0x05: return pal.color(QPalette::Base);      // window background
+    case 0x08: return pal.color(QPalette::Text);      // window text
+    case 0x0D: return pal.color(QPalette::Highlight);
+    case 0x0E: return pal.color(QPalette::HighlightedText);
+    case 0x0F: return pal.color(QPalette::Button);    // button face
+    case 0x10: return pal.color(QPalette::Dark);      // button shadow
+    case 0x11: return pal.color(QPalette::PlaceholderText);
+    case 0x12: return pal.color(QPalette::ButtonText); // button text
+    case 0x14: return pal.color(QPalette::Light);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+// ---------------------------------------------------------------- VbControl
+
+VbControl::VbControl(VbForm* form, CtlKind kind, QString name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index)
+{
+}
+
+bool VbControl::hasFont() const
+{
+    switch (kind_) {
+    case CtlKind::Image: case CtlKind::Line: case CtlKind::Shape: case CtlKind::ScrollBar: case CtlKind::Menu:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void VbControl::setWidget(QWidget* w)
+{
+    widget_ = w;
+}
+
+void VbControl::initGeometry(const TwipsRect& r)
+{
+    design_ = cur_ = r;
+}
+
+void VbControl::initFont(float points, bool bold, bool italic)
+{
+    designFont_ = curFont_ = points;
+    bold_ = bold;
+    italic_ = italic;
+}
+
+void VbControl::applyGeometry()
+{
+    if (!widget_ || !hasGeometry()) return;
+    widget_->setGeometry(form_->toPixelsX(cur_.left), form_->toPixelsY(cur_.top),
+        std::max(0, form_->toPixelsX(cur_.width)), std::max(0, form_->toPixelsY(cur_.height)));
+}
+
+void VbControl::applyFont()
+{
+    if (!widget_ || !hasFont()) return;
+    QFont f(fontName_);
+    f.setPixelSize(std::max(1, int(std::lround(curFont_ * 20.0 / form_->tppY()))));
+    f.setBold(bold_);
+    f.setItalic(italic_);
+    f.setUnderline(underline_);
+    widget_->setFont(f);
+}
+
+void VbControl::applyColors()
+{
+    if (!widget_) return;
+    QPalette pal = widget_->palette();
+    if (hasFore_) {
+        const QColor c = resolveColor(fore_);
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::ButtonText, c);
+    }
+    if (hasBack_) {
+        const QColor c = resolveColor(back_);
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Button, c);
+        if (kind_ == CtlKind::TextBox || kind_ == CtlKind::TextArea || kind_ == CtlKind::ComboBox)
+            pal.setColor(QPalette::Base, c);
+        widget_->setAutoFillBackground(kind_ != CtlKind::CommandButton);
+    }
+    widget_->setPalette(pal);
+    widget_->update();
+}
+
+void VbControl::applyToWidget()
+{
+    applyGeometry();
+    applyFont();
+    applyColors();
+}
+
+void VbControl::setLeft(float t)
+{
+    cur_.left = t;
+    design_.left = t / sLeft_;
+    applyGeometry();
+}
+void VbControl::setTop(float t)
+{
+    cur_.top = t;
+    design_.top = t / sTop_;
+    applyGeometry();
+}
+void VbControl::setWidth(float t)
+{
+    cur_.width = t;
+    design_.width = t / sWidth_;
+    applyGeometry();
+}
+void VbControl::setHeight(float t)
+{
+    cur_.height = t;
+    design_.height = t / sHeight_;
+    applyGeometry();
+}
+void VbControl::move(float left, float top)
+{
+    cur_.left = left;
+    cur_.top = top;
+    design_.left = left / sLeft_;
+    design_.top = top / sTop_;
+    applyGeometry();
+}
+void VbControl::move(float left, float top, float width, float height)
+{
+    cur_ = {left, top, width, height};
+    design_ = {left / sLeft_, top / sTop_, width / sWidth_, height / sHeight_};
+    applyGeometry();
+}
+
+void VbControl::fitLeft(float s)
+{
+    if (!hasGeometry()) return;
+    sLeft_ = s;
+    cur_.left = Sng(double(design_.left) * s);
+    applyGeometry();
+}
+void VbControl::fitTop(float s)
+{
+    if (!hasGeometry()) return;
+    sTop_ = s;
+    cur_.top = Sng(double(design_.top) * s);
+    applyGeometry();
+}
+void VbControl::fitWidth(float s)
+{
+    if (!hasGeometry()) return;
+    sWidth_ = s;
+    cur_.width = Sng(double(design_.width) * s);
+    applyGeometry();
+}
+void VbControl::fitHeight(float s)
+{
+    // A combo box refuses a new height: its height follows its font.
+    if (!hasGeometry() || kind_ == CtlKind::ComboBox) return;
+    sHeight_ = s;
+    cur_.height = Sng(double(design_.height) * s);
+    applyGeometry();
+}
+void VbControl::fitFont(float s)
+{
+    if (!hasFont()) return;
+    sFont_ = s;
+    curFont_ = Sng(double(designFont_) * s);
+    applyFont();
+}
+
+float VbControl::FontSize() const
+{
+    // The font system draws whole pixels; the size reads back as drawn.
+    const float tpp = form_->tppY();
+    const long px = std::max(1L, std::lround(curFont_ * 20.0 / tpp));
+    return Sng(double(px) * tpp / 20.0);
+}
+
+void VbControl::setFontSize(float points)
+{
+    curFont_ = points;
+    designFont_ = points / sFont_;
+    applyFont();
+}
+void VbControl::setFontName(const QString& n)
+{
+    fontName_ = n;
+    applyFont();
+}
+void VbControl::setFontBold(bool b)
+{
+    bold_ = b;
+    applyFont();
+}
+void VbControl::setFontItalic(bool b)
+{
+    italic_ = b;
+    applyFont();
+}
+void VbControl::setFontUnderline(bool b)
+{
+    underline_ = b;
+    applyFont();
+}
+
+void VbControl::setForeColor(VbColor c)
+{
+    fore_ = c;
+    applyColors();
+}
+void VbControl::setBackColor(VbColor c)
+{
+    back_ = c;
+    applyColors();
+}
+
+bool VbControl::Visible() const
+{
+    if (action_) return action_->isVisible();
+    return visible_;
+}
+void VbControl::setVisible(bool v)
+{
+    visible_ = v;
+    if (action_) action_->setVisible(v);
+    else if (widget_) widget_->setVisible(v);
+}
+bool VbControl::Enabled() const
+{
+    if (action_) return action_->isEnabled();
+    return widget_ ? widget_->isEnabled() : true;
+}
+void VbControl::setEnabled(bool e)
+{
+    if (action_) action_->setEnabled(e);
+    else if (widget_) widget_->setEnabled(e);
+}
+
+QString VbControl::Caption() const
+{
+    if (action_) return action_->text();
+    if (auto* l = qobject_cast<QLabel*>(widget_.data())) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(widget_.data())) return g->title();
+    return QString();
+}
+void VbControl::setCaption(const QString& text)
+{
+    if (action_) action_->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(widget_.data())) l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(widget_.data())) g->setTitle(text);
+}
+
+static QWidget* parentWidget(VbForm* form, const CtlSpec& spec)
+{
+    return spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+}
+
+// ---------------------------------------------------------------- kinds
+
+VbLabel::VbLabel(VbForm* form, const CtlSpec& spec, const QString& caption)
+    : VbControl(form, CtlKind::Label, spec.name, spec.index)
+{
+    label_ = new QLabel(caption, parentWidget(form, spec));
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setTextFormat(Qt::PlainText);
+    setWidget(label_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    setForeColor(Colors::ButtonText);
+    applyToWidget();
+}
+
+void VbLabel::setBackStyleOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    applyColors();
+}
+
+void VbLabel::applyColors()
+{
+    VbControl::applyColors();
+    label_->setAutoFillBackground(opaque_);
+}
+
+VbTextBox::VbTextBox(VbForm* form, const CtlSpec& spec, const QString& text)
+    : VbControl(form, CtlKind::TextBox, spec.name, spec.index)
+{
+    edit_ = new QLineEdit(text, parentWidget(form, spec));
+    setWidget(edit_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    setBackColor(Colors::WindowBackground);
+    setForeColor(Colors::WindowText);
+    applyToWidget();
+}
+
+void VbTextBox::SetFocus()
+{
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+VbTextArea::VbTextArea(VbForm* form, const CtlSpec& spec, const QString& text)
+    : VbControl(form, CtlKind::TextArea, spec.name, spec.index)
+{
+    edit_ = new QPlainTextEdit(text, parentWidget(form, spec));
+    setWidget(edit_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    setBackColor(Colors::WindowBackground);
+    setForeColor(Colors::WindowText);
+    applyToWidget();
+}
+
+void VbTextArea::setBorder(bool b)
+{
+    edit_->setFrameShape(b ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void VbTextArea::SetFocus()
+{
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& spec, const QString& caption)
+    : VbControl(form, CtlKind::CheckBox, spec.name, spec.index)
+{
+    box_ = new QCheckBox(caption, parentWidget(form, spec));
+    setWidget(box_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    applyToWidget();
+}
+
+VbOptionButton::VbOptionButton(VbForm* form, const CtlSpec& spec, const QString& caption)
+    : VbControl(form, CtlKind::OptionButton, spec.name, spec.index)
+{
+    button_ = new QRadioButton(caption, parentWidget(form, spec));
+    setWidget(button_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    applyToWidget();
+}
+
+void VbOptionButton::setValue(bool v)
+{
+    if (v) {
+        button_->setChecked(true);
+    } else if (button_->isChecked()) {
+        // A lone option cannot be unchecked while exclusive.
+        button_->setAutoExclusive(false);
+        button_->setChecked(false);
+        button_->setAutoExclusive(true);
+    }
+}
+
+void VbOptionButton::onClick(std::function<void()> handler)
+{
+    QObject::connect(button_, &QRadioButton::toggled, button_, [handler](bool on) {
+        if (on) handler();
+    });
+}
+
+void ClearOptionGroup(const std::vector<VbOptionButton*>& options)
+{
+    for (auto* o : options) o->setValue(false);
+}
+
+VbComboBox::VbComboBox(VbForm* form, const CtlSpec& spec, const QStringList& items, bool editable)
+    : VbControl(form, CtlKind::ComboBox, spec.name, spec.index)
+{
+    combo_ = new QComboBox(parentWidget(form, spec));
+    combo_->setEditable(editable);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->addItems(items);
+    combo_->setCurrentIndex(-1);
+    setWidget(combo_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    setBackColor(Colors::WindowBackground);
+    setForeColor(Colors::WindowText);
+    applyToWidget();
+}
+
+void VbComboBox::setText(const QString& t)
+{
+    const QSignalBlocker block(combo_);
+    if (combo_->isEditable()) {
+        const int i = combo_->findText(t, Qt::MatchExactly);
+        combo_->setCurrentIndex(i);
+        combo_->setEditText(t);
+    } else {
+        combo_->setCurrentIndex(combo_->findText(t, Qt::MatchExactly));
+    }
+}
+
+void VbComboBox::onClick(std::function<void()> handler)
+{
+    QObject::connect(combo_, &QComboBox::activated, combo_, [handler](int) { handler(); });
+}
+
+void VbComboBox::setSelStart(int pos)
+{
+    if (combo_->lineEdit()) combo_->lineEdit()->setCursorPosition(pos);
+}
+
+VbFrame::VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool border)
+    : VbControl(form, CtlKind::Frame, spec.name, spec.index)
+{
+    frame_ = new QGroupBox(caption, parentWidget(form, spec));
+    frame_->setFlat(!border);
+    if (!border) frame_->setStyleSheet(QStringLiteral("QGroupBox{border:0px;margin:0px;}"));
+    setWidget(frame_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    applyToWidget();
+}
+
+void VbFrame::applyColors()
+{
+    VbControl::applyColors();
+    frame_->setAutoFillBackground(true);
+}
+
+// A push button drawn in the button style of the preferences.
+class StyledButtonWidget : public QPushButton {
+public:
+    StyledButtonWidget(VbButton* owner, const QString& caption, QWidget* parent)
+        : QPushButton(caption, parent), owner_(owner)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (owner_->UseVisualStyles()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QColor back = resolveColor(owner_->BackColor());
+        QColor theme = resolveColor(owner_->ThemeColor());
+        if (!isEnabled()) back = back.lighter(115);
+        if (isDown()) back = back.darker(115);
+        else if (underMouse()) back = back.lighter(108);
+        if (owner_->BorderStyle() == 5) {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, back.lighter(135));
+            g.setColorAt(0.5, back);
+            g.setColorAt(1, back.darker(112));
+            QPainterPath path;
+            path.addRoundedRect(r, 4, 4);
+            p.fillPath(path, g);
+            p.setPen(QPen(theme, 1.2));
+            p.drawPath(path);
+        } else {
+            p.fillRect(r, back);
+            p.setPen(QPen(theme, 1));
+            p.drawRect(r);
+        }
+        p.setPen(isEnabled() ? resolveColor(owner_->ForeColor()) : QColor(128, 128, 128));
+        p.setFont(font());
+        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (hasFocus()) {
+            p.setPen(QPen(theme, 1, Qt::DotLine));
+            p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);
+        }
+    }
+
+private:
+    VbButton* owner_;
+};
+
+VbButton::VbButton(VbForm* form, const CtlSpec& spec, const QString& caption, bool styled)
+    : VbControl(form, CtlKind::CommandButton, spec.name, spec.index)
+{
+    QWidget* parent = parentWidget(form, spec);
+    button_ = styled ? new StyledButtonWidget(this, caption, parent) : new QPushButton(caption, parent);
+    if (styled) {
+        Tag = QStringLiteral("1000");
+        setBackColor(VbColor(12632319));
+        setForeColor(VbColor(0));
+    } else {
+        visualStyles_ = true;
+    }
+    setWidget(button_);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    applyToWidget();
+}
+
+void VbButton::onClick(std::function<void()> handler)
+{
+    QObject::connect(button_, &QPushButton::clicked, button_, [handler]() { handler(); });
+}
+
+void VbButton::setStyleProperty(const QString& property, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return;
+    if (property == u"UseVisualStyles") {
+        if (t.compare(u"True", Qt::CaseInsensitive) == 0 || t == u"-1") visualStyles_ = true;
+        else if (t.compare(u"False", Qt::CaseInsensitive) == 0 || t == u"0") visualStyles_ = false;
+        button_->update();
+        return;
+    }
+    if (!IsNumeric(t)) return;
+    const double v = Val(t);
+    if (property == u"BorderStyle") {
+        borderStyle_ = int(v);
+    } else {
+        const VbColor c(static_cast<uint32_t>(static_cast<int64_t>(v)));
+        if (property == u"BackColor") setBackColor(c);
+        else if (property == u"ForeColor") setForeColor(c);
+        else if (property == u"ThemeColor") theme_ = c;
+    }
+    button_->update();
+}
+
+void VbButton::applyColors()
+{
+    VbControl::applyColors();
+}
+
+VbImage::VbImage(VbForm* form, const CtlSpec& spec, const QPixmap& picture)
+    : VbControl(form, CtlKind::Image, spec.name, spec.index)
+{
+    label_ = new QLabel(parentWidget(form, spec));
+    label_->setScaledContents(true);
+    label_->setPixmap(picture);
+    setWidget(label_);
+    declareColors(false, false);
+    initGeometry(spec.rect);
+    applyToWidget();
+}
+
+void VbImage::setPicture(const QPixmap& p)
+{
+    label_->setPixmap(p);
+}
+
+namespace {
+class LineWidget : public QWidget {
+public:
+    LineWidget(VbLine* owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        VbForm* f = owner_->form();
+        const QPointF o = geometry().topLeft();
+        p.setPen(QPen(resolveColor(owner_->BorderColor), owner_->BorderWidth));
+        p.drawLine(QPointF(owner_->X1 / f->tppX(), owner_->Y1 / f->tppY()) - o,
+            QPointF(owner_->X2 / f->tppX(), owner_->Y2 / f->tppY()) - o);
+    }
+
+private:
+    VbLine* owner_;
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(VbShape* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(resolveColor(owner_->BorderColor));
+        p.setBrush(owner_->FillColor ? QBrush(resolveColor(*owner_->FillColor)) : Qt::NoBrush);
+        switch (owner_->shape) {
+        case VbShape::Oval: case VbShape::Circle: p.drawEllipse(r); break;
+        case VbShape::RoundedRectangle: p.drawRoundedRect(r, 6, 6); break;
+        default: p.drawRect(r); break;
+        }
+    }
+
+private:
+    VbShape* owner_;
+};
+}
+
+VbLine::VbLine(VbForm* form, const QString& name, int index, float x1, float y1, float x2, float y2,
+    VbControl* container, VbColor color)
+    : VbControl(form, CtlKind::Line, name, index), X1(x1), Y1(y1), X2(x2), Y2(y2), BorderColor(color)
+{
+    QWidget* parent = container && container->widget() ? container->widget() : form->client();
+    setWidget(new LineWidget(this, parent));
+    declareColors(false, false);
+    update();
+}
+
+void VbLine::update()
+{
+    VbForm* f = form();
+    const int pad = BorderWidth + 1;
+    const int x = int(std::floor(std::min(X1, X2) / f->tppX())) - pad;
+    const int y = int(std::floor(std::min(Y1, Y2) / f->tppY())) - pad;
+    const int w = int(std::ceil(std::abs(X2 - X1) / f->tppX())) + 2 * pad;
+    const int h = int(std::ceil(std::abs(Y2 - Y1) / f->tppY())) + 2 * pad;
+    widget()->setGeometry(x, y, w, h);
+    widget()->update();
+}
+
+VbShape::VbShape(VbForm* form, const CtlSpec& spec, Shape s, VbColor border, std::optional<VbColor> fill)
+    : VbControl(form, CtlKind::Shape, spec.name, spec.index), shape(s), BorderColor(border), FillColor(fill)
+{
+    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    setWidget(new ShapeWidget(this, parent));
+    declareColors(false, false);
+    initGeometry(spec.rect);
+    applyToWidget();
+}
+
+VbScrollBar::VbScrollBar(VbForm* form, const CtlSpec& spec, Qt::Orientation o)
+    : VbControl(form, CtlKind::ScrollBar, spec.name, spec.index)
+{
+    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    bar_ = new QScrollBar(o, parent);
+    setWidget(bar_);
+    declareColors(false, false);
+    initGeometry(spec.rect);
+    applyToWidget();
+}
+
+VbMenu::VbMenu(VbForm* form, const QString& name, int index, QAction* action)
+    : VbControl(form, CtlKind::Menu, name, index)
+{
+    setAction(action);
+    declareColors(false, false);
+}
+
+void VbMenu::setChecked(bool c)
+{
+    action()->setCheckable(true);
+    action()->setChecked(c);
+}
+
+void VbMenu::onClick(std::function<void()> handler)
+{
+    QObject::connect(action(), &QAction::triggered, action(), [handler]() { handler(); });
+}

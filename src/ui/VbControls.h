@@ -1,0 +1,323 @@
+#pragma once
+// The controls the windows are built from, on Qt. Each control keeps what the
+// windows' rules read and write in twips and points: its design geometry and
+// font size (what the window was laid out with for an 800 x 600 screen), its
+// current geometry, its colours in the program's encoding, its Tag and name.
+// Fitting sets the current geometry from the design one, so it never
+// compounds; a move made by code after fitting changes the design too.
+#include "common/VbColor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class VbForm;
+
+enum class CtlKind {
+    Label, TextBox, TextArea, CheckBox, OptionButton, ComboBox, Frame, PictureBox, CommandButton,
+    Image, Line, Shape, ScrollBar, Menu, Other
+};
+
+struct TwipsRect {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
+// Resolves a colour of the program's encoding, system indices through the palette.
+QColor resolveColor(VbColor color);
+
+class VbControl {
+public:
+    VbControl(VbForm* form, CtlKind kind, QString name, int index);
+    virtual ~VbControl() = default;
+
+    VbForm* form() const { return form_; }
+    CtlKind kind() const { return kind_; }
+    const QString& name() const { return name_; }
+    int index() const { return index_; } // -1 for a control outside an array
+    QWidget* widget() const { return widget_; }
+    QAction* action() const { return action_; }
+
+    // Whether the control has a place, a size, a font, colours.
+    bool hasGeometry() const { return kind_ != CtlKind::Menu && kind_ != CtlKind::Line; }
+    bool hasFont() const;
+    bool hasForeColor() const { return hasFore_; }
+    bool hasBackColor() const { return hasBack_; }
+
+    float Left() const { return cur_.left; }
+    float Top() const { return cur_.top; }
+    float Width() const { return cur_.width; }
+    float Height() const { return cur_.height; }
+    // Code moves: the design follows, so that a later fitting keeps the move.
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth(float twips);
+    void setHeight(float twips);
+    void move(float left, float top);
+    void move(float left, float top, float width, float height);
+
+    const TwipsRect& design() const { return design_; }
+    float designFontSize() const { return designFont_; }
+    // Fitting only: sets the current value from design x scale.
+    void fitLeft(float scale);
+    void fitTop(float scale);
+    void fitWidth(float scale);
+    void fitHeight(float scale);
+    void fitFont(float scale);
+
+    // Font size in points as the font system reads it back (whole pixels).
+    float FontSize() const;
+    void setFontSize(float points);
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    bool FontBold() const { return bold_; }
+    void setFontBold(bool b);
+    bool FontItalic() const { return italic_; }
+    void setFontItalic(bool b);
+    bool FontUnderline() const { return underline_; }
+    void setFontUnderline(bool b);
+
+    VbColor ForeColor() const { return fore_; }
+    VbColor BackColor() const { return back_; }
+    void setForeColor(VbColor c);
+    void setBackColor(VbColor c);
+
+    QString Tag;
+
+    bool Visible() const;
+    void setVisible(bool v);
+    bool Enabled() const;
+    void setEnabled(bool e);
+    QString Caption() const;
+    void setCaption(const QString& text);
+
+    // Re-applies geometry, font and colours to the widget (after a screen change).
+    virtual void applyToWidget();
+
+protected:
+    void setWidget(QWidget* w);
+    void setAction(QAction* a) { action_ = a; }
+    void declareColors(bool fore, bool back) { hasFore_ = fore; hasBack_ = back; }
+    void initGeometry(const TwipsRect& r);
+    void initFont(float points, bool bold = false, bool italic = false);
+    virtual void applyColors();
+    virtual void applyFont();
+    void applyGeometry();
+
+private:
+    friend class VbForm;
+    VbForm* form_;
+    CtlKind kind_;
+    QString name_;
+    int index_;
+    QPointer<QWidget> widget_;
+    QPointer<QAction> action_;
+    TwipsRect design_, cur_;
+    // The scale each axis was fitted with, to carry code moves back to design.
+    float sLeft_ = 1, sTop_ = 1, sWidth_ = 1, sHeight_ = 1, sFont_ = 1;
+    float designFont_ = 8.25f, curFont_ = 8.25f;
+    QString fontName_ = QStringLiteral("Tahoma");
+    bool bold_ = false, italic_ = false, underline_ = false;
+    VbColor fore_ = Colors::ButtonText, back_ = Colors::ButtonFace;
+    bool hasFore_ = true, hasBack_ = true;
+    bool visible_ = true;
+};
+
+// Construction parameters common to every control.
+struct CtlSpec {
+    QString name;
+    int index = -1;
+    TwipsRect rect;
+    float fontSize = 8.25f;
+    bool bold = false;
+    VbControl* container = nullptr; // a frame or picture box; the window's client when empty
+};
+
+class VbLabel : public VbControl {
+public:
+    VbLabel(VbForm* form, const CtlSpec& spec, const QString& caption);
+    QLabel* label() const { return label_; }
+    // Labels default to a transparent back (BackStyle 0) unless given a colour.
+    void setBackStyleOpaque(bool opaque);
+    void setAlignment(Qt::Alignment a) { label_->setAlignment(a); }
+    void setWordWrap(bool w) { label_->setWordWrap(w); }
+
+private:
+    void applyColors() override;
+    QLabel* label_;
+    bool opaque_ = false;
+};
+
+class VbTextBox : public VbControl {
+public:
+    VbTextBox(VbForm* form, const CtlSpec& spec, const QString& text = QString());
+    QLineEdit* edit() const { return edit_; }
+    QString Text() const { return edit_->text(); }
+    // Runs the change handling, as the user's change would.
+    void setText(const QString& t) { edit_->setText(t); }
+    bool Locked() const { return edit_->isReadOnly(); }
+    void setLocked(bool l) { edit_->setReadOnly(l); }
+    void setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }
+    void SetFocus();
+    void setBorder(bool b) { edit_->setFrame(b); }
+
+private:
+    QLineEdit* edit_;
+};
+
+class VbTextArea : public VbControl {
+public:
+    VbTextArea(VbForm* form, const CtlSpec& spec, const QString& text = QString());
+    QPlainTextEdit* edit() const { return edit_; }
+    QString Text() const { return edit_->toPlainText(); }
+    void setText(const QString& t) { edit_->setPlainText(t); }
+    void setLocked(bool l) { edit_->setReadOnly(l); }
+    void setBorder(bool b);
+    void SetFocus();
+
+private:
+    QPlainTextEdit* edit_;
+};
+
+class VbCheckBox : public VbControl {
+public:
+    VbCheckBox(VbForm* form, const CtlSpec& spec, const QString& caption);
+    QCheckBox* box() const { return box_; }
+    int Value() const { return box_->isChecked() ? 1 : 0; }
+    // Runs the click handling, as a change by the user would.
+    void setValue(int v) { box_->setChecked(v != 0); }
+
+private:
+    QCheckBox* box_;
+};
+
+class VbOptionButton : public VbControl {
+public:
+    VbOptionButton(VbForm* form, const CtlSpec& spec, const QString& caption);
+    QRadioButton* button() const { return button_; }
+    bool Value() const { return button_->isChecked(); }
+    // Selecting runs the click handling; unselecting runs nothing.
+    void setValue(bool v);
+    // Connects the click handling: runs on selection only.
+    void onClick(std::function<void()> handler);
+
+private:
+    QRadioButton* button_;
+};
+
+// Unselects every option of a group so that none is selected.
+void ClearOptionGroup(const std::vector<VbOptionButton*>& options);
+
+class VbComboBox : public VbControl {
+public:
+    // editable: a drop-down combo whose text can be typed; else a drop-down list.
+    VbComboBox(VbForm* form, const CtlSpec& spec, const QStringList& items, bool editable);
+    QComboBox* combo() const { return combo_; }
+    QString Text() const { return combo_->currentText(); }
+    // Setting the text from code runs no list-choice handling.
+    void setText(const QString& t);
+    int ListIndex() const { return combo_->currentIndex(); }
+    // The list choice (user's pick): connect to combo()->activated.
+    void onClick(std::function<void()> handler);
+    void setSelStart(int pos);
+
+private:
+    QComboBox* combo_;
+};
+
+class VbFrame : public VbControl {
+public:
+    VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool border = true);
+    QGroupBox* frame() const { return frame_; }
+
+private:
+    void applyColors() override;
+    QGroupBox* frame_;
+};
+
+// A styled (Tag "1000") or plain command button.
+class VbButton : public VbControl {
+public:
+    VbButton(VbForm* form, const CtlSpec& spec, const QString& caption, bool styled = true);
+    QPushButton* button() const { return button_; }
+    void onClick(std::function<void()> handler);
+    // Clicks it from code, as the user would.
+    void click() { button_->click(); }
+
+    // The five style properties of a styled button, set from stored texts;
+    // an empty or unconvertible text leaves the property.
+    void setStyleProperty(const QString& property, const QString& text);
+    VbColor ThemeColor() const { return theme_; }
+    bool UseVisualStyles() const { return visualStyles_; }
+    int BorderStyle() const { return borderStyle_; }
+
+private:
+    friend class StyledButtonWidget;
+    void applyColors() override;
+    QPushButton* button_;
+    VbColor theme_ = VbColor(8421504);
+    bool visualStyles_ = false;
+    int borderStyle_ = 5;
+};
+
+class VbImage : public VbControl {
+public:
+    VbImage(VbForm* form, const CtlSpec& spec, const QPixmap& picture);
+    void setPicture(const QPixmap& p);
+
+private:
+    QLabel* label_;
+};
+
+// A line from (X1, Y1) to (X2, Y2) in its container's twips. It has no place or
+// size of its own, so the generic fitting leaves it as drawn.
+class VbLine : public VbControl {
+public:
+    VbLine(VbForm* form, const QString& name, int index, float x1, float y1, float x2, float y2,
+        VbControl* container = nullptr, VbColor color = VbColor(0));
+    float X1, Y1, X2, Y2;
+    int BorderWidth = 1;
+    VbColor BorderColor;
+    void update();
+    void applyToWidget() override { update(); }
+};
+
+class VbShape : public VbControl {
+public:
+    enum Shape { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4 };
+    VbShape(VbForm* form, const CtlSpec& spec, Shape shape, VbColor border, std::optional<VbColor> fill);
+    Shape shape;
+    VbColor BorderColor;
+    std::optional<VbColor> FillColor;
+};
+
+class VbScrollBar : public VbControl {
+public:
+    VbScrollBar(VbForm* form, const CtlSpec& spec, Qt::Orientation o);
+    QScrollBar* bar() const { return bar_; }
+
+private:
+    QScrollBar* bar_;
+};
+
+// A menu entry: a command, a submenu, or a separator ("-").
+class VbMenu : public VbControl {
+public:
+    VbMenu(VbForm* form, const QString& name, int index, QAction* action);
+    bool Checked() const { return action()->isChecked(); }
+    void setChecked(bool c);
+    void onClick(std::function<void()> handler);
+    // Runs its click handling, as the user's choice would.
+    void click() { action()->trigger(); }
+};

@@ -1,0 +1,296 @@
+#include "ui/VbForm.h"
+#include "ui/Ui.h"
+
+#include "common/Numbers.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+// The frame the window system adds around the client area, in pixels.
+constexpr int kBorderPx = 4;
+constexpr int kCaptionPx = 22;
+}
+
+VbForm::VbForm(const QString& name) : name_(name)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    setBackColor(back_);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+}
+
+VbForm::~VbForm()
+{
+    forms().forget(this);
+    // Controls refer to widgets the window owns; drop them first.
+    order_.clear();
+    owned_.clear();
+}
+
+void VbForm::adopt(std::unique_ptr<VbControl> c)
+{
+    order_.push_back(c.get());
+    owned_.push_back(std::move(c));
+    if (quoteFilter_ && order_.back()->widget()) order_.back()->widget()->installEventFilter(this);
+}
+
+VbControl* VbForm::control(const QString& name, int index) const
+{
+    for (auto* c : order_)
+        if (c->index() == index && c->name().compare(name, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+QMenuBar* VbForm::menuBarWidget()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        applyWindowGeometry();
+    }
+    return menuBar_;
+}
+
+VbMenu* VbForm::addMenu(const QString& name, const QString& caption, VbMenu* parent, int index)
+{
+    QMenu* m = new QMenu(caption, this);
+    QAction* a = m->menuAction();
+    if (parent) parent->action()->menu()->addMenu(m);
+    else menuBarWidget()->addMenu(m);
+    return add<VbMenu>(name, index, a);
+}
+
+VbMenu* VbForm::addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index)
+{
+    QAction* a = parent->action()->menu()->addAction(caption);
+    return add<VbMenu>(name, index, a);
+}
+
+void VbForm::addMenuSeparator(VbMenu* parent)
+{
+    parent->action()->menu()->addSeparator();
+}
+
+void VbForm::setBackColor(VbColor c)
+{
+    back_ = c;
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, resolveColor(c));
+    client_->setPalette(pal);
+    setPalette(pal);
+}
+
+void VbForm::setTwipsPerPixel(float x, float y)
+{
+    tppX_ = x;
+    tppY_ = y;
+}
+
+int VbForm::toPixelsX(float twips) const
+{
+    return int(std::lround(twips / tppX_));
+}
+
+int VbForm::toPixelsY(float twips) const
+{
+    return int(std::lround(twips / tppY_));
+}
+
+void VbForm::setDesign(float left, float top, float width, float height)
+{
+    design_ = cur_ = {left, top, width, height};
+    applyWindowGeometry();
+}
+
+void VbForm::fitGeometry(float left, float top, float width, float height)
+{
+    cur_ = {left, top, width, height};
+    applyWindowGeometry();
+}
+
+void VbForm::setLeft(float t)
+{
+    cur_.left = t;
+    applyWindowGeometry();
+}
+void VbForm::setTop(float t)
+{
+    cur_.top = t;
+    applyWindowGeometry();
+}
+void VbForm::setWidth(float t)
+{
+    cur_.width = t;
+    applyWindowGeometry();
+}
+void VbForm::setHeight(float t)
+{
+    cur_.height = t;
+    applyWindowGeometry();
+}
+
+void VbForm::applyWindowGeometry()
+{
+    if (state_ == State::Maximized) return;
+    const int w = std::max(50, toPixelsX(cur_.width) - 2 * kBorderPx);
+    const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const int h = std::max(30, toPixelsY(cur_.height) - kCaptionPx - 2 * kBorderPx);
+    resize(w, h);
+    if (centred) {
+        const ScreenInfo s = ui().screen();
+        move(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
+            std::max(0, (s.heightPixels - toPixelsY(cur_.height)) / 2));
+    } else {
+        move(toPixelsX(cur_.left), toPixelsY(cur_.top));
+    }
+    if (menuBar_) menuBar_->setGeometry(0, 0, w, menuH);
+    client_->setGeometry(0, menuH, w, std::max(0, h - menuH));
+}
+
+void VbForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuH);
+    client_->setGeometry(0, menuH, width(), std::max(0, height() - menuH));
+    Form_Resize();
+}
+
+void VbForm::setWindowState(State s)
+{
+    state_ = s;
+    if (!isVisible()) return;
+    if (s == State::Maximized) showMaximized();
+    else if (s == State::Minimized) showMinimized();
+    else {
+        showNormal();
+        applyWindowGeometry();
+    }
+}
+
+void VbForm::relayout()
+{
+    applyWindowGeometry();
+    for (auto* c : order_) c->applyToWidget();
+}
+
+void VbForm::Show(bool modal)
+{
+    if (modal) {
+        modal_ = true;
+        ui().runModal(*this);
+        modal_ = false;
+        return;
+    }
+    if (state_ == State::Maximized) showMaximized();
+    else show();
+    raise();
+    activateWindow();
+}
+
+void VbForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void VbForm::closeEvent(QCloseEvent* e)
+{
+    if (unloading_) {
+        e->accept();
+        return;
+    }
+    // The close box: the same road as an unload by code, but a cancel keeps it.
+    e->ignore();
+    forms().unload(*this, 0);
+}
+
+void VbForm::installQuoteFilter()
+{
+    quoteFilter_ = true;
+    for (auto* c : order_)
+        if (c->widget()) c->widget()->installEventFilter(this);
+}
+
+bool VbForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (quoteFilter_ && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->text() == QStringLiteral("\"")) {
+            QKeyEvent apostrophe(QEvent::KeyPress, Qt::Key_Apostrophe, k->modifiers(), QStringLiteral("'"));
+            QCoreApplication::sendEvent(watched, &apostrophe);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- registry
+
+Forms& forms()
+{
+    static Forms f;
+    return f;
+}
+
+VbForm* Forms::find(const QString& name) const
+{
+    for (auto* f : loaded_)
+        if (f->Name().compare(name, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+void Forms::add(VbForm* f)
+{
+    loaded_.push_back(f);
+}
+
+void Forms::forget(VbForm* f)
+{
+    std::erase(loaded_, f);
+}
+
+bool Forms::unload(VbForm& form, int unloadMode)
+{
+    if (form.unloading_) return true;
+    int cancel = 0;
+    form.Form_QueryUnload(cancel, unloadMode);
+    if (cancel == 0) form.Form_Unload(cancel);
+    if (cancel != 0) return false;
+    form.unloading_ = true;
+    forget(&form);
+    form.hide();
+    form.deleteLater();
+    return true;
+}
+
+void Forms::unloadAll()
+{
+    const auto all = loaded_;
+    for (auto* f : all) {
+        f->unloading_ = true;
+        f->hide();
+        f->deleteLater();
+    }
+    loaded_.clear();
+}
+
+bool IsFormLoaded(const QString& name)
+{
+    return forms().isLoaded(name);
+}
+
+bool Unload(VbForm& form)
+{
+    return forms().unload(form, 1);
+}

@@ -1,0 +1,154 @@
+#pragma once
+// A window: a top-level widget with its design geometry in twips, its control
+// collection in creation order (menu entries last, as they are added last),
+// the load / activate / unload handlers, and modal or modeless showing.
+#include "ui/VbControls.h"
+#include "ui/VbPictureBox.h"
+
+#include <QMenuBar>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class VbForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbForm(const QString& name);
+    ~VbForm() override;
+
+    const QString& Name() const { return name_; }
+
+    // The window's own geometry in twips (outer size, as designed).
+    float Left() const { return cur_.left; }
+    float Top() const { return cur_.top; }
+    float Width() const { return cur_.width; }
+    float Height() const { return cur_.height; }
+    void setLeft(float t);
+    void setTop(float t);
+    void setWidth(float t);
+    void setHeight(float t);
+    const TwipsRect& design() const { return design_; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    VbColor BackColor() const { return back_; }
+    void setBackColor(VbColor c);
+    // The window's font (the controls take their own).
+    float FontSize = 8.25f;
+
+    enum class State { Normal, Minimized, Maximized };
+    State WindowState() const { return state_; }
+    void setWindowState(State s);
+    bool centred = false;
+
+    // Twips per pixel this window lays out with (set by fitting).
+    float tppX() const { return tppX_; }
+    float tppY() const { return tppY_; }
+    void setTwipsPerPixel(float x, float y);
+    int toPixelsX(float twips) const;
+    int toPixelsY(float twips) const;
+
+    // The area the controls stand in (below the menu bar).
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBarWidget();
+
+    const std::vector<VbControl*>& controls() const { return order_; }
+    VbControl* control(const QString& name, int index = -1) const;
+    template <class T> T* ctl(const QString& name, int index = -1) const
+    {
+        return dynamic_cast<T*>(control(name, index));
+    }
+
+    // Builders; the control joins the collection in the order it is made.
+    template <class T, class... Args> T* add(Args&&... args)
+    {
+        auto c = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T* raw = c.get();
+        adopt(std::move(c));
+        return raw;
+    }
+    // A top-level menu, a submenu item (parent a menu), or a command.
+    VbMenu* addMenu(const QString& name, const QString& caption, VbMenu* parent = nullptr, int index = -1);
+    VbMenu* addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index = -1);
+    void addMenuSeparator(VbMenu* parent);
+
+    // Shows the window; modal returns only when it has been hidden or unloaded.
+    void Show(bool modal = false);
+    void Hide() { hide(); }
+    bool isModalShown() const { return modal_; }
+
+    // The window's handlers; defaults do nothing.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // cancel != 0 keeps the window loaded (most windows hide themselves then).
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel; (void)unloadMode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+    virtual void Form_Resize() {}
+
+    // Places the window and every control from their current twips.
+    void relayout();
+    // The design geometry of the window itself.
+    void setDesign(float left, float top, float width, float height);
+    // Fitting only.
+    void fitGeometry(float left, float top, float width, float height);
+
+    // Turns a typed double quote into an apostrophe in every control.
+    void installQuoteFilter();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class Forms;
+    void adopt(std::unique_ptr<VbControl> c);
+    void applyWindowGeometry();
+    QString name_;
+    TwipsRect design_, cur_;
+    VbColor back_ = Colors::ButtonFace;
+    State state_ = State::Normal;
+    float tppX_ = 15, tppY_ = 15;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<std::unique_ptr<VbControl>> owned_;
+    std::vector<VbControl*> order_;
+    bool modal_ = false;
+    bool unloading_ = false;
+    bool quoteFilter_ = false;
+};
+
+// The registry of windows: created on their first reference, asked whether
+// they are loaded, unloaded by name.
+class Forms {
+public:
+    template <class F> F& get()
+    {
+        if (auto* f = find(QString::fromLatin1(F::FormName)))
+            return *static_cast<F*>(f);
+        auto* f = new F();
+        add(f);
+        f->Form_Load();
+        return *f;
+    }
+    VbForm* find(const QString& name) const;
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+    // Runs the unload handlers; a window that cancels stays loaded.
+    // Returns true when the window was unloaded.
+    bool unload(VbForm& form, int unloadMode = 1);
+    // Unloads every window without asking (the end of the program).
+    void unloadAll();
+    const std::vector<VbForm*>& loaded() const { return loaded_; }
+
+private:
+    friend class VbForm;
+    void add(VbForm* f);
+    void forget(VbForm* f);
+    std::vector<VbForm*> loaded_;
+};
+
+Forms& forms();
+bool IsFormLoaded(const QString& name);
+// Unload statement of the windows' rules.
+bool Unload(VbForm& form);

@@ -1,0 +1,147 @@
+#include "ui/VbPictureBox.h"
+#include "ui/VbForm.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(VbPictureBox* owner, QWidget* parent, bool border) : QWidget(parent), owner_(owner), border_(border) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), resolveColor(owner_->BackColor()));
+        owner_->paint(p);
+        if (border_) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    VbPictureBox* owner_;
+    bool border_;
+};
+}
+
+VbPictureBox::VbPictureBox(VbForm* form, const CtlSpec& spec, bool border)
+    : VbControl(form, CtlKind::PictureBox, spec.name, spec.index)
+{
+    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    setWidget(new PictureWidget(this, parent, border));
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    setForeColor(VbColor(0));
+    applyToWidget();
+}
+
+QFont VbPictureBox::measuringFont() const
+{
+    QFont f(FontName());
+    f.setPixelSize(std::max(1, int(std::lround(FontSize() * 20.0 / form()->tppY()))));
+    f.setBold(FontBold());
+    f.setItalic(FontItalic());
+    f.setUnderline(FontUnderline());
+    return f;
+}
+
+float VbPictureBox::TextWidth(const QString& text) const
+{
+    // The width of the widest line, in twips.
+    const QFontMetricsF fm(measuringFont());
+    qreal w = 0;
+    for (const QString& line : text.split(u'\n'))
+        w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
+    return float(w * form()->tppX());
+}
+
+float VbPictureBox::TextHeight(const QString& text) const
+{
+    const QFontMetricsF fm(measuringFont());
+    const int lines = int(text.count(u'\n')) + 1;
+    return float(fm.height() * lines * form()->tppY());
+}
+
+void VbPictureBox::Print(const QString& text, bool newLine)
+{
+    PictureRun r;
+    r.x = CurrentX;
+    r.y = CurrentY;
+    r.text = text;
+    r.fontName = FontName();
+    r.fontSize = FontSize();
+    r.bold = FontBold();
+    r.italic = FontItalic();
+    r.underline = FontUnderline();
+    r.color = ForeColor();
+    runs_.push_back(r);
+    if (newLine) {
+        CurrentX = 0;
+        CurrentY += TextHeight(text);
+    } else {
+        CurrentX += TextWidth(text);
+    }
+    if (widget()) widget()->update();
+}
+
+void VbPictureBox::Line(float x1, float y1, float x2, float y2, VbColor color, bool box, bool filled)
+{
+    lines_.push_back({x1, y1, x2, y2, color, box, filled, DrawWidth});
+    CurrentX = x2;
+    CurrentY = y2;
+    if (widget()) widget()->update();
+}
+
+void VbPictureBox::Cls()
+{
+    runs_.clear();
+    lines_.clear();
+    CurrentX = 0;
+    CurrentY = 0;
+    if (widget()) widget()->update();
+}
+
+void VbPictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if (widget()) widget()->update();
+}
+
+QString VbPictureBox::text() const
+{
+    QStringList parts;
+    for (const auto& r : runs_) parts << r.text;
+    return parts.join(u'\n');
+}
+
+void VbPictureBox::paint(QPainter& p) const
+{
+    const float tx = form()->tppX(), ty = form()->tppY();
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    for (const auto& l : lines_) {
+        const QPointF a(l.x1 / tx, l.y1 / ty), b(l.x2 / tx, l.y2 / ty);
+        p.setPen(QPen(resolveColor(l.color), l.width));
+        if (l.box) {
+            const QRectF r = QRectF(a, b).normalized();
+            if (l.filled) p.fillRect(r, resolveColor(l.color));
+            else p.drawRect(r);
+        } else {
+            p.drawLine(a, b);
+        }
+    }
+    for (const auto& r : runs_) {
+        QFont f(r.fontName);
+        f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / ty))));
+        f.setBold(r.bold);
+        f.setItalic(r.italic);
+        f.setUnderline(r.underline);
+        p.setFont(f);
+        p.setPen(resolveColor(r.color));
+        const QFontMetricsF fm(f);
+        p.drawText(QPointF(r.x / tx, r.y / ty + fm.ascent()), r.text);
+    }
+}

@@ -1,0 +1,223 @@
+#include "ScriptedUi.h"
+
+#include "app/Fitting.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/DialogFitting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class TestWindow : public VbForm {
+public:
+    explicit TestWindow(const QString& name) : VbForm(name)
+    {
+        setDesign(300, 600, 6000, 4000);
+        box = add<VbTextBox>(CtlSpec{QStringLiteral("Box1"), -1, {1000, 500, 2000, 300}, 8.25f});
+        label = add<VbLabel>(CtlSpec{QStringLiteral("Label1"), -1, {100, 100, 900, 250}}, QStringLiteral("Label"));
+        label->setForeColor(Colors::ActiveCaption);
+        frame = add<VbFrame>(CtlSpec{QStringLiteral("Frame1"), -1, {100, 1000, 3000, 2000}}, QStringLiteral("Frame"));
+        dark = add<VbLabel>(CtlSpec{QStringLiteral("Dark"), -1, {100, 400, 900, 250}}, QStringLiteral("Dark"));
+        dark->setBackColor(VbColor(0x404040));
+        button = add<VbButton>(CtlSpec{QStringLiteral("Command1"), -1, {3500, 3000, 1200, 400}}, QStringLiteral("Go"));
+        plain = add<VbButton>(CtlSpec{QStringLiteral("Command2"), -1, {3500, 3500, 1200, 400}}, QStringLiteral("Plain"), false);
+        line = add<VbLine>(QStringLiteral("Line1"), -1, 0.f, 100.f, 3000.f, 100.f);
+        VS = add<VbPictureBox>(CtlSpec{QStringLiteral("VS"), -1, {0, 0, 500, 500}});
+    }
+    VbTextBox* box;
+    VbLabel* label;
+    VbFrame* frame;
+    VbLabel* dark;
+    VbButton* button;
+    VbButton* plain;
+    VbLine* line;
+    VbPictureBox* VS;
+};
+
+struct ScaleCase {
+    const char* name;
+    int width, height;
+    double dpi;
+    const char* monAdj;
+    float h, v, f;
+};
+
+class FormScaling : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FormScaling, ScalesAndGeometryFollowScreenAndAdjustment)
+{
+    const ScaleCase c = GetParam();
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {c.width, c.height, c.dpi, c.dpi};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+    TestWindow w(QStringLiteral("Form8"));
+    ApplyFormSettings(w);
+    const auto& s = shared();
+    EXPECT_FLOAT_EQ(s.HorizontalScale, c.h);
+    EXPECT_FLOAT_EQ(s.VerticalScale, c.v);
+    EXPECT_FLOAT_EQ(s.FontScale, c.f);
+    EXPECT_FLOAT_EQ(w.box->Left(), 1000 * c.h);
+    EXPECT_FLOAT_EQ(w.box->Top(), 500 * c.v);
+    EXPECT_FLOAT_EQ(w.box->Width(), 2000 * c.h);
+    EXPECT_FLOAT_EQ(w.box->Height(), 300 * c.v);
+    // The window: Left untouched, Top, Width and Height scaled.
+    EXPECT_FLOAT_EQ(w.Left(), 300);
+    EXPECT_FLOAT_EQ(w.Top(), 600 * c.v);
+    EXPECT_FLOAT_EQ(w.Width(), 6000 * c.h);
+    // A line keeps its end points.
+    EXPECT_FLOAT_EQ(w.line->X2, 3000);
+
+    // Fitting again starts from the design, so nothing compounds.
+    ApplyFormSettings(w);
+    EXPECT_FLOAT_EQ(w.box->Left(), 1000 * c.h);
+    EXPECT_FLOAT_EQ(w.Width(), 6000 * c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FormScaling,
+    ::testing::Values(ScaleCase{"s800x600", 800, 600, 96, "1", 1, 1, 1},
+        ScaleCase{"s1024x768", 1024, 768, 96, "1", 1.28f, 1.28f, 1.28f},
+        ScaleCase{"s1280x1024", 1280, 1024, 96, "1", 1.6f, float(1024.0 / 600), 1.6f},
+        ScaleCase{"adj08", 1024, 768, 96, "0.8", 1.024f, 1.024f, 1.024f},
+        ScaleCase{"adj04", 1024, 768, 96, "0.4", 1.28f, 1.28f, 1.28f},
+        ScaleCase{"adj12", 1024, 768, 96, "1.2", 1.28f, 1.28f, 1.28f},
+        ScaleCase{"adjText", 1024, 768, 96, "abc", 1.28f, 1.28f, 1.28f},
+        ScaleCase{"adj05", 1024, 768, 96, "0.5", 0.64f, 0.64f, 0.64f},
+        ScaleCase{"largeFonts800", 800, 600, 120, "1", 0.8f, 0.8f, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormFitting, FontsShrinkBeforeAndGrowAfterWithTheScale)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    TestWindow w(QStringLiteral("Form8"));
+    ApplyFormSettings(w);
+    // 8.25 x 1.28 = 10.56 points, drawn in whole pixels: 14 px at 15 twips per pixel.
+    EXPECT_FLOAT_EQ(w.box->FontSize(), 10.5f);
+    u.screenInfo = {800, 600, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.5"));
+    ApplyFormSettings(w);
+    EXPECT_FLOAT_EQ(w.box->FontSize(), 4.5f); // 4.125 points: 5.5 px rounds to 6 px
+}
+
+TEST(FormFitting, PreviewWindowIsLeftWithoutTheAdjustmentAndTheNextWindowGetsItAgain)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    TestWindow vs(QStringLiteral("FormVS"));
+    ApplyFormSettings(vs);
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.28f);
+    EXPECT_EQ(vs.VS->BackColor(), Colors::White);
+    TestWindow other(QStringLiteral("Form8"));
+    ApplyFormSettings(other);
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.024f);
+}
+
+struct ColorCase {
+    const char* scheme;
+    uint32_t labelFore, frameBack, darkBack;
+};
+
+TEST(FormFitting, ColourSchemes)
+{
+    const ColorCase cases[] = {
+        {"QV", 0xC00001, 14215661, 0x404040},
+        {"Sys", 0x80000002, 0x8000000F, 0x404040},
+        {"qv", 0x80000002, 0x8000000F, 0x404040},
+        {"", 0x80000002, 0x8000000F, 0x404040},
+    };
+    for (const auto& c : cases) {
+        freshUi();
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QString::fromLatin1(c.scheme));
+        TestWindow w(QStringLiteral("Form8"));
+        ApplyFormSettings(w);
+        EXPECT_EQ(w.label->ForeColor().value(), c.labelFore) << c.scheme;
+        EXPECT_EQ(w.frame->BackColor().value(), c.frameBack) << c.scheme;
+        EXPECT_EQ(w.dark->BackColor().value(), c.darkBack) << c.scheme;
+    }
+    // Under "Sys" the program's beige goes back to the system face.
+    freshUi();
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QStringLiteral("Sys"));
+    TestWindow w(QStringLiteral("Box"));
+    w.frame->setBackColor(Colors::ProgramFace);
+    ApplyFormSettings(w);
+    EXPECT_EQ(w.frame->BackColor(), Colors::ButtonFace);
+    EXPECT_EQ(w.BackColor(), Colors::ButtonFace);
+}
+
+TEST(FormFitting, StyledButtonsTakeTheFivePreferences)
+{
+    freshUi();
+    auto save = [](const char* k, const char* v) {
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QString::fromLatin1(k), QString::fromLatin1(v));
+    };
+    save("ThemeColor", "255");
+    save("BackColor", "");
+    save("ForeColor", "65280");
+    save("VisualStyle", "True");
+    save("BorderStyle", "3");
+    TestWindow w(QStringLiteral("Form8"));
+    ApplyFormSettings(w);
+    EXPECT_EQ(w.button->ThemeColor().value(), 255u);
+    EXPECT_EQ(w.button->BackColor().value(), 12632319u); // empty setting: kept
+    EXPECT_EQ(w.button->ForeColor().value(), 65280u);
+    EXPECT_TRUE(w.button->UseVisualStyles());
+    EXPECT_EQ(w.button->BorderStyle(), 3);
+    EXPECT_EQ(w.plain->ThemeColor().value(), 8421504u); // no Tag: untouched
+}
+
+TEST(FormFitting, CodeMovesAfterFittingSurviveARefit)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    TestWindow w(QStringLiteral("Form8"));
+    ApplyFormSettings(w);
+    w.box->setLeft(2560); // 2000 design twips
+    ApplyFormSettings(w);
+    EXPECT_FLOAT_EQ(w.box->Left(), 2560);
+}
+
+TEST(FormFitting, WorksheetFontIsLoweredUntilItFitsAndCopied)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    TestWindow w(QStringLiteral("Form5"));
+    auto* p5 = w.add<VbPictureBox>(CtlSpec{QStringLiteral("Picture5"), -1, {0, 0, 100, 100}, 9.75f});
+    auto* p6 = w.add<VbPictureBox>(CtlSpec{QStringLiteral("Picture6"), -1, {0, 0, 100, 100}, 8.25f});
+    ApplyFormSettings(w);
+    EXPECT_LE(p5->FontSize(), 8.4f * 1.28f);
+    EXPECT_GT(p5->FontSize(), 8.4f * 1.28f - 1.0f);
+    EXPECT_FLOAT_EQ(p6->FontSize(), p5->FontSize());
+}
+
+TEST(DialogFitting, WideScreenMovesLeftByFontScale)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1920, 1080, 96, 96};
+    TestWindow w(QStringLiteral("Form24"));
+    auto* t = w.add<VbTextBox>(CtlSpec{QStringLiteral("Text9"), -1, {7875, 100, 1170, 300}});
+    ApplyDialogSettings(w);
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 2.4f);
+    EXPECT_FLOAT_EQ(shared().VerticalScale, 1.8f);
+    EXPECT_FLOAT_EQ(shared().FontScale, 1.8f);
+    EXPECT_FLOAT_EQ(t->Left(), 14175);
+    EXPECT_FLOAT_EQ(t->Width(), 2808);
+    EXPECT_FLOAT_EQ(w.Width(), 6000 * 2.4f);
+    EXPECT_FLOAT_EQ(w.Left(), 300 * 2.4f);
+    ApplyDialogSettings(w);
+    EXPECT_FLOAT_EQ(t->Left(), 14175);
+}
+
+TEST(DialogFitting, AdjustmentAppliesToEveryWindowIncludingThePreview)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1600, 1200, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.5"));
+    TestWindow w(QStringLiteral("FormVS"));
+    ApplyDialogSettings(w);
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.0f);
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("1.01"));
+    ApplyDialogSettings(w);
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 2.0f);
+}
+}

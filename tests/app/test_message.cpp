@@ -1,0 +1,149 @@
+#include "ScriptedUi.h"
+
+#include "app/Box.h"
+#include "app/Fitting.h"
+#include "common/SharedValues.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+// Measures a text as the message window does, on a fitted window of its own.
+struct Measure {
+    float width, height, wrap;
+};
+Measure measure(const QString& text)
+{
+    Box b;
+    ApplyFormSettings(b);
+    return {b.Picture1->TextWidth(text), b.Picture1->TextHeight(text), b.Picture1->Width()};
+}
+
+// A text about `widths` times as wide as the measuring box.
+QString textOfWidth(double widths)
+{
+    const Measure unit = measure(QStringLiteral("m"));
+    const int n = int(std::ceil(widths * unit.wrap / unit.width));
+    return QString(n, u'm');
+}
+
+TEST(ShowMessage, ShortTextNarrowsTheWindowAndCentresOk)
+{
+    ScriptedUi& u = freshUi();
+    const QString text = QStringLiteral("Please Enter Number Of Children");
+    const Measure m = measure(text);
+    EXPECT_EQ(ShowMessage(text, 0, QStringLiteral("Entry Error")), 0);
+    ASSERT_EQ(u.messages.size(), 1u);
+    const ShownMessage& s = u.messages[0];
+    EXPECT_EQ(s.title, QStringLiteral("Entry Error"));
+    EXPECT_EQ(s.text, text);
+    EXPECT_EQ(s.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_FLOAT_EQ(s.width, m.width + 750);
+    EXPECT_FLOAT_EQ(s.textHeight, m.height * 2 + 100);
+    EXPECT_FLOAT_EQ(s.buttonsTop, 180 + s.textHeight);
+    EXPECT_FLOAT_EQ(s.height, s.buttonsTop + 420 + 700);
+    EXPECT_FLOAT_EQ(s.button1Left, (s.width - 1050) / 2);
+    EXPECT_EQ(u.beeps, 1);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("box")));
+}
+
+TEST(ShowMessage, LineCountGrowsWithTheWholeWidthsOfTheText)
+{
+    struct Case {
+        double widths;
+        int lines;
+    };
+    for (Case c : {Case{1.02, 3}, Case{3.5, 5}, Case{2.3, 4}}) {
+        ScriptedUi& u = freshUi();
+        const QString text = textOfWidth(c.widths);
+        const Measure m = measure(text);
+        ASSERT_GE(m.width, m.wrap);
+        ShowMessage(text, 0, QStringLiteral("Note"));
+        const ShownMessage& s = u.messages.at(0);
+        EXPECT_FLOAT_EQ(s.textHeight, m.height * float(2 + int(std::floor(m.width / m.wrap))) + 100) << c.widths;
+        EXPECT_EQ(2 + int(std::floor(m.width / m.wrap)), c.lines) << c.widths;
+        EXPECT_FLOAT_EQ(s.width, 5340) << "a long text keeps the fitted width";
+    }
+}
+
+TEST(ShowMessage, YesNoAnswersAndTheResultIsClearedAfterwards)
+{
+    ScriptedUi& u = freshUi();
+    u.answers = {QStringLiteral("Yes"), QStringLiteral("No"), QString()};
+    EXPECT_EQ(ShowMessage(QStringLiteral("Quit?"), 4, QStringLiteral("Exit")), 6);
+    EXPECT_EQ(shared().MessageBoxResult, 0);
+    EXPECT_EQ(ShowMessage(QStringLiteral("Quit?"), 4, QStringLiteral("Exit")), 7);
+    EXPECT_EQ(shared().MessageBoxResult, 0);
+    // Closed without a button: neither Yes nor No.
+    EXPECT_EQ(ShowMessage(QStringLiteral("Quit?"), 4, QStringLiteral("Exit")), 0);
+    const ShownMessage& s = u.messages[0];
+    EXPECT_EQ(s.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_FLOAT_EQ(s.button1Left, (s.width - (1050 + 1050 + 750)) / 2);
+    EXPECT_FLOAT_EQ(s.button2Left, s.button1Left + 1050 + 750);
+}
+
+TEST(ShowMessage, SecondMessageStartsFromTheDesignSizes)
+{
+    ScriptedUi& u = freshUi();
+    const QString shortText = QStringLiteral("OK then");
+    ShowMessage(shortText, 0, QStringLiteral("A"));
+    ShowMessage(textOfWidth(1.5), 0, QStringLiteral("B"));
+    ShowMessage(shortText, 0, QStringLiteral("C"));
+    EXPECT_FLOAT_EQ(u.messages[1].width, 5340);
+    EXPECT_FLOAT_EQ(u.messages[2].width, u.messages[0].width);
+    EXPECT_FLOAT_EQ(u.messages[2].height, u.messages[0].height);
+}
+
+TEST(ShowMessage, Style48IsANoticeWithOneOk)
+{
+    ScriptedUi& u = freshUi();
+    EXPECT_EQ(ShowMessage(QStringLiteral("Web Page Not Opened"), 48, QStringLiteral("URL Failed")), 0);
+    EXPECT_EQ(u.messages[0].buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(OpenWebPage, ReportsAMissingBrowserAndARefusedOpen)
+{
+    struct Case {
+        OpenResult result;
+        const char* text;
+        const char* title;
+    };
+    for (Case c : {Case{OpenResult::NoHandler, "Could not find your Browser", "Browser Not Found"},
+             Case{OpenResult::Failed, "Web Page Not Opened", "URL Failed"}}) {
+        ScriptedUi& u = freshUi();
+        u.urlResult = c.result;
+        OpenWebPage(QStringLiteral("https://example.org/"));
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(u.messages[0].title, QString::fromLatin1(c.title));
+    }
+    ScriptedUi& u = freshUi();
+    OpenWebPage(QStringLiteral("https://example.org/"));
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(u.openedUrls, std::vector<QString>{QStringLiteral("https://example.org/")});
+}
+
+TEST(BrowseForFolder, TrailingSeparatorOnlyAtTheRoot)
+{
+    ScriptedUi& u = freshUi();
+    u.folders = {QStringLiteral("/home/user/Cases/"), QStringLiteral("/"), QString()};
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Pick")), QStringLiteral("/home/user/Cases"));
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Pick")), QStringLiteral("/"));
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Pick")), QString());
+}
+
+TEST(Registry, IsFormLoadedIgnoresCaseAndFollowsUnload)
+{
+    freshUi();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("box")));
+    Box& b = forms().get<Box>();
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("box")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("BOX")));
+    b.Hide();
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Box")));
+    Unload(b);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Box")));
+    // The next reference makes a new window.
+    EXPECT_NE(&forms().get<Box>(), &b);
+}
+}

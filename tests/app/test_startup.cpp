@@ -1,0 +1,144 @@
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "app/frmSplash.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString pref(const QString& app, const char* key)
+{
+    return GetSetting(app, Prefs::Section, QString::fromLatin1(key));
+}
+
+TEST(Startup, EmptyStoreGetsTheDefaultsAndStoredValuesStay)
+{
+    freshUi();
+    ASSERT_TRUE(Main());
+    const struct {
+        const QString& app;
+        const char* key;
+        const char* value;
+    } expected[] = {
+        {Prefs::ButtonApp, "ThemeColor", "8421504"},
+        {Prefs::ButtonApp, "BackColor", "12632319"},
+        {Prefs::ButtonApp, "ForeColor", "0"},
+        {Prefs::ButtonApp, "VisualStyle", "False"},
+        {Prefs::ButtonApp, "BorderStyle", "5"},
+        {Prefs::ButtonApp, "ScreenDefault", "QV"},
+        {Prefs::ProgramApp, "MonAdj", "1"},
+        {Prefs::ProgramApp, "FileSaveDefault", "WindowsDefault"},
+    };
+    for (const auto& e : expected) EXPECT_EQ(pref(e.app, e.key), QString::fromLatin1(e.value)) << e.key;
+    EXPECT_TRUE(pref(Prefs::DataApp, "DataLoc").endsWith(QStringLiteral("Alm Data")));
+    EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
+
+    // A second start keeps what is stored, valid or not.
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    SaveSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"), QStringLiteral("/nowhere/gone"));
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BorderStyle"), QStringLiteral("x"));
+    forms().unloadAll();
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(pref(Prefs::ProgramApp, "MonAdj"), QStringLiteral("0.8"));
+    EXPECT_EQ(pref(Prefs::DataApp, "DataLoc"), QStringLiteral("/nowhere/gone"));
+    EXPECT_EQ(pref(Prefs::ButtonApp, "BorderStyle"), QStringLiteral("x"));
+}
+
+TEST(Startup, SchemeOtherThanQVGivesTheSystemFace)
+{
+    for (const char* scheme : {"Sys", "qv"}) {
+        freshUi();
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QString::fromLatin1(scheme));
+        ASSERT_TRUE(Main());
+        EXPECT_EQ(shared().FormGreyColor.value(), 0x8000000Fu) << scheme;
+    }
+}
+
+TEST(Startup, StartValuesAndUnadjustedScales)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    ASSERT_TRUE(Main());
+    const auto& s = shared();
+    EXPECT_FLOAT_EQ(s.HorizontalScale, 1.28f);
+    EXPECT_EQ(s.ReasonableCoverageDisplay, QStringLiteral("Show"));
+    EXPECT_EQ(s.ClaimPaidToLabel, QStringLiteral("To Mother"));
+    EXPECT_EQ(s.PayerPaidToLabel, QStringLiteral("To Father"));
+    EXPECT_EQ(s.UCSOFriendMode, QStringLiteral("Friend"));
+    EXPECT_EQ(s.USSOSheetSize, QStringLiteral("Large"));
+    auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->Command3->Visible());
+    EXPECT_FALSE(splash->LoadLabel->Visible());
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form1")));
+    EXPECT_FALSE(forms().find(QStringLiteral("Form1"))->isVisible());
+}
+
+TEST(Startup, SmallScreenWithLargeFontsEndsBeforeTheButtons)
+{
+    struct Case {
+        int w, h;
+        double dpi;
+        bool runs;
+    };
+    for (Case c : {Case{640, 480, 120, false}, Case{640, 480, 96, true}, Case{800, 600, 120, true}}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.w, c.h, c.dpi, c.dpi};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+        EXPECT_EQ(Main(), c.runs) << c.w << " " << c.dpi;
+        EXPECT_EQ(u.ended, !c.runs);
+        auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->Command3->Visible(), c.runs);
+        if (!c.runs) {
+            ASSERT_EQ(u.messages.size(), 1u);
+            EXPECT_EQ(u.messages[0].title, QStringLiteral("Please Note That....."));
+            EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("This Program Will Not Run At 640 X 480")));
+        }
+    }
+}
+
+TEST(Startup, MissingTahomaWarnsAndGoesOn)
+{
+    ScriptedUi& u = freshUi();
+    u.tahomaInstalled = false;
+    u.pressHelp = true;
+    ASSERT_TRUE(Main());
+    ASSERT_EQ(u.systemBoxes.size(), 1u);
+    EXPECT_EQ(u.systemBoxes[0].first, QStringLiteral("Your Tahoma Font Is Missing"));
+    EXPECT_TRUE(u.systemBoxes[0].second.contains(QStringLiteral("information on on how")));
+    // The help file is not supplied: the user is told so.
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("TALLYRAMIHELP.HLP")));
+    EXPECT_EQ(shared().CourtLinkNoteShown, 0);
+    EXPECT_FALSE(u.ended);
+}
+
+TEST(Splash, EnterCaseDataShowsTheCaseWindowAndUnloadsTheSplash)
+{
+    freshUi();
+    ASSERT_TRUE(Main());
+    auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+    splash->Command3->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmSplash")));
+    EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
+}
+
+TEST(Splash, CheckForUpdateOpensTheVersionPageAndEndsWhateverHappened)
+{
+    for (OpenResult r : {OpenResult::Opened, OpenResult::NoHandler}) {
+        ScriptedUi& u = freshUi();
+        u.urlResult = r;
+        ASSERT_TRUE(Main());
+        static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")))->Command2->click();
+        ASSERT_EQ(u.openedUrls.size(), 1u);
+        EXPECT_TRUE(u.openedUrls[0].endsWith(QStringLiteral("Ver=9.63")));
+        EXPECT_TRUE(u.ended);
+        EXPECT_EQ(u.messages.size(), r == OpenResult::Opened ? 0u : 1u);
+    }
+}
+}

@@ -1,0 +1,114 @@
+#pragma once
+// A Ui that answers from a script and remembers what the program showed, so
+// window tests never wait for a person.
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
+
+#include <QPrinter>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    QStringList buttons; // captions of the visible buttons
+    float width = 0, height = 0, textHeight = 0;
+    float button1Left = 0, button2Left = 0, buttonsTop = 0;
+};
+
+class ScriptedUi : public Ui {
+public:
+    ScreenInfo screenInfo{800, 600, 96, 96};
+    // Answers for message windows, by button caption ("Yes", "No", "OK").
+    std::deque<QString> answers;
+    // Actions for other modal windows, in order; without one the window is hidden.
+    std::deque<std::function<void(VbForm&)>> modalActions;
+    std::vector<ShownMessage> messages;
+    std::vector<QString> modalForms;
+    std::vector<std::pair<QString, QString>> systemBoxes; // title, text
+    std::vector<std::pair<QString, QString>> infoBoxes;
+    bool pressHelp = false;
+    std::deque<QString> fileNames; // answers of file dialogs; empty text = cancel
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<QString> folders;
+    std::deque<bool> printerDialogAnswers; // default: accept
+    std::deque<std::pair<bool, uint32_t>> colorAnswers;
+    OpenResult urlResult = OpenResult::Opened;
+    OpenResult documentResult = OpenResult::Opened;
+    std::vector<QString> openedUrls, openedDocuments;
+    bool tahomaInstalled = true;
+    int beeps = 0;
+    bool ended = false;
+    QString pdfPath; // the printer writes here
+
+    ScreenInfo screen() override { return screenInfo; }
+    void beep() override { ++beeps; }
+    void runModal(VbForm& form) override;
+    bool systemMessageWithHelp(const QString& text, const QString& title) override
+    {
+        systemBoxes.emplace_back(title, text);
+        return pressHelp;
+    }
+    void informationBox(const QString& text, const QString& title) override { infoBoxes.emplace_back(title, text); }
+    QString openFileName(const FileDialogRequest& r) override { return nextFile(r); }
+    QString saveFileName(const FileDialogRequest& r) override { return nextFile(r); }
+    QString browseForFolder(const QString&, const QString&) override
+    {
+        if (folders.empty()) return QString();
+        QString f = folders.front();
+        folders.pop_front();
+        return f;
+    }
+    QPrinter& printer() override;
+    bool printerDialog(QWidget*, bool) override { return nextPrinterAnswer(); }
+    bool printerSetupDialog(QWidget*) override { return nextPrinterAnswer(); }
+    bool chooseColor(QWidget*, uint32_t& color) override
+    {
+        if (colorAnswers.empty()) return false;
+        auto a = colorAnswers.front();
+        colorAnswers.pop_front();
+        if (a.first) color = a.second;
+        return a.first;
+    }
+    bool chooseFont(QWidget*, QFont&) override { return false; }
+    OpenResult openUrl(const QString& a) override
+    {
+        openedUrls.push_back(a);
+        return urlResult;
+    }
+    OpenResult openDocument(const QString& p) override
+    {
+        openedDocuments.push_back(p);
+        return documentResult;
+    }
+    bool fontInstalled(const QString& family) override
+    {
+        return family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) != 0 || tahomaInstalled;
+    }
+    void processEvents() override {}
+    void endProgram() override { ended = true; }
+
+private:
+    QString nextFile(const FileDialogRequest& r)
+    {
+        fileRequests.push_back(r);
+        if (fileNames.empty()) return QString();
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+    bool nextPrinterAnswer()
+    {
+        if (printerDialogAnswers.empty()) return true;
+        bool a = printerDialogAnswers.front();
+        printerDialogAnswers.pop_front();
+        return a;
+    }
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// Fresh state for a window test: scripted Ui, settings in memory, shared
+// values at their start, no window loaded. Returns the scripted Ui.
+ScriptedUi& freshUi();
