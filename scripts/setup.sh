@@ -14,10 +14,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
-# fonts-wine keeps its fonts outside fontconfig's folders.
-if ! fc-match Tahoma | grep -qi tahoma; then
-  $SUDO mkdir -p /usr/local/share/fonts
-  $SUDO ln -sfn /usr/share/wine/fonts /usr/local/share/fonts/wine
+# fonts-wine keeps its fonts outside fontconfig's folders. Only the regular
+# face is linked: its bold file declares no character set, so fontconfig
+# would send bold Tahoma text to another family; without it bold is drawn
+# from the regular face.
+if ! fc-list | grep -q '/usr/local/share/fonts/tahoma/tahoma.ttf'; then
+  $SUDO mkdir -p /usr/local/share/fonts/tahoma
+  $SUDO ln -sf /usr/share/wine/fonts/tahoma.ttf /usr/local/share/fonts/tahoma/tahoma.ttf
   $SUDO fc-cache -f >/dev/null
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
