@@ -1,0 +1,151 @@
+#include "tax/BusinessDeduction.h"
+
+#include "common/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ThresholdRow {
+    const char* status;
+    double threshold; // L: the wage and asset limit starts to apply
+    double top;       // H: fully applied; service trades get nothing
+};
+
+// IRC 199A(e)(2), 2026 threshold amounts from Rev. Proc. 2025-32; phase-in
+// range 75,000 (150,000 joint) as amended in 2025.
+constexpr ThresholdRow kThresholds[] = {
+    { "Single",     201'750, 276'750 },
+    { "Head",       201'750, 276'750 },
+    { "MarriedSep", 201'775, 276'775 },
+    { "MFJ",        403'500, 553'500 },
+};
+
+constexpr double kRate = 0.2;
+constexpr double kWageShare = 0.5;
+constexpr double kWageShareWithAssets = 0.25;
+constexpr double kAssetShare = 0.025;
+
+struct StandardRow {
+    const char* status;
+    double amount;
+    double addFor65; // per spouse 65 or older
+};
+
+// Standard deduction without the senior deduction: Rev. Proc. 2025-32.
+constexpr StandardRow kStandard[] = {
+    { "Single",     16'100, 2'050 },
+    { "Head",       24'150, 2'050 },
+    { "MarriedSep", 16'100, 1'650 },
+    { "MFJ",        32'200, 1'650 },
+};
+
+double StandardDeduction(const QString& filingStatus, const Variant& age65Flag)
+{
+    for (const auto& row : kStandard) {
+        if (filingStatus == QLatin1String(row.status)) {
+            if (age65Flag.isBool() && age65Flag.toBool())
+                return row.amount + row.addFor65;
+            if (age65Flag.isText() && age65Flag.toText() == QLatin1String("Both"))
+                return row.amount + 2 * row.addFor65;
+            return row.amount;
+        }
+    }
+    return 0;
+}
+
+float Clamp01(float x) { return x < 0 ? 0.0f : (x > 1 ? 1.0f : x); }
+
+} // namespace
+
+void BusDeduction(const float& taxable, const float& qualifiedIncome, const float& wages, const float& assets,
+                  const QString& filingStatus, const int16_t& serviceTrade, float& deduction)
+{
+    const ThresholdRow* row = &kThresholds[0];
+    for (const auto& r : kThresholds)
+        if (filingStatus == QLatin1String(r.status))
+            row = &r;
+
+    if (taxable < row->threshold) {
+        deduction = Sng(kRate * qualifiedIncome);
+        return;
+    }
+    // c, m, f, g and cg are kept in single precision; only the limit
+    // comparisons are made in double.
+    const float c = Sng(kRate * qualifiedIncome);
+    const double byWages = kWageShare * wages;
+    const double byWagesAndAssets = kWageShareWithAssets * wages + kAssetShare * assets;
+    const float m = (byWages >= c || byWagesAndAssets >= c) ? c : Sng(std::max(byWages, byWagesAndAssets));
+    const double range = row->top - row->threshold;
+
+    double result;
+    if (serviceTrade == 0) {
+        const float f = Clamp01(Sng((taxable - row->threshold) / range));
+        result = double(c) - (double(c) - m) * f;
+    } else {
+        const float g = Clamp01(Sng(1 - (taxable - row->threshold) / range));
+        const float cg = Sng(double(c) * g);
+        result = double(cg) - (double(cg) - double(m) * g) * (1.0 - g);
+    }
+    deduction = Sng(result < 0 ? 0 : result);
+}
+
+void PoolBusinessLosses(std::span<const float> qualifiedIncomes, std::span<float> lossShares, float& carryover)
+{
+    double gains = 0, losses = 0;
+    for (float v : qualifiedIncomes) {
+        if (v >= 0)
+            gains += v;
+        else
+            losses += v;
+    }
+    for (size_t i = 0; i < qualifiedIncomes.size() && i < lossShares.size(); ++i) {
+        const double v = qualifiedIncomes[i];
+        // gains is above 0 whenever some income is, so no division by 0.
+        lossShares[i] = v > 0 ? Sng(v / gains * losses) : 0.0f;
+    }
+    carryover = gains + losses < 0 ? Sng(gains + losses) : 0.0f;
+}
+
+void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deduction, float& carryover)
+{
+    const bool joint = in.filingStatus == QLatin1String("MFJ");
+    const size_t count = joint ? 8 : 4;
+
+    const float taxable = Sng(double(in.income) - std::max(double(in.itemizedTotal),
+                                                           StandardDeduction(in.filingStatus, in.age65Flag)));
+
+    std::array<float, 8> incomes {}, shares {};
+    for (size_t i = 0; i < count; ++i)
+        incomes[i] = in.businesses[i].qualifiedIncome;
+    PoolBusinessLosses(std::span<const float>(incomes.data(), count), std::span<float>(shares.data(), count),
+                       carryover);
+
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const BusinessEntry& b = in.businesses[i];
+        const double tipsLeft = b.tips > b.tipsDeducted ? double(b.tips) - b.tipsDeducted : 0.0;
+        const float qualified = Sng(double(b.qualifiedIncome) + shares[i] + tipsLeft);
+        float one = 0;
+        BusDeduction(taxable, qualified, b.w2Wages, b.assets, in.filingStatus, b.serviceTrade, one);
+        if (one > 0)
+            sum += one;
+    }
+    sum += kRate * in.reit;
+    if (joint)
+        sum += kRate * in.spouseReit;
+
+    if (in.capAtFifthOfTaxable && kRate * taxable < sum)
+        sum = kRate * taxable;
+    // The cap is 20% of the taxable income less the net capital gain; a net
+    // capital loss is no gain and must not lift the cap above 20%.
+    double gains = in.longTermGains;
+    if (joint)
+        gains += in.spouseLongTermGains;
+    if (gains < 0)
+        gains = 0;
+    const double cap = kRate * (double(taxable) - gains);
+    if (sum > cap)
+        sum = cap;
+    deduction = Sng(sum > 0 ? sum : 0);
+}

@@ -1,0 +1,235 @@
+#include "tax/BusinessDeduction.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(BusDeduction, Cases)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        float taxable, income, wages, assets;
+        int16_t trade;
+        double deduction; // to the cent
+    };
+    const Case cases[] = {
+        // name                                        status        taxable       income    wages   assets  trade deduction
+        { "below the threshold: 20%",                  "Single",     100'000,      50'000,       0,       0, 0, 10'000.00 },
+        { "below the threshold a loss stays",          "Single",     100'000,     -10'000,       0,       0, 0, -2'000.00 },
+        { "phase-in, limited by wages and assets",     "Single",     250'000,     100'000,  10'000, 400'000, 0, 15'175.00 },
+        { "phase-in, service trade",                   "Single",     250'000,     100'000,  10'000, 400'000, 1,  5'412.42 },
+        { "wages do not bind",                         "Single",     250'000,     100'000,  50'000,       0, 0, 20'000.00 },
+        { "wages do not bind, service trade",          "Single",     250'000,     100'000,  50'000,       0, 1,  7'133.33 },
+        { "wages and assets do not bind",              "Single",     250'000,     100'000,  10'000, 800'000, 0, 20'000.00 },
+        { "loss above the threshold floored",          "Single",     250'000,     -10'000,       0,       0, 0,      0.00 },
+        { "joint halfway",                             "MFJ",        478'500,     100'000,  10'000, 400'000, 0, 16'250.00 },
+        { "joint halfway, service trade",              "MFJ",        478'500,     100'000,  10'000, 400'000, 1,  8'125.00 },
+        { "any box value but 0 is a service trade",    "MFJ",        478'500,     100'000,  10'000, 400'000, 2,  8'125.00 },
+        // Half a dollar below the threshold the limit does not apply; at the
+        // top the limit applies in full and a service trade gets nothing.
+        { "single just below L",                       "Single",     201'749.5f,  100'000,       0,       0, 1, 20'000.00 },
+        { "single at L",                               "Single",     201'750,     100'000,       0,       0, 1, 20'000.00 },
+        { "single at H",                               "Single",     276'750,     100'000,  10'000, 400'000, 0, 12'500.00 },
+        { "single at H, service trade",                "Single",     276'750,     100'000,  10'000, 400'000, 1,      0.00 },
+        { "single above H, service trade",             "Single",     300'000,     100'000,  10'000, 400'000, 1,      0.00 },
+        { "head just below L",                         "Head",       201'749.5f,  100'000,       0,       0, 1, 20'000.00 },
+        { "head at H",                                 "Head",       276'750,     100'000,  10'000, 400'000, 0, 12'500.00 },
+        { "head at H, service trade",                  "Head",       276'750,     100'000,  10'000, 400'000, 1,      0.00 },
+        { "separate just below L",                     "MarriedSep", 201'774.5f,  100'000,       0,       0, 1, 20'000.00 },
+        { "separate at H",                             "MarriedSep", 276'775,     100'000,  10'000, 400'000, 0, 12'500.00 },
+        { "separate at H, service trade",              "MarriedSep", 276'775,     100'000,  10'000, 400'000, 1,      0.00 },
+        { "joint just below L",                        "MFJ",        403'499.5f,  100'000,       0,       0, 1, 20'000.00 },
+        { "joint at H",                                "MFJ",        553'500,     100'000,  10'000, 400'000, 0, 12'500.00 },
+        { "joint at H, service trade",                 "MFJ",        553'500,     100'000,  10'000, 400'000, 1,      0.00 },
+    };
+    for (const auto& c : cases) {
+        float deduction = -1;
+        BusDeduction(c.taxable, c.income, c.wages, c.assets, QString::fromLatin1(c.status), c.trade, deduction);
+        EXPECT_NEAR(deduction, c.deduction, 0.005) << c.name;
+    }
+}
+
+TEST(PoolBusinessLosses, Cases)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> incomes;
+        std::vector<float> shares;
+        float carryover;
+    };
+    const Case cases[] = {
+        { "loss smaller than the gains", { 30'000, -10'000, 0, 0 }, { -10'000, 0, 0, 0 }, 0 },
+        { "loss larger than the gains", { 5'000, -10'000, 0, 0 }, { -10'000, 0, 0, 0 }, -5'000 },
+        { "shared in proportion", { 30'000, 0, 10'000, -8'000 }, { -6'000, 0, -2'000, 0 }, 0 },
+        { "only losses", { -5'000, -1'000, 0, 0 }, { 0, 0, 0, 0 }, -6'000 },
+        { "nothing at all", { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, 0 },
+        { "spouse's loss lowers the party's business",
+          { 40'000, 0, 0, 0, 0, -10'000, 0, 0 }, { -10'000, 0, 0, 0, 0, 0, 0, 0 }, 0 },
+    };
+    for (const auto& c : cases) {
+        std::vector<float> shares(c.incomes.size(), 99);
+        float carryover = 99;
+        PoolBusinessLosses(c.incomes, shares, carryover);
+        for (size_t i = 0; i < shares.size(); ++i)
+            EXPECT_FLOAT_EQ(shares[i], c.shares[i]) << c.name << " business " << i;
+        EXPECT_FLOAT_EQ(carryover, c.carryover) << c.name;
+    }
+}
+
+namespace {
+
+BusinessDeductionInput Single(float income)
+{
+    BusinessDeductionInput in;
+    in.income = income;
+    in.filingStatus = QStringLiteral("Single");
+    in.age65Flag = false;
+    return in;
+}
+
+BusinessDeductionInput Joint(float income, const Variant& flag = false)
+{
+    BusinessDeductionInput in = Single(income);
+    in.filingStatus = QStringLiteral("MFJ");
+    in.age65Flag = flag;
+    return in;
+}
+
+struct Result {
+    float deduction = -1;
+    float carryover = 99;
+};
+
+Result Compute(const BusinessDeductionInput& in)
+{
+    Result r;
+    CalculateBusinessDeduction(in, r.deduction, r.carryover);
+    return r;
+}
+
+} // namespace
+
+// Incomes below are the taxable income plus the standard deduction: 116,100
+// for a single filer and 132,200 jointly give a taxable income of 100,000.
+TEST(CalculateBusinessDeduction, BelowTheThreshold)
+{
+    auto in = Single(116'100);
+    in.businesses[0].qualifiedIncome = 50'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 10'000);
+}
+
+TEST(CalculateBusinessDeduction, LossPoolingAndCarryover)
+{
+    auto in = Single(116'100);
+    in.businesses[0].qualifiedIncome = 30'000;
+    in.businesses[1].qualifiedIncome = -10'000;
+    Result r = Compute(in);
+    EXPECT_FLOAT_EQ(r.deduction, 4'000);
+    EXPECT_FLOAT_EQ(r.carryover, 0);
+
+    in.businesses[0].qualifiedIncome = 5'000;
+    r = Compute(in);
+    EXPECT_FLOAT_EQ(r.deduction, 0);
+    EXPECT_FLOAT_EQ(r.carryover, -5'000);
+}
+
+TEST(CalculateBusinessDeduction, TipsNotDeductedStayInTheIncome)
+{
+    auto in = Single(116'100);
+    in.businesses[0].qualifiedIncome = 10'000;
+    in.businesses[0].tips = 3'000;
+    in.businesses[0].tipsDeducted = 1'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 2'400);
+
+    in.businesses[0].tipsDeducted = 4'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 2'000);
+}
+
+TEST(CalculateBusinessDeduction, SpouseBusinessesAndReitOnlyForJointFilers)
+{
+    auto in = Single(116'100);
+    in.businesses[4].qualifiedIncome = 20'000;
+    in.reit = 5'000;
+    in.spouseReit = 5'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 1'000);
+
+    auto joint = Joint(132'200);
+    joint.businesses[4].qualifiedIncome = 20'000;
+    joint.reit = 5'000;
+    joint.spouseReit = 5'000;
+    EXPECT_FLOAT_EQ(Compute(joint).deduction, 6'000);
+
+    auto pooled = Joint(132'200);
+    pooled.businesses[0].qualifiedIncome = 40'000;
+    pooled.businesses[5].qualifiedIncome = -10'000;
+    EXPECT_FLOAT_EQ(Compute(pooled).deduction, 6'000);
+}
+
+// The cap of 20% of the taxable income shows the standard deduction used.
+TEST(CalculateBusinessDeduction, StandardDeductionByAgeFlag)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        Variant flag;
+        float income, cap;
+    };
+    const Case cases[] = {
+        { "both spouses 65: 35,500", "MFJ", Variant("Both"), 135'500, 20'000 },
+        { "one spouse 65: 33,850", "MFJ", Variant(true), 135'500, 20'330 },
+        { "single 65: 18,150", "Single", Variant(true), 118'150, 20'000 },
+        { "head: 24,150", "Head", Variant(false), 124'150, 20'000 },
+        { "separate 65: 17,750", "MarriedSep", Variant(true), 117'750, 20'000 },
+    };
+    for (const auto& c : cases) {
+        BusinessDeductionInput in = Single(c.income);
+        in.filingStatus = QString::fromLatin1(c.status);
+        in.age65Flag = c.flag;
+        in.businesses[0].qualifiedIncome = 200'000;
+        EXPECT_FLOAT_EQ(Compute(in).deduction, c.cap) << c.name;
+    }
+
+    auto itemized = Single(150'000);
+    itemized.itemizedTotal = 30'000;
+    itemized.businesses[0].qualifiedIncome = 200'000;
+    EXPECT_FLOAT_EQ(Compute(itemized).deduction, 24'000);
+}
+
+TEST(CalculateBusinessDeduction, Caps)
+{
+    auto in = Single(116'100);
+    in.businesses[0].qualifiedIncome = 150'000;
+
+    in.longTermGains = 10'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 18'000);
+
+    in.longTermGains = 150'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 0);
+
+    // A capital loss is no gain: the cap stays at 20% of the taxable income
+    // for either party.
+    in.longTermGains = -50'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 20'000);
+    in.capAtFifthOfTaxable = true;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 20'000);
+
+    auto joint = Joint(132'200);
+    joint.businesses[0].qualifiedIncome = 150'000;
+    joint.longTermGains = 5'000;
+    joint.spouseLongTermGains = 5'000;
+    EXPECT_FLOAT_EQ(Compute(joint).deduction, 18'000);
+
+    auto negative = Single(10'000);
+    negative.businesses[0].qualifiedIncome = 50'000;
+    EXPECT_FLOAT_EQ(Compute(negative).deduction, 0);
+}
+
+TEST(CalculateBusinessDeduction, AboveTheThreshold)
+{
+    auto in = Single(266'100);
+    in.businesses[0] = { 100'000, 10'000, 400'000, 0, 0, 0 };
+    EXPECT_NEAR(Compute(in).deduction, 15'175.00, 0.005);
+    in.businesses[0].serviceTrade = 1;
+    EXPECT_NEAR(Compute(in).deduction, 5'412.42, 0.005);
+}

@@ -1,0 +1,52 @@
+#include "tax/ChildCareCredit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CareCase {
+    const char* name;
+    const char* status;
+    float income, expenses;
+    int16_t children;
+    float credit;
+};
+
+const CareCase kCases[] = {
+    // name                                        status        income       expenses children credit
+    { "50% up to 15,000",                          "Single",      15'000,      3'000,   1,   1'500 },
+    { "49% from 15,000.50",                        "Single",      15'000.5f,   3'000,   1,   1'470 },
+    { "one child: expenses capped at 3,000",       "Single",      29'500,      3'600,   1,   1'260 },
+    { "joint 35% band from above 43,000",          "MFJ",         60'000,      8'000,   2,   2'100 },
+    { "joint at 43,000 still 36%",                 "MFJ",         43'000,      6'000,   2,   2'160 },
+    { "joint at 43,000.50 already 35%",            "MFJ",         43'000.5f,   6'000,   2,   2'100 },
+    { "joint first phase-down not doubled",        "MFJ",         20'000,      3'000,   1,   1'410 },
+    { "two children: expenses capped at 6,000",    "Single",      50'000,      8'000,   2,   2'100 },
+    { "single second phase-down",                  "Single",      80'000,      2'000,   1,     640 },
+    { "single at 75,000 still 35%",                "Single",      75'000,      2'000,   1,     700 },
+    { "single at 75,001 34%",                      "Single",      75'001,      2'000,   1,     680 },
+    { "joint 35% up to 150,000",                   "MFJ",        100'000,      3'000,   1,   1'050 },
+    { "joint at 150,000 still 35%",                "MFJ",        150'000,      6'000,   2,   2'100 },
+    { "joint at 150,000.50 34%",                   "MFJ",        150'000.5f,   6'000,   2,   2'040 },
+    { "joint at 206,000 21%",                      "MFJ",        206'000,      6'000,   2,   1'260 },
+    { "joint above 206,000 20%",                   "MFJ",        206'001,      6'000,   2,   1'200 },
+    { "single above 103,000 20%",                  "Single",     103'000.5f,   6'000,   2,   1'200 },
+    { "head at 250,000",                           "Head",       250'000,      5'000,   1,     600 },
+    { "separate uses the first column",            "MarriedSep",  30'000,      3'000,   1,   1'260 },
+    { "empty status uses the first column",       "",            20'000,      3'000,   1,   1'410 },
+    { "expenses below the limit",                  "Single",     200'000,      4'500,   3,     900 },
+    { "half dollar rounds up",                     "Single",      10'000,      1'001,   1,     501 },
+    { "no children",                               "Single",      30'000,      5'000,   0,       0 },
+    { "negative count",                            "Single",      30'000,      5'000,  -1,       0 },
+};
+
+} // namespace
+
+TEST(CalculateChildCareCredit, Cases)
+{
+    for (const auto& c : kCases) {
+        float credit = -1;
+        CalculateChildCareCredit(c.income, QString::fromLatin1(c.status), c.expenses, c.children, credit);
+        EXPECT_EQ(credit, c.credit) << c.name;
+    }
+}

@@ -1,0 +1,101 @@
+#include "tax/FederalIncomeTax.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+float Tax(const char* status, const Variant& flag, float income, float gains = 0, float itemized = 0, float nii = 0)
+{
+    float tax = -1;
+    CalculateFederalIncomeTax(income, gains, itemized, flag, QString::fromLatin1(status), tax, nii);
+    return tax;
+}
+
+struct FederalCase {
+    const char* name;
+    const char* status;
+    Variant flag;
+    float income, gains, itemized, nii;
+    float tax;
+};
+
+const Variant kNo = false;
+const Variant kYes = true;
+const Variant kBoth = "Both";
+
+const FederalCase kCases[] = {
+    // name                                        status        flag   income     gains    itemized  NII      tax
+    { "plain single",                              "Single",     kNo,    60'000,         0,      0,       0,    5'020 },
+    { "income equal to the deduction",             "Single",     kNo,    16'100,         0,      0,       0,        0 },
+    { "top of the 10% bracket",                    "Single",     kNo,    28'500,         0,      0,       0,    1'240 },
+    { "senior deduction partly phased out",        "Single",     kYes,   80'000,         0,      0,       0,    7'065 },
+    { "senior deduction below 1 is dropped",       "Single",     kYes,  174'990,         0,      0,       0,   30'240 },
+    { "both seniors, each part reduced",           "MFJ",        kBoth, 160'000,         0,      0,       0,   14'438 },
+    { "both seniors halfway out",                  "MFJ",        kBoth, 200'000,         0,      0,       0,   24'294 },
+    { "both seniors gone at 250,000",              "MFJ",        kBoth, 250'000,         0,      0,       0,   36'676 },
+    { "one joint senior",                          "MFJ",        kYes,  160'000,         0,      0,       0,   15'989 },
+    { "separate: no senior deduction",             "MarriedSep", kYes,   50'000,         0,      0,       0,    3'622 },
+    { "empty flag counts as not 65",               "Single",     Variant(), 60'000,      0,      0,       0,    5'020 },
+    { "itemized larger than standard",             "Head",       kNo,    40'000,         0, 30'000,       0,    1'000 },
+    { "itemized equal to standard",                "Head",       kNo,    40'000,         0, 24'150,       0,    1'585 },
+    { "gains within the 0% band",                  "MFJ",        kNo,   100'000,    20'000,      0,       0,    5'240 },
+    { "mostly gains, ordinary part below deduction","Single",    kNo,    60'000,    50'000,      0,       0,        0 },
+    { "gains at 15% and investment income tax",    "Single",     kNo,   300'000,    50'000,      0,  60'000,   61'084 },
+    { "gains straddle the 0% band",                "Single",     kNo,   100'000,    60'000,      0,       0,    7'788 },
+    { "gains from the 0% band past the 15% band",  "Single",     kNo,   600'000,   560'000,      0,       0,   84'708 },
+    { "gains from the 15% band past its top",      "Single",     kNo,   700'000,   300'000,      0,       0,  155'054 },
+    { "ordinary income above the 15% band",        "Single",     kNo,   700'000,   100'000,      0,       0,  193'134 },
+    { "income at the investment tax threshold",    "Single",     kNo,   200'000,         0,      0,  10'000,   36'734 },
+    { "investment income above the excess",        "Single",     kNo,   201'000,         0,      0,  10'000,   37'012 },
+    { "no income",                                 "Single",     kNo,         0,         0,      0,       0,        0 },
+    { "negative income",                           "MFJ",        kNo,   -20'000,         0,      0,       0,        0 },
+    { "capital loss counts as no gain",            "Single",     kNo,    60'000,    -3'000,      0,       0,    5'020 },
+};
+
+} // namespace
+
+TEST(CalculateFederalIncomeTax, Cases)
+{
+    for (const auto& c : kCases)
+        EXPECT_EQ(Tax(c.status, c.flag, c.income, c.gains, c.itemized, c.nii), c.tax) << c.name;
+}
+
+// The tax at each bracket top is the running sum of the rate schedule; one
+// dollar more is taxed at the next rate.
+TEST(CalculateFederalIncomeTax, BracketTopsMatchTheRateSchedule)
+{
+    struct Row {
+        const char* status;
+        float standard;
+        float tops[6];
+        double sums[6];
+    };
+    const Row rows[] = {
+        { "Single", 16'100, { 12'400, 50'400, 105'700, 201'775, 256'225, 640'600 },
+          { 1'240, 5'800, 17'966, 41'024, 58'448, 192'979.25 } },
+        { "Head", 24'150, { 17'700, 67'450, 105'700, 201'750, 256'200, 640'600 },
+          { 1'770, 7'740, 16'155, 39'207, 56'631, 191'171 } },
+        { "MarriedSep", 16'100, { 12'400, 50'400, 105'700, 201'775, 256'225, 384'350 },
+          { 1'240, 5'800, 17'966, 41'024, 58'448, 103'291.75 } },
+        { "MFJ", 32'200, { 24'800, 100'800, 211'400, 403'550, 512'450, 768'700 },
+          { 2'480, 11'600, 35'932, 82'048, 116'896, 206'583.50 } },
+    };
+    const double nextRate[6] = { 0.12, 0.22, 0.24, 0.32, 0.35, 0.37 };
+    for (const auto& r : rows) {
+        for (int k = 0; k < 6; ++k) {
+            const float atTop = Tax(r.status, kNo, r.tops[k] + r.standard);
+            EXPECT_EQ(atTop, std::floor(r.sums[k] + 0.5)) << r.status << " top " << k;
+            const float above = Tax(r.status, kNo, r.tops[k] + r.standard + 100);
+            EXPECT_EQ(above, std::floor(r.sums[k] + 100 * nextRate[k] + 0.5)) << r.status << " above top " << k;
+        }
+    }
+}
+
+TEST(CalculateFederalIncomeTax, CapitalLossNeverRaisesTheTax)
+{
+    for (float income : { 30'000.0f, 60'000.0f, 250'000.0f, 700'000.0f })
+        for (const char* status : { "Single", "Head", "MarriedSep", "MFJ" })
+            EXPECT_LE(Tax(status, kNo, income, -3'000), Tax(status, kNo, income, 0)) << status << " " << income;
+}
