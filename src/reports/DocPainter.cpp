@@ -1,0 +1,154 @@
+#include "reports/DocPainter.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+QColor DocColor(uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+namespace {
+
+Qt::PenStyle PenStyleOf(int style)
+{
+    switch (style) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+void PaintItems(QPainter& painter, const std::vector<DocItem>& items)
+{
+    for (const DocItem& item : items) {
+        if (const auto* run = std::get_if<DocTextRun>(&item)) {
+            painter.setPen(DocColor(run->color));
+            painter.setFont(DocQFont(run->font));
+            painter.drawText(QPointF(run->x, run->y + run->ascent), run->text);
+        } else if (const auto* s = std::get_if<DocShape>(&item)) {
+            QPen pen(DocColor(s->penColor));
+            pen.setWidthF(s->penWidth);
+            pen.setStyle(PenStyleOf(s->penStyle));
+            pen.setJoinStyle(Qt::MiterJoin);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            if (s->kind == DocShape::Line) {
+                painter.drawLine(QPointF(s->x1, s->y1), QPointF(s->x2, s->y2));
+            } else {
+                painter.setBrush(s->fillStyle == 0 ? QBrush(DocColor(s->fillColor)) : QBrush(Qt::NoBrush));
+                painter.drawRect(QRectF(QPointF(s->x1, s->y1), QPointF(s->x2, s->y2)).normalized());
+                painter.setBrush(Qt::NoBrush);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number)
+{
+    if (number < 1 || number > doc.pageCount())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setClipRect(QRectF(0, 0, DocPageWidth, DocPageHeight), Qt::IntersectClip);
+    const DocPage& page = doc.page(number);
+    PaintItems(painter, page.items);
+    PaintItems(painter, page.overlay);
+    painter.restore();
+}
+
+bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        if (error)
+            *error = QStringLiteral("the output could not be opened");
+        return false;
+    }
+    // Full-page coordinates: the page's corner is the device's origin.
+    const QRect full = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double sx = device.logicalDpiX() / 1440.0;
+    const double sy = device.logicalDpiY() / 1440.0;
+    const int pages = std::max(doc.pageCount(), 1);
+    for (int p = 1; p <= pages; ++p) {
+        if (p > 1 && !device.newPage()) {
+            if (error)
+                *error = QStringLiteral("a new page could not be started");
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.translate(full.left() - paint.left(), full.top() - paint.top());
+        painter.scale(sx, sy);
+        PaintDocPage(painter, doc, p);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("the output could not be finished");
+        return false;
+    }
+    return true;
+}
+
+bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error)
+{
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    if (!printer.isValid()) {
+        if (error)
+            *error = QStringLiteral("the printer is not available");
+        return false;
+    }
+    if (!RenderDocument(doc, printer, error))
+        return false;
+    if (printer.printerState() == QPrinter::Error) {
+        if (error)
+            *error = QStringLiteral("the printer reported an error");
+        return false;
+    }
+    return true;
+}
+
+bool WriteDocumentPdf(const PreviewDocument& doc, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1440);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setCreator(QStringLiteral("Tallyra for Michigan"));
+        if (!RenderDocument(doc, writer, error)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

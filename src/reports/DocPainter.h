@@ -1,0 +1,30 @@
+#pragma once
+// Drawing the preview document. One function paints a page; the preview,
+// the printer and the PDF file all go through it.
+#include "reports/PreviewDocument.h"
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+// A colour of the &H00BBGGRR kind (red in the low byte).
+QColor DocColor(uint32_t bgr);
+
+// Paints page `number` (from 1) with its overlay. The painter's unit must be
+// one twip, its origin the page's top-left corner.
+void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number);
+
+// Paints every page on a printer or PDF writer, one sheet each, scaled from
+// twips to the device's resolution. False when the device would not start
+// or finish; `error` then says why.
+bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr);
+
+// Sets a printer to the document's letter-size portrait sheet and prints.
+bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error = nullptr);
+
+// Writes the document as a PDF file. The file is replaced only when the
+// whole document has been written.
+bool WriteDocumentPdf(const PreviewDocument& doc, const QString& path, QString* error = nullptr);

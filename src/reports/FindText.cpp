@@ -1,0 +1,36 @@
+#include "reports/FindText.h"
+
+FindTextState& findTextState()
+{
+    static FindTextState state;
+    return state;
+}
+
+void ClearFindHighlight(PreviewDocument& doc)
+{
+    FindTextState& s = findTextState();
+    if (s.FindPage <= 0)
+        s.FindPage = 1;
+    doc.DocBeginOverlay(s.FindPage);
+    doc.DocEndOverlay();
+}
+
+bool FindInDocument(PreviewDocument& doc, const QString& text, bool first)
+{
+    FindTextState& s = findTextState();
+    ClearFindHighlight(doc);
+    if (first) {
+        s.FindPage = 1;
+        s.FindPosition = 0;
+    }
+    s.FindPage = static_cast<int16_t>(doc.DocFindText(text, s.FindPage, s.FindPosition));
+    if (s.FindPage <= 0) {
+        s.FindPosition = 0;
+        return false;
+    }
+    s.FindPosition = doc.DocFoundBottom();
+    doc.DocBeginOverlay(s.FindPage);
+    doc.DocDrawBox(doc.DocFoundLeft(), doc.DocFoundTop(), doc.DocFoundRight(), doc.DocFoundBottom());
+    doc.DocEndOverlay();
+    return true;
+}

@@ -1,0 +1,515 @@
+#include "reports/PreviewDocument.h"
+
+#include "reports/RtfReader.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr double DefaultTab = 720.0; // a half inch, as word processors space tabs
+constexpr double Epsilon = 0.001;
+
+struct FontMetrics {
+    explicit FontMetrics(const QFont& f) : font(f), fm(f)
+    {
+        height = fm.lineSpacing();
+        ascent = fm.ascent();
+        space = fm.horizontalAdvance(QLatin1Char(' '));
+    }
+    QFont font;
+    QFontMetricsF fm;
+    double height;
+    double ascent;
+    double space;
+};
+
+const FontMetrics& MetricsOf(const DocFont& f)
+{
+    static QHash<QString, std::shared_ptr<FontMetrics>> cache;
+    const QString key = QStringLiteral("%1|%2|%3%4%5")
+                            .arg(f.name)
+                            .arg(f.size, 0, 'g', 10)
+                            .arg(int(f.bold))
+                            .arg(int(f.italic))
+                            .arg(int(f.underline));
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<FontMetrics>(DocQFont(f)));
+    return *it.value();
+}
+
+double Advance(const DocFont& f, const QString& text) { return MetricsOf(f).fm.horizontalAdvance(text); }
+
+} // namespace
+
+QFont DocQFont(const DocFont& f)
+{
+    QFont font(f.name);
+    // One point is 20 twips; the font is sized in twips so that every device
+    // scales the same outlines.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}
+
+PreviewDocument::PreviewDocument() = default;
+
+void PreviewDocument::touched() { ++revision_; }
+
+void PreviewDocument::DocBegin()
+{
+    pages_.clear();
+    pages_.emplace_back();
+    ended_ = false;
+    x_ = marginLeft_;
+    y_ = marginTop_;
+    atHome_ = true;
+    openLineHeight_ = 0;
+    ++lineSerial_;
+    overlayOpen_ = false;
+    overlayPage_ = 0;
+    overlayItems_.clear();
+    found_ = QRectF();
+    touched();
+}
+
+void PreviewDocument::DocEnd()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    touched();
+}
+
+void PreviewDocument::DocNewPage()
+{
+    ensurePage();
+    newPage();
+    touched();
+}
+
+void PreviewDocument::DocDiscard()
+{
+    pages_.clear();
+    ended_ = false;
+    x_ = marginLeft_;
+    y_ = marginTop_;
+    atHome_ = true;
+    openLineHeight_ = 0;
+    overlayOpen_ = false;
+    overlayPage_ = 0;
+    overlayItems_.clear();
+    found_ = QRectF();
+    touched();
+}
+
+void PreviewDocument::DocMarginLeft(double v)
+{
+    marginLeft_ = v;
+    if (atHome_)
+        x_ = v;
+}
+
+void PreviewDocument::DocMarginRight(double v) { marginRight_ = v; }
+
+void PreviewDocument::DocMarginTop(double v)
+{
+    marginTop_ = v;
+    if (atHome_)
+        y_ = v;
+}
+
+void PreviewDocument::DocMarginBottom(double v) { marginBottom_ = v; }
+
+void PreviewDocument::DocX(double x)
+{
+    x_ = x;
+    atHome_ = false;
+}
+
+void PreviewDocument::DocY(double y)
+{
+    y_ = y;
+    atHome_ = false;
+    openLineHeight_ = 0;
+    ++lineSerial_;
+}
+
+void PreviewDocument::ensurePage()
+{
+    if (pages_.empty())
+        pages_.emplace_back();
+}
+
+void PreviewDocument::newPage()
+{
+    pages_.emplace_back();
+    x_ = marginLeft_;
+    y_ = marginTop_;
+    atHome_ = true;
+    openLineHeight_ = 0;
+    ++lineSerial_;
+}
+
+std::vector<DocItem>& PreviewDocument::target()
+{
+    if (overlayOpen_)
+        return overlayItems_;
+    ensurePage();
+    return pages_.back().items;
+}
+
+double PreviewDocument::DocTextWidth(const QString& text) const
+{
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, Advance(font_, QString(line).remove(QLatin1Char('\r'))));
+    return widest;
+}
+
+double PreviewDocument::DocTextHeight(const QString& text) const
+{
+    const auto lines = text.count(QLatin1Char('\n')) + 1;
+    return static_cast<double>(lines) * MetricsOf(font_).height;
+}
+
+void PreviewDocument::DocText(const QString& text) { flow({ DocSpan { text, font_ } }, false); }
+
+void PreviewDocument::DocParagraph(const QString& text) { flow({ DocSpan { text, font_ } }, true); }
+
+void PreviewDocument::DocInsertRtf(const QByteArray& rtf)
+{
+    std::vector<DocSpan> spans;
+    for (const RtfSpan& s : ReadRtf(rtf)) {
+        DocFont f = font_;
+        f.size = s.pointSize;
+        f.bold = s.bold;
+        f.italic = s.italic;
+        f.underline = s.underline;
+        spans.push_back({ s.text, f });
+    }
+    flow(spans, false);
+}
+
+void PreviewDocument::DocDrawLine(double x1, double y1, double x2, double y2)
+{
+    DocShape s = pen_;
+    s.kind = DocShape::Line;
+    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+    target().push_back(s);
+    if (!overlayOpen_)
+        atHome_ = false;
+    touched();
+}
+
+void PreviewDocument::DocDrawBox(double x1, double y1, double x2, double y2)
+{
+    DocShape s = pen_;
+    s.kind = DocShape::Box;
+    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+    target().push_back(s);
+    if (!overlayOpen_)
+        atHome_ = false;
+    touched();
+}
+
+void PreviewDocument::DocBeginOverlay(int page)
+{
+    if (!overlayOpen_)
+        saved_ = { x_, y_, openLineHeight_, lineSerial_, atHome_ };
+    overlayOpen_ = true;
+    overlayPage_ = page;
+    overlayItems_.clear();
+}
+
+void PreviewDocument::DocEndOverlay()
+{
+    if (!overlayOpen_)
+        return;
+    // A page that does not exist gets nothing; the drawing is dropped.
+    if (overlayPage_ >= 1 && overlayPage_ <= pageCount())
+        pages_[static_cast<size_t>(overlayPage_ - 1)].overlay = std::move(overlayItems_);
+    overlayItems_.clear();
+    overlayOpen_ = false;
+    overlayPage_ = 0;
+    x_ = saved_.x;
+    y_ = saved_.y;
+    openLineHeight_ = saved_.openLineHeight;
+    lineSerial_ = saved_.lineSerial;
+    atHome_ = saved_.atHome;
+    touched();
+}
+
+// Places one finished (or still open) line: runs of one font that follow one
+// another become one run, sitting on the line's common baseline.
+void PreviewDocument::commitLine(std::vector<Piece>& pieces, double lineAscent)
+{
+    auto& items = target();
+    size_t i = 0;
+    while (i < pieces.size()) {
+        DocTextRun run;
+        run.x = pieces[i].x;
+        run.font = pieces[i].font;
+        run.text = pieces[i].text;
+        double end = pieces[i].x + pieces[i].width;
+        size_t j = i + 1;
+        while (j < pieces.size() && pieces[j].font == run.font && std::abs(pieces[j].x - end) < Epsilon) {
+            run.text += pieces[j].text;
+            end = pieces[j].x + pieces[j].width;
+            ++j;
+        }
+        const FontMetrics& m = MetricsOf(run.font);
+        run.width = m.fm.horizontalAdvance(run.text);
+        run.height = m.height;
+        run.ascent = m.ascent;
+        run.y = y_ + (lineAscent - m.ascent);
+        run.line = lineSerial_;
+        if (!run.text.isEmpty())
+            items.push_back(std::move(run));
+        i = j;
+    }
+    pieces.clear();
+}
+
+void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
+{
+    ensurePage();
+    const bool inOverlay = overlayOpen_;
+    std::vector<Piece> pieces;
+    double x = x_;
+    double lineHeight = 0; // of the pieces not yet placed
+    double lineAscent = 0;
+    bool wrapped = false; // the line began by wrapping: its leading blanks go
+    double pendingSpace = 0;
+    QString pendingSpaceText;
+    DocFont pendingSpaceFont;
+    DocFont lastFont = spans.empty() ? font_ : spans.front().font;
+
+    auto endOfLine = [&](bool advance) {
+        double h = std::max(openLineHeight_, lineHeight);
+        if (h <= 0)
+            h = MetricsOf(lastFont).height;
+        // A line that does not fit above the bottom margin goes to a new page,
+        // unless the page has nothing else or the line was begun by earlier text.
+        if (!inOverlay && !pieces.empty() && openLineHeight_ <= 0 && !atHome_ && y_ + h > bottomEdge() + Epsilon)
+            newPage();
+        if (!pieces.empty()) {
+            commitLine(pieces, lineAscent);
+            atHome_ = false;
+        }
+        if (advance) {
+            y_ += h;
+            openLineHeight_ = 0;
+            ++lineSerial_;
+            x = marginLeft_;
+            lineHeight = 0;
+            lineAscent = 0;
+        } else {
+            openLineHeight_ = h;
+        }
+    };
+
+    auto addPiece = [&](const QString& text, const DocFont& f, double width) {
+        const FontMetrics& m = MetricsOf(f);
+        if (!pieces.empty() && pieces.back().font == f && std::abs(pieces.back().x + pieces.back().width - x) < Epsilon) {
+            pieces.back().text += text;
+            pieces.back().width += width;
+        } else {
+            pieces.push_back({ x, width, text, f });
+        }
+        lineHeight = std::max(lineHeight, m.height);
+        lineAscent = std::max(lineAscent, m.ascent);
+        x += width;
+    };
+
+    auto flushSpaces = [&]() {
+        if (pendingSpace > 0)
+            addPiece(pendingSpaceText, pendingSpaceFont, pendingSpace);
+        pendingSpace = 0;
+        pendingSpaceText.clear();
+    };
+
+    auto wrap = [&]() {
+        pendingSpace = 0;
+        pendingSpaceText.clear();
+        endOfLine(true);
+        wrapped = true;
+    };
+
+    for (const DocSpan& span : spans) {
+        lastFont = span.font;
+        const QString& t = span.text;
+        const FontMetrics& m = MetricsOf(span.font);
+        qsizetype i = 0;
+        while (i < t.size()) {
+            const QChar c = t[i];
+            if (c == QLatin1Char('\r')) {
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('\n')) {
+                flushSpaces();
+                if (pieces.empty())
+                    lineHeight = std::max(lineHeight, m.height), lineAscent = std::max(lineAscent, m.ascent);
+                endOfLine(true);
+                wrapped = false;
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('\t')) {
+                flushSpaces();
+                const double next = marginLeft_ + (std::floor((x - marginLeft_) / DefaultTab + Epsilon) + 1) * DefaultTab;
+                if (next > rightEdge() + Epsilon) {
+                    wrap();
+                } else {
+                    x = std::max(x, next);
+                    lineHeight = std::max(lineHeight, m.height);
+                    lineAscent = std::max(lineAscent, m.ascent);
+                }
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char(' ')) {
+                qsizetype j = i;
+                while (j < t.size() && t[j] == QLatin1Char(' '))
+                    ++j;
+                if (!(wrapped && pieces.empty())) {
+                    if (pendingSpace > 0 && pendingSpaceFont != span.font)
+                        flushSpaces();
+                    pendingSpaceText += QString(j - i, QLatin1Char(' '));
+                    pendingSpace += m.space * static_cast<double>(j - i);
+                    pendingSpaceFont = span.font;
+                }
+                i = j;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < t.size() && t[j] != QLatin1Char(' ') && t[j] != QLatin1Char('\t') && t[j] != QLatin1Char('\n')
+                && t[j] != QLatin1Char('\r'))
+                ++j;
+            QString word = t.mid(i, j - i);
+            i = j;
+            double w = m.fm.horizontalAdvance(word);
+            if (x + pendingSpace + w > rightEdge() + Epsilon) {
+                // Wrap before the word when the line has something on it or
+                // begins right of the margin; a word wider than the line is cut.
+                if (!pieces.empty() || x > marginLeft_ + Epsilon)
+                    wrap();
+                else
+                    flushSpaces();
+                while (x + w > rightEdge() + Epsilon && word.size() > 1) {
+                    qsizetype fit = 0;
+                    double fitWidth = 0;
+                    for (qsizetype k = 1; k <= word.size(); ++k) {
+                        const double wk = m.fm.horizontalAdvance(word.left(k));
+                        if (x + wk > rightEdge() + Epsilon)
+                            break;
+                        fit = k;
+                        fitWidth = wk;
+                    }
+                    if (fit == 0) {
+                        fit = 1;
+                        fitWidth = m.fm.horizontalAdvance(word.left(1));
+                    }
+                    addPiece(word.left(fit), span.font, fitWidth);
+                    word = word.mid(fit);
+                    w = m.fm.horizontalAdvance(word);
+                    wrap();
+                }
+            } else {
+                flushSpaces();
+            }
+            addPiece(word, span.font, w);
+            wrapped = false;
+        }
+    }
+    flushSpaces();
+    if (endLine) {
+        if (pieces.empty())
+            lineHeight = std::max(lineHeight, MetricsOf(lastFont).height); // an empty line is one line of its font
+        endOfLine(true);
+        x_ = marginLeft_;
+    } else {
+        if (!pieces.empty())
+            endOfLine(false);
+        x_ = x;
+    }
+    touched();
+}
+
+int PreviewDocument::DocFindText(const QString& text, int page, double startY)
+{
+    found_ = QRectF();
+    if (text.isEmpty())
+        return 0;
+    if (page < 1)
+        page = 1;
+    for (int p = page; p <= pageCount(); ++p) {
+        const double from = p == page ? startY : -1e9;
+        // Each written line becomes one string; runs that do not touch are
+        // kept apart so that a search never joins two columns.
+        std::map<int, std::vector<const DocTextRun*>> lines;
+        for (const DocItem& item : pages_[static_cast<size_t>(p - 1)].items)
+            if (const auto* run = std::get_if<DocTextRun>(&item))
+                lines[run->line].push_back(run);
+        struct Hit {
+            QRectF rect;
+        };
+        std::vector<Hit> hits;
+        for (auto& [serial, runs] : lines) {
+            std::stable_sort(runs.begin(), runs.end(), [](const DocTextRun* a, const DocTextRun* b) { return a->x < b->x; });
+            QString joined;
+            std::vector<std::pair<const DocTextRun*, qsizetype>> where; // run and offset of each character
+            const DocTextRun* prev = nullptr;
+            for (const DocTextRun* r : runs) {
+                if (prev && std::abs(prev->x + prev->width - r->x) > 1.0) {
+                    joined += QChar(0x0001);
+                    where.emplace_back(nullptr, 0);
+                }
+                for (qsizetype k = 0; k < r->text.size(); ++k) {
+                    joined += r->text[k];
+                    where.emplace_back(r, k);
+                }
+                prev = r;
+            }
+            qsizetype at = 0;
+            while ((at = joined.indexOf(text, at, Qt::CaseInsensitive)) >= 0) {
+                const qsizetype last = at + text.size() - 1;
+                const auto [r1, o1] = where[static_cast<size_t>(at)];
+                const auto [r2, o2] = where[static_cast<size_t>(last)];
+                if (r1 && r2) {
+                    const double left = r1->x + Advance(r1->font, r1->text.left(o1));
+                    const double right = r2->x + Advance(r2->font, r2->text.left(o2 + 1));
+                    double top = r1->y, bottom = r1->y + r1->height;
+                    for (qsizetype k = at; k <= last; ++k)
+                        if (const DocTextRun* r = where[static_cast<size_t>(k)].first) {
+                            top = std::min(top, r->y);
+                            bottom = std::max(bottom, r->y + r->height);
+                        }
+                    hits.push_back({ QRectF(QPointF(left, top), QPointF(right, bottom)) });
+                }
+                ++at;
+            }
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            if (a.rect.top() != b.rect.top())
+                return a.rect.top() < b.rect.top();
+            return a.rect.left() < b.rect.left();
+        });
+        for (const Hit& h : hits)
+            if (h.rect.top() >= from - Epsilon) {
+                found_ = h.rect;
+                return p;
+            }
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A small reader for the rich text that word processors save: it keeps the
+// words and the character style (bold, italic, underline, size) and drops
+// everything else (fonts, colours, styles, pictures, document info).
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+struct RtfSpan {
+    // Text of one style; '\t' is a tab, '\n' ends a line or a paragraph.
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    double pointSize = 12.0;
+};
+
+// Reads the rich text (bytes; text outside the ASCII range and every \'hh
+// is taken as Windows-1252). Neighbouring text of the same style forms one
+// span. A text that is not rich text at all is read as plain characters.
+std::vector<RtfSpan> ReadRtf(const QByteArray& rtf);
+
+// The Unicode character of a Windows-1252 byte.
+QChar Windows1252Char(unsigned char byte);

@@ -1,0 +1,152 @@
+// The one painter on an image and on a PDF file read back with pdftotext.
+#include "reports/DocPainter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DocColor, RedIsTheLowByte)
+{
+    struct Case {
+        uint32_t bgr;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        { 0x0000C8, 200, 0, 0 },
+        { 0x0000FF, 255, 0, 0 },
+        { 0x00FF00, 0, 255, 0 },
+        { 0xFF0000, 0, 0, 255 },
+        { 0x404040, 64, 64, 64 },
+        { 0xFFFFFF, 255, 255, 255 },
+        { 0x123456, 0x56, 0x34, 0x12 },
+    };
+    for (const Case& c : cases) {
+        const QColor q = DocColor(c.bgr);
+        EXPECT_EQ(q.red(), c.r) << std::hex << c.bgr;
+        EXPECT_EQ(q.green(), c.g) << std::hex << c.bgr;
+        EXPECT_EQ(q.blue(), c.b) << std::hex << c.bgr;
+    }
+}
+
+// A page painted at a tenth of its size: a red outline, a blue filled box
+// and a text, each where the model put it.
+TEST(DocPainter, PaintsRunsBoxesAndOverlays)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocFillStyle(0);
+    doc.DocFillColor(0xFF0000);
+    doc.DocPenColor(0xFF0000);
+    doc.DocDrawBox(5000, 5000, 7000, 6000);
+    doc.DocX(1000);
+    doc.DocY(8000);
+    doc.DocFontSize(40);
+    doc.DocText(QStringLiteral("MMMM"));
+    doc.DocBeginOverlay(1);
+    doc.DocPenWidth(50);
+    doc.DocPenColor(0x0000C8);
+    doc.DocFillStyle(1);
+    doc.DocDrawBox(1000, 1000, 3000, 2000);
+    doc.DocEndOverlay();
+
+    QImage image(1224, 1584, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(0.1, 0.1);
+        PaintDocPage(p, doc, 1);
+    }
+    EXPECT_EQ(image.pixelColor(100, 150), QColor(200, 0, 0)); // left edge of the outline
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::white)); // an outline is not filled
+    EXPECT_EQ(image.pixelColor(600, 550), QColor(0, 0, 255)); // inside the filled box
+    int dark = 0; // the text: 40 points is 80 pixels high here, from y 800
+    for (int y = 800; y < 880; ++y)
+        for (int x = 100; x < 400; ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 500);
+    int strayDark = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 1224; ++x)
+            strayDark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_EQ(strayDark, 0);
+}
+
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("<did not finish>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(DocPdf, TextAndPagesReadBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(1440);
+    doc.DocMarginTop(1440);
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocFontSize(12);
+    doc.DocParagraph(QStringLiteral("Child Support Report"));
+    doc.DocFontBold(true);
+    doc.DocParagraph(QStringLiteral("Bold Heading"));
+    doc.DocNewPage();
+    doc.DocFontBold(false);
+    doc.DocParagraph(QStringLiteral("Second page text"));
+    doc.DocNewPage();
+    doc.DocX(6000);
+    doc.DocParagraph(QStringLiteral("Third"));
+    doc.DocEnd();
+
+    QString error;
+    ASSERT_TRUE(WriteDocumentPdf(doc, path, &error)) << error.toStdString();
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), { path });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts"))) << info.toStdString(); // US letter
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Child Support Report"))) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Bold Heading"))) << text.toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page text"))) << text.toStdString();
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Third"))) << text.toStdString();
+
+    // Twips become points (1/20): the words start at x 72 and 300.
+    const QString boxes = RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QRegularExpression child(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>Child<"));
+    const auto m = child.match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 72.0, 0.5);
+    const auto t = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>Third<")).match(boxes);
+    ASSERT_TRUE(t.hasMatch());
+    EXPECT_NEAR(t.captured(1).toDouble(), 300.0, 0.5);
+}
+
+TEST(DocPdf, AFailedWriteSaysWhy)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocParagraph(QStringLiteral("text"));
+    QTemporaryDir dir;
+    for (const QString& path : { QStringLiteral("/nonexistent-folder/out.pdf"), dir.path() }) {
+        QString error;
+        EXPECT_FALSE(WriteDocumentPdf(doc, path, &error)) << path.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+}
+
+} // namespace

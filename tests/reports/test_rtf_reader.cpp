@@ -1,0 +1,105 @@
+#include "reports/RtfReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString AllText(const std::vector<RtfSpan>& spans)
+{
+    QString t;
+    for (const auto& s : spans)
+        t += s.text;
+    return t;
+}
+
+// What a word processor writes around a short letter: tables, styles,
+// document info, a picture and an unknown starred destination.
+const char* const Letter = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
+                           "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
+                           "{\\colortbl;\\red255\\green0\\blue0;}"
+                           "{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}}"
+                           "{\\*\\generator Writer 1.0;}"
+                           "{\\info{\\title Secret Title}{\\author Someone}}\r\n"
+                           "\\pard\\plain\\fs24 Caf\\'e9 rules\\par\r\n"
+                           "{\\pict\\wmetafile8 0102030405}"
+                           "Dash\\u8212?here\\tab {\\b Bold}{\\i  italic}{\\ul  under}\\ulnone  end\\par\r\n"
+                           "{\\fs36 Big}\\line next}";
+
+TEST(RtfReader, KeepsTheWordsAndDropsTheDestinations)
+{
+    const auto spans = ReadRtf(QByteArray(Letter));
+    EXPECT_EQ(AllText(spans),
+        QString::fromUtf8("Caf\xC3\xA9 rules\nDash\xE2\x80\x94here\tBold italic under end\nBig\nnext"));
+}
+
+TEST(RtfReader, CharacterStyles)
+{
+    const auto spans = ReadRtf(QByteArray(Letter));
+    auto find = [&](const QString& text) -> const RtfSpan* {
+        for (const auto& s : spans)
+            if (s.text == text)
+                return &s;
+        return nullptr;
+    };
+    const RtfSpan* bold = find(QStringLiteral("Bold"));
+    ASSERT_NE(bold, nullptr);
+    EXPECT_TRUE(bold->bold);
+    EXPECT_FALSE(bold->italic);
+    const RtfSpan* italic = find(QStringLiteral(" italic"));
+    ASSERT_NE(italic, nullptr);
+    EXPECT_TRUE(italic->italic);
+    EXPECT_FALSE(italic->bold); // the group ended the bold
+    const RtfSpan* under = find(QStringLiteral(" under"));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->underline);
+    const RtfSpan* big = find(QStringLiteral("Big"));
+    ASSERT_NE(big, nullptr);
+    EXPECT_DOUBLE_EQ(big->pointSize, 18.0); // \fs is in half points
+    EXPECT_DOUBLE_EQ(spans.front().pointSize, 12.0);
+}
+
+TEST(RtfReader, UnicodeFallbackIsSkippedByTheCurrentCount)
+{
+    struct Case {
+        const char* rtf;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        { "{\\rtf1 a\\u8212?b}", "a\xE2\x80\x94" "b" },
+        { "{\\rtf1\\uc2 a\\u8212--b}", "a\xE2\x80\x94" "b" },
+        { "{\\rtf1\\uc0 a\\u8212 b}", "a\xE2\x80\x94" "b" },
+        { "{\\rtf1 a\\u8212\\'97b}", "a\xE2\x80\x94" "b" }, // the fallback is a hex byte
+        { "{\\rtf1 {\\uc2 x\\u233 ..}\\u233?y}", "x\xC3\xA9\xC3\xA9y" }, // \uc ends with its group
+        { "{\\rtf1 a\\u-3913?b}", "a\xEF\x82\xB7" "b" }, // negative: 65536 - 3913
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AllText(ReadRtf(QByteArray(c.rtf))), QString::fromUtf8(c.utf8)) << c.rtf;
+}
+
+TEST(RtfReader, Windows1252Bytes)
+{
+    struct Case {
+        const char* rtf;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        { "{\\rtf1 \\'e9\\'E9}", "\xC3\xA9\xC3\xA9" },
+        { "{\\rtf1 \\'93q\\'94}", "\xE2\x80\x9Cq\xE2\x80\x9D" },
+        { "{\\rtf1 \\'80 \\'85}", "\xE2\x82\xAC \xE2\x80\xA6" },
+        { "{\\rtf1 \\{\\}\\\\}", "{}\\" },
+        { "{\\rtf1 a\\~b\\-c}", "a\xC2\xA0" "bc" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AllText(ReadRtf(QByteArray(c.rtf))), QString::fromUtf8(c.utf8)) << c.rtf;
+}
+
+TEST(RtfReader, BinaryDataAndPlainText)
+{
+    // \bin's bytes may hold braces and backslashes.
+    QByteArray rtf("{\\rtf1 A{\\*\\blob \\bin4 {\\}x}B}");
+    EXPECT_EQ(AllText(ReadRtf(rtf)), QStringLiteral("AB"));
+    EXPECT_EQ(AllText(ReadRtf(QByteArray("Just words\r\nand \xe9"))), QString::fromUtf8("Just words\nand \xC3\xA9"));
+    EXPECT_TRUE(ReadRtf(QByteArray()).empty());
+}
+
+} // namespace
