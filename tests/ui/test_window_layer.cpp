@@ -1,0 +1,126 @@
+#include "ScriptedUi.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+namespace {
+class Sheet : public VbForm {
+public:
+    static constexpr const char* FormName = "Sheet";
+    Sheet() : VbForm(QStringLiteral("Sheet"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        pic = add<VbPictureBox>(CtlSpec{QStringLiteral("Picture1"), -1, {100, 100, 4000, 2000}, 9.75f});
+        a = add<VbOptionButton>(CtlSpec{QStringLiteral("OptA"), -1, {100, 2200, 1500, 300}}, QStringLiteral("A"));
+        b = add<VbOptionButton>(CtlSpec{QStringLiteral("OptB"), -1, {1700, 2200, 1500, 300}}, QStringLiteral("B"));
+        combo = add<VbComboBox>(CtlSpec{QStringLiteral("Combo1"), -1, {100, 2600, 2000, 300}},
+            QStringList{QStringLiteral("Detroit"), QStringLiteral("Flint")}, true);
+        text = add<VbTextBox>(CtlSpec{QStringLiteral("Text1"), -1, {100, 3000, 2000, 300}});
+    }
+    VbPictureBox* pic;
+    VbOptionButton *a, *b;
+    VbComboBox* combo;
+    VbTextBox* text;
+    int unloadAsks = 0;
+    bool cancelUnload = false;
+    void Form_QueryUnload(int& cancel, int) override
+    {
+        ++unloadAsks;
+        if (cancelUnload) {
+            cancel = 1;
+            Hide();
+        }
+    }
+};
+
+TEST(PictureBox, PrintKeepsRunsAtTheCurrentPositionAndAdvances)
+{
+    freshUi();
+    Sheet s;
+    s.pic->CurrentX = 300;
+    s.pic->CurrentY = 150;
+    s.pic->Print(QStringLiteral("Net income"), false);
+    const float w = s.pic->TextWidth(QStringLiteral("Net income"));
+    EXPECT_GT(w, 0);
+    EXPECT_FLOAT_EQ(s.pic->CurrentX, 300 + w);
+    s.pic->Print(QStringLiteral("$1,234"));
+    EXPECT_FLOAT_EQ(s.pic->CurrentX, 0);
+    EXPECT_FLOAT_EQ(s.pic->CurrentY, 150 + s.pic->TextHeight(QStringLiteral("$1,234")));
+    ASSERT_EQ(s.pic->runs().size(), 2u);
+    EXPECT_FLOAT_EQ(s.pic->runs()[1].x, 300 + w);
+    EXPECT_EQ(s.pic->runs()[0].fontName, QStringLiteral("Tahoma"));
+    s.pic->setFontBold(true);
+    EXPECT_GT(s.pic->TextWidth(QStringLiteral("Net income")), 0);
+    s.pic->Line(0, 0, 100, 200, VbColor(0));
+    EXPECT_FLOAT_EQ(s.pic->CurrentY, 200);
+    s.pic->Cls();
+    EXPECT_TRUE(s.pic->runs().empty());
+    EXPECT_TRUE(s.pic->lines().empty());
+    EXPECT_FLOAT_EQ(s.pic->CurrentX, 0);
+    EXPECT_FLOAT_EQ(s.pic->CurrentY, 0);
+}
+
+TEST(PictureBox, TextHeightCountsLines)
+{
+    freshUi();
+    Sheet s;
+    EXPECT_FLOAT_EQ(s.pic->TextHeight(QStringLiteral("a\nb\nc")), 3 * s.pic->TextHeight(QStringLiteral("a")));
+}
+
+TEST(Controls, OptionClickRunsOnSelectionOnlyAndGroupsCanBeCleared)
+{
+    freshUi();
+    Sheet s;
+    int clicksA = 0;
+    s.a->onClick([&] { ++clicksA; });
+    s.a->setValue(true);
+    EXPECT_EQ(clicksA, 1);
+    s.b->setValue(true); // unselects A: nothing runs for A
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_FALSE(s.a->Value());
+    ClearOptionGroup({s.a, s.b});
+    EXPECT_FALSE(s.a->Value());
+    EXPECT_FALSE(s.b->Value());
+}
+
+TEST(Controls, ComboTextFromCodeRunsNoListChoice)
+{
+    freshUi();
+    Sheet s;
+    int picks = 0;
+    s.combo->onClick([&] { ++picks; });
+    s.combo->setText(QStringLiteral("Flint"));
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(s.combo->Text(), QStringLiteral("Flint"));
+    s.combo->setText(QStringLiteral("Somewhere Else"));
+    EXPECT_EQ(s.combo->Text(), QStringLiteral("Somewhere Else"));
+    emit s.combo->combo()->activated(0);
+    EXPECT_EQ(picks, 1);
+}
+
+TEST(Controls, TypedDoubleQuoteBecomesAnApostrophe)
+{
+    freshUi();
+    Sheet s;
+    s.installQuoteFilter();
+    QKeyEvent quote(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, QStringLiteral("\""));
+    QCoreApplication::sendEvent(s.text->edit(), &quote);
+    EXPECT_EQ(s.text->Text(), QStringLiteral("'"));
+}
+
+TEST(Registry, CloseBoxTakesTheUnloadRoadAndACancelKeepsTheWindow)
+{
+    freshUi();
+    Sheet& s = forms().get<Sheet>();
+    s.cancelUnload = true;
+    s.Show();
+    s.close();
+    EXPECT_EQ(s.unloadAsks, 1);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("sheet")));
+    EXPECT_FALSE(s.isVisible());
+    s.cancelUnload = false;
+    EXPECT_TRUE(Unload(s));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Sheet")));
+}
+}
