@@ -37,4 +37,9 @@ struct StartupValues {
     QString USSOFriendMode;
     QString UCSOSheetSize;
     QString USSOSheetSize;
+
+    // Counts of the case window read by parenting time and the formula.
+    int16_t MinorChildren = 0;
+    int16_t WorkingChildCount = 0;
+    float ClaimTimeShare = 0;
 };
