@@ -40,7 +40,7 @@ void PartyTaxes(Party& p, float income, Results& r)
     const float earned = p.wages + p.selfEmployment;
     CalculateEarnedIncomeCredit(agi, earned, p.investment, r.half, p.status, p.eicChildren, r.eic);
     ApplyCreditsWithAdditionalCTC(p.wages, p.selfEmployment, p.under17, r.federal, r.payroll, r.half, r.care,
-                                  r.childCredit, r.eic, p.otherCredits, r.subtotal, r.additional);
+        r.childCredit, r.eic, p.otherCredits, r.subtotal, r.additional);
     CalculateCityTax(agi, earned, p.exemptions, p.cityCode, r.city);
     CalculateMichiganTax(agi, p.exemptions, r.eic, r.michigan);
 }
@@ -128,8 +128,8 @@ void BM_TipsAndOvertime(benchmark::State& state)
     float d = 0, e = 0, a = 0, b = 0, c = 0, sa = 0, sb = 0, sc = 0;
     for (auto _ : state) {
         CalculateOTDeduction(word, agi, 9'000, 6'000, ot);
-        CalculateTipsDeduction(true, false, 12'000, 4'000, 3'000, 2'000, 0, 5'000, 0, 1'000, false, true, false,
-                               false, false, false, agi, d, e, a, b, c, sa, sb, sc);
+        CalculateTipsDeduction(true, false, 12'000, 4'000, 3'000, 2'000, 0, 5'000, 0, 1'000, false, true, false, false,
+            false, false, agi, d, e, a, b, c, sa, sb, sc);
         benchmark::DoNotOptimize(ot);
         benchmark::DoNotOptimize(d);
         agi = agi < 500'000 ? agi + 123.5f : 250'000;

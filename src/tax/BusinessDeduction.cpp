@@ -9,17 +9,19 @@ namespace {
 struct ThresholdRow {
     const char* status;
     double threshold; // L: the wage and asset limit starts to apply
-    double top;       // H: fully applied; service trades get nothing
+    double top; // H: fully applied; service trades get nothing
 };
 
 // IRC 199A(e)(2), 2026 threshold amounts from Rev. Proc. 2025-32; phase-in
 // range 75,000 (150,000 joint) as amended in 2025.
+// clang-format off
 constexpr ThresholdRow kThresholds[] = {
     { "Single",     201'750, 276'750 },
     { "Head",       201'750, 276'750 },
     { "MarriedSep", 201'775, 276'775 },
     { "MFJ",        403'500, 553'500 },
 };
+// clang-format on
 
 constexpr double kRate = 0.2;
 constexpr double kWageShare = 0.5;
@@ -33,12 +35,14 @@ struct StandardRow {
 };
 
 // Standard deduction without the senior deduction: Rev. Proc. 2025-32.
+// clang-format off
 constexpr StandardRow kStandard[] = {
     { "Single",     16'100, 2'050 },
     { "Head",       24'150, 2'050 },
     { "MarriedSep", 16'100, 1'650 },
     { "MFJ",        32'200, 1'650 },
 };
+// clang-format on
 
 double StandardDeduction(const QString& filingStatus, const Variant& age65Flag)
 {
@@ -59,7 +63,7 @@ float Clamp01(float x) { return x < 0 ? 0.0f : (x > 1 ? 1.0f : x); }
 } // namespace
 
 void BusDeduction(const float& taxable, const float& qualifiedIncome, const float& wages, const float& assets,
-                  const QString& filingStatus, const int16_t& serviceTrade, float& deduction)
+    const QString& filingStatus, const int16_t& serviceTrade, float& deduction)
 {
     const ThresholdRow* row = &kThresholds[0];
     for (const auto& r : kThresholds)
@@ -112,14 +116,14 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
     const bool joint = in.filingStatus == QLatin1String("MFJ");
     const size_t count = joint ? 8 : 4;
 
-    const float taxable = Sng(double(in.income) - std::max(double(in.itemizedTotal),
-                                                           StandardDeduction(in.filingStatus, in.age65Flag)));
+    const float taxable
+        = Sng(double(in.income) - std::max(double(in.itemizedTotal), StandardDeduction(in.filingStatus, in.age65Flag)));
 
     std::array<float, 8> incomes {}, shares {};
     for (size_t i = 0; i < count; ++i)
         incomes[i] = in.businesses[i].qualifiedIncome;
-    PoolBusinessLosses(std::span<const float>(incomes.data(), count), std::span<float>(shares.data(), count),
-                       carryover);
+    PoolBusinessLosses(
+        std::span<const float>(incomes.data(), count), std::span<float>(shares.data(), count), carryover);
 
     double sum = 0;
     for (size_t i = 0; i < count; ++i) {

@@ -12,7 +12,7 @@
 // and the service-trade box value (not 0: a specified service trade). Below
 // the threshold the result is 20% of the income, even when that is below 0.
 void BusDeduction(const float& taxable, const float& qualifiedIncome, const float& wages, const float& assets,
-                  const QString& filingStatus, const int16_t& serviceTrade, float& deduction);
+    const QString& filingStatus, const int16_t& serviceTrade, float& deduction);
 
 // Spreads the net loss of the businesses over those with a positive income, in
 // proportion to that income: lossShares[i] is 0 or below. carryover is the net
@@ -22,9 +22,9 @@ void PoolBusinessLosses(std::span<const float> qualifiedIncomes, std::span<float
 // One business as the party's business window holds it.
 struct BusinessEntry {
     float qualifiedIncome = 0;
-    float w2Wages = 0;      // for an S corporation its W-2 plus the wages it paid the owner
+    float w2Wages = 0; // for an S corporation its W-2 plus the wages it paid the owner
     float assets = 0;
-    float tips = 0;         // tips in the income (none for business D)
+    float tips = 0; // tips in the income (none for business D)
     float tipsDeducted = 0; // part of those taken into the tips deduction
     int16_t serviceTrade = 0;
 };

@@ -11,7 +11,7 @@ constexpr double kExpenseLimitTwoOrMore = 6'000;
 constexpr double kAbove = std::numeric_limits<double>::infinity();
 
 struct RateRow {
-    double top;      // income up to and including, every status but "MFJ"
+    double top; // income up to and including, every status but "MFJ"
     double topJoint; // income up to and including, "MFJ"
     double rate;
 };
@@ -19,6 +19,7 @@ struct RateRow {
 // IRC 21(a)(2) as amended in 2025: 50% less one point per 2,000 above 15,000
 // down to 35% (the same for every status), then one point per 2,000 (4,000
 // joint) above 75,000 (150,000 joint) down to 20%.
+// clang-format off
 constexpr RateRow kRates[] = {
     //   other      MFJ       rate
     {  15'000,  15'000, 0.50 },
@@ -53,11 +54,12 @@ constexpr RateRow kRates[] = {
     { 103'000, 206'000, 0.21 },
     {  kAbove,  kAbove, 0.20 },
 };
+// clang-format on
 
 } // namespace
 
-void CalculateChildCareCredit(const float& income, const QString& filingStatus, const float& expenses,
-                              const int16_t& children, float& credit)
+void CalculateChildCareCredit(
+    const float& income, const QString& filingStatus, const float& expenses, const int16_t& children, float& credit)
 {
     double counted = 0;
     if (children == 1)

@@ -7,5 +7,5 @@
 // care expenses and the number of children in paid care. The cap at the
 // federal tax belongs to the credit ordering; excluding "MarriedSep" filers
 // belongs to the caller.
-void CalculateChildCareCredit(const float& income, const QString& filingStatus, const float& expenses,
-                              const int16_t& children, float& credit);
+void CalculateChildCareCredit(
+    const float& income, const QString& filingStatus, const float& expenses, const int16_t& children, float& credit);

@@ -13,24 +13,28 @@ struct PhaseOutRow {
 
 // Child tax credit: IRC 24 as amended in 2025, 2026 amounts from Rev. Proc. 2025-32.
 constexpr int32_t kCreditPerChild = 2'200;
+// clang-format off
 constexpr PhaseOutRow kChildCreditPhaseOut[] = {
     { "Single", 200'000 },
     { "Head", 200'000 },
     { "MarriedSep", 200'000 },
     { "MFJ", 400'000 },
 };
+// clang-format on
 
 // Enhanced extra credit of the program's enhanced-credit option.
 constexpr int32_t kExtraUnder6 = 1'700;
 constexpr int32_t kExtra6To17 = 1'000;
+// clang-format off
 constexpr PhaseOutRow kExtraPhaseOut[] = {
     { "Single", 75'000 },
     { "Head", 112'500 },
     { "MarriedSep", 75'000 },
     { "MFJ", 161'000 },
 };
+// clang-format on
 
-constexpr double kStepAmount = 50;      // for each started 1,000 above the start
+constexpr double kStepAmount = 50; // for each started 1,000 above the start
 constexpr double kStepSize = 1'000;
 constexpr double kStepRounding = 0.999999;
 
@@ -77,8 +81,8 @@ double LimitToTax(double tax, float& careCredit, double childTaxCredit, double o
 
 } // namespace
 
-void CalculateChildTaxCredit(const float& income, const QString& filingStatus, const int16_t& childrenUnder17,
-                             float& credit)
+void CalculateChildTaxCredit(
+    const float& income, const QString& filingStatus, const int16_t& childrenUnder17, float& credit)
 {
     // 32-bit products: a count above 14 would overflow 16 bits.
     const int32_t full = kCreditPerChild * int32_t(childrenUnder17);
@@ -86,17 +90,16 @@ void CalculateChildTaxCredit(const float& income, const QString& filingStatus, c
 }
 
 void CalculateEnhancedChildTaxCredit(const float& income, const QString& filingStatus, const int16_t& childrenUnder6,
-                                     const int16_t& children6To17, float& credit)
+    const int16_t& children6To17, float& credit)
 {
     const int32_t full = kExtraUnder6 * int32_t(childrenUnder6) + kExtra6To17 * int32_t(children6To17);
     credit = PhasedOut(full, income, filingStatus, kExtraPhaseOut);
 }
 
 void ApplyCreditsWithAdditionalCTC(const float& earnedIncome, const float& selfEmploymentBase,
-                                   const int16_t& childrenUnder17, const float& federalTax, const float& payrollTax,
-                                   const float& halfSETax, float& careCredit, const float& childTaxCredit,
-                                   const float& earnedIncomeCredit, const float& otherCredits, float& subtotal,
-                                   float& additionalCTC)
+    const int16_t& childrenUnder17, const float& federalTax, const float& payrollTax, const float& halfSETax,
+    float& careCredit, const float& childTaxCredit, const float& earnedIncomeCredit, const float& otherCredits,
+    float& subtotal, float& additionalCTC)
 {
     double leftover = 0;
     double sum = LimitToTax(federalTax, careCredit, childTaxCredit, otherCredits, leftover);
@@ -119,9 +122,8 @@ void ApplyCreditsWithAdditionalCTC(const float& earnedIncome, const float& selfE
 }
 
 void ApplyCreditsRefundableCTC(const float&, const float&, const int16_t&, const float& federalTax, const float&,
-                               const float&, float& careCredit, const float& childTaxCredit,
-                               const float& earnedIncomeCredit, const float& otherCredits, float& subtotal,
-                               float& additionalCTC)
+    const float&, float& careCredit, const float& childTaxCredit, const float& earnedIncomeCredit,
+    const float& otherCredits, float& subtotal, float& additionalCTC)
 {
     double additional = 0;
     const double sum = LimitToTax(federalTax, careCredit, childTaxCredit, otherCredits, additional);

@@ -16,6 +16,7 @@ struct CreditRow {
 };
 
 // 2026 parameters: Rev. Proc. 2025-32 (IRC 32(b)).
+// clang-format off
 constexpr CreditRow kRows[4] = {
     // maximum  earned   start   start MFJ   end    end MFJ      children
     {    664,   8'680,  10'860,  18'140,  19'540,  26'820 },  // 0
@@ -23,6 +24,7 @@ constexpr CreditRow kRows[4] = {
     {  7'316,  18'290,  23'890,  31'160,  58'629,  65'899 },  // 2
     {  8'231,  18'290,  23'890,  31'160,  62'974,  70'244 },  // 3 or more
 };
+// clang-format on
 
 constexpr double kInvestmentIncomeLimit = 12'200;
 
@@ -40,8 +42,7 @@ double CreditOf(double figure, double maximum, double earnedForMaximum, double s
 } // namespace
 
 void CalculateEarnedIncomeCredit(float adjustedGross, const float& earnedIncome, const float& investmentIncome,
-                                 const float& halfSETax, const QString& filingStatus, const int16_t& children,
-                                 float& credit)
+    const float& halfSETax, const QString& filingStatus, const int16_t& children, float& credit)
 {
     credit = 0;
     if (investmentIncome > kInvestmentIncomeLimit || filingStatus == QLatin1String("MarriedSep"))

@@ -8,5 +8,4 @@
 // filing status and the qualifying children (0 to 3, 3 for three or more).
 // Net earnings below 0 count as none, so the credit is never below 0.
 void CalculateEarnedIncomeCredit(float adjustedGross, const float& earnedIncome, const float& investmentIncome,
-                                 const float& halfSETax, const QString& filingStatus, const int16_t& children,
-                                 float& credit);
+    const float& halfSETax, const QString& filingStatus, const int16_t& children, float& credit);

@@ -7,56 +7,125 @@
 
 namespace {
 
-// Senior deduction per person 65 or older: IRC 151(d)(5)(C) as added in 2025.
-constexpr double kSeniorAmount = 6'000;
+enum class Flag { True, Both };
+
+// Senior deduction, IRC 151(d)(5)(C) as added in 2025: 6,000 per person 65 or
+// older, less 6% of the income above the start. "Both" is two persons, each
+// reduced on their own.
+struct SeniorRow {
+    const char* status;
+    Flag flag;
+    double amount;
+    double reducedAbove;
+};
+// clang-format off
+constexpr SeniorRow kSenior[] = {
+    // status   flag         amount  reduced above
+    { "Single", Flag::True,   6'000,  75'000 },
+    { "Head",   Flag::True,   6'000,  75'000 },
+    { "MFJ",    Flag::True,   6'000, 150'000 },
+    { "MFJ",    Flag::Both,  12'000, 150'000 },
+};
+// clang-format on
 constexpr double kSeniorPhaseOutRate = 0.06;
 
-struct StatusRow {
+// 2026 standard deduction, Rev. Proc. 2025-32.
+struct StandardRow {
     const char* status;
-    double seniorPhaseOutStart; // 0: no senior deduction
-    double standardBase;        // standard deduction
-    double addForTrue;          // added when the age flag is True
-    double addForBoth;          // added when the flag is "Both"
-    double bracketTops[6];      // tops of the 10, 12, 22, 24, 32 and 35% brackets
-    double gainsZeroTop;        // top of the 0% band for long-term gains
-    double gainsFifteenTop;     // top of the 15% band
-    double niitThreshold;       // net investment income tax threshold (IRC 1411)
+    double base;
+    double addForTrue;
+    double addForBoth;
 };
-
-// 2026 standard deductions, brackets and capital gains bands: Rev. Proc. 2025-32.
-constexpr StatusRow kStatusRows[] = {
-    //  status      senior  std      +True   +Both    10%     12%     22%      24%      32%      35%       0%      15%      NIIT
-    { "Single",     75'000, 16'100, 2'050,      0, { 12'400, 50'400, 105'700, 201'775, 256'225, 640'600 }, 49'450, 545'500, 200'000 },
-    { "Head",       75'000, 24'150, 2'050,      0, { 17'700, 67'450, 105'700, 201'750, 256'200, 640'600 }, 66'200, 579'600, 200'000 },
-    { "MarriedSep",      0, 16'100, 1'650,      0, { 12'400, 50'400, 105'700, 201'775, 256'225, 384'350 }, 49'450, 306'850, 125'000 },
-    { "MFJ",       150'000, 32'200, 1'650,  3'300, { 24'800, 100'800, 211'400, 403'550, 512'450, 768'700 }, 98'900, 613'700, 250'000 },
+// clang-format off
+constexpr StandardRow kStandard[] = {
+    // status        base     True    "Both"
+    { "Single",     16'100,  2'050,      0 },
+    { "Head",       24'150,  2'050,      0 },
+    { "MarriedSep", 16'100,  1'650,      0 },
+    { "MFJ",        32'200,  1'650,  3'300 },
 };
+// clang-format on
 
+// 2026 rate schedules, Rev. Proc. 2025-32: the top of each bracket; 37% above
+// the last.
 constexpr double kBracketRates[7] = { 0.10, 0.12, 0.22, 0.24, 0.32, 0.35, 0.37 };
-constexpr double kNiitRate = 0.038;
+struct BracketRow {
+    const char* status;
+    double tops[6];
+};
+// clang-format off
+constexpr BracketRow kBrackets[] = {
+    // status          10%      12%      22%      24%      32%      35%
+    { "Single",     { 12'400,  50'400, 105'700, 201'775, 256'225, 640'600 } },
+    { "Head",       { 17'700,  67'450, 105'700, 201'750, 256'200, 640'600 } },
+    { "MarriedSep", { 12'400,  50'400, 105'700, 201'775, 256'225, 384'350 } },
+    { "MFJ",        { 24'800, 100'800, 211'400, 403'550, 512'450, 768'700 } },
+};
+// clang-format on
 
-const StatusRow* FindStatus(const QString& filingStatus)
+// 2026 long-term capital gains bands (0%, 15%, 20%), Rev. Proc. 2025-32.
+struct GainsRow {
+    const char* status;
+    double zeroTop; // B0
+    double fifteenTop; // B15
+};
+// clang-format off
+constexpr GainsRow kGains[] = {
+    // status          B0       B15
+    { "Single",     49'450, 545'500 },
+    { "Head",       66'200, 579'600 },
+    { "MarriedSep", 49'450, 306'850 },
+    { "MFJ",        98'900, 613'700 },
+};
+// clang-format on
+
+// Net investment income tax, IRC 1411 (thresholds not indexed).
+constexpr double kNiitRate = 0.038;
+struct NiitRow {
+    const char* status;
+    double threshold;
+};
+// clang-format off
+constexpr NiitRow kNiit[] = {
+    { "Single",     200'000 },
+    { "Head",       200'000 },
+    { "MarriedSep", 125'000 },
+    { "MFJ",        250'000 },
+};
+// clang-format on
+
+template <typename Row, size_t N> const Row* Find(const Row (&table)[N], const QString& filingStatus)
 {
-    for (const auto& row : kStatusRows)
+    for (const auto& row : table)
         if (filingStatus == QLatin1String(row.status))
             return &row;
     return nullptr;
 }
 
-// One person's senior deduction; a remainder below 1 counts as none.
-double SeniorPart(double income, double phaseOutStart)
+// The senior deduction; a person's remainder below 1 counts as none.
+double SeniorDeduction(double income, const QString& filingStatus, bool flagTrue, bool flagBoth)
 {
-    if (income <= phaseOutStart)
-        return kSeniorAmount;
-    const double part = kSeniorAmount - kSeniorPhaseOutRate * (income - phaseOutStart);
-    return part < 1 ? 0 : part;
+    for (const auto& row : kSenior) {
+        if (filingStatus != QLatin1String(row.status)
+            || !((row.flag == Flag::True && flagTrue) || (row.flag == Flag::Both && flagBoth)))
+            continue;
+        const int persons = row.flag == Flag::Both ? 2 : 1;
+        double each = row.amount / persons;
+        if (income > row.reducedAbove) {
+            each -= kSeniorPhaseOutRate * (income - row.reducedAbove);
+            if (each < 1)
+                each = 0;
+        }
+        return each * persons;
+    }
+    return 0;
 }
 
-double OrdinaryTax(double taxable, const StatusRow& row)
+double OrdinaryTax(double taxable, const BracketRow& row)
 {
     double tax = 0, below = 0;
     for (int k = 0; k < 7; ++k) {
-        const double top = k < 6 ? row.bracketTops[k] : INFINITY;
+        const double top = k < 6 ? row.tops[k] : INFINITY;
         if (taxable <= below)
             break;
         tax += kBracketRates[k] * (std::min(taxable, top) - below);
@@ -65,9 +134,9 @@ double OrdinaryTax(double taxable, const StatusRow& row)
     return tax;
 }
 
-double GainsTax(double t, double g, const StatusRow& row)
+double GainsTax(double t, double g, const GainsRow& row)
 {
-    const double b0 = row.gainsZeroTop, b15 = row.gainsFifteenTop;
+    const double b0 = row.zeroTop, b15 = row.fifteenTop;
     if (t + g <= b0)
         return 0;
     if (t > b15)
@@ -82,11 +151,13 @@ double GainsTax(double t, double g, const StatusRow& row)
 } // namespace
 
 void CalculateFederalIncomeTax(const float& income, const float& longTermGains, float itemizedDeductions,
-                               const Variant& age65Flag, const QString& filingStatus, float& federalTax,
-                               const float& netInvestmentIncome)
+    const Variant& age65Flag, const QString& filingStatus, float& federalTax, const float& netInvestmentIncome)
 {
-    const StatusRow* row = FindStatus(filingStatus);
-    if (!row) {
+    const StandardRow* standardRow = Find(kStandard, filingStatus);
+    const BracketRow* brackets = Find(kBrackets, filingStatus);
+    const GainsRow* bands = Find(kGains, filingStatus);
+    const NiitRow* niit = Find(kNiit, filingStatus);
+    if (!standardRow || !brackets || !bands || !niit) {
         federalTax = 0;
         return;
     }
@@ -97,20 +168,13 @@ void CalculateFederalIncomeTax(const float& income, const float& longTermGains, 
     // move income into the ordinary brackets and raise the tax.
     const double gains = longTermGains > 0 ? double(longTermGains) : 0.0;
 
-    double senior = 0;
-    if (row->seniorPhaseOutStart > 0) {
-        if (flagTrue)
-            senior = SeniorPart(agi, row->seniorPhaseOutStart);
-        else if (flagBoth && row->addForBoth > 0)
-            senior = 2 * SeniorPart(agi, row->seniorPhaseOutStart); // each spouse's part phases out separately
-    }
-
-    double standard = row->standardBase;
+    double standard = standardRow->base;
     if (flagTrue)
-        standard += row->addForTrue;
+        standard += standardRow->addForTrue;
     else if (flagBoth)
-        standard += row->addForBoth;
-    const double deduction = std::max(standard, double(itemizedDeductions)) + senior;
+        standard += standardRow->addForBoth;
+    const double deduction
+        = std::max(standard, double(itemizedDeductions)) + SeniorDeduction(agi, filingStatus, flagTrue, flagBoth);
 
     double ordinary, preferential;
     if (agi - gains >= deduction) {
@@ -121,9 +185,9 @@ void CalculateFederalIncomeTax(const float& income, const float& longTermGains, 
         preferential = std::max(agi - deduction, 0.0);
     }
 
-    double tax = OrdinaryTax(ordinary, *row) + GainsTax(ordinary, preferential, *row);
-    if (netInvestmentIncome > 0 && agi > row->niitThreshold)
-        tax += kNiitRate * std::min(double(netInvestmentIncome), agi - row->niitThreshold);
+    double tax = OrdinaryTax(ordinary, *brackets) + GainsTax(ordinary, preferential, *bands);
+    if (netInvestmentIncome > 0 && agi > niit->threshold)
+        tax += kNiitRate * std::min(double(netInvestmentIncome), agi - niit->threshold);
     if (tax < 0)
         tax = 0;
     federalTax = Sng(RoundDollars(tax));

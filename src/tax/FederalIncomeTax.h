@@ -9,5 +9,4 @@
 // (True, False or "Both"), the filing status and the net investment income.
 // A net capital loss (gains below 0) counts as no gain.
 void CalculateFederalIncomeTax(const float& income, const float& longTermGains, float itemizedDeductions,
-                               const Variant& age65Flag, const QString& filingStatus, float& federalTax,
-                               const float& netInvestmentIncome);
+    const Variant& age65Flag, const QString& filingStatus, float& federalTax, const float& netInvestmentIncome);

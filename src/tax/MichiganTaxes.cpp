@@ -19,6 +19,7 @@ struct CityRow {
 
 // Rates and exemption amounts of the listed cities' ordinances under the City
 // Income Tax Act (MCL 141.501 ff.), 2026, grouped into classes.
+// clang-format off
 constexpr CityRow kCityClasses[] = {
     { "1R",    600, 0.010,  true }, { "1NR",    600, 0.005,  false },
     { "2R",    600, 0.024,  true }, { "2NR",    600, 0.012,  false },
@@ -32,11 +33,12 @@ constexpr CityRow kCityClasses[] = {
     { "10R", 3'000, 0.010,  true }, { "10NR", 3'000, 0.005,  false },
     { "11R",   750, 0.010,  true }, { "11NR",   750, 0.005,  false },
 };
+// clang-format on
 
 } // namespace
 
-void CalculateMichiganTax(const float& taxableIncome, const int16_t& exemptions, const float& federalEIC,
-                          float& michiganTax)
+void CalculateMichiganTax(
+    const float& taxableIncome, const int16_t& exemptions, const float& federalEIC, float& michiganTax)
 {
     double tax = kMichiganRate * (double(taxableIncome) - kMichiganExemption * exemptions);
     if (tax < 0)
@@ -46,7 +48,7 @@ void CalculateMichiganTax(const float& taxableIncome, const int16_t& exemptions,
 }
 
 void CalculateCityTax(const float& residentIncome, const float& nonresidentIncome, const int16_t& exemptions,
-                      const QString& cityCode, float& cityTax)
+    const QString& cityCode, float& cityTax)
 {
     // An unknown class owes nothing; keeping the caller's earlier value would
     // carry another run's tax into this one.

@@ -8,5 +8,5 @@
 // set to 0 in the caller's variable, so later steps of a run read 0 there too.
 // A status other than the four filing statuses only drops the additional
 // Medicare tax.
-void CalculatePayrollTax(const QString& filingStatus, float& wages, float& selfEmploymentBase, float& payrollTax,
-                         float& halfSETax);
+void CalculatePayrollTax(
+    const QString& filingStatus, float& wages, float& selfEmploymentBase, float& payrollTax, float& halfSETax);

@@ -12,19 +12,21 @@ struct BaseRow {
     double first;
     double second;
 };
+// clang-format off
 constexpr BaseRow kBases[] = {
     { "Single", 25'000, 34'000 },
     { "Head", 25'000, 34'000 },
     { "MarriedSep", 25'000, 34'000 },
     { "MFJ", 32'000, 44'000 },
 };
+// clang-format on
 
 constexpr double kTaxableShareCap = 0.85;
 
 } // namespace
 
 void CalculateNontaxableSocialSecurity(const float& benefits, const float& otherIncome, const QString& filingStatus,
-                                       const float& adjustments, float& nontaxable)
+    const float& adjustments, float& nontaxable)
 {
     const double b = benefits;
     const double provisional = double(otherIncome) - adjustments + b / 2;
@@ -47,7 +49,7 @@ void CalculateNontaxableSocialSecurity(const float& benefits, const float& other
         taxable = std::min((provisional - first) / 2, b / 2);
     else
         taxable = std::min(kTaxableShareCap * (provisional - second) + (second - first) / 2,
-                           kTaxableShareCap * (provisional - second) + b / 2);
+            kTaxableShareCap * (provisional - second) + b / 2);
     if (kTaxableShareCap * b <= taxable)
         taxable = kTaxableShareCap * b;
     nontaxable = Sng(b - taxable);

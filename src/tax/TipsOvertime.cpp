@@ -30,7 +30,7 @@ float Take(double tips, double& remaining)
 } // namespace
 
 void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross, const float& overtimePremium,
-                          const float& spouseOvertimePremium, float& deduction)
+    const float& spouseOvertimePremium, float& deduction)
 {
     deduction = 0;
     const bool joint = statusWord == QLatin1String("MFJ");
@@ -49,12 +49,11 @@ void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross,
 }
 
 void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employeeTips, const float& spouseEmployeeTips,
-                            const float& busATips, const float& busBTips, const float& busCTips,
-                            const float& spouseBusATips, const float& spouseBusBTips, const float& spouseBusCTips,
-                            bool aTrade, bool bTrade, bool cTrade, bool spouseATrade, bool spouseBTrade,
-                            bool spouseCTrade, const float& adjustedGross, float& deduction, float& employeeDeducted,
-                            float& busADeducted, float& busBDeducted, float& busCDeducted, float& spouseBusADeducted,
-                            float& spouseBusBDeducted, float& spouseBusCDeducted)
+    const float& busATips, const float& busBTips, const float& busCTips, const float& spouseBusATips,
+    const float& spouseBusBTips, const float& spouseBusCTips, bool aTrade, bool bTrade, bool cTrade, bool spouseATrade,
+    bool spouseBTrade, bool spouseCTrade, const float& adjustedGross, float& deduction, float& employeeDeducted,
+    float& busADeducted, float& busBDeducted, float& busCDeducted, float& spouseBusADeducted, float& spouseBusBDeducted,
+    float& spouseBusCDeducted)
 {
     const double g = adjustedGross;
     double limit = 0;

@@ -6,7 +6,7 @@
 // "MFJ", of the new spouse, capped and phased out by the adjusted gross income.
 // Any other status word applies the rule for one person.
 void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross, const float& overtimePremium,
-                          const float& spouseOvertimePremium, float& deduction);
+    const float& spouseOvertimePremium, float& deduction);
 
 // Sets the tips deduction and the part of each source's tips in it, handing the
 // limit out to employee tips first, then to the businesses A, B and C of the
@@ -17,9 +17,8 @@ void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross,
 // for a joint filer. The spouse's three amounts are left as they are for a
 // party who does not file jointly.
 void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employeeTips, const float& spouseEmployeeTips,
-                            const float& busATips, const float& busBTips, const float& busCTips,
-                            const float& spouseBusATips, const float& spouseBusBTips, const float& spouseBusCTips,
-                            bool aTrade, bool bTrade, bool cTrade, bool spouseATrade, bool spouseBTrade,
-                            bool spouseCTrade, const float& adjustedGross, float& deduction, float& employeeDeducted,
-                            float& busADeducted, float& busBDeducted, float& busCDeducted, float& spouseBusADeducted,
-                            float& spouseBusBDeducted, float& spouseBusCDeducted);
+    const float& busATips, const float& busBTips, const float& busCTips, const float& spouseBusATips,
+    const float& spouseBusBTips, const float& spouseBusCTips, bool aTrade, bool bTrade, bool cTrade, bool spouseATrade,
+    bool spouseBTrade, bool spouseCTrade, const float& adjustedGross, float& deduction, float& employeeDeducted,
+    float& busADeducted, float& busBDeducted, float& busCDeducted, float& spouseBusADeducted, float& spouseBusBDeducted,
+    float& spouseBusCDeducted);

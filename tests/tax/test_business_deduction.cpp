@@ -13,6 +13,7 @@ TEST(BusDeduction, Cases)
         int16_t trade;
         double deduction; // to the cent
     };
+    // clang-format off
     const Case cases[] = {
         // name                                        status        taxable       income    wages   assets  trade deduction
         { "below the threshold: 20%",                  "Single",     100'000,      50'000,       0,       0, 0, 10'000.00 },
@@ -43,6 +44,7 @@ TEST(BusDeduction, Cases)
         { "joint at H",                                "MFJ",        553'500,     100'000,  10'000, 400'000, 0, 12'500.00 },
         { "joint at H, service trade",                 "MFJ",        553'500,     100'000,  10'000, 400'000, 1,      0.00 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         float deduction = -1;
         BusDeduction(c.taxable, c.income, c.wages, c.assets, QString::fromLatin1(c.status), c.trade, deduction);
@@ -58,6 +60,7 @@ TEST(PoolBusinessLosses, Cases)
         std::vector<float> shares;
         float carryover;
     };
+    // clang-format off
     const Case cases[] = {
         { "loss smaller than the gains", { 30'000, -10'000, 0, 0 }, { -10'000, 0, 0, 0 }, 0 },
         { "loss larger than the gains", { 5'000, -10'000, 0, 0 }, { -10'000, 0, 0, 0 }, -5'000 },
@@ -67,6 +70,7 @@ TEST(PoolBusinessLosses, Cases)
         { "spouse's loss lowers the party's business",
           { 40'000, 0, 0, 0, 0, -10'000, 0, 0 }, { -10'000, 0, 0, 0, 0, 0, 0, 0 }, 0 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<float> shares(c.incomes.size(), 99);
         float carryover = 99;
@@ -175,6 +179,7 @@ TEST(CalculateBusinessDeduction, StandardDeductionByAgeFlag)
         Variant flag;
         float income, cap;
     };
+    // clang-format off
     const Case cases[] = {
         { "both spouses 65: 35,500", "MFJ", Variant("Both"), 135'500, 20'000 },
         { "one spouse 65: 33,850", "MFJ", Variant(true), 135'500, 20'330 },
@@ -182,6 +187,7 @@ TEST(CalculateBusinessDeduction, StandardDeductionByAgeFlag)
         { "head: 24,150", "Head", Variant(false), 124'150, 20'000 },
         { "separate 65: 17,750", "MarriedSep", Variant(true), 117'750, 20'000 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         BusinessDeductionInput in = Single(c.income);
         in.filingStatus = QString::fromLatin1(c.status);

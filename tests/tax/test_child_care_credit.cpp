@@ -12,6 +12,7 @@ struct CareCase {
     float credit;
 };
 
+// clang-format off
 const CareCase kCases[] = {
     // name                                        status        income       expenses children credit
     { "50% up to 15,000",                          "Single",      15'000,      3'000,   1,   1'500 },
@@ -39,6 +40,7 @@ const CareCase kCases[] = {
     { "no children",                               "Single",      30'000,      5'000,   0,       0 },
     { "negative count",                            "Single",      30'000,      5'000,  -1,       0 },
 };
+// clang-format on
 
 } // namespace
 

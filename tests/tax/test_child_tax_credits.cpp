@@ -12,6 +12,7 @@ struct CreditCase {
     float credit;
 };
 
+// clang-format off
 const CreditCase kChildCredit[] = {
     // name                                   status        income      children credit
     { "eleven started thousands",             "Single",     210'500,        2,    3'850 },
@@ -28,6 +29,7 @@ const CreditCase kChildCredit[] = {
     { "twenty children",                      "Single",     100'000,       20,   44'000 },
     { "largest 16-bit count",                 "MFJ",        100'000,   32'767, 72'087'400 },
 };
+// clang-format on
 
 struct ExtraCase {
     const char* name;
@@ -37,6 +39,7 @@ struct ExtraCase {
     float credit;
 };
 
+// clang-format off
 const ExtraCase kExtra[] = {
     // name                                   status        income    <6      6-17    credit
     { "head, eight started thousands",        "Head",       120'000,    1,      1,     2'300 },
@@ -47,6 +50,7 @@ const ExtraCase kExtra[] = {
     { "no children",                          "Head",        50'000,    0,      0,         0 },
     { "beyond 16-bit products",               "Single",           0,   20,     20,    54'000 },
 };
+// clang-format on
 
 struct OrderingCase {
     const char* name;
@@ -59,6 +63,7 @@ struct OrderingCase {
     float refundableSubtotal, refundableAdditional;
 };
 
+// clang-format off
 const OrderingCase kOrdering[] = {
     { "care credit capped, per-child cap of the additional credit",
       30'000, 0, 2, 1'000, 2'295, 0, 1'200, 4'400, 0, 0, /**/ 1'000, 4'400, 3'400, /**/ 5'400, 4'400 },
@@ -81,6 +86,7 @@ const OrderingCase kOrdering[] = {
     { "twenty children: cap beyond 16 bits",
       400'000, 0, 20, 0, 20'000, 0, 0, 44'000, 0, 0, /**/ 0, 34'000, 34'000, /**/ 44'000, 44'000 },
 };
+// clang-format on
 
 } // namespace
 
@@ -107,14 +113,14 @@ TEST(ApplyCredits, Cases)
     for (const auto& c : kOrdering) {
         float care = c.care, subtotal = -1, additional = -1;
         ApplyCreditsWithAdditionalCTC(c.earned, c.selfEmployment, c.children, c.tax, c.payroll, c.half, care,
-                                      c.childCredit, c.eic, c.other, subtotal, additional);
+            c.childCredit, c.eic, c.other, subtotal, additional);
         EXPECT_EQ(care, c.careAfter) << c.name;
         EXPECT_FLOAT_EQ(subtotal, c.subtotal) << c.name;
         EXPECT_FLOAT_EQ(additional, c.additional) << c.name;
 
         care = c.care, subtotal = -1, additional = -1;
-        ApplyCreditsRefundableCTC(c.earned, c.selfEmployment, c.children, c.tax, c.payroll, c.half, care,
-                                  c.childCredit, c.eic, c.other, subtotal, additional);
+        ApplyCreditsRefundableCTC(c.earned, c.selfEmployment, c.children, c.tax, c.payroll, c.half, care, c.childCredit,
+            c.eic, c.other, subtotal, additional);
         EXPECT_EQ(care, c.careAfter) << c.name << " (refundable)";
         EXPECT_FLOAT_EQ(subtotal, c.refundableSubtotal) << c.name << " (refundable)";
         EXPECT_FLOAT_EQ(additional, c.refundableAdditional) << c.name << " (refundable)";

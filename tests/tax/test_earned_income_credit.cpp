@@ -12,6 +12,7 @@ struct EicCase {
     double credit; // to the cent
 };
 
+// clang-format off
 const EicCase kCases[] = {
     // name                                          status       kids   AGI        earned     invest.      half    credit
     { "phase-in, one child",                         "Single",     1,    10'000,    10'000,         0,        0,  3'400.15 },
@@ -31,6 +32,7 @@ const EicCase kCases[] = {
     { "negative wages give no credit",               "Single",     1,    -5'000,    -5'000,         0,        0,      0.00 },
     { "more than three children counts as three",    "Single",     5,    18'290,    18'290,         0,        0,  8'231.00 },
 };
+// clang-format on
 
 } // namespace
 
@@ -38,8 +40,8 @@ TEST(CalculateEarnedIncomeCredit, Cases)
 {
     for (const auto& c : kCases) {
         float credit = -1;
-        CalculateEarnedIncomeCredit(c.agi, c.earned, c.investment, c.half, QString::fromLatin1(c.status), c.children,
-                                    credit);
+        CalculateEarnedIncomeCredit(
+            c.agi, c.earned, c.investment, c.half, QString::fromLatin1(c.status), c.children, credit);
         EXPECT_NEAR(credit, c.credit, 0.005) << c.name;
     }
 }

@@ -25,6 +25,7 @@ const Variant kNo = false;
 const Variant kYes = true;
 const Variant kBoth = "Both";
 
+// clang-format off
 const FederalCase kCases[] = {
     // name                                        status        flag   income     gains    itemized  NII      tax
     { "plain single",                              "Single",     kNo,    60'000,         0,      0,       0,    5'020 },
@@ -53,6 +54,7 @@ const FederalCase kCases[] = {
     { "negative income",                           "MFJ",        kNo,   -20'000,         0,      0,       0,        0 },
     { "capital loss counts as no gain",            "Single",     kNo,    60'000,    -3'000,      0,       0,    5'020 },
 };
+// clang-format on
 
 } // namespace
 
@@ -72,6 +74,7 @@ TEST(CalculateFederalIncomeTax, BracketTopsMatchTheRateSchedule)
         float tops[6];
         double sums[6];
     };
+    // clang-format off
     const Row rows[] = {
         { "Single", 16'100, { 12'400, 50'400, 105'700, 201'775, 256'225, 640'600 },
           { 1'240, 5'800, 17'966, 41'024, 58'448, 192'979.25 } },
@@ -82,6 +85,7 @@ TEST(CalculateFederalIncomeTax, BracketTopsMatchTheRateSchedule)
         { "MFJ", 32'200, { 24'800, 100'800, 211'400, 403'550, 512'450, 768'700 },
           { 2'480, 11'600, 35'932, 82'048, 116'896, 206'583.50 } },
     };
+    // clang-format on
     const double nextRate[6] = { 0.12, 0.22, 0.24, 0.32, 0.35, 0.37 };
     for (const auto& r : rows) {
         for (int k = 0; k < 6; ++k) {

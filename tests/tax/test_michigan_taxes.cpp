@@ -11,6 +11,7 @@ TEST(CalculateMichiganTax, Cases)
         float eic;
         float tax;
     };
+    // clang-format off
     const Case cases[] = {
         // name                                  taxable  exemptions  federal EIC  tax
         { "after exemptions",                    60'000,  3,              0,   1'798 },
@@ -20,6 +21,7 @@ TEST(CalculateMichiganTax, Cases)
         { "8.50 rounds up",                         200,  0,              0,       9 },
         { "-1.50 rounds away from zero",              0,  0,              5,      -2 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         float tax = 12345;
         CalculateMichiganTax(c.taxable, c.exemptions, c.eic, tax);
@@ -37,6 +39,7 @@ TEST(CalculateCityTax, EveryClass)
         const char* nonresident;
         float nonresidentTax;
     };
+    // clang-format off
     const Row rows[] = {
         { "1R",    988, "1NR",  244 },
         { "2R",  2'371, "2NR",  586 },
@@ -50,6 +53,7 @@ TEST(CalculateCityTax, EveryClass)
         { "10R",   940, "10NR", 220 },
         { "11R",   985, "11NR", 243 },
     };
+    // clang-format on
     const float residentIncome = 100'000, nonresidentIncome = 50'000;
     const int16_t exemptions = 2;
     for (const auto& r : rows) {
@@ -71,6 +75,7 @@ TEST(CalculateCityTax, Cases)
         int16_t exemptions;
         float before, tax;
     };
+    // clang-format off
     const Case cases[] = {
         // name                                 code     resident  nonres.  exempt. before  tax
         { "resident class",                     "2R",    50'000,        0,  2,      0,  1'171 },
@@ -81,6 +86,7 @@ TEST(CalculateCityTax, Cases)
         { "codes are case-sensitive",           "2r",    50'000,   50'000,  2,    999,      0 },
         { "empty code",                         "",      50'000,   50'000,  2,    999,      0 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         float tax = c.before;
         CalculateCityTax(c.resident, c.nonresident, c.exemptions, QString::fromLatin1(c.code), tax);

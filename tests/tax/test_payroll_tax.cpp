@@ -12,6 +12,7 @@ struct PayrollCase {
     float wagesAfter, selfEmploymentAfter;
 };
 
+// clang-format off
 const PayrollCase kCases[] = {
     // name                                   status        wages    SE base    payroll  half        wages after SE after
     { "wages exactly at the wage base",       "Single",     184'500,       0,   14'114,        0,    184'500,       0 },
@@ -28,6 +29,7 @@ const PayrollCase kCases[] = {
     { "76.50 rounds up to 77",                "Single",       1'000,       0,       77,        0,      1'000,       0 },
     { "unknown status: no additional tax",    "",           300'000,       0,   15'789,        0,    300'000,       0 },
 };
+// clang-format on
 
 } // namespace
 

@@ -10,6 +10,7 @@ TEST(CalculateNontaxableSocialSecurity, Cases)
         float benefits, other, adjustments;
         float nontaxable;
     };
+    // clang-format off
     const Case cases[] = {
         // name                                     status        benefits  other      adjust.  nontaxable
         { "between the bases",                      "Single",     20'000,   20'000,        0,   17'500 },
@@ -25,6 +26,7 @@ TEST(CalculateNontaxableSocialSecurity, Cases)
         { "provisional income exactly 0",           "Single",     10'000,   -5'000,        0,   10'000 },
         { "no benefits",                            "Single",          0,   50'000,        0,        0 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         float result = -1;
         CalculateNontaxableSocialSecurity(c.benefits, c.other, QString::fromLatin1(c.status), c.adjustments, result);

@@ -10,6 +10,7 @@ TEST(CalculateOTDeduction, Cases)
         float agi, premium, spousePremium;
         float deduction;
     };
+    // clang-format off
     const Case cases[] = {
         // name                                            word          AGI          own      spouse   deduction
         { "joint, both spouses' overtime, phased",          "MFJ",        310'000,     10'000,  5'000,   14'000 },
@@ -24,6 +25,7 @@ TEST(CalculateOTDeduction, Cases)
         { "hidden spouse column does not count",            "SingleOrHH", 100'000,      8'000,  5'000,    8'000 },
         { "any other word is the single rule",              "Single",     100'000,     20'000, 10'000,   12'500 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         float deduction = -1;
         CalculateOTDeduction(QString::fromLatin1(c.word), c.agi, c.premium, c.spousePremium, deduction);
@@ -47,6 +49,7 @@ struct TipsCase {
 
 constexpr float kUntouched = -7;
 
+// clang-format off
 const TipsCase kTips[] = {
     { "employee then business A", false, true, 100'000,
       { 10'000, 0, 20'000, 0, 0, 0, 0, 0 }, {}, 25'000,
@@ -88,6 +91,7 @@ const TipsCase kTips[] = {
       { 0, 0, 0, 0, 0, 8'000, 3'000, 0 }, { false, false, false, true, false, false }, 3'000,
       { 0, 0, 0, 0, 0, 3'000, 0 } },
 };
+// clang-format on
 
 } // namespace
 
@@ -99,7 +103,7 @@ TEST(CalculateTipsDeduction, Cases)
         const float* t = c.tips;
         const bool* s = c.trades;
         CalculateTipsDeduction(c.joint, c.singleOrHead, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], s[0], s[1],
-                               s[2], s[3], s[4], s[5], c.agi, deduction, d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+            s[2], s[3], s[4], s[5], c.agi, deduction, d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
         EXPECT_FLOAT_EQ(deduction, c.deduction) << c.name;
         for (int i = 0; i < 7; ++i)
             EXPECT_FLOAT_EQ(d[i], c.deducted[i]) << c.name << " source " << i;
@@ -111,7 +115,7 @@ TEST(CalculateTipsDeduction, ServiceTradeOverwritesAnEarlierShare)
 {
     float deduction = 0, employee = 0, a = 5'000, b = 0, c = 0, sa = 0, sb = 0, sc = 0;
     CalculateTipsDeduction(true, false, 0, 0, 5'000, 0, 0, 0, 0, 0, true, false, false, false, false, false, 100'000,
-                           deduction, employee, a, b, c, sa, sb, sc);
+        deduction, employee, a, b, c, sa, sb, sc);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(deduction, 0);
 }
