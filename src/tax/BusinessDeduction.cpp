@@ -66,9 +66,12 @@ void BusDeduction(const float& taxable, const float& qualifiedIncome, const floa
     const QString& filingStatus, const int16_t& serviceTrade, float& deduction)
 {
     const ThresholdRow* row = &kThresholds[0];
-    for (const auto& r : kThresholds)
-        if (filingStatus == QLatin1String(r.status))
+    for (const auto& r : kThresholds) {
+        if (filingStatus == QLatin1String(r.status)) {
             row = &r;
+            break;
+        }
+    }
 
     if (taxable < row->threshold) {
         deduction = Sng(kRate * qualifiedIncome);
