@@ -198,6 +198,30 @@ bool ReadNumeric(const QString& text, double& value)
     return readWhole(text, value);
 }
 
+double EntryValue(const QString& text)
+{
+    QString cleaned = text;
+    RemoveCurrencyChars(cleaned);
+    double value = 0;
+    return ReadNumeric(cleaned, value) ? value : 0.0;
+}
+
+double RoundHalfEven(double value, int places)
+{
+    if (!std::isfinite(value)) return value;
+    double scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const double scaled = value * scale;
+    // The product's rounding error, exactly: a tie of the rounded product may
+    // be no tie of the true one.
+    const double error = std::fma(value, scale, -scaled);
+    const double floor = std::floor(scaled);
+    double whole;
+    if (scaled - floor == 0.5 && error != 0) whole = error > 0 ? floor + 1 : floor;
+    else whole = std::nearbyint(scaled);
+    return whole / scale;
+}
+
 double Val(const QString& text)
 {
     const int n = usedLength(text);

@@ -23,6 +23,10 @@ bool IsNumeric(const QString& text);
 // IsNumeric that also hands back the value ("$1,234.5" gives 1234.5).
 bool ReadNumeric(const QString& text, double& value);
 
+// The value of an entry box: "$", "," and blanks removed, then the number
+// the rest reads as a whole, or 0 when it does not read as one.
+double EntryValue(const QString& text);
+
 // The number formed by the text's leading characters; 0 when there is none.
 // Blanks, tabs and line feeds are skipped anywhere; "$" and "," end the
 // number, and so does a NUL.
@@ -37,6 +41,10 @@ int32_t CLngHalfEven(double value);
 // Whole dollars, halves away from zero. Empty counts as 0.
 double RoundDollars(double value);
 Variant RoundDollars(const Variant& value);
+
+// Rounds to the given number of decimal places; a value exactly halfway
+// between two steps (judged on the exact binary value) goes to the even step.
+double RoundHalfEven(double value, int places);
 
 // Single-precision storage of a double result.
 inline float Sng(double value) { return static_cast<float>(value); }

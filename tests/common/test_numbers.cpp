@@ -135,6 +135,38 @@ TEST(RoundDollars, LooselyTypedValue)
     EXPECT_EQ(RoundDollars(Variant(QStringLiteral("12.5"))).toDouble(), 13.0);
 }
 
+TEST(RoundHalfEven, TiesOfTheExactBinaryValueGoToTheEvenStep)
+{
+    struct Case { double in; int places; double out; };
+    const Case cases[] = {
+        {100.25, 1, 100.2},         // a true tie
+        {100.75, 1, 100.8},
+        {-100.25, 1, -100.2},
+        {182.5, 1, 182.5},
+        {double(100.35f), 1, 100.3}, // the single lies below the tie
+        {double(730.0f / 3.0f), 1, 243.3},
+        {0.45, 1, 0.5},             // the double lies above the tie although value * 10 rounds onto it
+        {1.45, 1, 1.4},             // and below it
+        {2.675, 2, 2.67},
+        {0.125, 2, 0.12},
+        {0.375, 2, 0.38},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {264.75, 1, 264.8},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in, c.places), c.out) << c.in << " to " << c.places;
+}
+
+TEST(EntryValue, CleanedTextReadAsAWholeOrZero)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"$ 1,234.5", 1234.5}, {" 14 ", 14}, {"$ 14", 14}, {"-35", -35}, {".5", 0.5}, {"1.5E2", 150},
+        {"", 0}, {"abc", 0}, {"12abc", 0}, {".", 0}, {"$", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EntryValue(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
 struct FormatCase { double value; const char* expected; };
 
 static void checkPattern(const char* pattern, std::initializer_list<FormatCase> cases)
