@@ -1,5 +1,5 @@
 #include "ui/AmountBox.h"
-#include "ui/ControlEvents.h"
+#include "ui/EventHooks.h"
 #include "ui/VbControls.h"
 
 #include "common/Numbers.h"
@@ -18,7 +18,7 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         if (s && ReadAmountText(box.Text(), v)) s(v);
     };
     QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [store](const QString&) { store(); });
-    ControlEvents ev;
+    EventHooks ev;
     ev.gotFocus = [&box]() { SetSelStart(box, 1); };
     ev.keyPress = [](int& key) {
         if (key == 13) key = 0;

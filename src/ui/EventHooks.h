@@ -7,7 +7,7 @@
 class VbControl;
 class VbTextBox;
 
-struct ControlEvents {
+struct EventHooks {
     // After the control has taken the focus.
     std::function<void()> gotFocus;
     // The focus moved to another control of the same window; a switch to
@@ -26,7 +26,7 @@ struct ControlEvents {
 };
 
 // Hooks are added to any earlier ones of the same control.
-void HookEvents(VbControl& control, ControlEvents events);
+void HookEvents(VbControl& control, EventHooks events);
 
 // Caret position, as the old text boxes name it: the caret moves there and
 // nothing stays selected.

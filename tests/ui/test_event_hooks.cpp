@@ -1,7 +1,7 @@
 #include "ScriptedUi.h"
 
 #include "ui/AmountBox.h"
-#include "ui/ControlEvents.h"
+#include "ui/EventHooks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,12 +87,12 @@ TEST(AmountBox, PastedTextReachesTheValueAndCodeWritesDoNot)
     EXPECT_DOUBLE_EQ(f.stored, 4500);
 }
 
-TEST(ControlEvents, MouseReleaseSeesTheNewValueAndTheKeyboardGivesNone)
+TEST(EventHooks, MouseReleaseSeesTheNewValueAndTheKeyboardGivesNone)
 {
     freshUi();
     Pad pad;
     std::vector<std::pair<int, int>> ups; // button, value seen
-    ControlEvents ev;
+    EventHooks ev;
     ev.mouseUp = [&](int button) { ups.emplace_back(button, pad.C->Value()); };
     HookEvents(*pad.C, ev);
     pad.show();

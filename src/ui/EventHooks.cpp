@@ -1,4 +1,4 @@
-#include "ui/ControlEvents.h"
+#include "ui/EventHooks.h"
 #include "ui/VbControls.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ int buttonOf(Qt::MouseButton b)
 class EventHook : public QObject {
 public:
     explicit EventHook(QWidget* w) : QObject(w), widget_(w) {}
-    std::vector<ControlEvents> hooks;
+    std::vector<EventHooks> hooks;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -137,7 +137,7 @@ private:
 };
 }
 
-void HookEvents(VbControl& control, ControlEvents events)
+void HookEvents(VbControl& control, EventHooks events)
 {
     QWidget* w = control.widget();
     if (!w) return;
