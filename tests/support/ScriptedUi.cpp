@@ -2,6 +2,7 @@
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "reports/DirectPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ ScriptedUi& freshUi()
     forms().unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetShared();
+    resetPrinterState();
     setSettingsStore(makeMemorySettingsStore());
     auto u = std::make_unique<ScriptedUi>();
     ScriptedUi& ref = *u;

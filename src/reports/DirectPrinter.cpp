@@ -1,0 +1,235 @@
+#include "reports/DirectPrinter.h"
+
+#include "app/Box.h"
+#include "common/Numbers.h"
+#include "ui/Ui.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <functional>
+
+PrinterError::PrinterError(const QString& printerName)
+    : std::runtime_error("printer failure: " + printerName.toStdString()), name_(printerName)
+{
+}
+
+DirectPrinter::DirectPrinter() = default;
+DirectPrinter::~DirectPrinter() = default;
+
+QPrinter& DirectPrinter::device() const { return docPrinter_ ? *docPrinter_ : ui().printer(); }
+
+void DirectPrinter::setOrientation(int orientation)
+{
+    orientation_ = orientation == Landscape ? Landscape : Portrait;
+    device().setPageOrientation(orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int DirectPrinter::PrintQuality() const { return device().resolution(); }
+
+double DirectPrinter::dotsPerUnitX() const
+{
+    const double dpi = device().resolution();
+    return scaleMode_ == Millimeters ? dpi / 25.4 : dpi / 1440.0;
+}
+
+double DirectPrinter::dotsPerUnitY() const { return dotsPerUnitX(); }
+
+double DirectPrinter::ScaleWidth() const
+{
+    return device().pageRect(QPrinter::DevicePixel).width() / dotsPerUnitX();
+}
+
+double DirectPrinter::ScaleHeight() const
+{
+    return device().pageRect(QPrinter::DevicePixel).height() / dotsPerUnitY();
+}
+
+QString DirectPrinter::printerName() const
+{
+    const QPrinter& p = device();
+    if (!p.printerName().isEmpty()) return p.printerName();
+    if (!p.outputFileName().isEmpty()) return QFileInfo(p.outputFileName()).fileName();
+    return QStringLiteral("(no printer)");
+}
+
+QFont DirectPrinter::currentFont() const
+{
+    QFont f(FontName);
+    f.setPointSizeF(std::max(1.0, FontSize));
+    f.setBold(FontBold);
+    f.setItalic(FontItalic);
+    f.setUnderline(FontUnderline);
+    f.setStrikeOut(FontStrikethru);
+    return f;
+}
+
+void DirectPrinter::fail()
+{
+    const QString name = printerName();
+    KillDoc();
+    throw PrinterError(name);
+}
+
+QPainter& DirectPrinter::painter()
+{
+    if (painter_) return *painter_;
+    QPrinter& p = ui().printer();
+    if (!p.isValid()) throw PrinterError(printerName());
+    p.setPageOrientation(orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&p)) throw PrinterError(printerName());
+    docPrinter_ = &p;
+    painter_ = std::move(painter);
+    return *painter_;
+}
+
+double DirectPrinter::TextHeight(const QString& text) const
+{
+    const QFontMetricsF fm(currentFont(), &device());
+    const int lines = int(text.count(u'\n')) + 1;
+    return fm.height() * lines / dotsPerUnitY();
+}
+
+double DirectPrinter::TextWidth(const QString& text) const
+{
+    const QFontMetricsF fm(currentFont(), &device());
+    qreal w = 0;
+    for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
+    return w / dotsPerUnitX();
+}
+
+void DirectPrinter::Print(const QString& text, bool endLine)
+{
+    QPainter& p = painter();
+    if (!text.isEmpty()) {
+        const QFont f = currentFont();
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.setBackgroundMode(FontTransparent ? Qt::TransparentMode : Qt::OpaqueMode);
+        p.setBackground(Qt::white);
+        const QFontMetricsF fm(f, &device());
+        p.drawText(QPointF(toDotsX(CurrentX), toDotsY(CurrentY) + fm.ascent()), text);
+        if (device().printerState() == QPrinter::Error) fail();
+    }
+    if (endLine) {
+        CurrentY += TextHeight(QStringLiteral("X"));
+        CurrentX = 0;
+    } else {
+        CurrentX += TextWidth(text);
+    }
+}
+
+void DirectPrinter::Line(double x1, double y1, double x2, double y2)
+{
+    QPainter& p = painter();
+    p.setPen(QPen(Qt::black, std::max(1, DrawWidth), Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(QPointF(toDotsX(x1), toDotsY(y1)), QPointF(toDotsX(x2), toDotsY(y2)));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void DirectPrinter::Box(double x1, double y1, double x2, double y2)
+{
+    QPainter& p = painter();
+    p.setPen(QPen(Qt::black, std::max(1, DrawWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(FillStyle == 0 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    p.drawRect(QRectF(QPointF(toDotsX(x1), toDotsY(y1)), QPointF(toDotsX(x2), toDotsY(y2))).normalized());
+    p.setBrush(Qt::NoBrush);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void DirectPrinter::PaintPicture(const QPixmap& picture, double x, double y, double width, double height)
+{
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(toDotsX(x), toDotsY(y), toDotsX(width), toDotsY(height)), picture, QRectF(picture.rect()));
+}
+
+void DirectPrinter::NewPage()
+{
+    painter();
+    if (!docPrinter_->newPage()) fail();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void DirectPrinter::EndDoc()
+{
+    if (!painter_) return;
+    const bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error;
+    const QString name = printerName();
+    painter_.reset();
+    docPrinter_ = nullptr;
+    CurrentX = 0;
+    CurrentY = 0;
+    // Every document starts in the same face, whatever the last one left.
+    FontName = QString::fromLatin1(StartingFace);
+    if (!ok) throw PrinterError(name);
+}
+
+void DirectPrinter::KillDoc()
+{
+    if (!painter_) return;
+    docPrinter_->abort();
+    if (painter_->isActive()) painter_->end();
+    painter_.reset();
+    docPrinter_ = nullptr;
+    CurrentX = 0;
+    CurrentY = 0;
+    FontName = QString::fromLatin1(StartingFace);
+}
+
+namespace {
+std::unique_ptr<DirectPrinter>& instance()
+{
+    static std::unique_ptr<DirectPrinter> p = std::make_unique<DirectPrinter>();
+    return p;
+}
+
+void step(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const PrinterError&) {
+    }
+}
+}
+
+DirectPrinter& Printer() { return *instance(); }
+
+void resetPrinterState()
+{
+    instance()->KillDoc();
+    instance() = std::make_unique<DirectPrinter>();
+}
+
+void ResetPrinterFont()
+{
+    DirectPrinter& p = Printer();
+    step([&] { p.FontStrikethru = false; });
+    step([&] { p.FontItalic = false; });
+    step([&] { p.FontUnderline = false; });
+    step([&] { p.FontBold = false; });
+    step([&] { p.FontTransparent = true; });
+    step([&] { p.FillStyle = 0; });
+}
+
+double PrinterWidthFactor(int printQuality)
+{
+    const double factor = double(printQuality) / 300.0;
+    return factor < 0.6 ? 0.6 : factor;
+}
+
+int PrinterLineWidth(double widthFactor) { return CIntHalfEven(5.0 * widthFactor); }
+
+void ReportPrinterFailure(const QString& printerName)
+{
+    ShowMessage(QStringLiteral("The printer \"%1\" could not print this document. Check that the printer is connected, switched on and ready, then print again.")
+                    .arg(printerName),
+        0, QStringLiteral("Printer Error"));
+}

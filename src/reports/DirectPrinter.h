@@ -1,0 +1,116 @@
+#pragma once
+// Printing straight onto the program's one printer (the Ui seam's), the way
+// the direct printouts are written: a current x and y in the scale unit
+// (twips or millimetres from the printable area's top-left corner), a font
+// with its face, size and styles, text that ends its line or leaves the
+// position behind it, lines and outline boxes in the line width, pictures,
+// new page and end of document. The document starts with the first output.
+#include <QPixmap>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+class QPainter;
+class QPrinter;
+
+// A printer that cannot start, continue or finish a document.
+class PrinterError : public std::runtime_error {
+public:
+    explicit PrinterError(const QString& printerName);
+    const QString& printerName() const { return name_; }
+
+private:
+    QString name_;
+};
+
+class DirectPrinter {
+public:
+    enum Orientation { Portrait = 1, Landscape = 2 };
+    enum ScaleModes { Twips = 1, Millimeters = 6 };
+    // The face a document starts in until a printout sets its own.
+    static constexpr const char* StartingFace = "Arial";
+
+    DirectPrinter();
+    ~DirectPrinter();
+
+    int Orientation() const { return orientation_; }
+    // Takes effect on the next page when a document is open.
+    void setOrientation(int orientation);
+    int ScaleMode() const { return scaleMode_; }
+    void setScaleMode(int mode) { scaleMode_ = mode == Millimeters ? Millimeters : Twips; }
+
+    // The printer's resolution in dots per inch.
+    int PrintQuality() const;
+    // The printable area in the scale unit.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QString::fromLatin1(StartingFace);
+    double FontSize = 10;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    bool FontStrikethru = false;
+    // On: text is drawn without filling its background.
+    bool FontTransparent = true;
+    // 0 solid, 1 transparent; boxes are filled only when solid.
+    int FillStyle = 1;
+    // Line width in printer dots.
+    int DrawWidth = 1;
+
+    // Text at the current position. endLine: the next text goes one line of
+    // the current font lower, at x 0; otherwise the position is left right
+    // behind the text. An empty text that ends the line is a blank line.
+    void Print(const QString& text = QString(), bool endLine = true);
+    double TextHeight(const QString& text = QStringLiteral("X")) const;
+    double TextWidth(const QString& text) const;
+    void Line(double x1, double y1, double x2, double y2);
+    // An outline rectangle; filled in black while the fill style is solid.
+    void Box(double x1, double y1, double x2, double y2);
+    // The picture stretched over the given rectangle.
+    void PaintPicture(const QPixmap& picture, double x, double y, double width, double height);
+    void NewPage();
+    void EndDoc();
+    // Abandons the open document, if any; nothing more of it is printed.
+    void KillDoc();
+    bool documentOpen() const { return painter_ != nullptr; }
+
+    // The name a message gives the printer.
+    QString printerName() const;
+
+private:
+    QPrinter& device() const;
+    QPainter& painter();
+    double dotsPerUnitX() const;
+    double dotsPerUnitY() const;
+    double toDotsX(double v) const { return v * dotsPerUnitX(); }
+    double toDotsY(double v) const { return v * dotsPerUnitY(); }
+    QFont currentFont() const;
+    void fail();
+
+    int orientation_ = Portrait;
+    int scaleMode_ = Twips;
+    std::unique_ptr<QPainter> painter_;
+    QPrinter* docPrinter_ = nullptr;
+};
+
+// The program's direct-printing surface on the current printer.
+DirectPrinter& Printer();
+// A fresh surface, for tests that install a new Ui.
+void resetPrinterState();
+
+// The known text state every printer starts with: strike-through, italic,
+// underline and bold off, transparent text, solid fill. Each step runs even
+// when one before it failed.
+void ResetPrinterFont();
+
+// Print quality / 300, raised to 0.6 when smaller; a negative quality (a
+// level code, not a resolution) gives 0.6.
+double PrinterWidthFactor(int printQuality);
+// 5 x the width factor in whole dots, halves to even.
+int PrinterLineWidth(double widthFactor);
+
+// The message for a printout the printer did not take; names the printer.
+void ReportPrinterFailure(const QString& printerName);

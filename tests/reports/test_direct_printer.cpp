@@ -1,0 +1,191 @@
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "reports/DirectPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString freshPdf(ScriptedUi& u, QTemporaryDir& dir, const char* name = "out.pdf")
+{
+    u.pdfPath = dir.filePath(QString::fromLatin1(name));
+    return u.pdfPath;
+}
+
+const PdfWord* findWord(const PdfPageWords& page, const QString& text)
+{
+    for (const auto& w : page.words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+}
+
+TEST(ResetPrinterFont, ClearsEveryStyleAndSetsTransparentTextAndSolidFill)
+{
+    freshUi();
+    DirectPrinter& p = Printer();
+    p.FontBold = p.FontItalic = p.FontUnderline = p.FontStrikethru = true;
+    p.FontTransparent = false;
+    p.FillStyle = 1;
+    p.FontName = QStringLiteral("Tahoma");
+    p.FontSize = 14;
+    ResetPrinterFont();
+    EXPECT_FALSE(p.FontBold);
+    EXPECT_FALSE(p.FontItalic);
+    EXPECT_FALSE(p.FontUnderline);
+    EXPECT_FALSE(p.FontStrikethru);
+    EXPECT_TRUE(p.FontTransparent);
+    EXPECT_EQ(p.FillStyle, 0);
+    // Face and size are the printout's own business.
+    EXPECT_EQ(p.FontName, QStringLiteral("Tahoma"));
+    EXPECT_EQ(p.FontSize, 14);
+}
+
+TEST(PrinterWidth, FactorAndLineWidthByPrintQuality)
+{
+    struct Case {
+        int quality;
+        double factor;
+        int lineWidth;
+    };
+    const Case cases[] = {
+        {-1, 0.6, 3}, {-4, 0.6, 3}, // quality codes, not resolutions
+        {72, 0.6, 3}, {150, 0.6, 3}, {180, 0.6, 3}, // below 0.6 is raised
+        {300, 1.0, 5}, {600, 2.0, 10}, {1200, 4.0, 20},
+        {390, 1.3, 6}, // 6.5 dots: halves go to the even number
+        {450, 1.5, 8}, // 7.5 dots
+        {360, 1.2, 6},
+    };
+    for (const Case& c : cases) {
+        const double f = PrinterWidthFactor(c.quality);
+        EXPECT_DOUBLE_EQ(f, c.factor) << c.quality;
+        EXPECT_EQ(PrinterLineWidth(f), c.lineWidth) << c.quality;
+    }
+}
+
+TEST(DirectPrinter, PrintEndsTheLineOrLeavesThePositionBehindTheText)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = Printer();
+    p.setScaleMode(DirectPrinter::Millimeters);
+    p.FontName = QStringLiteral("Tahoma");
+    p.FontSize = 10;
+    const double line = p.TextHeight();
+    // 10 points are 3.53 mm; a line of the face is a little more or less.
+    EXPECT_GT(line, 3.0);
+    EXPECT_LT(line, 5.0);
+
+    p.CurrentX = 20;
+    p.CurrentY = 30;
+    p.Print(QStringLiteral("Alpha"), false);
+    EXPECT_NEAR(p.CurrentX, 20 + p.TextWidth(QStringLiteral("Alpha")), 1e-9);
+    EXPECT_DOUBLE_EQ(p.CurrentY, 30);
+    p.Print(QStringLiteral("Beta"));
+    EXPECT_DOUBLE_EQ(p.CurrentX, 0);
+    EXPECT_NEAR(p.CurrentY, 30 + line, 1e-9);
+    p.Print(); // a blank line
+    EXPECT_NEAR(p.CurrentY, 30 + 2 * line, 1e-9);
+    p.CurrentX = 20;
+    p.Print(QStringLiteral("Gamma"));
+    p.EndDoc();
+
+    const auto pages = PdfWords(u.pdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    // "Alpha" and "Beta" touch, so they read as one word.
+    const PdfWord* first = findWord(pages[0], QStringLiteral("AlphaBeta"));
+    const PdfWord* third = findWord(pages[0], QStringLiteral("Gamma"));
+    ASSERT_NE(first, nullptr) << PdfLayoutText(u.pdfPath).toStdString();
+    ASSERT_NE(third, nullptr);
+    const double mmToPt = 72.0 / 25.4;
+    EXPECT_NEAR(third->xMin, first->xMin, 0.5);
+    // Two lines apart: the blank line took one.
+    EXPECT_NEAR(third->yMin - first->yMin, 2 * line * mmToPt, 0.5);
+}
+
+TEST(DirectPrinter, PositionsAreFromThePrintableAreasTopLeftInEitherUnit)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = Printer();
+    p.FontName = QStringLiteral("Tahoma");
+    p.FontSize = 10;
+    p.setScaleMode(DirectPrinter::Millimeters);
+    p.CurrentX = 10;
+    p.CurrentY = 10;
+    p.Print(QStringLiteral("Millimetres"));
+    p.setScaleMode(DirectPrinter::Twips);
+    p.CurrentX = 1440 + 10 * 1440 / 25.4; // one inch right of the first
+    p.CurrentY = 1440 + 10 * 1440 / 25.4;
+    p.Print(QStringLiteral("Twips"));
+    p.EndDoc();
+    const auto pages = PdfWords(u.pdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    const PdfWord* a = findWord(pages[0], QStringLiteral("Millimetres"));
+    const PdfWord* b = findWord(pages[0], QStringLiteral("Twips"));
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(b->xMin - a->xMin, 72, 0.5);
+    EXPECT_NEAR(b->yMin - a->yMin, 72, 0.5);
+}
+
+TEST(DirectPrinter, NewPageAndEndDocMakeOneDocument)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = Printer();
+    EXPECT_FALSE(p.documentOpen());
+    p.FontName = QStringLiteral("Tahoma");
+    p.Print(QStringLiteral("One"));
+    EXPECT_TRUE(p.documentOpen());
+    p.NewPage();
+    p.Print(QStringLiteral("Two"));
+    p.NewPage();
+    p.Box(100, 100, 2000, 2000);
+    p.EndDoc();
+    EXPECT_FALSE(p.documentOpen());
+    EXPECT_EQ(PdfPageCount(u.pdfPath), 3);
+    EXPECT_TRUE(PdfPageText(u.pdfPath, 1).contains(QStringLiteral("One")));
+    EXPECT_TRUE(PdfPageText(u.pdfPath, 2).contains(QStringLiteral("Two")));
+    // The next document starts in the starting face again.
+    EXPECT_EQ(p.FontName, QString::fromLatin1(DirectPrinter::StartingFace));
+}
+
+TEST(DirectPrinter, LandscapeTurnsThePrintableArea)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = Printer();
+    p.setOrientation(DirectPrinter::Portrait);
+    const double w = p.ScaleWidth(), h = p.ScaleHeight();
+    EXPECT_GT(h, w);
+    p.setOrientation(DirectPrinter::Landscape);
+    EXPECT_NEAR(p.ScaleWidth(), h, 1);
+    EXPECT_NEAR(p.ScaleHeight(), w, 1);
+    p.Print(QStringLiteral("Wide"));
+    p.EndDoc();
+    const auto pages = PdfWords(u.pdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].width, pages[0].height);
+}
+
+TEST(DirectPrinter, AFailingPrinterRaisesAnErrorNamingIt)
+{
+    ScriptedUi& u = freshUi();
+    u.pdfPath = QStringLiteral("/nonexistent-folder/worksheet.pdf");
+    DirectPrinter& p = Printer();
+    try {
+        p.Print(QStringLiteral("Lost"));
+        p.EndDoc();
+        FAIL() << "no error";
+    } catch (const PrinterError& e) {
+        EXPECT_EQ(e.printerName(), QStringLiteral("worksheet.pdf"));
+    }
+    EXPECT_FALSE(p.documentOpen());
+}
