@@ -8,4 +8,12 @@
 #include <cstdint>
 
 struct IncomeValues {
+    // Income window values that the pension, business and impute dialogs
+    // read and write as well.
+    float ClaimWages = 0, ClaimSpouseWages = 0, PayerWages = 0, PayerSpouseWages = 0;
+    float ClaimShortTermGains = 0, ClaimSpouseShortTermGains = 0, PayerShortTermGains = 0, PayerSpouseShortTermGains = 0;
+    float ClaimBusinessIncome = 0, ClaimSpouseBusinessIncome = 0, PayerBusinessIncome = 0, PayerSpouseBusinessIncome = 0;
+    float ClaimPensionIncome = 0, ClaimSpousePensionIncome = 0, PayerPensionIncome = 0, PayerSpousePensionIncome = 0;
+    // "Claimant" or "Other Party": whose wages the impute dialog sets.
+    QString ImputedParty;
 };
