@@ -42,4 +42,18 @@ struct StartupValues {
     int16_t MinorChildren = 0;
     int16_t WorkingChildCount = 0;
     float ClaimTimeShare = 0;
+
+    // Case values the child support formula reads (copied by the case
+    // window's validation). Monthly amounts.
+    QString CustodyCode;
+    float ClaimChildCare = 0;
+    float PayerChildCare = 0;
+    float ClaimHealthPremium = 0;
+    float PayerHealthPremium = 0;
+    float NonparentChildCare = 0;
+    float NonparentInsurance = 0;
+    // 1 nobody, 2 the claimant, 3 the other party, 4 both have a second family.
+    int16_t SecondFamilyStatus = 0;
+    int16_t ClaimSecondFamilyMinors = 0;
+    int16_t PayerSecondFamilyMinors = 0;
 };

@@ -8,4 +8,11 @@
 #include <cstdint>
 
 struct TaxValues {
+    // Monthly net incomes the child support formula uses (yearly net / 12,
+    // then the typed-over and second-family adjustments).
+    float ClaimMonthlyNet = 0;
+    float PayerMonthlyNet = 0;
+    // Yearly child and dependent care credits.
+    float ClaimChildCareCredit = 0;
+    float PayerChildCareCredit = 0;
 };

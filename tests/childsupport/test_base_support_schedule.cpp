@@ -1,0 +1,62 @@
+#include "childsupport/BaseSupportSchedule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    const char* name;
+    float other, own;
+    int children;
+    double expected;
+    double tolerance;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+class BaseSupportSchedule : public ::testing::TestWithParam<Row> { };
+
+TEST_P(BaseSupportSchedule, Obligation)
+{
+    const Row& r = GetParam();
+    EXPECT_NEAR(GetBaseSupportObligation(r.other, r.own, r.children), r.expected, r.tolerance) << r.name;
+}
+
+// Cents from the worked examples; band edges from the band's own formula
+// at the single-precision income (2013.94 is stored as 2013.93994140625).
+INSTANTIATE_TEST_SUITE_P(Schedule, BaseSupportSchedule,
+    ::testing::Values(Row {"share of 7000 for two", 4000, 3000, 2, 880.70, 0.005},
+        Row {"incomes swapped", 3000, 4000, 2, 1174.27, 0.005},
+        Row {"other below threshold not counted", 1200, 3000, 1, 749.22, 0.005},
+        Row {"other at threshold not counted", 1255, 3000, 1, 749.22, 0.005},
+        Row {"other just above threshold counts", 1256, 3000, 1, 698.22, 0.005},
+        Row {"low-income cap binds", 5000, 1500, 1, 248.0, 1e-9},
+        Row {"own at threshold: 10%", 5000, 1255, 2, 125.5, 1e-9},
+        Row {"own 1000: 10% whatever the rest", 9000, 1000, 4, 100.0, 1e-9},
+        Row {"own 1000 alone", 0, 1000, 1, 100.0, 1e-9},
+        Row {"own 0", 4000, 0, 2, 0.0, 0.0},
+        Row {"negative own keeps its sign", 4000, -500, 2, -50.0, 1e-9},
+        Row {"top band", 0, 20000, 3, 5157.08, 0.005},
+        Row {"six children use the 5-or-more column", 6000, 6000, 6, 2170.91, 0.005},
+        Row {"seven children as six", 6000, 6000, 7, 2170.91, 0.005},
+        Row {"2013.94 falls in the band below", 0, 2013.94f, 1, 0.25 * 2013.93994140625, 1e-6},
+        Row {"3272.65 falls in the band below", 0, 3272.65f, 1, 503.49 + 0.2492 * (3272.64990234375 - 2013.94), 1e-6},
+        Row {"9432.22 falls in the band below", 0, 9432.22f, 1, 1413.74 + 0.1398 * (9432.2197265625 - 7198.27), 1e-6},
+        Row {"4531.37 starts its band", 0, 4531.37f, 1, 1039.04 + 0.1405 * (4531.3701171875 - 4531.37), 1e-6},
+        Row {"7198.27 starts its band", 0, 7198.27f, 1, 1413.74 + 0.1398 * (7198.27001953125 - 7198.27), 1e-6},
+        Row {"17871.57 starts its band", 0, 17871.57f, 1, 2739.71 + 0.1129 * (17871.5703125 - 17871.57), 1e-6},
+        // 2265.69 + 2265.68 is 4531.369873046875, which single precision
+        // rounds up to 4531.3701171875: the band that starts at 4531.37.
+        Row {"combined income rounded to single", 2265.69f, 2265.68f, 1,
+            (1039.04 + 0.1405 * (4531.3701171875 - 4531.37)) * (2265.679931640625 / 4531.369873046875), 1e-6}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(BaseSupportScheduleCounts, CountsOutsideTheColumnsStayInRange)
+{
+    // 5-or-more column with its cap rate 0.70, for any count above 5.
+    EXPECT_DOUBLE_EQ(GetBaseSupportObligation(6000, 6000, 5), GetBaseSupportObligation(6000, 6000, 32767));
+    // A count below 1 reads the one-child column.
+    EXPECT_DOUBLE_EQ(GetBaseSupportObligation(4000, 3000, 0), GetBaseSupportObligation(4000, 3000, 1));
+}
+
+} // namespace
