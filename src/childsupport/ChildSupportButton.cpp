@@ -1,0 +1,51 @@
+#include "childsupport/ChildSupportButton.h"
+
+#include "app/Box.h"
+#include "app/Fitting.h"
+#include "childsupport/ChildSupport.h"
+#include "childsupport/Form5.h"
+#include "childsupport/SupportFormulaForms.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "ui/Ui.h"
+
+#include <algorithm>
+
+bool CheckChildOvernights(VbForm& parentingWindow)
+{
+    auto& s = shared();
+    // Every child the family-size averages use is checked, the sixth too.
+    const int children = std::clamp<int>(s.MinorChildren, 0, 6);
+    s.WorkingChildCount = int16_t(children);
+    for (int i = 0; i < children; ++i) {
+        auto* days = parentingWindow.ctl<VbTextBox>(QStringLiteral("ClaimDays"), i);
+        QString text = days ? days->Text() : QString();
+        RemoveCurrencyChars(text);
+        double nights = 0;
+        if (!ReadNumeric(text, nights)) {
+            parentingWindow.Show();
+            ui().beep();
+            ShowMessage(QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."), 0,
+                QStringLiteral("Entry Error"));
+            if (days) days->SetFocus();
+            return false;
+        }
+        s.ClaimChildNights[std::size_t(i)] = Sng(nights);
+    }
+    return true;
+}
+
+void RunChildSupportFromCaseWindow()
+{
+    UseSupportFormulaForms();
+    ApplyFormSettings(forms().get<Form5>());
+    auto& s = shared();
+    s.IncomeAdjustState = 1;
+    s.OMQuestionOtherPaysBase = 0;
+    s.OMQuestionClaimPaysBase = 0;
+    s.OMQuestionSpare = 0;
+    s.OMQuestionZeroBase = 0;
+    CalculateChildSupport();
+    ShowResultOverCaseWindow();
+    CopyCaseNameToResult();
+}

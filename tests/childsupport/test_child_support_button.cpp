@@ -1,0 +1,191 @@
+#include "ScriptedUi.h"
+
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "childsupport/ChildSupport.h"
+#include "childsupport/ChildSupportButton.h"
+#include "childsupport/Form5.h"
+#include "childsupport/SupportFormulaForms.h"
+#include "common/SharedValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A box of the case window: the window's own when it has one by that name.
+VbTextBox& CaseBox(const char* name)
+{
+    Form1& f = forms().get<Form1>();
+    if (auto* box = f.ctl<VbTextBox>(QString::fromLatin1(name))) return *box;
+    return *f.add<VbTextBox>(CtlSpec {QString::fromLatin1(name), -1, {100, 100, 1000, 300}});
+}
+
+// Two children on injected nets (claimant 2000, other party 5000); the
+// other party has 200 of 365 nights in size 2 only, so the question about
+// the other party paying base support arises there.
+SharedValues& QuestionCase()
+{
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 2;
+    s.ClaimMonthlyNet = 2000;
+    s.PayerMonthlyNet = 5000;
+    s.ClaimTierNights[1] = 200;
+    s.PayerTierNights[1] = 165;
+    s.ClaimTierNights[2] = 165;
+    s.PayerTierNights[2] = 200;
+    return s;
+}
+
+TEST(ResultWindow, FittedLoadsItAndLimitsTheWorksheetFont)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    Form5& f = forms().get<Form5>();
+    ApplyFormSettings(f);
+    EXPECT_EQ(f.Caption(), QStringLiteral("RECOMMENDED CHILD SUPPORT"));
+    EXPECT_LE(f.Picture5->FontSize(), 8.4 * shared().VerticalScale + 1e-3);
+    for (VbPictureBox* p : {f.Picture6, f.Picture7, f.Picture1, f.Picture2, f.Picture3})
+        EXPECT_FLOAT_EQ(p->FontSize(), f.Picture5->FontSize());
+    EXPECT_NE(f.ctl<VbTextBox>(QStringLiteral("NewClaimNet")), nullptr);
+    EXPECT_NE(f.ctl<VbTextBox>(QStringLiteral("NewOtherNet")), nullptr);
+}
+
+TEST(ChildSupportButton, RunsTheFormulaAndShowsTheResultOverTheCase)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = QuestionCase();
+    CaseBox("ClaimantName").setText(QStringLiteral("Doe v. Doe"));
+    CaseBox("CaseNumber").setText(QStringLiteral("26-1234-DM"));
+    VbTextBox& support = CaseBox("ChildSupport");
+    forms().get<Form1>().Show();
+    // Left over from an earlier run: cleared before this one.
+    s.OMQuestionOtherPaysBase = 2;
+    s.IncomeAdjustState = 0;
+    u.answers = {"Yes"};
+
+    RunChildSupportFromCaseWindow();
+
+    EXPECT_EQ(s.IncomeAdjustState, 1);
+    EXPECT_EQ(s.OMQuestionOtherPaysBase, 1);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Use Ordinary Medical (OM) Supplement Default Direction?"));
+    EXPECT_EQ(u.messages[0].text, OMQuestionOtherPaysText(QStringLiteral("2")));
+    EXPECT_EQ(u.messages[0].buttons, (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+    // Base 229.99 + OM 23.81.
+    EXPECT_EQ(support.Text(), QStringLiteral("$254"));
+    Form5& result = forms().get<Form5>();
+    EXPECT_TRUE(result.isVisible());
+    EXPECT_FALSE(forms().get<Form1>().isVisible());
+    EXPECT_EQ(result.ClaimantName->Text(), QStringLiteral(" Doe v. Doe"));
+    EXPECT_EQ(result.CaseNumber->Text(), QStringLiteral(" 26-1234-DM"));
+
+    // Closing the result window gives the case window back.
+    Unload(result);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
+}
+
+TEST(ChildSupportButton, NoToTheQuestionSwitchesThePayerAndRewritesTheAmount)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = QuestionCase();
+    VbTextBox& support = CaseBox("ChildSupport");
+    u.answers = {"No"};
+    RunChildSupportFromCaseWindow();
+    EXPECT_EQ(s.OMQuestionOtherPaysBase, 2);
+    EXPECT_EQ(u.messages.size(), 1u);
+    // Base 229.99 - the claimant's OM share 9.52.
+    EXPECT_EQ(support.Text(), QStringLiteral("$220"));
+    EXPECT_EQ(s.ShowTiers, 1);
+
+    // A run from the visible result window asks nothing and keeps the switch.
+    CalculateChildSupport();
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(support.Text(), QStringLiteral("$220"));
+}
+
+TEST(ChildSupportButton, ClosingTheQuestionKeepsTheDefault)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = QuestionCase();
+    VbTextBox& support = CaseBox("ChildSupport");
+    u.answers = {""};
+    RunChildSupportFromCaseWindow();
+    EXPECT_EQ(s.OMQuestionOtherPaysBase, 1);
+    EXPECT_EQ(support.Text(), QStringLiteral("$254"));
+}
+
+TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = QuestionCase();
+    for (int k = 1; k <= 2; ++k) s.ClaimTierNights[k] = 200, s.PayerTierNights[k] = 165;
+    RunChildSupportFromCaseWindow();
+    EXPECT_TRUE(u.messages.empty());
+    Form5& result = forms().get<Form5>();
+    result.NewClaimNet->setText(QStringLiteral("$1,500"));
+    s.IncomeAdjustState = 2;
+    s.ClaimMonthlyNet = 2000;
+    CalculateChildSupport();
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 1500);
+    EXPECT_FLOAT_EQ(s.ClaimManualNetAdjust, 500);
+}
+
+// The parenting-time window's per-child boxes, as the check reads them.
+class ParentingStandIn : public VbForm {
+public:
+    static constexpr const char* FormName = "Form16";
+    ParentingStandIn() : VbForm(QStringLiteral("Form16"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        for (int i = 0; i < 7; ++i)
+            days[i] = add<VbTextBox>(CtlSpec {QStringLiteral("ClaimDays"), i, {100, 100 + 400.f * i, 900, 300}});
+    }
+    std::array<VbTextBox*, 7> days {};
+};
+
+TEST(ChildSupportButton, OvernightsOfEveryMinorChildUpToSix)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = shared();
+    ParentingStandIn& p = forms().get<ParentingStandIn>();
+    s.MinorChildren = 7;
+    for (int i = 0; i < 5; ++i) p.days[i]->setText(QString::number(100 + i));
+
+    // The sixth child's empty box stops the run.
+    EXPECT_FALSE(CheckChildOvernights(p));
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."));
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+    // The button's own beep and the message window's.
+    EXPECT_EQ(u.beeps, 2);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.focusWidget(), p.days[5]->edit());
+    EXPECT_EQ(s.MinorChildren, 7);
+
+    p.days[5]->setText(QStringLiteral("1,20"));
+    EXPECT_TRUE(CheckChildOvernights(p));
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_FLOAT_EQ(s.ClaimChildNights[0], 100);
+    EXPECT_FLOAT_EQ(s.ClaimChildNights[4], 104);
+    EXPECT_FLOAT_EQ(s.ClaimChildNights[5], 120);
+    // The seventh box is never read.
+    EXPECT_EQ(s.WorkingChildCount, 6);
+}
+
+TEST(ChildSupportButton, OvernightsCheckStopsAtTheFirstBadBox)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = shared();
+    ParentingStandIn& p = forms().get<ParentingStandIn>();
+    s.MinorChildren = 3;
+    p.days[0]->setText(QStringLiteral("180"));
+    p.days[2]->setText(QStringLiteral("x"));
+    EXPECT_FALSE(CheckChildOvernights(p));
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(p.focusWidget(), p.days[1]->edit());
+}
+
+} // namespace
