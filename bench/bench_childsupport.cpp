@@ -30,7 +30,7 @@ void ThreeChildCase()
     s.PayerChildCare = 120;
     s.ClaimHealthPremium = 180;
     s.PayerHealthPremium = 60;
-    const float nights[] = {0, 210, 196.5f, 188.3f};
+    const float nights[] = { 0, 210, 196.5f, 188.3f };
     for (int k = 1; k <= 3; ++k) {
         s.ClaimTierNights[k] = nights[k];
         s.PayerTierNights[k] = 365 - nights[k];
@@ -47,8 +47,8 @@ struct Party {
     int16_t exemptions, under17, under6, from6To17, careChildren;
 };
 
-Party gClaim {QStringLiteral("Head"), QStringLiteral("2R"), false, 46'000, 0, 0, 0, 5'400, 3, 2, 1, 1, 2};
-Party gPayer {QStringLiteral("Single"), QStringLiteral("2R"), false, 71'000, 9'000, 0, 1'200, 1'440, 1, 1, 0, 1, 1};
+Party gClaim { QStringLiteral("Head"), QStringLiteral("2R"), false, 46'000, 0, 0, 0, 5'400, 3, 2, 1, 1, 2 };
+Party gPayer { QStringLiteral("Single"), QStringLiteral("2R"), false, 71'000, 9'000, 0, 1'200, 1'440, 1, 1, 0, 1, 1 };
 
 float PartyNet(Party& p, float& careCredit)
 {
@@ -67,8 +67,8 @@ float PartyNet(Party& p, float& careCredit)
     childCredit += extra;
     float earned = p.wages + p.selfEmployment;
     CalculateEarnedIncomeCredit(agi, earned, investment, half, p.status, p.under17, eic);
-    ApplyCreditsWithAdditionalCTC(p.wages, p.selfEmployment, p.under17, federal, payroll, half, careCredit,
-        childCredit, eic, otherCredits, subtotal, additional);
+    ApplyCreditsWithAdditionalCTC(p.wages, p.selfEmployment, p.under17, federal, payroll, half, careCredit, childCredit,
+        eic, otherCredits, subtotal, additional);
     CalculateCityTax(agi, earned, p.exemptions, p.cityCode, city);
     CalculateMichiganTax(agi, p.exemptions, eic, michigan);
     return Sng((double(income) - double(payroll) - double(subtotal) - double(city) - double(michigan)) / 12.0);

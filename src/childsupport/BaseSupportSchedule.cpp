@@ -13,6 +13,7 @@ struct Band {
     std::array<double, 5> rate;
 };
 
+// clang-format off
 constexpr std::array<Band, 7> kSchedule = {{
     {0.0, {0, 0, 0, 0, 0}, {0.25, 0.381, 0.46, 0.513, 0.565}},
     {2013.94, {503.49, 767.31, 926.41, 1033.15, 1137.88}, {0.2492, 0.3792, 0.4571, 0.5099, 0.5614}},
@@ -22,9 +23,10 @@ constexpr std::array<Band, 7> kSchedule = {{
     {9432.22, {1726.1, 2546.7, 2999.45, 3348.44, 3678.57}, {0.1201, 0.1787, 0.2098, 0.2328, 0.2583}},
     {17871.57, {2739.71, 4055.06, 4769.92, 5313.22, 5858.3}, {0.1129, 0.1616, 0.1819, 0.2044, 0.2234}},
 }};
+// clang-format on
 
 // Slope of the low-income cap above the threshold, by column.
-constexpr std::array<double, 5> kCapRate = {0.50, 0.55, 0.60, 0.65, 0.70};
+constexpr std::array<double, 5> kCapRate = { 0.50, 0.55, 0.60, 0.65, 0.70 };
 
 constexpr float kLowIncomeThreshold = 1255.0f;
 constexpr double kLowIncomePercentage = 0.1;
@@ -59,7 +61,8 @@ double GetBaseSupportObligation(float other, float own, int n)
     } else {
         const float above = own - kLowIncomeThreshold;
         const double cap = kCapBase + kCapRate[column] * double(above);
-        if (cap < obligation) obligation = cap;
+        if (cap < obligation)
+            obligation = cap;
     }
     return obligation;
 }

@@ -72,31 +72,39 @@ double NetCareCost(float monthlyCare, float yearlyCredit)
 
 double SecondFamilyFactor(long long otherMinors)
 {
-    static constexpr double kFactor[] = {1.0, 0.83, 0.75, 0.68, 0.64, 0.60};
-    if (otherMinors <= 0) return kFactor[0];
+    static constexpr double kFactor[] = { 1.0, 0.83, 0.75, 0.68, 0.64, 0.60 };
+    if (otherMinors <= 0)
+        return kFactor[0];
     return otherMinors >= 5 ? kFactor[5] : kFactor[otherMinors];
 }
 
 IncomeShares ComputeIncomeShares(float claimNet, float payerNet)
 {
-    if (!(claimNet > 0) && !(payerNet > 0)) return {0.5f, 0.5f};
+    if (!(claimNet > 0) && !(payerNet > 0))
+        return { 0.5f, 0.5f };
     // A negative net would push the other share above 1 (and near C = -P
     // blow both up): it takes no share of the income instead.
     const double c = std::max(double(claimNet), 0.0);
     const double p = std::max(double(payerNet), 0.0);
-    return {Sng(c / (c + p + 1e-9)), Sng(p / (c + p + 1e-9))};
+    return { Sng(c / (c + p + 1e-9)), Sng(p / (c + p + 1e-9)) };
 }
 
 float& TierBaseSupport(int k)
 {
     auto& s = shared();
     switch (k) {
-    case 1: return s.TierBaseSupport1;
-    case 2: return s.TierBaseSupport2;
-    case 3: return s.TierBaseSupport3;
-    case 4: return s.TierBaseSupport4;
-    case 5: return s.TierBaseSupport5;
-    default: return s.TierBaseSupport6;
+    case 1:
+        return s.TierBaseSupport1;
+    case 2:
+        return s.TierBaseSupport2;
+    case 3:
+        return s.TierBaseSupport3;
+    case 4:
+        return s.TierBaseSupport4;
+    case 5:
+        return s.TierBaseSupport5;
+    default:
+        return s.TierBaseSupport6;
     }
 }
 
@@ -104,19 +112,26 @@ float& TierOMSupplement(int k)
 {
     auto& s = shared();
     switch (k) {
-    case 1: return s.TierOMSupplement1;
-    case 2: return s.TierOMSupplement2;
-    case 3: return s.TierOMSupplement3;
-    case 4: return s.TierOMSupplement4;
-    case 5: return s.TierOMSupplement5;
-    default: return s.TierOMSupplement6;
+    case 1:
+        return s.TierOMSupplement1;
+    case 2:
+        return s.TierOMSupplement2;
+    case 3:
+        return s.TierOMSupplement3;
+    case 4:
+        return s.TierOMSupplement4;
+    case 5:
+        return s.TierOMSupplement5;
+    default:
+        return s.TierOMSupplement6;
     }
 }
 
 void CalculateChildSupport()
 {
     auto& s = shared();
-    for (int k = 1; k <= 6; ++k) TierBaseSupport(k) = 0;
+    for (int k = 1; k <= 6; ++k)
+        TierBaseSupport(k) = 0;
     s.BaseSupport = 0;
 
     CalculateNetIncomesForSupport();
@@ -125,8 +140,10 @@ void CalculateChildSupport()
     // then applies to the typed net.
     const int16_t state = s.IncomeAdjustState;
     SupportWindows& w = supportWindows();
-    if (state == 2 || state == 4) ApplyTypedNet(w.NewClaimNet(), s.ClaimMonthlyNet, s.ClaimManualNetAdjust);
-    if (state == 3 || state == 4) ApplyTypedNet(w.NewOtherNet(), s.PayerMonthlyNet, s.PayerManualNetAdjust);
+    if (state == 2 || state == 4)
+        ApplyTypedNet(w.NewClaimNet(), s.ClaimMonthlyNet, s.ClaimManualNetAdjust);
+    if (state == 3 || state == 4)
+        ApplyTypedNet(w.NewOtherNet(), s.PayerMonthlyNet, s.PayerManualNetAdjust);
 
     if (s.SecondFamilyStatus == 2 || s.SecondFamilyStatus == 4)
         ApplySecondFamily(s.ClaimSecondFamilyMinors, s.ClaimMonthlyNet, s.ClaimSecondFamilyAdjust);
@@ -144,7 +161,8 @@ void ApplySupportFormula()
     const bool nonparent = s.CustodyCode == kNonparent;
     const int n = FamilySizes();
 
-    if (parents) ParentsBaseSupport(n);
+    if (parents)
+        ParentsBaseSupport(n);
 
     const IncomeShares shares = ComputeIncomeShares(s.ClaimMonthlyNet, s.PayerMonthlyNet);
     s.ClaimIncomeShare = shares.claim;
@@ -153,10 +171,11 @@ void ApplySupportFormula()
     if (parents) {
         const float careNumerator
             = Sng((double(s.ClaimChildCare) * 12.0 - double(s.ClaimChildCareCredit)) * double(s.PayerIncomeShare)
-                  - (double(s.PayerChildCare) * 12.0 - double(s.PayerChildCareCredit)) * double(s.ClaimIncomeShare));
+                - (double(s.PayerChildCare) * 12.0 - double(s.PayerChildCareCredit)) * double(s.ClaimIncomeShare));
         s.DayCareSupplement = Sng(double(careNumerator) / 12.0);
-        s.HealthPremiumAdjust = Sng(double(s.PayerIncomeShare) * (double(s.ClaimHealthPremium) + double(s.PayerHealthPremium))
-                                    - double(s.PayerHealthPremium));
+        s.HealthPremiumAdjust
+            = Sng(double(s.PayerIncomeShare) * (double(s.ClaimHealthPremium) + double(s.PayerHealthPremium))
+                - double(s.PayerHealthPremium));
     }
 
     // 200 a year for each of the first five children.
@@ -167,15 +186,16 @@ void ApplySupportFormula()
     s.OMQuestionOtherPaysTiers.clear();
     s.OMQuestionClaimPaysTiers.clear();
     s.OMQuestionZeroBaseTiers.clear();
-    if (parents) AssignOMSupplementPayers(n);
+    if (parents)
+        AssignOMSupplementPayers(n);
 
     if (parents) {
-        s.ClaimNetBeforeBaseSupport = Sng(R(s.ClaimMonthlyNet) - R(NetCareCost(s.ClaimChildCare, s.ClaimChildCareCredit))
-                                          + R(s.OMSupplement) + R(s.HealthPremiumAdjust) + R(s.DayCareSupplement)
-                                          - R(s.ClaimHealthPremium));
-        s.PayerNetBeforeBaseSupport = Sng(R(s.PayerMonthlyNet) - R(NetCareCost(s.PayerChildCare, s.PayerChildCareCredit))
-                                          - R(s.OMSupplement) - R(s.HealthPremiumAdjust) - R(s.DayCareSupplement)
-                                          - R(s.PayerHealthPremium));
+        s.ClaimNetBeforeBaseSupport
+            = Sng(R(s.ClaimMonthlyNet) - R(NetCareCost(s.ClaimChildCare, s.ClaimChildCareCredit)) + R(s.OMSupplement)
+                + R(s.HealthPremiumAdjust) + R(s.DayCareSupplement) - R(s.ClaimHealthPremium));
+        s.PayerNetBeforeBaseSupport
+            = Sng(R(s.PayerMonthlyNet) - R(NetCareCost(s.PayerChildCare, s.PayerChildCareCredit)) - R(s.OMSupplement)
+                - R(s.HealthPremiumAdjust) - R(s.DayCareSupplement) - R(s.PayerHealthPremium));
     } else if (nonparent) {
         // The other party's pass.
         NonparentBaseSupport(n, s.PayerMonthlyNet);
@@ -187,9 +207,9 @@ void ApplySupportFormula()
         s.ClaimCustodianPremiumShare = Sng(double(s.NonparentInsurance) * double(s.ClaimIncomeShare));
         s.PayerCustodianPremiumShare = Sng(double(s.NonparentInsurance) * double(s.PayerIncomeShare));
         s.OMSupplement = s.PayerOMSupplementShare;
-        s.PayerNetBeforeBaseSupport = Sng(R(s.PayerMonthlyNet) - R(NetCareCost(s.PayerChildCare, s.PayerChildCareCredit))
-                                          - R(s.OMSupplement) - R(s.PayerCustodianPremiumShare)
-                                          - R(s.DayCareSupplement) - R(s.PayerHealthPremium));
+        s.PayerNetBeforeBaseSupport
+            = Sng(R(s.PayerMonthlyNet) - R(NetCareCost(s.PayerChildCare, s.PayerChildCareCredit)) - R(s.OMSupplement)
+                - R(s.PayerCustodianPremiumShare) - R(s.DayCareSupplement) - R(s.PayerHealthPremium));
     }
 
     s.BaseSupportReport = s.BaseSupport;
@@ -208,11 +228,11 @@ void ApplySupportFormula()
     w.FillAddendumAmounts();
 
     if (parents) {
-        w.SetChildSupport(FormatDollars(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement)
-                                        + R(s.HealthPremiumAdjust)));
+        w.SetChildSupport(
+            FormatDollars(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement) + R(s.HealthPremiumAdjust)));
     } else if (nonparent) {
-        w.SetChildSupport2(FormatDollars(-(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement)
-                                           + R(s.PayerCustodianPremiumShare))));
+        w.SetChildSupport2(FormatDollars(
+            -(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement) + R(s.PayerCustodianPremiumShare))));
 
         // The claimant's pass.
         NonparentBaseSupport(n, s.ClaimMonthlyNet);
@@ -222,11 +242,11 @@ void ApplySupportFormula()
         s.PayerCustodianPremiumShare = Sng(double(s.NonparentInsurance) * double(s.PayerIncomeShare));
         s.HealthPremiumAdjust = -s.ClaimCustodianPremiumShare;
         s.OMSupplement = -s.ClaimOMSupplementShare;
-        s.ClaimNetBeforeBaseSupport = Sng(R(s.ClaimMonthlyNet) - R(NetCareCost(s.ClaimChildCare, s.ClaimChildCareCredit))
-                                          + R(s.OMSupplement) - R(s.ClaimCustodianPremiumShare)
-                                          + R(s.DayCareSupplement) - R(s.ClaimHealthPremium));
-        w.SetChildSupport(FormatDollars(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement)
-                                        - R(s.ClaimCustodianPremiumShare)));
+        s.ClaimNetBeforeBaseSupport
+            = Sng(R(s.ClaimMonthlyNet) - R(NetCareCost(s.ClaimChildCare, s.ClaimChildCareCredit)) + R(s.OMSupplement)
+                - R(s.ClaimCustodianPremiumShare) + R(s.DayCareSupplement) - R(s.ClaimHealthPremium));
+        w.SetChildSupport(FormatDollars(
+            R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement) - R(s.ClaimCustodianPremiumShare)));
         // The order grids end with the obligation of the order's defendant.
         if (w.DefendantOption()) {
             w.FillUCSOAmounts();

@@ -27,7 +27,8 @@ bool CheckChildOvernights(VbForm& parentingWindow)
             ui().beep();
             ShowMessage(QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."), 0,
                 QStringLiteral("Entry Error"));
-            if (days) days->SetFocus();
+            if (days)
+                days->SetFocus();
             return false;
         }
         s.ClaimChildNights[std::size_t(i)] = Sng(nights);

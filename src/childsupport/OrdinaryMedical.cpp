@@ -21,7 +21,8 @@ void JoinTierList(QString& list, int k)
 // A flag the user has set to 2 stays 2 however often its case arises again.
 void RaiseFlag(int16_t& flag)
 {
-    if (flag != 2) flag = 1;
+    if (flag != 2)
+        flag = 1;
 }
 
 bool AnyFlagIs(int16_t value)
@@ -33,10 +34,12 @@ bool AnyFlagIs(int16_t value)
 
 void AskOne(int16_t& flag, const QString& text)
 {
-    if (flag != 1) return;
+    if (flag != 1)
+        return;
     const int answer = supportWindows().Ask(text, 4, QString::fromLatin1(OMQuestionTitle));
     // Closing the window without a button keeps the default, as Yes does.
-    if (answer != 6 && answer != 0) flag = 2;
+    if (answer != 6 && answer != 0)
+        flag = 2;
 }
 
 } // namespace
@@ -46,7 +49,8 @@ void AssignOMSupplementPayers(int n)
     auto& s = shared();
     SupportWindows& w = supportWindows();
     n = std::clamp(n, 0, 6);
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const float otherPays = s.PayerOMSupplementShare;
     const float claimPays = -s.ClaimOMSupplementShare;
     const int perChildDivisor = std::min(n, 5);
@@ -63,26 +67,31 @@ void AssignOMSupplementPayers(int n)
             if (claimNights < payerNights) {
                 RaiseFlag(s.OMQuestionOtherPaysBase);
                 JoinTierList(s.OMQuestionOtherPaysTiers, k);
-                if (s.OMQuestionOtherPaysBase == 2) m = claimPays;
+                if (s.OMQuestionOtherPaysBase == 2)
+                    m = claimPays;
             }
         } else if (rounded < 0) {
             m = claimPays;
             if (claimNights > payerNights) {
                 RaiseFlag(s.OMQuestionClaimPaysBase);
                 JoinTierList(s.OMQuestionClaimPaysTiers, k);
-                if (s.OMQuestionClaimPaysBase == 2) m = otherPays;
+                if (s.OMQuestionClaimPaysBase == 2)
+                    m = otherPays;
             }
         } else if (claimNights == payerNights) {
             m = otherPays;
             RaiseFlag(s.OMQuestionZeroBase);
             JoinTierList(s.OMQuestionZeroBaseTiers, k);
-            if (s.OMQuestionZeroBase == 2) m = claimPays;
+            if (s.OMQuestionZeroBase == 2)
+                m = claimPays;
         }
 
         // The dialog's choice overrides both the rule and a No answer.
         if (s.OMPayerChosen == 1) {
-            if (w.OtherOMS(k) && m == claimPays) m = otherPays;
-            else if (w.ClaimOMS(k) && m == otherPays) m = claimPays;
+            if (w.OtherOMS(k) && m == claimPays)
+                m = otherPays;
+            else if (w.ClaimOMS(k) && m == otherPays)
+                m = claimPays;
         }
 
         TierOMSupplement(k) = Sng(double(m) / perChildDivisor * std::min(k, 5));
@@ -94,9 +103,12 @@ void AskOMQuestion()
 {
     auto& s = shared();
     SupportWindows& w = supportWindows();
-    if (s.CustodyCode != QStringLiteral("Shared")) return;
-    if (w.Form5Visible() || w.Form3Visible()) return;
-    if (!AnyFlagIs(1)) return;
+    if (s.CustodyCode != QStringLiteral("Shared"))
+        return;
+    if (w.Form5Visible() || w.Form3Visible())
+        return;
+    if (!AnyFlagIs(1))
+        return;
 
     w.ShowResultForQuestion();
     AskOne(s.OMQuestionOtherPaysBase, OMQuestionOtherPaysText(s.OMQuestionOtherPaysTiers));
@@ -104,27 +116,31 @@ void AskOMQuestion()
     AskOne(s.OMQuestionZeroBase, OMQuestionZeroBaseText(s.OMQuestionZeroBaseTiers));
 
     // The result window is visible by now, so this run asks nothing.
-    if (AnyFlagIs(2)) ApplySupportFormula();
+    if (AnyFlagIs(2))
+        ApplySupportFormula();
 }
 
 QString OMQuestionOtherPaysText(const QString& tiers)
 {
-    return QStringLiteral("Regardless of overnights, the OM Supplement is normally paid by the party that pays the Base "
-                          "Support. In this case, the Other Party pays Base Support but has a greater number of average "
-                          "overnights in the tier(s) with ")
+    return QStringLiteral(
+               "Regardless of overnights, the OM Supplement is normally paid by the party that pays the Base "
+               "Support. In this case, the Other Party pays Base Support but has a greater number of average "
+               "overnights in the tier(s) with ")
         + tiers
-        + QStringLiteral(" child(ren). Given this, it may be sensible to have the Claimant (with fewer overnights) paying "
-                         "the OM Supplement (in those tiers). Click Yes (use the default) to have the Other Party pay "
-                         "the OM Supplement. Click No (override the default) to have the Claimant pay the OM Supplement "
-                         "in the tier(s) with ")
+        + QStringLiteral(
+            " child(ren). Given this, it may be sensible to have the Claimant (with fewer overnights) paying "
+            "the OM Supplement (in those tiers). Click Yes (use the default) to have the Other Party pay "
+            "the OM Supplement. Click No (override the default) to have the Claimant pay the OM Supplement "
+            "in the tier(s) with ")
         + tiers + QStringLiteral(" child(ren).");
 }
 
 QString OMQuestionClaimPaysText(const QString& tiers)
 {
-    return QStringLiteral("Regardless of overnights, the OM Supplement is normally paid by the party that pays the Base "
-                          "Support. In this case, the Claimant pays Base Support but has a greater number of average "
-                          "overnights in the tier(s) with ")
+    return QStringLiteral(
+               "Regardless of overnights, the OM Supplement is normally paid by the party that pays the Base "
+               "Support. In this case, the Claimant pays Base Support but has a greater number of average "
+               "overnights in the tier(s) with ")
         + tiers
         + QStringLiteral(" child(ren). Given this, it may be sensible to have the Other Party (with fewer overnights) "
                          "paying the OM Supplement (in  those tiers). Click Yes (use the default) to have the Claimant "

@@ -2,7 +2,7 @@
 
 // The result window shows its pictures empty and the order sheets hold no
 // grids until these are drawn and filled.
-void DrawSupportWorksheet() {}
-void DrawNonparentWorksheet() {}
-void FillUCSOAmounts() {}
-void FillAddendumAmounts() {}
+void DrawSupportWorksheet() { }
+void DrawNonparentWorksheet() { }
+void FillUCSOAmounts() { }
+void FillAddendumAmounts() { }

@@ -26,7 +26,8 @@ template <class T> T* caseWindowControl(const char* name)
 bool payerOption(const char* name, int k, bool whenNotLoaded)
 {
     VbForm* dialog = loaded("Form22");
-    if (!dialog) return whenNotLoaded;
+    if (!dialog)
+        return whenNotLoaded;
     auto* option = dialog->ctl<VbOptionButton>(QString::fromLatin1(name), k);
     return option ? option->Value() : whenNotLoaded;
 }
@@ -53,11 +54,13 @@ public:
     }
     void SetChildSupport(const QString& text) override
     {
-        if (auto* box = caseWindowControl<VbTextBox>("ChildSupport")) box->setText(text);
+        if (auto* box = caseWindowControl<VbTextBox>("ChildSupport"))
+            box->setText(text);
     }
     void SetChildSupport2(const QString& text) override
     {
-        if (auto* box = caseWindowControl<VbTextBox>("ChildSupport2")) box->setText(text);
+        if (auto* box = caseWindowControl<VbTextBox>("ChildSupport2"))
+            box->setText(text);
     }
     bool Form5Visible() override { return shown("Form5"); }
     bool Form3Visible() override { return shown("Form3"); }

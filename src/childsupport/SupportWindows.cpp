@@ -11,16 +11,16 @@ public:
     bool OtherOMS(int) override { return true; }
     bool ClaimOMS(int) override { return false; }
     bool DefendantOption() override { return false; }
-    void SetChildSupport(const QString&) override {}
-    void SetChildSupport2(const QString&) override {}
+    void SetChildSupport(const QString&) override { }
+    void SetChildSupport2(const QString&) override { }
     bool Form5Visible() override { return true; }
     bool Form3Visible() override { return false; }
-    void ShowResultForQuestion() override {}
+    void ShowResultForQuestion() override { }
     int Ask(const QString&, int, const QString&) override { return 0; }
-    void DrawSupportWorksheet() override {}
-    void DrawNonparentWorksheet() override {}
-    void FillUCSOAmounts() override {}
-    void FillAddendumAmounts() override {}
+    void DrawSupportWorksheet() override { }
+    void DrawNonparentWorksheet() override { }
+    void FillUCSOAmounts() override { }
+    void FillAddendumAmounts() override { }
 };
 
 HeadlessWindows headless;
@@ -37,7 +37,8 @@ void SetNetIncomesStep(NetIncomesStep step) { netIncomes = step; }
 
 void CalculateNetIncomesForSupport()
 {
-    if (!netIncomes) return;
+    if (!netIncomes)
+        return;
     float alimony = 0, unused = 0;
     netIncomes(alimony, unused);
 }

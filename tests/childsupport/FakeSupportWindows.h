@@ -50,8 +50,9 @@ public:
     }
     int Ask(const QString& text, int style, const QString& title) override
     {
-        questions.push_back({text, title, style});
-        if (answers.empty()) return 6;
+        questions.push_back({ text, title, style });
+        if (answers.empty())
+            return 6;
         const int a = answers.front();
         answers.pop_front();
         return a;

@@ -95,9 +95,10 @@ TEST(CalculateChildSupport, SecondFamilyFactorAppliesToTheTypedNet)
 
 TEST(CalculateChildSupport, SecondFamilyFactorTable)
 {
-    const std::pair<long long, double> rows[] = {{0, 1.0}, {1, 0.83}, {2, 0.75}, {3, 0.68}, {4, 0.64}, {5, 0.60},
-        {7, 0.60}, {40000, 0.60}, {-3, 1.0}};
-    for (const auto& [count, factor] : rows) EXPECT_DOUBLE_EQ(SecondFamilyFactor(count), factor) << count;
+    const std::pair<long long, double> rows[] = { { 0, 1.0 }, { 1, 0.83 }, { 2, 0.75 }, { 3, 0.68 }, { 4, 0.64 },
+        { 5, 0.60 }, { 7, 0.60 }, { 40000, 0.60 }, { -3, 1.0 } };
+    for (const auto& [count, factor] : rows)
+        EXPECT_DOUBLE_EQ(SecondFamilyFactor(count), factor) << count;
 }
 
 float gInjectedAlimony = -1;
@@ -134,7 +135,8 @@ TEST(CalculateChildSupport, OtherCustodyCodesLeaveBaseSupportZeroAndTheBoxesAlon
     s.TierBaseSupport2 = 77;
     s.BaseSupport = 55;
     CalculateChildSupport();
-    for (float v : {s.TierBaseSupport1, s.TierBaseSupport2, s.TierBaseSupport6, s.BaseSupport}) EXPECT_EQ(v, 0);
+    for (float v : { s.TierBaseSupport1, s.TierBaseSupport2, s.TierBaseSupport6, s.BaseSupport })
+        EXPECT_EQ(v, 0);
     EXPECT_EQ(w.childSupport, QStringLiteral("untouched"));
     EXPECT_EQ(w.childSupport2, QStringLiteral("untouched"));
     // Shares and OM shares are still computed, the drawing steps still run.

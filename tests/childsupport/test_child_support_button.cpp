@@ -16,8 +16,9 @@ namespace {
 VbTextBox& CaseBox(const char* name)
 {
     Form1& f = forms().get<Form1>();
-    if (auto* box = f.ctl<VbTextBox>(QString::fromLatin1(name))) return *box;
-    return *f.add<VbTextBox>(CtlSpec {QString::fromLatin1(name), -1, {100, 100, 1000, 300}});
+    if (auto* box = f.ctl<VbTextBox>(QString::fromLatin1(name)))
+        return *box;
+    return *f.add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, { 100, 100, 1000, 300 } });
 }
 
 // Two children on injected nets (claimant 2000, other party 5000); the
@@ -40,13 +41,13 @@ SharedValues& QuestionCase()
 TEST(ResultWindow, FittedLoadsItAndLimitsTheWorksheetFont)
 {
     ScriptedUi& u = freshUi();
-    u.screenInfo = {1024, 768, 96, 96};
+    u.screenInfo = { 1024, 768, 96, 96 };
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
     Form5& f = forms().get<Form5>();
     ApplyFormSettings(f);
     EXPECT_EQ(f.Caption(), QStringLiteral("RECOMMENDED CHILD SUPPORT"));
     EXPECT_LE(f.Picture5->FontSize(), 8.4 * shared().VerticalScale + 1e-3);
-    for (VbPictureBox* p : {f.Picture6, f.Picture7, f.Picture1, f.Picture2, f.Picture3})
+    for (VbPictureBox* p : { f.Picture6, f.Picture7, f.Picture1, f.Picture2, f.Picture3 })
         EXPECT_FLOAT_EQ(p->FontSize(), f.Picture5->FontSize());
     EXPECT_NE(f.ctl<VbTextBox>(QStringLiteral("NewClaimNet")), nullptr);
     EXPECT_NE(f.ctl<VbTextBox>(QStringLiteral("NewOtherNet")), nullptr);
@@ -63,7 +64,7 @@ TEST(ChildSupportButton, RunsTheFormulaAndShowsTheResultOverTheCase)
     // Left over from an earlier run: cleared before this one.
     s.OMQuestionOtherPaysBase = 2;
     s.IncomeAdjustState = 0;
-    u.answers = {"Yes"};
+    u.answers = { "Yes" };
 
     RunChildSupportFromCaseWindow();
 
@@ -72,7 +73,7 @@ TEST(ChildSupportButton, RunsTheFormulaAndShowsTheResultOverTheCase)
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].title, QStringLiteral("Use Ordinary Medical (OM) Supplement Default Direction?"));
     EXPECT_EQ(u.messages[0].text, OMQuestionOtherPaysText(QStringLiteral("2")));
-    EXPECT_EQ(u.messages[0].buttons, (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(u.messages[0].buttons, (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
     // Base 229.99 + OM 23.81.
     EXPECT_EQ(support.Text(), QStringLiteral("$254"));
     Form5& result = forms().get<Form5>();
@@ -92,7 +93,7 @@ TEST(ChildSupportButton, NoToTheQuestionSwitchesThePayerAndRewritesTheAmount)
     ScriptedUi& u = freshUi();
     auto& s = QuestionCase();
     VbTextBox& support = CaseBox("ChildSupport");
-    u.answers = {"No"};
+    u.answers = { "No" };
     RunChildSupportFromCaseWindow();
     EXPECT_EQ(s.OMQuestionOtherPaysBase, 2);
     EXPECT_EQ(u.messages.size(), 1u);
@@ -111,7 +112,7 @@ TEST(ChildSupportButton, ClosingTheQuestionKeepsTheDefault)
     ScriptedUi& u = freshUi();
     auto& s = QuestionCase();
     VbTextBox& support = CaseBox("ChildSupport");
-    u.answers = {""};
+    u.answers = { "" };
     RunChildSupportFromCaseWindow();
     EXPECT_EQ(s.OMQuestionOtherPaysBase, 1);
     EXPECT_EQ(support.Text(), QStringLiteral("$254"));
@@ -121,7 +122,8 @@ TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
 {
     ScriptedUi& u = freshUi();
     auto& s = QuestionCase();
-    for (int k = 1; k <= 2; ++k) s.ClaimTierNights[k] = 200, s.PayerTierNights[k] = 165;
+    for (int k = 1; k <= 2; ++k)
+        s.ClaimTierNights[k] = 200, s.PayerTierNights[k] = 165;
     RunChildSupportFromCaseWindow();
     EXPECT_TRUE(u.messages.empty());
     Form5& result = forms().get<Form5>();
@@ -137,11 +139,12 @@ TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
 class ParentingStandIn : public VbForm {
 public:
     static constexpr const char* FormName = "Form16";
-    ParentingStandIn() : VbForm(QStringLiteral("Form16"))
+    ParentingStandIn()
+        : VbForm(QStringLiteral("Form16"))
     {
         setDesign(0, 0, 6000, 4000);
         for (int i = 0; i < 7; ++i)
-            days[i] = add<VbTextBox>(CtlSpec {QStringLiteral("ClaimDays"), i, {100, 100 + 400.f * i, 900, 300}});
+            days[i] = add<VbTextBox>(CtlSpec { QStringLiteral("ClaimDays"), i, { 100, 100 + 400.f * i, 900, 300 } });
     }
     std::array<VbTextBox*, 7> days {};
 };
@@ -152,7 +155,8 @@ TEST(ChildSupportButton, OvernightsOfEveryMinorChildUpToSix)
     auto& s = shared();
     ParentingStandIn& p = forms().get<ParentingStandIn>();
     s.MinorChildren = 7;
-    for (int i = 0; i < 5; ++i) p.days[i]->setText(QString::number(100 + i));
+    for (int i = 0; i < 5; ++i)
+        p.days[i]->setText(QString::number(100 + i));
 
     // The sixth child's empty box stops the run.
     EXPECT_FALSE(CheckChildOvernights(p));

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(TwoChildrenOtherPays, DefaultPayerAndTheQuestion)
 {
-    w.answers = {6};
+    w.answers = { 6 };
     CalculateChildSupport();
     EXPECT_EQ(s.OMQuestionOtherPaysBase, 1);
     EXPECT_EQ(s.OMQuestionOtherPaysTiers, QStringLiteral("2"));
@@ -51,7 +51,7 @@ TEST_F(TwoChildrenOtherPays, DefaultPayerAndTheQuestion)
 
 TEST_F(TwoChildrenOtherPays, NoSwitchesTheFlaggedSizeAndRunsOnceMore)
 {
-    w.answers = {7};
+    w.answers = { 7 };
     CalculateChildSupport();
     EXPECT_EQ(s.OMQuestionOtherPaysBase, 2);
     EXPECT_EQ(w.questions.size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(TwoChildrenOtherPays, NoSwitchesTheFlaggedSizeAndRunsOnceMore)
 
 TEST_F(TwoChildrenOtherPays, AnswerZeroCountsAsYes)
 {
-    w.answers = {0};
+    w.answers = { 0 };
     CalculateChildSupport();
     EXPECT_EQ(s.OMQuestionOtherPaysBase, 1);
     EXPECT_EQ(w.worksheets, 1);
@@ -76,7 +76,7 @@ TEST_F(TwoChildrenOtherPays, AnswerZeroCountsAsYes)
 
 TEST_F(TwoChildrenOtherPays, FlagAtTwoKeepsSwitchingInLaterRuns)
 {
-    w.answers = {7};
+    w.answers = { 7 };
     CalculateChildSupport();
     // A later run from the result window (visible now) asks nothing and
     // keeps the claimant paying size 2.
@@ -135,7 +135,7 @@ TEST(OMPayer, FlaggedSizesListInAscendingOrder)
     // Claimant 1000 (owes 100), other party 6000: the other party pays in
     // every size; it has more nights in sizes 3, 5 and 6.
     auto& s = ParentsCase(1000, 6000, 6, 190);
-    for (int k : {3, 5, 6}) {
+    for (int k : { 3, 5, 6 }) {
         s.ClaimTierNights[k] = 175;
         s.PayerTierNights[k] = 190;
     }
@@ -162,7 +162,7 @@ TEST(OMPayer, ClaimantPayingWithMoreNightsIsAskedWithItsOwnText)
     // Claimant 6000, other party 1000: the claimant pays base support, and
     // has 190 nights in size 1.
     auto& s = ParentsCase(6000, 1000, 1, 190);
-    w.answers = {7};
+    w.answers = { 7 };
     CalculateChildSupport();
     ASSERT_EQ(w.questions.size(), 1u);
     EXPECT_EQ(w.questions[0].text, OMQuestionClaimPaysText(QStringLiteral("1")));
@@ -200,10 +200,10 @@ TEST_P(OMPayerNearZero, RoundedBaseSupportDecides)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounding, OMPayerNearZero,
-    ::testing::Values(ZeroRow {"base 0.40 is zero: other party pays", 1000, 1008, 1, false},
-        ZeroRow {"base -0.49 is zero: other party pays", 1009.8f, 1000, 1, false},
-        ZeroRow {"base -0.50 rounds to -1: claimant pays", 1010, 1000, 0, true},
-        ZeroRow {"base 0.50 rounds to 1: other party pays", 1000, 1010, 0, false}));
+    ::testing::Values(ZeroRow { "base 0.40 is zero: other party pays", 1000, 1008, 1, false },
+        ZeroRow { "base -0.49 is zero: other party pays", 1009.8f, 1000, 1, false },
+        ZeroRow { "base -0.50 rounds to -1: claimant pays", 1010, 1000, 0, true },
+        ZeroRow { "base 0.50 rounds to 1: other party pays", 1000, 1010, 0, false }));
 
 TEST(OMPayer, ZeroBaseWithUnequalNightsKeepsTheCarriedPayer)
 {
@@ -241,7 +241,7 @@ TEST(OMPayer, ZeroBaseQuestionAndRestoreFlags)
 {
     FakeSupportWindows w;
     auto& s = ParentsCase(1000, 1008, 1, 182.5f);
-    w.answers = {7};
+    w.answers = { 7 };
     CalculateChildSupport();
     ASSERT_EQ(w.questions.size(), 1u);
     EXPECT_EQ(w.questions[0].text, OMQuestionZeroBaseText(QStringLiteral("1")));

@@ -37,7 +37,7 @@ TEST(SupportFormula, AllNightsWithOneParentGiveTheWholeObligation)
     struct Row {
         float claimNights;
         double expected2;
-    } rows[] = {{365, 1174.27}, {0, -880.70}};
+    } rows[] = { { 365, 1174.27 }, { 0, -880.70 } };
     for (const Row& r : rows) {
         auto& s = ParentsCase(3000, 4000, 2, r.claimNights);
         ApplySupportFormula();
@@ -77,7 +77,7 @@ TEST(SupportFormula, OrdinaryMedicalAmountsByChildCount)
     struct Row {
         int minors;
         double yearly;
-    } rows[] = {{1, 200}, {3, 600}, {4, 800}, {5, 1000}, {6, 1000}, {7, 1000}};
+    } rows[] = { { 1, 200 }, { 3, 600 }, { 4, 800 }, { 5, 1000 }, { 6, 1000 }, { 7, 1000 } };
     for (const Row& r : rows) {
         auto& s = ParentsCase(3000, 1000, r.minors);
         ApplySupportFormula();
@@ -111,12 +111,12 @@ TEST(SupportFormula, IncomeSharesFromBothNets)
         float claim, payer;
         double claimShare, payerShare;
     } rows[] = {
-        {"claimant only", 3000, 0, 1, 0},
-        {"both zero", 0, 0, 0.5, 0.5},
-        {"both negative", -100, -200, 0.5, 0.5},
-        {"one negative net takes no share", -500, 3000, 0, 1},
-        {"negative net next to its opposite", 3000, -2999, 1, 0},
-        {"ordinary", 2000, 3000, 0.4, 0.6},
+        { "claimant only", 3000, 0, 1, 0 },
+        { "both zero", 0, 0, 0.5, 0.5 },
+        { "both negative", -100, -200, 0.5, 0.5 },
+        { "one negative net takes no share", -500, 3000, 0, 1 },
+        { "negative net next to its opposite", 3000, -2999, 1, 0 },
+        { "ordinary", 2000, 3000, 0.4, 0.6 },
     };
     for (const auto& r : rows) {
         const IncomeShares sh = ComputeIncomeShares(r.claim, r.payer);
