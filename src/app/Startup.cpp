@@ -7,6 +7,8 @@
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "display/DialogFitting.h"
+#include "pension_business/PensionDialog.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,8 @@ void InitScreenAndForms()
     UseSupportFormulaForms();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
+    ApplyDialogSettings(forms().get<Form24>());
+    ApplyDialogSettings(forms().get<Form25>());
     s.UCSOFriendMode = QStringLiteral("Friend");
     s.UCSOSheetSize = QStringLiteral("Large");
     s.USSOFriendMode = QStringLiteral("Friend");

@@ -429,7 +429,6 @@ VbFrame::VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool
 {
     frame_ = new QGroupBox(caption, parentWidget(form, spec));
     frame_->setFlat(!border);
-    if (!border) frame_->setStyleSheet(QStringLiteral("QGroupBox{border:0px;margin:0px;}"));
     setWidget(frame_);
     initGeometry(spec.rect);
     initFont(spec.fontSize, spec.bold);
@@ -440,6 +439,12 @@ void VbFrame::applyColors()
 {
     VbControl::applyColors();
     frame_->setAutoFillBackground(true);
+    // A style sheet does not fill from the palette; it names the colour. The
+    // rule matches borderless frames only, so bordered frames inside keep
+    // their border.
+    if (frame_->isFlat())
+        frame_->setStyleSheet(QStringLiteral("QGroupBox[flat=\"true\"]{border:0px;margin:0px;background-color:%1;}")
+                                  .arg(resolveColor(BackColor()).name()));
 }
 
 // A push button drawn in the button style of the preferences.

@@ -108,3 +108,22 @@ TEST(EventHooks, MouseReleaseSeesTheNewValueAndTheKeyboardGivesNone)
     EXPECT_EQ(pad.C->Value(), 0) << "the space bar toggled it back";
 }
 }
+
+namespace {
+TEST(VbFrame, BorderlessFramePaintsItsBackColourAndABorderedFrameInsideKeepsItsBorder)
+{
+    freshUi();
+    VbForm w(QStringLiteral("W"));
+    w.setDesign(0, 0, 6000, 4000);
+    w.setBackColor(VbColor(0x404040u));
+    auto* outer = w.add<VbFrame>(CtlSpec{QStringLiteral("Frame1"), -1, {60, 60, 5000, 3000}}, QString(), false);
+    outer->setBackColor(VbColor(0x00FF00u));
+    auto* inner = w.add<VbFrame>(CtlSpec{QStringLiteral("Frame2"), -1, {1500, 1500, 2000, 1000}, 8.25f, false, outer},
+        QStringLiteral("New Spouse"));
+    w.show();
+    const QImage outerImage = outer->widget()->grab().toImage();
+    EXPECT_EQ(outerImage.pixelColor(5, 5), QColor(0, 255, 0));
+    EXPECT_TRUE(inner->widget()->styleSheet().isEmpty());
+    EXPECT_FALSE(static_cast<QGroupBox*>(inner->widget())->isFlat());
+}
+}
