@@ -8,6 +8,8 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
+#include "parenting/Form16.h"
+#include "parenting/Form17.h"
 #include "pension_business/PensionDialog.h"
 #include "ui/Ui.h"
 
@@ -80,6 +82,8 @@ void InitScreenAndForms()
     UseSupportFormulaForms();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
+    ApplyFormSettings(forms().get<Form16>());
+    ApplyFormSettings(forms().get<Form17>());
     ApplyDialogSettings(forms().get<Form24>());
     ApplyDialogSettings(forms().get<Form25>());
     s.UCSOFriendMode = QStringLiteral("Friend");

@@ -1,0 +1,21 @@
+#include "parenting/FixedWidth.h"
+
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "ui/VbForm.h"
+
+void KeepNormalWidth(VbForm& form, float designWidth, bool& settling)
+{
+    // Setting the size resizes the window again.
+    if (settling) return;
+    settling = true;
+    // Centred when first shown; afterwards it stays where the user put it.
+    if (form.isVisible() && form.WindowState() == VbForm::State::Normal) {
+        form.centred = false;
+        form.setLeft(float(form.x()) * form.tppX());
+        form.setTop(float(form.y()) * form.tppY());
+    }
+    form.setWindowState(VbForm::State::Normal);
+    form.setWidth(Sng(double(designWidth) * shared().HorizontalScale));
+    settling = false;
+}

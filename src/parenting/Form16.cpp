@@ -1,0 +1,234 @@
+#include "parenting/Form16.h"
+
+#include "app/Box.h"
+#include "parenting/FixedWidth.h"
+#include "app/Form1.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "ui/Ui.h"
+
+#include <QKeyEvent>
+
+namespace {
+const QString kNights = QStringLiteral("##0.0");
+const QString kShare = QStringLiteral(".##0");
+
+// Design places: three rows of two child frames, the average across the bottom.
+constexpr float kFrameW = 4260, kFrameH = 1530;
+constexpr float kNightsLeft = 2400, kShareLeft = 3300, kBoxW = 780, kBoxH = 285;
+constexpr float kClaimRowTop = 700, kPayerRowTop = 1120;
+}
+
+Form16::Form16() : VbForm(QStringLiteral("Form16"))
+{
+    setDesign(0, 0, 8865, 7290);
+    centred = true;
+    setCaption(QStringLiteral("Parenting Time - Based On Overnight Possession Of Children"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    int labels = 0;
+    auto label = [this, &labels](VbControl* in, const QString& text, TwipsRect r, bool centre = false) {
+        auto* l = add<VbLabel>(CtlSpec{QStringLiteral("Label%1").arg(++labels), -1, r, 8.25f, false, in}, text);
+        if (centre) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return l;
+    };
+    auto box = [this](const char* name, int i, VbControl* in, float left, float top) {
+        return add<VbTextBox>(CtlSpec{QString::fromLatin1(name), i, {left, top, kBoxW, kBoxH}, 8.25f, i == 6, in});
+    };
+
+    for (int i = 0; i < 7; ++i) {
+        const bool all = i == 6;
+        const TwipsRect r = all ? TwipsRect{60, 4830, 8550, kFrameH}
+                                : TwipsRect{60 + float(i % 2) * 4365, 60 + float(i / 2) * 1590, kFrameW, kFrameH};
+        ShareFrame[i] = add<VbFrame>(CtlSpec{QStringLiteral("ShareFrame"), i, r, 8.25f, true},
+            all ? QStringLiteral("All Children - Average") : QStringLiteral("Child %1").arg(i + 1));
+        VbFrame* f = ShareFrame[i];
+        // The average row's labels are longer: its columns stand further right.
+        const float nightsLeft = kNightsLeft + (all ? 720 : 0), shareLeft = kShareLeft + (all ? 720 : 0);
+        label(f, QStringLiteral("As Nights"), {nightsLeft - 110, 210, kBoxW + 220, 195}, true);
+        label(f, QStringLiteral("Per Year"), {nightsLeft - 110, 405, kBoxW + 220, 195}, true);
+        label(f, QStringLiteral("% of Time"), {shareLeft - 110, 210, kBoxW + 220, 195}, true);
+        label(f, QStringLiteral("As a Decimal"), {shareLeft - 110, 405, kBoxW + 220, 195}, true);
+        label(f, all ? QStringLiteral("Average Time That All Children Are In Claimant's Possession")
+                     : QStringLiteral("Claimant's Average Parenting Time For This Child"),
+            {120, kClaimRowTop - 60, nightsLeft - 240, 420});
+        label(f, all ? QStringLiteral("Average Time That All Children Are In Other's Possession")
+                     : QStringLiteral("Other's Average Parenting Time For This Child"),
+            {120, kPayerRowTop - 60, nightsLeft - 240, 420});
+        ClaimDays[i] = box("ClaimDays", i, f, nightsLeft, kClaimRowTop);
+        PercentOfTimeValue[i] = box("PercentOfTimeValue", i, f, shareLeft, kClaimRowTop);
+        PayerDays[i] = box("PayerDays", i, f, nightsLeft, kPayerRowTop);
+        PayerPerCent[i] = box("PayerPerCent", i, f, shareLeft, kPayerRowTop);
+        for (VbTextBox* b : {ClaimDays[i], PayerDays[i], PercentOfTimeValue[i], PayerPerCent[i]}) {
+            if (all) {
+                b->setLocked(true);
+                b->setBackColor(VbColor::fromRgb(192, 255, 255));
+            } else {
+                b->setBackColor(Colors::White);
+            }
+            b->edit()->installEventFilter(this);
+        }
+    }
+    ShareFrame[5]->setVisible(false);
+    CopyTime = add<VbButton>(CtlSpec{QStringLiteral("CopyTime"), -1, {5160, 420, 3180, 900}, 8.25f, false, ShareFrame[6]},
+        QStringLiteral("Copy Parenting Time Of Youngest Child To Other Children"));
+
+    PrintMenu = addMenu(QStringLiteral("PrintMenu"), QStringLiteral("Print"));
+    PrintParentingTime = addMenuItem(QStringLiteral("PrintParentingTime"), QStringLiteral("Print Parenting Time"), PrintMenu);
+
+    for (int i = 0; i < 6; ++i)
+        QObject::connect(PercentOfTimeValue[i]->edit(), &QLineEdit::textChanged, this, [this, i]() { CheckShare(i); });
+    CopyTime->onClick([this]() { CopyTime_Click(); });
+}
+
+bool Form16::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) keyReleaseTaken_ = false;
+    // A share refused while a key was down showed the message window, which
+    // takes that key's release: the box does not see it.
+    if (event->type() == QEvent::KeyRelease && keyReleaseTaken_) {
+        keyReleaseTaken_ = false;
+    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        for (int i = 0; i < 7; ++i) {
+            if (watched == ClaimDays[i]->edit()) Derive(TimeBox::ClaimDays, i);
+            else if (watched == PayerDays[i]->edit()) Derive(TimeBox::PayerDays, i);
+            else if (watched == PayerPerCent[i]->edit()) Derive(TimeBox::PayerPerCent, i);
+            else if (watched == PercentOfTimeValue[i]->edit()) Derive(TimeBox::PercentOfTimeValue, i);
+            else continue;
+            break;
+        }
+    }
+    return VbForm::eventFilter(watched, event);
+}
+
+void Form16::WriteChild(int i, const ChildTime& t, TimeBox typed, bool writeTyped)
+{
+    auto& s = shared();
+    s.ClaimChildNights[i] = t.claimNights;
+    s.PayerChildNights[i] = t.payerNights;
+    s.ClaimChildShare[i] = t.claimShare;
+    s.PayerChildShare[i] = t.payerShare;
+    // Writing the claimant's share runs its check at once, which may empty
+    // the child's boxes; the operation goes on with what is left.
+    if (writeTyped || typed != TimeBox::ClaimDays) ClaimDays[i]->setText(FormatNumber(t.claimNights, kNights));
+    if (typed != TimeBox::PayerDays) PayerDays[i]->setText(FormatNumber(t.payerNights, kNights));
+    if (typed != TimeBox::PayerPerCent) PayerPerCent[i]->setText(FormatNumber(t.payerShare, kShare));
+    if (typed != TimeBox::PercentOfTimeValue)
+        PercentOfTimeValue[i]->setText(FormatNumber(t.claimShare, kShare));
+}
+
+void Form16::Derive(TimeBox typed, int i)
+{
+    VbTextBox* source = typed == TimeBox::ClaimDays ? ClaimDays[i]
+        : typed == TimeBox::PayerDays               ? PayerDays[i]
+        : typed == TimeBox::PayerPerCent            ? PayerPerCent[i]
+                                                    : PercentOfTimeValue[i];
+    WriteChild(i, DeriveChildTime(typed, Sng(EntryValue(source->Text()))), typed, false);
+    AssignTierVars();
+    AverageAllChildren();
+    CalculateAvTime();
+}
+
+void Form16::AverageAllChildren()
+{
+    auto& s = shared();
+    const int16_t n = TierChildCount(s.MinorChildren);
+    s.WorkingChildCount = n;
+    if (n <= 0) return;
+    s.ClaimChildNights[6] = AllChildrenAverage(s.ClaimChildNights, n);
+    ClaimDays[6]->setText(FormatNumber(s.ClaimChildNights[6], kNights));
+}
+
+void Form16::CheckShare(int i)
+{
+    if (ShareTextPasses(PercentOfTimeValue[i]->Text())) return;
+    ClaimDays[i]->setText(QString());
+    PayerDays[i]->setText(QString());
+    PayerPerCent[i]->setText(QString());
+    PercentOfTimeValue[i]->setText(QString());
+    PercentOfTimeValue[i]->SetFocus();
+    keyReleaseTaken_ = true;
+    ui().beep();
+    ShowMessage(QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)"),
+        0, QStringLiteral("Entry Error"));
+}
+
+void Form16::AssignTierVars()
+{
+    auto& s = shared();
+    for (int i = 0; i < 7; ++i) {
+        s.ClaimChildNights[i] = Sng(EntryValue(ClaimDays[i]->Text()));
+        s.PayerChildNights[i] = Sng(EntryValue(PayerDays[i]->Text()));
+    }
+}
+
+void Form16::CalculateAvTime()
+{
+    auto& s = shared();
+    const AverageTime a = CompleteAverage(s.ClaimChildNights[6]);
+    s.PayerChildNights[6] = a.payerNights;
+    s.PayerChildShare[6] = a.payerShare;
+    s.ClaimChildShare[6] = a.claimShare;
+    const QString claimDays = FormatNumber(a.claimNightsShown, kNights);
+    const QString payerDays = FormatNumber(a.payerNights, kNights);
+    const QString payerShare = FormatNumber(a.payerShare, kShare);
+    const QString claimShare = FormatNumber(a.claimShare, kShare);
+    ClaimDays[6]->setText(claimDays);
+    PayerDays[6]->setText(payerDays);
+    PayerPerCent[6]->setText(payerShare);
+    PercentOfTimeValue[6]->setText(claimShare);
+    // The case window's "Parenting Time - All Children" summary.
+    VbForm& caseWindow = forms().get<Form1>();
+    const std::pair<const char*, const QString*> summary[] = {{"ClaimDays", &claimDays}, {"PayerDays", &payerDays},
+        {"PayerPerCent", &payerShare}, {"PercentOfTimeValue", &claimShare}};
+    for (const auto& [name, text] : summary)
+        if (auto* b = caseWindow.ctl<VbTextBox>(QString::fromLatin1(name))) b->setText(*text);
+}
+
+void Form16::CalculateTierTotal()
+{
+    AssignTierVars();
+    auto& s = shared();
+    const int16_t n = TierChildCount(s.MinorChildren);
+    s.WorkingChildCount = n;
+    ComputeTierNights(s.ClaimChildNights, n, s.ClaimTierNights, s.PayerTierNights);
+    AverageAllChildren();
+    CalculateAvTime();
+}
+
+void Form16::CopyTime_Click()
+{
+    auto& s = shared();
+    if (s.MinorChildren == 1) return;
+    const int16_t n = TierChildCount(s.MinorChildren);
+    s.WorkingChildCount = n;
+    for (int i = 1; i < n; ++i) {
+        const ChildTime t = DeriveChildTime(TimeBox::ClaimDays, Sng(EntryValue(ClaimDays[0]->Text())));
+        WriteChild(i, t, TimeBox::ClaimDays, true);
+    }
+    AssignTierVars();
+    AverageAllChildren();
+    CalculateAvTime();
+    CalculateTierTotal();
+}
+
+void Form16::Form_Activate()
+{
+    KeepNormalWidth(*this, 8865, settling_);
+}
+
+void Form16::Form_Resize()
+{
+    KeepNormalWidth(*this, 8865, settling_);
+}
+
+void Form16::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)unloadMode;
+    cancel = 1;
+    AssignTierVars();
+    CalculateAvTime();
+    CalculateTierTotal();
+    Hide();
+    setWindowState(State::Maximized);
+}

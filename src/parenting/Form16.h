@@ -1,0 +1,48 @@
+#pragma once
+// The parenting-time window: each minor child's overnights with either
+// party, as nights or as shares of the year, their all-children average and
+// the family-size averages the support formula reads.
+#include "parenting/ParentingTime.h"
+#include "ui/VbForm.h"
+
+#include <array>
+
+class Form16 : public VbForm {
+    Q_OBJECT
+public:
+    static constexpr const char* FormName = "Form16";
+    Form16();
+
+    // 0 the youngest child .. 5 the sixth; 6 all children.
+    std::array<VbFrame*, 7> ShareFrame{};
+    std::array<VbTextBox*, 7> ClaimDays{};
+    std::array<VbTextBox*, 7> PayerDays{};
+    std::array<VbTextBox*, 7> PercentOfTimeValue{};
+    std::array<VbTextBox*, 7> PayerPerCent{};
+    VbButton* CopyTime = nullptr;
+    VbMenu* PrintMenu = nullptr;
+    VbMenu* PrintParentingTime = nullptr;
+
+    // The boxes into the per-child nights.
+    void AssignTierVars();
+    // The all-children row from the claimant's average, here and on the case window.
+    void CalculateAvTime();
+    // The family-size averages and the all-children average from the boxes.
+    void CalculateTierTotal();
+
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Derive(TimeBox typed, int i);
+    void CheckShare(int i);
+    void CopyTime_Click();
+    void AverageAllChildren();
+    void WriteChild(int i, const ChildTime& t, TimeBox typed, bool writeTyped);
+    bool settling_ = false;
+    bool keyReleaseTaken_ = false;
+};

@@ -1,0 +1,247 @@
+#include "ScriptedUi.h"
+
+#include "common/SharedValues.h"
+#include "parenting/Form16.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+Form16& openWindow(int minors)
+{
+    shared().MinorChildren = int16_t(minors);
+    Form16& f = forms().get<Form16>();
+    f.Show();
+    return f;
+}
+
+// Types into a box key by key, as the user does: each key's release derives.
+void type(VbTextBox* box, const char* keys)
+{
+    QTest::keyClicks(box->edit(), QString::fromLatin1(keys));
+}
+
+std::string row(Form16& f, int i)
+{
+    return (f.ClaimDays[i]->Text() + u'|' + f.PayerDays[i]->Text() + u'|' + f.PercentOfTimeValue[i]->Text() + u'|'
+        + f.PayerPerCent[i]->Text())
+        .toStdString();
+}
+
+void setNights(Form16& f, std::initializer_list<const char*> nights)
+{
+    int i = 0;
+    for (const char* n : nights) f.ClaimDays[i++]->setText(QString::fromLatin1(n));
+}
+}
+
+TEST(Form16, TypingDerivesTheChildsOtherBoxesAndTheAverage)
+{
+    struct Case {
+        const char* name;
+        int minors;
+        int box; // 0 ClaimDays, 1 PayerDays, 2 PercentOfTimeValue, 3 PayerPerCent
+        const char* keys;
+        std::string child0, average;
+    };
+    const Case cases[] = {
+        {"half the year", 1, 0, "182.5", "182.5|182.5|.500|.500", "182.5|182.5|.500|.500"},
+        {"a claimant's share of .3", 1, 2, ".3", "109.5|255.5|.3|.700", "109.5|255.5|.300|.700"},
+        {"letters in the other party's nights", 1, 1, "ab", "365.0|ab|1.000|.000", "365.0|0.0|1.000|.000"},
+        {"none of the year", 1, 0, "0", "0|365.0|.000|1.000", "0.0|365.0|.000|1.000"},
+        {"all of the year", 1, 0, "365", "365|0.0|1.000|.000", "365.0|0.0|1.000|.000"},
+        // The average is read back from the boxes as they show the nights.
+        {"other party's share", 1, 3, ".25", "273.8|91.3|.750|.25", "273.8|91.2|.750|.250"},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(c.minors);
+        VbTextBox* boxes[] = {f.ClaimDays[0], f.PayerDays[0], f.PercentOfTimeValue[0], f.PayerPerCent[0]};
+        type(boxes[c.box], c.keys);
+        EXPECT_EQ(row(f, 0), c.child0) << c.name;
+        EXPECT_EQ(row(f, 6), c.average) << c.name;
+        EXPECT_TRUE(u.messages.empty()) << c.name;
+    }
+}
+
+TEST(Form16, KeyReleaseDerivesButTextFromCodeDoesNot)
+{
+    freshUi();
+    Form16& f = openWindow(2);
+    f.ClaimDays[1]->setText(QStringLiteral("100"));
+    EXPECT_EQ(f.PayerDays[1]->Text(), QString());
+    EXPECT_EQ(f.ClaimDays[6]->Text(), QString());
+    QTest::keyRelease(f.ClaimDays[1]->edit(), Qt::Key_Tab);
+    EXPECT_EQ(row(f, 1), "100|265.0|.274|.726");
+    // Two children, the youngest with none: the average is 50 nights.
+    EXPECT_EQ(row(f, 6), "50.0|315.0|.137|.863");
+    EXPECT_FLOAT_EQ(shared().ClaimChildShare[6], 50.0f / 365);
+}
+
+TEST(Form16, ShareCheckEmptiesTheChildAndAsksAgain)
+{
+    const QString text = QStringLiteral(
+        "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+    {
+        // 400 nights: the derived share is over 1.
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(2);
+        f.ClaimDays[1]->setText(QStringLiteral("200"));
+        type(f.ClaimDays[0], "400");
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+        EXPECT_EQ(u.messages[0].text, text);
+        EXPECT_EQ(u.beeps, 2) << "its own beep and the message window's";
+        EXPECT_EQ(row(f, 0), "|||");
+        EXPECT_EQ(f.focusWidget(), f.PercentOfTimeValue[0]->edit());
+        // The derivation went on with the emptied boxes.
+        EXPECT_EQ(shared().ClaimChildNights[0], 0);
+        EXPECT_EQ(f.ClaimDays[6]->Text(), QStringLiteral("100.0"));
+    }
+    {
+        // "." and an emptied box pass; 1.5 fails on its last digit.
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(1);
+        type(f.PercentOfTimeValue[0], ".");
+        QTest::keyClick(f.PercentOfTimeValue[0]->edit(), Qt::Key_Backspace);
+        EXPECT_TRUE(u.messages.empty());
+        type(f.PercentOfTimeValue[0], "1.");
+        EXPECT_TRUE(u.messages.empty());
+        type(f.PercentOfTimeValue[0], "5");
+        EXPECT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(row(f, 0), "|||");
+    }
+    {
+        // Code writing the share runs the check too; the average box is not checked.
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(1);
+        f.ClaimDays[0]->setText(QStringLiteral("20"));
+        f.PercentOfTimeValue[0]->setText(QStringLiteral("2"));
+        EXPECT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(row(f, 0), "|||");
+        f.PercentOfTimeValue[6]->setText(QStringLiteral("2"));
+        EXPECT_EQ(u.messages.size(), 1u);
+    }
+}
+
+TEST(Form16, FamilySizeAveragesFromTheBoxes)
+{
+    struct Case {
+        const char* name;
+        int minors;
+        std::initializer_list<const char*> nights;
+        std::vector<float> claim, payer;
+        const char* averageShown;
+    };
+    const Case cases[] = {
+        {"one child", 1, {"182.5"}, {182.5f}, {182.5f}, "182.5"},
+        {"a halfway average", 4, {"100", "100", "100", "101"}, {100, 100, 100, 100.2f}, {265, 265, 265, 264.8f},
+            "100.3"},
+        {"thirds", 3, {"0", "365", "365"}, {0, 182.5f, 243.3f}, {365, 182.5f, 121.7f}, "243.3"},
+        {"currency characters", 2, {"$1,00", " 200 "}, {100, 150}, {265, 215}, "150.0"},
+    };
+    for (const Case& c : cases) {
+        freshUi();
+        Form16& f = openWindow(c.minors);
+        setNights(f, c.nights);
+        f.CalculateTierTotal();
+        const auto& s = shared();
+        for (int k = 1; k <= c.minors; ++k) {
+            EXPECT_EQ(s.ClaimTierNights[k], c.claim[k - 1]) << c.name << " size " << k;
+            EXPECT_EQ(s.PayerTierNights[k], c.payer[k - 1]) << c.name << " size " << k;
+        }
+        EXPECT_EQ(f.ClaimDays[6]->Text(), QString::fromLatin1(c.averageShown)) << c.name;
+        EXPECT_EQ(s.WorkingChildCount, c.minors) << c.name;
+    }
+    // The halfway average is kept unrounded beside its box.
+    EXPECT_EQ(shared().ClaimChildNights[6], 150);
+}
+
+TEST(Form16, EightMinorsAverageTheYoungestSix)
+{
+    freshUi();
+    Form16& f = openWindow(8);
+    setNights(f, {"60", "60", "60", "60", "60", "90"});
+    f.CalculateTierTotal();
+    const auto& s = shared();
+    EXPECT_EQ(s.MinorChildren, 8);
+    EXPECT_EQ(s.WorkingChildCount, 6);
+    EXPECT_EQ(s.ClaimTierNights[5], 60);
+    EXPECT_EQ(s.ClaimTierNights[6], 65);
+    EXPECT_EQ(s.PayerTierNights[6], 300);
+    EXPECT_EQ(f.ClaimDays[6]->Text(), QStringLiteral("65.0"));
+}
+
+TEST(Form16, NoMinorsLeaveTheAverageRowAlone)
+{
+    freshUi();
+    Form16& f = openWindow(0);
+    f.ClaimDays[6]->setText(QStringLiteral("120"));
+    shared().ClaimTierNights[1] = 44;
+    f.ClaimDays[0]->setText(QStringLiteral("10"));
+    f.CalculateTierTotal();
+    EXPECT_EQ(shared().ClaimTierNights[1], 44);
+    EXPECT_EQ(row(f, 6), "120.0|245.0|.329|.671");
+}
+
+TEST(Form16, CopyGivesOlderChildrenTheYoungestsNightsAsShown)
+{
+    {
+        freshUi();
+        Form16& f = openWindow(1);
+        f.ClaimDays[0]->setText(QStringLiteral("100.25"));
+        f.CopyTime->click();
+        EXPECT_EQ(row(f, 1), "|||") << "one child: nothing happens";
+        EXPECT_EQ(f.ClaimDays[6]->Text(), QString());
+    }
+    {
+        freshUi();
+        Form16& f = openWindow(3);
+        f.ClaimDays[0]->setText(QStringLiteral("100.25"));
+        f.ClaimDays[3]->setText(QStringLiteral("7"));
+        f.CopyTime->click();
+        EXPECT_EQ(row(f, 1), "100.3|264.8|.275|.725");
+        EXPECT_EQ(row(f, 2), "100.3|264.8|.275|.725");
+        EXPECT_EQ(f.ClaimDays[3]->Text(), QStringLiteral("7")) << "a fourth child's box is not touched";
+        const auto& s = shared();
+        EXPECT_EQ(s.ClaimChildNights[1], 100.3f);
+        // (100.25 + 100.3 + 100.3) / 3 = 100.2833
+        EXPECT_EQ(s.ClaimTierNights[3], 100.3f);
+        EXPECT_EQ(s.ClaimTierNights[1], 100.2f) << "100.25 halves to the even tenth";
+        EXPECT_EQ(s.PayerTierNights[1], 264.8f);
+    }
+}
+
+TEST(Form16, CloseIsCancelledRecomputesAndHides)
+{
+    ScriptedUi& u = freshUi();
+    Form16& f = openWindow(2);
+    setNights(f, {"100", "200"});
+    EXPECT_FALSE(forms().unload(f, 0));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("form16")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+    const auto& s = shared();
+    EXPECT_EQ(s.ClaimTierNights[2], 150);
+    EXPECT_EQ(s.PayerTierNights[2], 215);
+    EXPECT_EQ(s.ClaimTierNights[1], 100);
+    EXPECT_EQ(row(f, 6), "150.0|215.0|.411|.589");
+    EXPECT_TRUE(u.messages.empty());
+    // It keeps the case's entries for the next showing.
+    EXPECT_EQ(f.ClaimDays[1]->Text(), QStringLiteral("200"));
+}
+
+TEST(Form16, ActivationReturnsToTheNormalStateAtItsDesignWidth)
+{
+    freshUi();
+    Form16& f = forms().get<Form16>();
+    shared().HorizontalScale = 1.28f;
+    f.setWindowState(VbForm::State::Maximized);
+    f.Form_Activate();
+    EXPECT_EQ(f.WindowState(), VbForm::State::Normal);
+    EXPECT_FLOAT_EQ(f.Width(), 8865 * 1.28f);
+    f.setWidth(12000);
+    f.Form_Resize();
+    EXPECT_FLOAT_EQ(f.Width(), 8865 * 1.28f);
+}
