@@ -10,6 +10,7 @@
 #include "display/DialogFitting.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
+#include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "ui/Ui.h"
 
@@ -86,6 +87,8 @@ void InitScreenAndForms()
     ApplyFormSettings(forms().get<Form17>());
     ApplyDialogSettings(forms().get<Form24>());
     ApplyDialogSettings(forms().get<Form25>());
+    ApplyDialogSettings(forms().get<Form26>());
+    ApplyDialogSettings(forms().get<Form27>());
     s.UCSOFriendMode = QStringLiteral("Friend");
     s.UCSOSheetSize = QStringLiteral("Large");
     s.USSOFriendMode = QStringLiteral("Friend");
