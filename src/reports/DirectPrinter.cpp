@@ -64,6 +64,8 @@ QFont DirectPrinter::currentFont() const
     f.setItalic(FontItalic);
     f.setUnderline(FontUnderline);
     f.setStrikeOut(FontStrikethru);
+    // Letters as typed: no ligatures, so the printed text reads back as written.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -233,3 +235,18 @@ void ReportPrinterFailure(const QString& printerName)
                     .arg(printerName),
         0, QStringLiteral("Printer Error"));
 }
+
+bool PrintWithDialog(QWidget* parent, const std::function<void()>& printout)
+{
+    if (!ui().printerDialog(parent, true)) return false;
+    try {
+        printout();
+        return true;
+    } catch (const PrinterError& e) {
+        Printer().KillDoc();
+        ReportPrinterFailure(e.printerName());
+        return false;
+    }
+}
+
+void PrinterSetup(QWidget* parent) { ui().printerSetupDialog(parent); }

@@ -6,12 +6,14 @@
 // position behind it, lines and outline boxes in the line width, pictures,
 // new page and end of document. The document starts with the first output.
 #include <QPixmap>
+#include <functional>
 #include <QString>
 #include <memory>
 #include <stdexcept>
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 // A printer that cannot start, continue or finish a document.
 class PrinterError : public std::runtime_error {
@@ -114,3 +116,10 @@ int PrinterLineWidth(double widthFactor);
 
 // The message for a printout the printer did not take; names the printer.
 void ReportPrinterFailure(const QString& printerName);
+
+// The printer dialog (page range 1 to 1), then the printout on the printer
+// chosen. A cancel prints nothing and says nothing; a printer failure
+// abandons the document and says so. True when the printout was printed.
+bool PrintWithDialog(QWidget* parent, const std::function<void()>& printout);
+// "Printer Setup": chooses the current printer; a cancel changes nothing.
+void PrinterSetup(QWidget* parent);

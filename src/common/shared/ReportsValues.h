@@ -8,4 +8,7 @@
 #include <cstdint>
 
 struct ReportsValues {
+    // Working copies of the preparer settings, read again before each use.
+    QString PreparerNameSetting;
+    QString PreparerOfficeSetting;
 };
