@@ -79,6 +79,7 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
     for (int i = 0; i < 6; ++i)
         QObject::connect(PercentOfTimeValue[i]->edit(), &QLineEdit::textChanged, this, [this, i]() { CheckShare(i); });
     CopyTime->onClick([this]() { CopyTime_Click(); });
+    PrintParentingTime->onClick([this]() { PrintParentingTime_Click(); });
 }
 
 bool Form16::eventFilter(QObject* watched, QEvent* event)

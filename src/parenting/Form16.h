@@ -29,6 +29,8 @@ public:
     void CalculateAvTime();
     // The family-size averages and the all-children average from the boxes.
     void CalculateTierTotal();
+    // Draws the parenting-time report on the printer and ends the job.
+    void PrintTime();
 
     void Form_Activate() override;
     void Form_Resize() override;
@@ -41,6 +43,7 @@ private:
     void Derive(TimeBox typed, int i);
     void CheckShare(int i);
     void CopyTime_Click();
+    void PrintParentingTime_Click();
     void AverageAllChildren();
     void WriteChild(int i, const ChildTime& t, TimeBox typed, bool writeTyped);
     bool settling_ = false;
