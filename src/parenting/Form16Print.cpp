@@ -5,7 +5,6 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
-#include "ui/Ui.h"
 
 #include <QDate>
 #include <QLocale>
@@ -154,11 +153,5 @@ void Form16::PrintTime()
 
 void Form16::PrintParentingTime_Click()
 {
-    if (!ui().printerDialog(this, true)) return;
-    try {
-        PrintTime();
-    } catch (const PrinterError& e) {
-        Printer().KillDoc();
-        ReportPrinterFailure(e.printerName());
-    }
+    PrintWithDialog(this, [this]() { PrintTime(); });
 }
