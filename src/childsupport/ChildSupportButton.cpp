@@ -7,19 +7,20 @@
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "parenting/Form16.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
 
-bool CheckChildOvernights(VbForm& parentingWindow)
+bool CheckChildOvernights(Form16& parentingWindow)
 {
     auto& s = shared();
     // Every child the family-size averages use is checked, the sixth too.
     const int children = std::clamp<int>(s.MinorChildren, 0, 6);
     s.WorkingChildCount = int16_t(children);
     for (int i = 0; i < children; ++i) {
-        auto* days = parentingWindow.ctl<VbTextBox>(QStringLiteral("ClaimDays"), i);
-        QString text = days ? days->Text() : QString();
+        VbTextBox* days = parentingWindow.ClaimDays[std::size_t(i)];
+        QString text = days->Text();
         RemoveCurrencyChars(text);
         double nights = 0;
         if (!ReadNumeric(text, nights)) {
@@ -27,8 +28,7 @@ bool CheckChildOvernights(VbForm& parentingWindow)
             ui().beep();
             ShowMessage(QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."), 0,
                 QStringLiteral("Entry Error"));
-            if (days)
-                days->SetFocus();
+            days->SetFocus();
             return false;
         }
         s.ClaimChildNights[std::size_t(i)] = Sng(nights);
@@ -38,6 +38,9 @@ bool CheckChildOvernights(VbForm& parentingWindow)
 
 void RunChildSupportFromCaseWindow()
 {
+    Form16& parenting = forms().get<Form16>();
+    parenting.AssignTierVars();
+    parenting.CalculateTierTotal();
     UseSupportFormulaForms();
     ApplyFormSettings(forms().get<Form5>());
     auto& s = shared();

@@ -7,6 +7,7 @@
 #include "childsupport/Form5.h"
 #include "childsupport/SupportFormulaForms.h"
 #include "common/SharedValues.h"
+#include "parenting/Form16.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,21 @@ VbTextBox& CaseBox(const char* name)
     return *f.add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, { 100, 100, 1000, 300 } });
 }
 
-// Two children on injected nets (claimant 2000, other party 5000); the
-// other party has 200 of 365 nights in size 2 only, so the question about
-// the other party paying base support arises there.
-SharedValues& QuestionCase()
+// Two children on injected nets (claimant 2000, other party 5000). On the
+// parenting-time window the youngest spends 200 nights with the claimant and
+// the other 130, so the pair averages 165: the other party has 200 of 365
+// nights in size 2 only, and the question about the other party paying base
+// support arises there.
+SharedValues& QuestionCase(const char* youngest = "200", const char* oldest = "130")
 {
     auto& s = shared();
     s.CustodyCode = QStringLiteral("Shared");
     s.MinorChildren = 2;
     s.ClaimMonthlyNet = 2000;
     s.PayerMonthlyNet = 5000;
-    s.ClaimTierNights[1] = 200;
-    s.PayerTierNights[1] = 165;
-    s.ClaimTierNights[2] = 165;
-    s.PayerTierNights[2] = 200;
+    Form16& parenting = forms().get<Form16>();
+    parenting.ClaimDays[0]->setText(QString::fromLatin1(youngest));
+    parenting.ClaimDays[1]->setText(QString::fromLatin1(oldest));
     return s;
 }
 
@@ -118,12 +120,29 @@ TEST(ChildSupportButton, ClosingTheQuestionKeepsTheDefault)
     EXPECT_EQ(support.Text(), QStringLiteral("$254"));
 }
 
+TEST(ChildSupportButton, NonparentCustodyWritesBothPaymentsAndStillRefreshesTheAverages)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = QuestionCase("300", "100");
+    s.CustodyCode = QStringLiteral("ThirdSepHouse");
+    s.ClaimMonthlyNet = 2000;
+    s.PayerMonthlyNet = 3000;
+    s.NonparentChildCare = 300;
+    s.NonparentInsurance = 100;
+    VbTextBox& support = CaseBox("ChildSupport");
+    VbTextBox& support2 = CaseBox("ChildSupport2");
+    RunChildSupportFromCaseWindow();
+    EXPECT_FLOAT_EQ(s.ClaimTierNights[2], 200);
+    EXPECT_EQ(support2.Text(), QStringLiteral("-$1,345"));
+    EXPECT_EQ(support.Text(), QStringLiteral("-$708"));
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_TRUE(forms().get<Form5>().isVisible());
+}
+
 TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
 {
     ScriptedUi& u = freshUi();
-    auto& s = QuestionCase();
-    for (int k = 1; k <= 2; ++k)
-        s.ClaimTierNights[k] = 200, s.PayerTierNights[k] = 165;
+    auto& s = QuestionCase("200", "200");
     RunChildSupportFromCaseWindow();
     EXPECT_TRUE(u.messages.empty());
     Form5& result = forms().get<Form5>();
@@ -135,28 +154,14 @@ TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
     EXPECT_FLOAT_EQ(s.ClaimManualNetAdjust, 500);
 }
 
-// The parenting-time window's per-child boxes, as the check reads them.
-class ParentingStandIn : public VbForm {
-public:
-    static constexpr const char* FormName = "Form16";
-    ParentingStandIn()
-        : VbForm(QStringLiteral("Form16"))
-    {
-        setDesign(0, 0, 6000, 4000);
-        for (int i = 0; i < 7; ++i)
-            days[i] = add<VbTextBox>(CtlSpec { QStringLiteral("ClaimDays"), i, { 100, 100 + 400.f * i, 900, 300 } });
-    }
-    std::array<VbTextBox*, 7> days {};
-};
-
 TEST(ChildSupportButton, OvernightsOfEveryMinorChildUpToSix)
 {
     ScriptedUi& u = freshUi();
     auto& s = shared();
-    ParentingStandIn& p = forms().get<ParentingStandIn>();
+    Form16& p = forms().get<Form16>();
     s.MinorChildren = 7;
     for (int i = 0; i < 5; ++i)
-        p.days[i]->setText(QString::number(100 + i));
+        p.ClaimDays[i]->setText(QString::number(100 + i));
 
     // The sixth child's empty box stops the run.
     EXPECT_FALSE(CheckChildOvernights(p));
@@ -166,10 +171,10 @@ TEST(ChildSupportButton, OvernightsOfEveryMinorChildUpToSix)
     // The button's own beep and the message window's.
     EXPECT_EQ(u.beeps, 2);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.focusWidget(), p.days[5]->edit());
+    EXPECT_EQ(p.focusWidget(), p.ClaimDays[5]->edit());
     EXPECT_EQ(s.MinorChildren, 7);
 
-    p.days[5]->setText(QStringLiteral("1,20"));
+    p.ClaimDays[5]->setText(QStringLiteral("1,20"));
     EXPECT_TRUE(CheckChildOvernights(p));
     EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_FLOAT_EQ(s.ClaimChildNights[0], 100);
@@ -183,13 +188,13 @@ TEST(ChildSupportButton, OvernightsCheckStopsAtTheFirstBadBox)
 {
     ScriptedUi& u = freshUi();
     auto& s = shared();
-    ParentingStandIn& p = forms().get<ParentingStandIn>();
+    Form16& p = forms().get<Form16>();
     s.MinorChildren = 3;
-    p.days[0]->setText(QStringLiteral("180"));
-    p.days[2]->setText(QStringLiteral("x"));
+    p.ClaimDays[0]->setText(QStringLiteral("180"));
+    p.ClaimDays[2]->setText(QStringLiteral("x"));
     EXPECT_FALSE(CheckChildOvernights(p));
     EXPECT_EQ(u.messages.size(), 1u);
-    EXPECT_EQ(p.focusWidget(), p.days[1]->edit());
+    EXPECT_EQ(p.focusWidget(), p.ClaimDays[1]->edit());
 }
 
 } // namespace
