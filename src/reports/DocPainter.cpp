@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 QColor DocColor(uint32_t bgr)
 {
@@ -72,7 +73,7 @@ void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number)
     painter.restore();
 }
 
-bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error)
+bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error, int first, int last)
 {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -86,8 +87,10 @@ bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QStri
     const double sx = device.logicalDpiX() / 1440.0;
     const double sy = device.logicalDpiY() / 1440.0;
     const int pages = std::max(doc.pageCount(), 1);
-    for (int p = 1; p <= pages; ++p) {
-        if (p > 1 && !device.newPage()) {
+    first = std::clamp(first, 1, pages);
+    last = last <= 0 ? pages : std::clamp(last, first, pages);
+    for (int p = first; p <= last; ++p) {
+        if (p > first && !device.newPage()) {
             if (error)
                 *error = QStringLiteral("a new page could not be started");
             painter.end();
@@ -117,7 +120,8 @@ bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* err
             *error = QStringLiteral("the printer is not available");
         return false;
     }
-    if (!RenderDocument(doc, printer, error))
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    if (!RenderDocument(doc, printer, error, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return false;
     if (printer.printerState() == QPrinter::Error) {
         if (error)

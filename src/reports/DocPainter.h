@@ -20,9 +20,12 @@ void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number);
 // Paints every page on a printer or PDF writer, one sheet each, scaled from
 // twips to the device's resolution. False when the device would not start
 // or finish; `error` then says why.
-bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr);
+// `first` and `last` limit the pages (0: from the first, to the last).
+bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr, int first = 0,
+    int last = 0);
 
-// Sets a printer to the document's letter-size portrait sheet and prints.
+// Sets a printer to the document's letter-size portrait sheet and prints the
+// pages its dialog chose (all unless a range was chosen).
 bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error = nullptr);
 
 // Writes the document as a PDF file. The file is replaced only when the

@@ -63,7 +63,12 @@ QFont DocQFont(const DocFont& f)
 
 PreviewDocument::PreviewDocument() = default;
 
-void PreviewDocument::touched() { ++revision_; }
+void PreviewDocument::touched()
+{
+    ++revision_;
+    if (onChanged)
+        onChanged();
+}
 
 void PreviewDocument::DocBegin()
 {

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -152,6 +153,8 @@ public:
     int currentPage() const { return static_cast<int>(pages_.size()); }
     // Bumped by every change, so a view knows when to repaint.
     uint64_t revision() const { return revision_; }
+    // Called after every change (the view that shows the document).
+    std::function<void()> onChanged;
 
     // Places spans from the position, wrapping at the margins and breaking
     // pages at the bottom margin; `endLine` ends the last line as DocParagraph.

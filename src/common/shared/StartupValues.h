@@ -32,6 +32,8 @@ struct StartupValues {
     int16_t CalculatorCaller = 0;
     int16_t ScreenImageSource = 0;
     QString PreviewReturnForm;
+    // The data folder the file dialogs start in ("DataLoc" when read last).
+    QString DataFolder;
 
     QString UCSOFriendMode;
     QString USSOFriendMode;

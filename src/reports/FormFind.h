@@ -1,0 +1,23 @@
+#pragma once
+// "Find Text": finds a text in the preview's document and lays a red box
+// over the hit. Modal over the preview; where the search stands outlives it.
+#include "ui/VbForm.h"
+
+#include <array>
+
+class FormFind : public VbForm {
+    Q_OBJECT
+public:
+    static constexpr const char* FormName = "FormFind";
+    FormFind();
+
+    VbFrame* Frame1;
+    VbLabel* Label1;
+    VbTextBox* txtFind;
+    std::array<VbButton*, 2> btnFind;
+    VbButton* Exit;
+
+    void btnFind_Click(int index);
+    void Exit_Click();
+    void Form_Unload(int& cancel) override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The print-preview window "Print And Preview Document": every report, help
+// document and court order is written into its document, shown, printed,
+// searched and saved as a PDF file here. It really unloads when left, so each
+// opener gets a new window and a new document.
+#include "reports/VbPreview.h"
+#include "ui/VbForm.h"
+
+#include <functional>
+#include <optional>
+
+class FormVS : public VbForm {
+    Q_OBJECT
+public:
+    static constexpr const char* FormName = "FormVS";
+    FormVS();
+
+    VbPreview* VS;
+    VbMenu* Exit;
+    VbMenu* Print;
+    VbMenu* PrintDocument;
+    VbMenu* Find;
+    VbMenu* Findtxt;
+    VbMenu* SavePDF;
+    VbMenu* SaveAsPDFile;
+
+    void Exit_Click();
+    void PrintDocument_Click();
+    void Findtxt_Click();
+    void SaveAsPDFile_Click();
+
+    void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+
+private:
+    bool saving_ = false;
+};
+
+// The documents the preview shows, with their margins and return tags.
+enum class PreviewKind { ChildSupportReport, AlimonyReport, HelpDocument, ChildSupportOrder, SpousalSupportOrder };
+
+struct PreviewMargins {
+    double left, right, top, bottom;
+};
+
+// The margins a kind sets; none for the court orders, which keep the window's own.
+std::optional<PreviewMargins> PreviewKindMargins(PreviewKind kind);
+// "Frm5", "Frm3", "Frm1", "Frm9" or "Frm11".
+QString PreviewKindTag(PreviewKind kind);
+
+// Loads and fits the preview window, and shows it unless told not to.
+FormVS& OpenPreviewWindow(bool show = true);
+// Writes a new document into the loaded window: preview on (and plain text
+// for the orders), begin, the kind's margins, the body, end, the return tag.
+void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<void(VbPreview&)>& body);
+// The whole opening: the window, then the document.
+FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body);
+
+// Shows the window a return tag names; an unknown tag, or a window not
+// loaded, shows nothing.
+void ShowPreviewReturnForm(const QString& tag);
+
+// The shared scales as a normal fitting leaves them: the screen's, times the
+// user's adjustment. Leaving the preview puts them back so.
+void RestoreFittedScales();

@@ -1,0 +1,242 @@
+#include "reports/VbPreview.h"
+
+#include "app/Box.h"
+#include "reports/DocPainter.h"
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+constexpr int PageGap = 12; // pixels of background around the page
+}
+
+class PreviewPageWidget : public QWidget {
+public:
+    PreviewPageWidget(PreviewView& view, QWidget* parent) : QWidget(parent), view_(view) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const double s = view_.scale();
+        const QRectF page(PageGap, PageGap, DocPageWidth * s, DocPageHeight * s);
+        p.fillRect(page.translated(3, 3), QColor(0, 0, 0, 90)); // shadow
+        p.fillRect(page, Qt::white);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(page.adjusted(-0.5, -0.5, 0.5, 0.5));
+        p.translate(PageGap, PageGap);
+        p.scale(s, s);
+        PaintDocPage(p, view_.doc_, view_.page_);
+    }
+
+private:
+    PreviewView& view_;
+};
+
+PreviewView::PreviewView(PreviewDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(this);
+    bar->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto button = [&](const QString& text, const QString& tip) {
+        auto* b = new QToolButton(bar);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        row->addWidget(b);
+        return b;
+    };
+    first_ = button(QStringLiteral("|<"), QStringLiteral("First page"));
+    prev_ = button(QStringLiteral("<"), QStringLiteral("Previous page"));
+    pageLabel_ = new QLabel(bar);
+    pageLabel_->setMinimumWidth(110);
+    pageLabel_->setAlignment(Qt::AlignCenter);
+    row->addWidget(pageLabel_);
+    next_ = button(QStringLiteral(">"), QStringLiteral("Next page"));
+    last_ = button(QStringLiteral(">|"), QStringLiteral("Last page"));
+    row->addSpacing(16);
+    zoom_ = new QComboBox(bar);
+    zoom_->addItems({ QStringLiteral("Page Width"), QStringLiteral("Whole Page"), QStringLiteral("50%"),
+        QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%"), QStringLiteral("200%") });
+    row->addWidget(zoom_);
+    row->addStretch(1);
+    layout->addWidget(bar);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setWidgetResizable(false);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    pageWidget_ = new PreviewPageWidget(*this, scroll_);
+    scroll_->setWidget(pageWidget_);
+    layout->addWidget(scroll_, 1);
+
+    connect(first_, &QToolButton::clicked, this, [this] { showPage(1); });
+    connect(prev_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(last_, &QToolButton::clicked, this, [this] { showPage(doc_.pageCount()); });
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
+    scroll_->viewport()->installEventFilter(this);
+    applyZoom();
+    updateBar();
+}
+
+double PreviewView::scale() const
+{
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int viewW = scroll_->viewport()->width() - 2 * PageGap - 4;
+    const int viewH = scroll_->viewport()->height() - 2 * PageGap - 4;
+    switch (zoom_->currentIndex()) {
+    case 0:
+        return std::max(0.01, viewW / DocPageWidth);
+    case 1:
+        return std::max(0.01, std::min(viewW / DocPageWidth, viewH / DocPageHeight));
+    case 2:
+        return dpi / 1440.0 * 0.5;
+    case 3:
+        return dpi / 1440.0 * 0.75;
+    case 5:
+        return dpi / 1440.0 * 1.5;
+    case 6:
+        return dpi / 1440.0 * 2.0;
+    default:
+        return dpi / 1440.0;
+    }
+}
+
+void PreviewView::applyZoom()
+{
+    const double s = scale();
+    pageWidget_->resize(int(std::ceil(DocPageWidth * s)) + 2 * PageGap + 4,
+        int(std::ceil(DocPageHeight * s)) + 2 * PageGap + 4);
+    pageWidget_->update();
+}
+
+bool PreviewView::eventFilter(QObject* watched, QEvent* e)
+{
+    // The fitted zooms follow the visible area.
+    if (watched == scroll_->viewport() && e->type() == QEvent::Resize)
+        applyZoom();
+    return QWidget::eventFilter(watched, e);
+}
+
+void PreviewView::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_PageDown && (e->modifiers() & Qt::ControlModifier))
+        showPage(page_ + 1);
+    else if (e->key() == Qt::Key_PageUp && (e->modifiers() & Qt::ControlModifier))
+        showPage(page_ - 1);
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void PreviewView::showPage(int page)
+{
+    const int count = std::max(1, doc_.pageCount());
+    page_ = std::clamp(page, 1, count);
+    scroll_->verticalScrollBar()->setValue(0);
+    updateBar();
+    pageWidget_->update();
+}
+
+void PreviewView::scrollToRect(const QRectF& twips)
+{
+    const double s = scale();
+    const QRectF px(PageGap + twips.left() * s, PageGap + twips.top() * s, twips.width() * s, twips.height() * s);
+    const QPointF c = px.center();
+    scroll_->ensureVisible(int(c.x()), int(c.y()), int(px.width() / 2) + 60, int(px.height() / 2) + 60);
+}
+
+void PreviewView::setBackground(const QColor& c)
+{
+    QPalette pal = scroll_->palette();
+    pal.setColor(QPalette::Window, c);
+    scroll_->setPalette(pal);
+    scroll_->setBackgroundRole(QPalette::Window);
+    scroll_->viewport()->setPalette(pal);
+    scroll_->viewport()->setAutoFillBackground(true);
+    pageWidget_->setPalette(pal);
+    pageWidget_->setAutoFillBackground(true);
+}
+
+void PreviewView::documentChanged()
+{
+    if (page_ > std::max(1, doc_.pageCount()))
+        page_ = std::max(1, doc_.pageCount());
+    updateBar();
+    pageWidget_->update();
+}
+
+void PreviewView::updateBar()
+{
+    const int count = doc_.pageCount();
+    pageLabel_->setText(count > 0 ? QStringLiteral("Page %1 of %2").arg(page_).arg(count) : QString());
+    first_->setEnabled(page_ > 1);
+    prev_->setEnabled(page_ > 1);
+    next_->setEnabled(page_ < count);
+    last_->setEnabled(page_ < count);
+}
+
+// ---------------------------------------------------------------- control
+
+VbPreview::VbPreview(VbForm* form, const CtlSpec& spec) : VbControl(form, CtlKind::Other, spec.name, spec.index)
+{
+    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    view_ = new PreviewView(*this, parent);
+    setWidget(view_);
+    declareColors(false, true);
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    onChanged = [this] { view_->documentChanged(); };
+    applyToWidget();
+}
+
+void VbPreview::applyToWidget()
+{
+    VbControl::applyToWidget();
+    // Aligned to the top of the window: as wide as the window, and here down
+    // to its bottom, so that the page bar and the page never lie outside it.
+    if (QWidget* parent = view_->parentWidget())
+        view_->setGeometry(0, 0, parent->width(), parent->height());
+}
+
+void VbPreview::applyColors() { view_->setBackground(resolveColor(BackColor())); }
+
+void VbPreview::DocScrollTo(double left, double top, double right, double bottom)
+{
+    view_->scrollToRect(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
+}
+
+void VbPreview::DocPrint(bool print)
+{
+    if (!print)
+        return;
+    if (!ui().printerDialog(view_->window(), false))
+        return; // cancelled: nothing printed, nothing said
+    QPrinter& printer = ui().printer();
+    QString error;
+    if (PrintDocumentOn(*this, printer, &error))
+        return;
+    const QString name = printer.printerName();
+    const QString text = name.isEmpty() && printer.outputFileName().isEmpty()
+        ? QStringLiteral("This document could not be printed: no printer is installed.")
+        : QStringLiteral("This document could not be printed on the printer \"%1\": %2.")
+              .arg(name.isEmpty() ? printer.outputFileName() : name, error);
+    ShowMessage(text, 0, QStringLiteral("Print"));
+}

@@ -1,0 +1,543 @@
+// The preview window: opening, leaving by the return tag, printing, finding
+// and saving as PDF, and the help documents, through the scripted seam.
+#include "ScriptedUi.h"
+
+#include "app/Fitting.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/FindText.h"
+#include "reports/Form15.h"
+#include "reports/FormFind.h"
+#include "reports/FormVS.h"
+#include "reports/HelpDocuments.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<QString>& ShowLog()
+{
+    static std::vector<QString> log;
+    return log;
+}
+
+// Stand-ins for the windows a preview returns to; they note when they are shown.
+class LoggedForm : public VbForm {
+public:
+    using VbForm::VbForm;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        VbForm::showEvent(e);
+        ShowLog().push_back(Name());
+    }
+};
+struct TestForm1 : LoggedForm {
+    static constexpr const char* FormName = "Form1";
+    TestForm1() : LoggedForm(QStringLiteral("Form1")) {}
+};
+struct TestForm3 : LoggedForm {
+    static constexpr const char* FormName = "Form3";
+    TestForm3() : LoggedForm(QStringLiteral("Form3")) {}
+};
+struct TestForm5 : LoggedForm {
+    static constexpr const char* FormName = "Form5";
+    TestForm5() : LoggedForm(QStringLiteral("Form5")) {}
+};
+struct TestForm9 : LoggedForm {
+    static constexpr const char* FormName = "Form9";
+    TestForm9() : LoggedForm(QStringLiteral("Form9")) {}
+};
+struct TestForm11 : LoggedForm {
+    static constexpr const char* FormName = "Form11";
+    TestForm11() : LoggedForm(QStringLiteral("Form11")) {}
+};
+struct TestMDIForm1 : LoggedForm {
+    static constexpr const char* FormName = "MDIForm1";
+    TestMDIForm1() : LoggedForm(QStringLiteral("MDIForm1"))
+    {
+        Picture1 = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture1"), -1, { 0, 0, 3000, 600 } });
+        Picture2 = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture2"), -1, { 0, 0, 3000, 600 } });
+    }
+    VbPictureBox* Picture1;
+    VbPictureBox* Picture2;
+    // The toolbars as they stood when the container was shown.
+    bool p1AtShow = false, p2AtShow = false, sheetVisibleAtShow = false;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        p1AtShow = Picture1->Visible();
+        p2AtShow = Picture2->Visible();
+        const VbForm* sheet = forms().find(QStringLiteral("Form9"));
+        const VbForm* other = forms().find(QStringLiteral("Form11"));
+        sheetVisibleAtShow = (sheet && sheet->isVisible()) || (other && other->isVisible());
+        LoggedForm::showEvent(e);
+    }
+};
+
+void LoadReturnWindows()
+{
+    forms().get<TestForm1>();
+    forms().get<TestForm3>();
+    forms().get<TestForm5>();
+    forms().get<TestForm9>();
+    forms().get<TestForm11>();
+    forms().get<TestMDIForm1>();
+    ShowLog().clear();
+}
+
+QStringList VisibleWindows()
+{
+    QStringList names;
+    for (VbForm* f : forms().loaded())
+        if (f->isVisible())
+            names << f->Name();
+    names.sort();
+    return names;
+}
+
+FormVS* Preview() { return static_cast<FormVS*>(forms().find(QStringLiteral("FormVS"))); }
+
+QString DocumentText(const PreviewDocument& doc)
+{
+    QString text;
+    for (int p = 1; p <= doc.pageCount(); ++p)
+        for (const DocItem& item : doc.page(p).items)
+            if (const auto* r = std::get_if<DocTextRun>(&item))
+                text += r->text + QLatin1Char('|');
+    return text;
+}
+
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A two-page document with "target" on both pages.
+void WriteSample(VbPreview& vs)
+{
+    vs.DocFontName(QStringLiteral("Tahoma"));
+    vs.DocFontSize(10);
+    vs.DocParagraph(QStringLiteral("Sample report target"));
+    vs.DocParagraph(QStringLiteral("second line"));
+    vs.DocNewPage();
+    vs.DocParagraph(QStringLiteral("page two target"));
+}
+
+class PreviewWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u = &freshUi();
+        findTextState() = {};
+        SetProgramFolder(QString());
+    }
+    void TearDown() override
+    {
+        forms().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetProgramFolder(QString());
+    }
+    ScriptedUi* u = nullptr;
+};
+
+TEST_F(PreviewWindow, ReturnTagsShowTheirWindows)
+{
+    struct Case {
+        const char* tag;
+        QStringList shown;
+        bool picture1, picture2;
+    };
+    const Case cases[] = {
+        { "Frm5", { "Form5" }, false, false },
+        { "Frm3", { "Form3" }, false, false },
+        { "Frm1", { "Form1" }, false, false },
+        { "Frm9", { "Form9", "MDIForm1" }, true, false },
+        { "Frm11", { "Form11", "MDIForm1" }, false, true },
+        { "", {}, false, false },
+        { "Frm7", {}, false, false },
+        { "frm5", {}, false, false }, // tags are compared exactly
+    };
+    for (const Case& c : cases) {
+        freshUi();
+        LoadReturnWindows();
+        auto& mdi = forms().get<TestMDIForm1>();
+        mdi.Picture1->setVisible(!c.picture1);
+        mdi.Picture2->setVisible(!c.picture2);
+        ShowPreviewReturnForm(QString::fromLatin1(c.tag));
+        EXPECT_EQ(VisibleWindows(), c.shown) << c.tag;
+        if (c.shown.contains(QStringLiteral("MDIForm1"))) {
+            // Toolbars and sheet first, then the container.
+            EXPECT_EQ(mdi.Picture1->Visible(), c.picture1) << c.tag;
+            EXPECT_EQ(mdi.Picture2->Visible(), c.picture2) << c.tag;
+            EXPECT_EQ(mdi.p1AtShow, c.picture1) << c.tag;
+            EXPECT_EQ(mdi.p2AtShow, c.picture2) << c.tag;
+            EXPECT_TRUE(mdi.sheetVisibleAtShow) << c.tag;
+        }
+    }
+    // A window that is not loaded is not shown, and nothing fails.
+    freshUi();
+    ShowPreviewReturnForm(QStringLiteral("Frm9"));
+    ShowPreviewReturnForm(QStringLiteral("Frm5"));
+    EXPECT_TRUE(VisibleWindows().isEmpty());
+}
+
+TEST_F(PreviewWindow, OpeningSetsTheKindsMarginsAndTag)
+{
+    struct Case {
+        PreviewKind kind;
+        double left, right, top, bottom;
+        const char* tag;
+    };
+    const Case cases[] = {
+        { PreviewKind::ChildSupportReport, 700, 720, 360, 300, "Frm5" },
+        { PreviewKind::AlimonyReport, 700, 720, 360, 300, "Frm3" },
+        { PreviewKind::HelpDocument, 720, 720, 720, 300, "Frm1" },
+        { PreviewKind::ChildSupportOrder, 760, 500, 500, 300, "Frm9" }, // the window's own
+        { PreviewKind::SpousalSupportOrder, 760, 500, 500, 300, "Frm11" },
+    };
+    for (const Case& c : cases) {
+        freshUi();
+        double startX = -1, startY = -1;
+        FormVS& vs = OpenPreview(c.kind, [&](VbPreview& doc) {
+            startX = doc.DocX();
+            startY = doc.DocY();
+            WriteSample(doc);
+            doc.DocEnd(); // the report writers end the document themselves
+        });
+        EXPECT_TRUE(vs.isVisible());
+        EXPECT_EQ(shared().PreviewReturnForm, QString::fromLatin1(c.tag));
+        EXPECT_DOUBLE_EQ(vs.VS->DocMarginLeft(), c.left);
+        EXPECT_DOUBLE_EQ(vs.VS->DocMarginRight(), c.right);
+        EXPECT_DOUBLE_EQ(vs.VS->DocMarginTop(), c.top);
+        EXPECT_DOUBLE_EQ(vs.VS->DocMarginBottom(), c.bottom);
+        EXPECT_DOUBLE_EQ(startX, c.left); // the body starts at the margins
+        EXPECT_DOUBLE_EQ(startY, c.top);
+        EXPECT_TRUE(vs.VS->DocPreviewMode());
+        EXPECT_TRUE(vs.VS->DocEnded());
+        EXPECT_EQ(vs.VS->pageCount(), 2);
+        EXPECT_EQ(vs.VS->DocPreviewPage(), 1);
+        EXPECT_EQ(vs.VS->BackColor(), Colors::White);
+    }
+}
+
+TEST_F(PreviewWindow, TheSecondPassOfAnOrderReplacesTheFirst)
+{
+    FormVS& vs = OpenPreviewWindow(false);
+    EXPECT_FALSE(vs.isVisible());
+    WritePreviewDocument(vs, PreviewKind::ChildSupportOrder, [](VbPreview& d) {
+        d.DocParagraph(QStringLiteral("first pass"));
+        d.DocNewPage();
+        d.DocParagraph(QStringLiteral("first pass page 2"));
+    });
+    vs.Show();
+    WritePreviewDocument(vs, PreviewKind::ChildSupportOrder, [](VbPreview& d) { d.DocParagraph(QStringLiteral("second pass")); });
+    EXPECT_TRUE(vs.isVisible());
+    EXPECT_EQ(vs.VS->pageCount(), 1);
+    EXPECT_EQ(DocumentText(*vs.VS), QStringLiteral("second pass|"));
+    EXPECT_EQ(vs.VS->DocTextMode(), 0);
+}
+
+// Leaving the preview puts the scales where a normal fitting leaves them:
+// the screen's (1024 x 768 against 800 x 600: 1.28) times "MonAdj".
+TEST_F(PreviewWindow, LeavingUnloadsAndRestoresTheScales)
+{
+    struct Case {
+        const char* name;
+        const char* monAdj;
+        bool closeBox;
+        bool savePdf; // a PDF saved first fits the notice with the adjustment
+        float scale;
+    };
+    const Case cases[] = {
+        { "exit", "0.8", false, false, 1.28f * 0.8f },
+        { "close box", "0.8", true, false, 1.28f * 0.8f },
+        { "exit after a save", "0.8", false, true, 1.28f * 0.8f },
+        { "close box after a save", "0.8", true, true, 1.28f * 0.8f },
+        { "exit, no adjustment", "1", false, false, 1.28f },
+        { "exit, adjustment out of range", "0.3", false, true, 1.28f },
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        ScriptedUi& s = freshUi();
+        s.screenInfo = { 1024, 768, 96, 96 };
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+        LoadReturnWindows();
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+        EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.28f) << c.name; // the preview is fitted without it
+        if (c.savePdf) {
+            s.fileNames.push_back(dir.filePath(QStringLiteral("x.pdf")));
+            vs.SaveAsPDFile->click();
+            auto* notice = static_cast<Form15*>(forms().find(QStringLiteral("Form15")));
+            ASSERT_NE(notice, nullptr) << c.name;
+            notice->OK->click();
+        }
+        ShowLog().clear();
+        if (c.closeBox)
+            vs.close();
+        else
+            vs.Exit->click();
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << c.name;
+        EXPECT_NEAR(shared().HorizontalScale, c.scale, 1e-5) << c.name;
+        EXPECT_NEAR(shared().VerticalScale, c.scale, 1e-5) << c.name;
+        EXPECT_NEAR(shared().FontScale, c.scale, 1e-5) << c.name;
+        EXPECT_EQ(VisibleWindows(), QStringList { QStringLiteral("Form1") }) << c.name;
+    }
+    // The next opening gets a new window with a new document.
+    freshUi();
+    FormVS& again = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) { d.DocParagraph(QStringLiteral("new")); });
+    EXPECT_EQ(DocumentText(*again.VS), QStringLiteral("new|"));
+}
+
+TEST_F(PreviewWindow, FindFirstNextAndNotFound)
+{
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    vs.VS->DocPenWidth(10);
+    vs.VS->DocPenColor(0x00FF00);
+    vs.VS->DocPenStyle(2);
+    vs.VS->DocFillStyle(0);
+    bool ran = false;
+    u->modalActions.push_back([&](VbForm& form) {
+        ran = true;
+        auto& find = static_cast<FormFind&>(form);
+        EXPECT_DOUBLE_EQ(vs.VS->DocPenWidth(), 50); // the highlight pen while the dialog is up
+        EXPECT_EQ(vs.VS->DocPenColor(), 200u);
+        EXPECT_EQ(vs.VS->DocPenStyle(), 0);
+        EXPECT_EQ(vs.VS->DocFillStyle(), 1);
+        find.txtFind->setText(QStringLiteral("target"));
+        find.btnFind[0]->click();
+        EXPECT_EQ(findTextState().FindPage, 1);
+        EXPECT_EQ(vs.VS->page(1).overlay.size(), 1u);
+        find.btnFind[1]->click();
+        EXPECT_EQ(findTextState().FindPage, 2);
+        EXPECT_EQ(vs.VS->DocPreviewPage(), 2);
+        EXPECT_TRUE(vs.VS->page(1).overlay.empty());
+        EXPECT_EQ(vs.VS->page(2).overlay.size(), 1u);
+        find.btnFind[1]->click(); // no more: "Not Found", and the next search starts on page 1
+        EXPECT_EQ(findTextState().FindPage, 0);
+        ASSERT_EQ(u->infoBoxes.size(), 1u);
+        EXPECT_EQ(u->infoBoxes[0].first, QStringLiteral("Not Found"));
+        EXPECT_EQ(u->infoBoxes[0].second, QStringLiteral("Cannot find the string ' target ' in the document. "));
+        find.btnFind[1]->click();
+        EXPECT_EQ(findTextState().FindPage, 1);
+        EXPECT_EQ(vs.VS->DocPreviewPage(), 1);
+        find.Exit->click();
+    });
+    vs.Findtxt->click();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormFind")));
+    EXPECT_TRUE(vs.VS->page(1).overlay.empty()); // Exit takes the highlight away
+    EXPECT_DOUBLE_EQ(vs.VS->DocPenWidth(), 10); // and the pen is put back
+    EXPECT_EQ(vs.VS->DocPenColor(), 0x00FF00u);
+    EXPECT_EQ(vs.VS->DocPenStyle(), 2);
+    EXPECT_EQ(vs.VS->DocFillStyle(), 0);
+}
+
+TEST_F(PreviewWindow, ClosingFindByItsCloseBoxTakesTheHighlightAway)
+{
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    u->modalActions.push_back([&](VbForm& form) {
+        auto& find = static_cast<FormFind&>(form);
+        find.txtFind->setText(QStringLiteral("target"));
+        find.btnFind[0]->click();
+        ASSERT_EQ(vs.VS->page(1).overlay.size(), 1u);
+        find.close();
+    });
+    vs.Findtxt->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormFind")));
+    EXPECT_TRUE(vs.VS->page(1).overlay.empty());
+
+    // The place of the search outlives the preview: Find Next in a new one
+    // goes on from page 1's hit to page 2.
+    vs.Exit->click();
+    FormVS& second = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    u->modalActions.push_back([&](VbForm& form) {
+        auto& find = static_cast<FormFind&>(form);
+        find.txtFind->setText(QStringLiteral("target"));
+        find.btnFind[1]->click();
+        EXPECT_EQ(findTextState().FindPage, 2);
+        find.Exit->click();
+    });
+    second.Findtxt->click();
+}
+
+TEST_F(PreviewWindow, SaveAsPdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+
+    // Cancelled: nothing written, nothing said.
+    vs.SaveAsPDFile->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15")));
+    EXPECT_TRUE(u->messages.empty());
+    ASSERT_EQ(u->fileRequests.size(), 1u);
+    const FileDialogRequest& r = u->fileRequests[0];
+    EXPECT_EQ(r.filter, QStringLiteral("Portable Document File (PDF)|*.pdf"));
+    EXPECT_EQ(r.defaultExtension, QStringLiteral("pdf"));
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(r.initialDir.isEmpty());
+    EXPECT_TRUE(r.fileName.isEmpty());
+
+    u->fileNames.push_back(path);
+    vs.SaveAsPDFile->click();
+    auto* notice = static_cast<Form15*>(forms().find(QStringLiteral("Form15")));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->Label1->Visible());
+    EXPECT_TRUE(notice->OK->Visible());
+    EXPECT_EQ(notice->Caption(), QStringLiteral("SAVING IMAGE"));
+    notice->OK->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15")));
+    EXPECT_TRUE(u->messages.empty());
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), { path });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+    const QString text = RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("Sample report target"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("page two target"))) << text.toStdString();
+
+    // A file that cannot be written: the notice goes and a message names the file.
+    const QString bad = dir.filePath(QStringLiteral("missing-folder/report.pdf"));
+    u->fileNames.push_back(bad);
+    vs.SaveAsPDFile->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15")));
+    ASSERT_EQ(u->messages.size(), 1u);
+    EXPECT_TRUE(u->messages[0].text.contains(QDir::toNativeSeparators(bad))) << u->messages[0].text.toStdString();
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FormVS")));
+}
+
+TEST_F(PreviewWindow, SaveAsPdfStartsInTheDataFolder)
+{
+    QTemporaryDir data, elsewhere;
+    struct Case {
+        const char* name;
+        QString fileSaveDefault;
+        QString dataLoc;
+        QString initialDir;
+        QString dataFolder;
+    };
+    const QString gone = data.filePath(QStringLiteral("no-such-folder"));
+    const Case cases[] = {
+        { "user default", QStringLiteral("UserDefault"), data.path(), data.path(), data.path() },
+        { "user default, folder gone", QStringLiteral("UserDefault"), gone, QString(), gone },
+        { "windows default", QStringLiteral("WindowsDefault"), data.path(), QString(), QStringLiteral("unchanged") },
+        { "no setting", QString(), data.path(), QString(), QStringLiteral("unchanged") },
+    };
+    const QString workingFolder = QDir::currentPath();
+    for (const Case& c : cases) {
+        ScriptedUi& s = freshUi();
+        shared().DataFolder = QStringLiteral("unchanged");
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), c.fileSaveDefault);
+        SaveSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"), c.dataLoc);
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+        const QString chosen = elsewhere.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.name)));
+        s.fileNames.push_back(chosen);
+        vs.SaveAsPDFile->click();
+        ASSERT_EQ(s.fileRequests.size(), 1u) << c.name;
+        EXPECT_EQ(s.fileRequests[0].initialDir, c.initialDir) << c.name;
+        EXPECT_EQ(shared().DataFolder, c.dataFolder) << c.name; // even though another folder was chosen
+        EXPECT_EQ(QDir::currentPath(), workingFolder) << c.name;
+        EXPECT_TRUE(QFile::exists(chosen)) << c.name;
+    }
+}
+
+TEST_F(PreviewWindow, PrintGoesToTheCurrentPrinter)
+{
+    QTemporaryDir dir;
+    u->pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+
+    u->printerDialogAnswers.push_back(false); // cancelled: nothing printed, nothing said
+    vs.PrintDocument->click();
+    EXPECT_FALSE(QFile::exists(u->pdfPath));
+    EXPECT_TRUE(u->messages.empty());
+
+    vs.PrintDocument->click();
+    ASSERT_TRUE(QFile::exists(u->pdfPath));
+    const QString text = RunTool(QStringLiteral("pdftotext"), { u->pdfPath, QStringLiteral("-") });
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("page two target")));
+    EXPECT_FALSE(vs.VS->DocPrintFlag());
+    EXPECT_TRUE(u->messages.empty());
+
+    // A printer that fails says so and names it.
+    const QString broken = dir.filePath(QStringLiteral("no-folder/printer.pdf"));
+    u->printer().setOutputFileName(broken);
+    vs.PrintDocument->click();
+    ASSERT_EQ(u->messages.size(), 1u);
+    EXPECT_TRUE(u->messages[0].text.contains(broken)) << u->messages[0].text.toStdString();
+}
+
+TEST_F(PreviewWindow, HelpDocumentsFromTheProgramFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYRA_REPORTS_DATA "/help_fixture.rtf"), folder.filePath(QStringLiteral("2025MCSFM.rtf"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYRA_REPORTS_DATA "/help_fixture.rtf"), folder.filePath(QStringLiteral("2025MCSFSup.rtf"))));
+    SetProgramFolder(folder.path());
+
+    struct Case {
+        const char* name;
+        void (*command)();
+    };
+    for (const Case c : { Case { "MCSFM", MCSFM }, Case { "MCSFMSup", MCSFMSup } }) {
+        freshUi();
+        SetProgramFolder(folder.path());
+        forms().get<TestForm1>().Show();
+        shared().PreviewReturnForm = QStringLiteral("Frm5");
+        c.command();
+        FormVS* vs = Preview();
+        ASSERT_NE(vs, nullptr) << c.name;
+        EXPECT_TRUE(vs->isVisible()) << c.name;
+        EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible()) << c.name; // stays under the preview
+        EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm1")) << c.name;
+        EXPECT_DOUBLE_EQ(vs->VS->DocMarginLeft(), 720);
+        EXPECT_DOUBLE_EQ(vs->VS->DocMarginRight(), 720);
+        EXPECT_DOUBLE_EQ(vs->VS->DocMarginTop(), 720);
+        EXPECT_DOUBLE_EQ(vs->VS->DocMarginBottom(), 300);
+        // Every paragraph keeps its first word although its line begins
+        // right after the "\par" that ends the line before.
+        EXPECT_EQ(DocumentText(*vs->VS),
+            QString::fromUtf8("Formula Manual|Section 1.01|Purpose|The caf\xC3\xA9 rule \xE2\x80\x94 one line.|Closing words|"))
+            << c.name;
+        const auto& first = std::get<DocTextRun>(vs->VS->page(1).items.front());
+        EXPECT_DOUBLE_EQ(first.x, 720);
+        EXPECT_TRUE(first.font.bold);
+        EXPECT_DOUBLE_EQ(first.font.size, 14);
+        vs->Exit->click();
+        EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
+    }
+}
+
+TEST_F(PreviewWindow, AMissingHelpDocumentIsNamedAndOpensNoPreview)
+{
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path());
+    UserManual();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS")));
+    ASSERT_EQ(u->messages.size(), 1u);
+    EXPECT_TRUE(u->messages[0].text.contains(QStringLiteral("Rivavuzu_Rizi_Dovudu.riv"))) << u->messages[0].text.toStdString();
+    EXPECT_TRUE(u->messages[0].text.contains(QStringLiteral("not installed")));
+
+    // An empty file is no better.
+    QFile empty(folder.filePath(QStringLiteral("2025MCSFM.rtf")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    MCSFM();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS")));
+    ASSERT_EQ(u->messages.size(), 2u);
+    EXPECT_TRUE(u->messages[1].text.contains(QStringLiteral("2025MCSFM.rtf")));
+}
+
+} // namespace
