@@ -173,7 +173,7 @@ void VbForm::setWindowState(State s)
 {
     state_ = s;
     if (!isVisible()) return;
-    if (s == State::Maximized) showMaximized();
+    if (s == State::Maximized) showFullyMaximized();
     else if (s == State::Minimized) showMinimized();
     else {
         showNormal();
@@ -195,10 +195,18 @@ void VbForm::Show(bool modal)
         modal_ = false;
         return;
     }
-    if (state_ == State::Maximized) showMaximized();
+    if (state_ == State::Maximized) showFullyMaximized();
     else show();
     raise();
     activateWindow();
+}
+
+void VbForm::showFullyMaximized()
+{
+    // Without a window manager a maximise request changes nothing: take the
+    // screen's free area ourselves first.
+    if (QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());
+    showMaximized();
 }
 
 void VbForm::changeEvent(QEvent* e)

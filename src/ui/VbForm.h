@@ -105,6 +105,7 @@ private:
     friend class Forms;
     void adopt(std::unique_ptr<VbControl> c);
     void applyWindowGeometry();
+    void showFullyMaximized();
     QString name_;
     TwipsRect design_, cur_;
     VbColor back_ = Colors::ButtonFace;
