@@ -1,5 +1,7 @@
 #include "reports/DocPainter.h"
 
+#include "ui/VbControls.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -7,10 +9,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
-QColor DocColor(uint32_t bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
+QColor DocColor(uint32_t bgr) { return resolveColor(VbColor(bgr)); }
 
 namespace {
 

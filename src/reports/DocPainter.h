@@ -10,7 +10,7 @@ class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
 
-// A colour of the &H00BBGGRR kind (red in the low byte).
+// A colour of the &H00BBGGRR kind (red in the low byte), or a system colour index.
 QColor DocColor(uint32_t bgr);
 
 // Paints page `number` (from 1) with its overlay. The painter's unit must be

@@ -21,15 +21,33 @@ struct FontMetrics {
         ascent = fm.ascent();
         space = fm.horizontalAdvance(QLatin1Char(' '));
     }
+    // Words come back again and again; shaping each once keeps layout fast.
+    double advance(const QString& text) const
+    {
+        auto it = advances.constFind(text);
+        if (it != advances.constEnd())
+            return *it;
+        if (advances.size() > 50000)
+            advances.clear();
+        const double w = fm.horizontalAdvance(text);
+        advances.insert(text, w);
+        return w;
+    }
     QFont font;
     QFontMetricsF fm;
     double height;
     double ascent;
     double space;
+    mutable QHash<QString, double> advances;
 };
 
 const FontMetrics& MetricsOf(const DocFont& f)
 {
+    // Writers change the font seldom: the last one answers most calls.
+    static DocFont lastFont;
+    static const FontMetrics* last = nullptr;
+    if (last && f == lastFont)
+        return *last;
     static QHash<QString, std::shared_ptr<FontMetrics>> cache;
     const QString key = QStringLiteral("%1|%2|%3%4%5")
                             .arg(f.name)
@@ -40,10 +58,12 @@ const FontMetrics& MetricsOf(const DocFont& f)
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.insert(key, std::make_shared<FontMetrics>(DocQFont(f)));
-    return *it.value();
+    lastFont = f;
+    last = it.value().get();
+    return *last;
 }
 
-double Advance(const DocFont& f, const QString& text) { return MetricsOf(f).fm.horizontalAdvance(text); }
+double Advance(const DocFont& f, const QString& text) { return MetricsOf(f).advance(text); }
 
 } // namespace
 
@@ -273,7 +293,7 @@ void PreviewDocument::commitLine(std::vector<Piece>& pieces, double lineAscent)
             ++j;
         }
         const FontMetrics& m = MetricsOf(run.font);
-        run.width = m.fm.horizontalAdvance(run.text);
+        run.width = end - run.x;
         run.height = m.height;
         run.ascent = m.ascent;
         run.y = y_ + (lineAscent - m.ascent);
@@ -403,7 +423,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                 ++j;
             QString word = t.mid(i, j - i);
             i = j;
-            double w = m.fm.horizontalAdvance(word);
+            double w = m.advance(word);
             if (x + pendingSpace + w > rightEdge() + Epsilon) {
                 // Wrap before the word when the line has something on it or
                 // begins right of the margin; a word wider than the line is cut.
