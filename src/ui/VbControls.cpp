@@ -86,10 +86,13 @@ void VbControl::applyColors()
     if (!widget_) return;
     QPalette pal = widget_->palette();
     if (hasFore_) {
+        // Disabled controls keep the palette's greyed text.
         const QColor c = resolveColor(fore_);
-        pal.setColor(QPalette::WindowText, c);
-        pal.setColor(QPalette::Text, c);
-        pal.setColor(QPalette::ButtonText, c);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::WindowText, c);
+            pal.setColor(group, QPalette::Text, c);
+            pal.setColor(group, QPalette::ButtonText, c);
+        }
     }
     if (hasBack_) {
         const QColor c = resolveColor(back_);
@@ -424,10 +427,25 @@ void VbComboBox::setSelStart(int pos)
     if (combo_->lineEdit()) combo_->lineEdit()->setCursorPosition(pos);
 }
 
+namespace {
+// A frame without a border draws nothing but its background (which the
+// widget fills from its palette); with one, it is the usual group box.
+class FrameBox : public QGroupBox {
+public:
+    FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!isFlat()) QGroupBox::paintEvent(e);
+    }
+};
+}
+
 VbFrame::VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool border)
     : VbControl(form, CtlKind::Frame, spec.name, spec.index)
 {
-    frame_ = new QGroupBox(caption, parentWidget(form, spec));
+    frame_ = new FrameBox(caption, parentWidget(form, spec));
     frame_->setFlat(!border);
     setWidget(frame_);
     initGeometry(spec.rect);
@@ -439,12 +457,6 @@ void VbFrame::applyColors()
 {
     VbControl::applyColors();
     frame_->setAutoFillBackground(true);
-    // A style sheet does not fill from the palette; it names the colour. The
-    // rule matches borderless frames only, so bordered frames inside keep
-    // their border.
-    if (frame_->isFlat())
-        frame_->setStyleSheet(QStringLiteral("QGroupBox[flat=\"true\"]{border:0px;margin:0px;background-color:%1;}")
-                                  .arg(resolveColor(BackColor()).name()));
 }
 
 // A push button drawn in the button style of the preferences.

@@ -123,7 +123,6 @@ TEST(VbFrame, BorderlessFramePaintsItsBackColourAndABorderedFrameInsideKeepsItsB
     w.show();
     const QImage outerImage = outer->widget()->grab().toImage();
     EXPECT_EQ(outerImage.pixelColor(5, 5), QColor(0, 255, 0));
-    EXPECT_TRUE(inner->widget()->styleSheet().isEmpty());
     EXPECT_FALSE(static_cast<QGroupBox*>(inner->widget())->isFlat());
 }
 }
