@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <cmath>
+#include <memory>
 
 QColor resolveColor(VbColor color)
 {
@@ -248,8 +249,9 @@ void VbControl::setVisible(bool v)
 }
 bool VbControl::Enabled() const
 {
+    // The control's own setting; a disabled container does not change it.
     if (action_) return action_->isEnabled();
-    return widget_ ? widget_->isEnabled() : true;
+    return widget_ ? !widget_->testAttribute(Qt::WA_ForceDisabled) : true;
 }
 void VbControl::setEnabled(bool e)
 {
@@ -389,6 +391,13 @@ void ClearOptionGroup(const std::vector<VbOptionButton*>& options)
     for (auto* o : options) o->setValue(false);
 }
 
+VbOptionButton* VbOptionGroup::Selected() const
+{
+    for (auto* o : options_)
+        if (o->Value()) return o;
+    return nullptr;
+}
+
 VbComboBox::VbComboBox(VbForm* form, const CtlSpec& spec, const QStringList& items, bool editable)
     : VbControl(form, CtlKind::ComboBox, spec.name, spec.index)
 {
@@ -420,6 +429,21 @@ void VbComboBox::setText(const QString& t)
 void VbComboBox::onClick(std::function<void()> handler)
 {
     QObject::connect(combo_, &QComboBox::activated, combo_, [handler](int) { handler(); });
+}
+
+void VbComboBox::onEdited(std::function<void()> handler)
+{
+    QLineEdit* edit = combo_->lineEdit();
+    if (!edit) return;
+    auto dirty = std::make_shared<bool>(false);
+    QObject::connect(edit, &QLineEdit::textEdited, combo_, [dirty](const QString&) { *dirty = true; });
+    // A list choice replaces whatever was typed.
+    QObject::connect(combo_, &QComboBox::activated, combo_, [dirty](int) { *dirty = false; });
+    QObject::connect(edit, &QLineEdit::editingFinished, combo_, [dirty, handler]() {
+        if (!*dirty) return;
+        *dirty = false;
+        handler();
+    });
 }
 
 void VbComboBox::setSelStart(int pos)
@@ -673,10 +697,19 @@ VbMenu::VbMenu(VbForm* form, const QString& name, int index, QAction* action)
 {
     setAction(action);
     declareColors(false, false);
+    // Qt flips a checkable action before its handlers run; put the mark back
+    // (this connection comes first, so handlers see the mark code last set).
+    QObject::connect(action, &QAction::triggered, action, [this, action]() {
+        if (action->isCheckable() && action->isChecked() != checked_) {
+            const QSignalBlocker block(action);
+            action->setChecked(checked_);
+        }
+    });
 }
 
 void VbMenu::setChecked(bool c)
 {
+    checked_ = c;
     action()->setCheckable(true);
     action()->setChecked(c);
 }

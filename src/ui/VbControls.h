@@ -219,6 +219,21 @@ private:
 // Unselects every option of a group so that none is selected.
 void ClearOptionGroup(const std::vector<VbOptionButton*>& options);
 
+// Option buttons that share a container and may be left with none selected.
+class VbOptionGroup {
+public:
+    VbOptionGroup() = default;
+    VbOptionGroup(std::initializer_list<VbOptionButton*> options) : options_(options) {}
+    const std::vector<VbOptionButton*>& options() const { return options_; }
+    // The first selected option in the group's order, or none.
+    VbOptionButton* Selected() const;
+    // Unselects them all; as any unselection, runs no handling.
+    void Clear() { ClearOptionGroup(options_); }
+
+private:
+    std::vector<VbOptionButton*> options_;
+};
+
 class VbComboBox : public VbControl {
 public:
     // editable: a drop-down combo whose text can be typed; else a drop-down list.
@@ -230,6 +245,9 @@ public:
     int ListIndex() const { return combo_->currentIndex(); }
     // The list choice (user's pick): connect to combo()->activated.
     void onClick(std::function<void()> handler);
+    // The user typed in the text and left it (Enter or focus away); text set
+    // by code and a list choice do not count.
+    void onEdited(std::function<void()> handler);
     void setSelStart(int pos);
 
 private:
@@ -312,12 +330,16 @@ private:
 };
 
 // A menu entry: a command, a submenu, or a separator ("-").
+// A choice never changes its own check mark: only code does.
 class VbMenu : public VbControl {
 public:
     VbMenu(VbForm* form, const QString& name, int index, QAction* action);
-    bool Checked() const { return action()->isChecked(); }
+    bool Checked() const { return checked_; }
     void setChecked(bool c);
     void onClick(std::function<void()> handler);
     // Runs its click handling, as the user's choice would.
     void click() { action()->trigger(); }
+
+private:
+    bool checked_ = false;
 };

@@ -73,6 +73,8 @@ VbMenu* VbForm::addMenu(const QString& name, const QString& caption, VbMenu* par
 VbMenu* VbForm::addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index)
 {
     QAction* a = parent->action()->menu()->addAction(caption);
+    // An item captioned "-" is a separator line that keeps its name.
+    if (caption == QStringLiteral("-")) a->setSeparator(true);
     return add<VbMenu>(name, index, a);
 }
 

@@ -69,6 +69,7 @@ public:
     }
     // A top-level menu, a submenu item (parent a menu), or a command.
     VbMenu* addMenu(const QString& name, const QString& caption, VbMenu* parent = nullptr, int index = -1);
+    // A caption "-" makes a separator line that keeps its name.
     VbMenu* addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index = -1);
     void addMenuSeparator(VbMenu* parent);
 
