@@ -95,6 +95,15 @@ void InitScreenAndForms()
     s.USSOSheetSize = QStringLiteral("Large");
     // The scales stay without the user's adjustment until the next fitting.
     MeasureScreen();
+
+    Form1& caseWindow = forms().get<Form1>();
+    const bool lastLocation =
+        GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) == QStringLiteral("WindowsDefault");
+    caseWindow.LastLocation->setChecked(lastLocation);
+    caseWindow.UserDefault->setChecked(!lastLocation);
+    for (VbComboBox* combo : {caseWindow.ClaimStateTaxCombo, caseWindow.PayerStateTaxCombo,
+             caseWindow.ClaimLocalTaxCombo, caseWindow.PayerLocalTaxCombo})
+        combo->setSelStart(0);
 }
 
 bool Main()

@@ -58,4 +58,10 @@ struct StartupValues {
     int16_t SecondFamilyStatus = 0;
     int16_t ClaimSecondFamilyMinors = 0;
     int16_t PayerSecondFamilyMinors = 0;
+
+    // Case window: the party roles and the city tax classes its handlers set.
+    QString ClaimParentLabel;
+    QString PayerParentLabel;
+    QString ClaimLocalTaxCode;
+    QString PayerLocalTaxCode;
 };
