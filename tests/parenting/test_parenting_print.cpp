@@ -57,17 +57,18 @@ VbOptionButton* roleOption(const char* name)
 
 TEST(ParentingTimePrintout, OneChildHalfTheYear)
 {
+    // A fresh case window shows its role options with "Mother" chosen.
     Printout p(1, {"182.5"});
     const QStringList l = p.lines();
     EXPECT_EQ(l, (QStringList{
         "Parenting Time Claimant's Nights Other Party's Nights",
-        "(By Child)",
+        "(By Child) (Mother) (Father)",
         "Only Child 182.5 182.5",
         "Average Parenting Time Claimant's Av. Nights Other Party's Av. Nights",
-        "(By Family Size)",
+        "(By Family Size) (Mother) (Father)",
         "1 Child 182.5 182.5",
         "Sum of Days to the 2.5 Power Factor Claimant's Factor Other Party's Factor",
-        "(By Family Size)",
+        "(By Family Size) (Mother) (Father)",
         "1 Child .500 .500",
         "Note: Claimant's Factor Equals: (Claimant's Av. Nights to the 2.5 Power) Divided By (The Sum Of The Other Party's Av. Nights to the 2.5 Power Plus The Claimant's Av. Nights to the 2.5 Power)",
         "Note: Other Party's Factor Equals: (Other Party's Av. Nights to the 2.5 Power) Divided By (The Sum Of The Other Party's Av. Nights to the 2.5 Power Plus The Claimant's Av. Nights to the 2.5 Power)",
