@@ -16,10 +16,11 @@ struct LinePlace {
     float x1, y1, x2, y2;
 };
 // Line1, Line2, Line3 as designed.
-constexpr LinePlace kLines[3] = {{-60, 2775, 8280, 2760}, {-30, 4170, 8280, 4170}, {-30, 1320, 8280, 1320}};
+constexpr LinePlace kLines[3] = { { -60, 2775, 8280, 2760 }, { -30, 4170, 8280, 4170 }, { -30, 1320, 8280, 1320 } };
 }
 
-Form23::Form23() : VbForm(QStringLiteral("Form23"))
+Form23::Form23()
+    : VbForm(QStringLiteral("Form23"))
 {
     // The designed height holds the title bar and the whole frame.
     setDesign(0, 0, 8475, 5895);
@@ -28,73 +29,81 @@ Form23::Form23() : VbForm(QStringLiteral("Form23"))
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FontSize = 12;
 
-    Frame1 = add<VbFrame>(CtlSpec{QStringLiteral("Frame1"), -1, {120, 90, 8265, 5265}}, QString(), false);
+    Frame1 = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 120, 90, 8265, 5265 } }, QString(), false);
     auto option = [this](const char* name, const TwipsRect& r, const QString& caption, VbControl* in, float size) {
-        auto* o = add<VbOptionButton>(CtlSpec{QString::fromLatin1(name), -1, r, size, true, in}, caption);
+        auto* o = add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, size, true, in }, caption);
         return o;
     };
-    auto label = [this](const char* name, const TwipsRect& r, const QString& caption, float size = 8.25f,
-                     bool bold = false) {
-        return add<VbLabel>(CtlSpec{QString::fromLatin1(name), -1, r, size, bold, Frame1}, caption);
-    };
+    auto label
+        = [this](const char* name, const TwipsRect& r, const QString& caption, float size = 8.25f, bool bold = false) {
+              return add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, size, bold, Frame1 }, caption);
+          };
     auto result = [this](const char* name, const TwipsRect& r) {
-        auto* b = add<VbTextBox>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, Frame1});
+        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, Frame1 });
         b->setBackColor(kResultBack);
         b->setLocked(true);
         return b;
     };
     auto note = [this](const char* name, const TwipsRect& r, const QString& text) {
-        auto* t = add<VbTextArea>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, Frame1}, text);
+        auto* t = add<VbTextArea>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, Frame1 }, text);
         t->setLocked(true);
         t->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return t;
     };
 
-    DoNotImpute = option("DoNotImpute", {90, 0, 5625, 270}, QStringLiteral("Do Not Impute"), Frame1, 9.75f);
-    DoNot = note("DoNot", {390, 330, 7545, 915},
-        QStringLiteral("If either of the Income Imputation Options are selected below, then this party's income will be "
-                       "Imputed and entered as Earned Wages. The Median Income Tables are based on the US Bureau of "
-                       "Census Current Population Survey (CPS) published in 2025 using 2024 data. Minimum Wage for each "
-                       "state is current as of 1/1/2026. 40 Hour work week is assumed.\n"));
+    DoNotImpute = option("DoNotImpute", { 90, 0, 5625, 270 }, QStringLiteral("Do Not Impute"), Frame1, 9.75f);
+    DoNot = note("DoNot", { 390, 330, 7545, 915 },
+        QStringLiteral(
+            "If either of the Income Imputation Options are selected below, then this party's income will be "
+            "Imputed and entered as Earned Wages. The Median Income Tables are based on the US Bureau of "
+            "Census Current Population Survey (CPS) published in 2025 using 2024 data. Minimum Wage for each "
+            "state is current as of 1/1/2026. 40 Hour work week is assumed.\n"));
     Line3 = add<VbLine>(QStringLiteral("Line3"), -1, kLines[2].x1, kLines[2].y1, kLines[2].x2, kLines[2].y2, Frame1);
-    WageImpute = option("WageImpute", {90, 1410, 5625, 270}, QStringLiteral("Impute Using 2026 State Min Wage"),
-        Frame1, 9.75f);
-    Label2 = label("Label2", {120, 1980, 975, 225}, QStringLiteral("Select State"));
-    WageCombo = add<VbComboBox>(CtlSpec{QStringLiteral("WageCombo"), -1, {1200, 1935, 2925, 315}, 8.25f, false, Frame1},
-        QStringList(), true);
+    WageImpute = option(
+        "WageImpute", { 90, 1410, 5625, 270 }, QStringLiteral("Impute Using 2026 State Min Wage"), Frame1, 9.75f);
+    Label2 = label("Label2", { 120, 1980, 975, 225 }, QStringLiteral("Select State"));
+    WageCombo
+        = add<VbComboBox>(CtlSpec { QStringLiteral("WageCombo"), -1, { 1200, 1935, 2925, 315 }, 8.25f, false, Frame1 },
+            QStringList(), true);
     WageCombo->setFontName(QStringLiteral("MS Sans Serif"));
-    Label3 = label("Label3", {4860, 1680, 2235, 195}, QStringLiteral("Minimum Hourly Wage Rate"));
-    Hourly = result("Hourly", {7050, 1530, 1095, 375});
-    Label6 = label("Label6", {4860, 2070, 2115, 195}, QStringLiteral("Minimum Gross Income/Mo."));
-    MoMin = result("MoMin", {7050, 1920, 1095, 375});
-    Label7 = label("Label7", {4860, 2460, 2115, 195}, QStringLiteral("Minimum Gross Income/Yr."));
-    YrMin = result("YrMin", {7050, 2310, 1095, 375});
+    Label3 = label("Label3", { 4860, 1680, 2235, 195 }, QStringLiteral("Minimum Hourly Wage Rate"));
+    Hourly = result("Hourly", { 7050, 1530, 1095, 375 });
+    Label6 = label("Label6", { 4860, 2070, 2115, 195 }, QStringLiteral("Minimum Gross Income/Mo."));
+    MoMin = result("MoMin", { 7050, 1920, 1095, 375 });
+    Label7 = label("Label7", { 4860, 2460, 2115, 195 }, QStringLiteral("Minimum Gross Income/Yr."));
+    YrMin = result("YrMin", { 7050, 2310, 1095, 375 });
     Line1 = add<VbLine>(QStringLiteral("Line1"), -1, kLines[0].x1, kLines[0].y1, kLines[0].x2, kLines[0].y2, Frame1);
-    MedianImpute = option("MedianImpute", {120, 2850, 6750, 270},
+    MedianImpute = option("MedianImpute", { 120, 2850, 6750, 270 },
         QStringLiteral("Impute Using 2025 US Census Median Income Tables"), Frame1, 9.75f);
-    Frame2 = add<VbFrame>(CtlSpec{QStringLiteral("Frame2"), -1, {60, 3150, 1215, 855}, 8.25f, false, Frame1}, QString());
-    Option1 = option("Option1", {90, 180, 885, 315}, QStringLiteral("Male"), Frame2, 8.25f);
-    Option2 = option("Option2", {90, 540, 1035, 255}, QStringLiteral("Female"), Frame2, 8.25f);
-    Frame3 = add<VbFrame>(CtlSpec{QStringLiteral("Frame3"), -1, {1350, 3150, 2805, 885}, 8.25f, false, Frame1}, QString());
-    CPSAll = option("CPSAll", {60, 210, 2565, 315}, QStringLiteral("All Workers (FT and  PT)"), Frame3, 8.25f);
-    CPSFull = option("CPSFull", {60, 540, 2565, 255}, QStringLiteral("Only Full Time Workers"), Frame3, 8.25f);
-    Label1 = label("Label1", {4290, 3510, 375, 315}, QStringLiteral("Age"), 8.25f, true);
-    AgeCombo = add<VbComboBox>(CtlSpec{QStringLiteral("AgeCombo"), -1, {4800, 3450, 915, 315}, 8.25f, false, Frame1},
-        QStringList(), true);
+    Frame2 = add<VbFrame>(
+        CtlSpec { QStringLiteral("Frame2"), -1, { 60, 3150, 1215, 855 }, 8.25f, false, Frame1 }, QString());
+    Option1 = option("Option1", { 90, 180, 885, 315 }, QStringLiteral("Male"), Frame2, 8.25f);
+    Option2 = option("Option2", { 90, 540, 1035, 255 }, QStringLiteral("Female"), Frame2, 8.25f);
+    Frame3 = add<VbFrame>(
+        CtlSpec { QStringLiteral("Frame3"), -1, { 1350, 3150, 2805, 885 }, 8.25f, false, Frame1 }, QString());
+    CPSAll = option("CPSAll", { 60, 210, 2565, 315 }, QStringLiteral("All Workers (FT and  PT)"), Frame3, 8.25f);
+    CPSFull = option("CPSFull", { 60, 540, 2565, 255 }, QStringLiteral("Only Full Time Workers"), Frame3, 8.25f);
+    Label1 = label("Label1", { 4290, 3510, 375, 315 }, QStringLiteral("Age"), 8.25f, true);
+    AgeCombo
+        = add<VbComboBox>(CtlSpec { QStringLiteral("AgeCombo"), -1, { 4800, 3450, 915, 315 }, 8.25f, false, Frame1 },
+            QStringList(), true);
     AgeCombo->setFontName(QStringLiteral("MS Sans Serif"));
-    Label5 = label("Label5", {4860, 3150, 2115, 225}, QStringLiteral("Median Gross Income/Mo."));
-    GrossMedian = result("GrossMedian", {7050, 3030, 1095, 375});
-    Label8 = label("Label8", {4860, 3840, 2115, 225}, QStringLiteral("Median Gross Income/Yr."));
-    GrossMedianYr = result("GrossMedianYr", {7050, 3660, 1095, 375});
+    Label5 = label("Label5", { 4860, 3150, 2115, 225 }, QStringLiteral("Median Gross Income/Mo."));
+    GrossMedian = result("GrossMedian", { 7050, 3030, 1095, 375 });
+    Label8 = label("Label8", { 4860, 3840, 2115, 225 }, QStringLiteral("Median Gross Income/Yr."));
+    GrossMedianYr = result("GrossMedianYr", { 7050, 3660, 1095, 375 });
     Line2 = add<VbLine>(QStringLiteral("Line2"), -1, kLines[1].x1, kLines[1].y1, kLines[1].x2, kLines[1].y2, Frame1);
-    Label4 = label("Label4", {210, 4200, 7395, 255}, QStringLiteral("Note on using Historical Earnings to Impute Income"),
-        9.75f, true);
-    History = note("History", {390, 4470, 7335, 735},
-        QStringLiteral("By using the \"Entry Time Period\" Menu at the top of the Tabbed Income Entry Form, you can impute "
-                       "income by entering Historical Earnings for this party under any time frame (Hourly, Weekly, "
-                       "Semi-Weekly, Monthly, or Yearly). \n"));
-    for (VbLine* l : {Line1, Line2, Line3}) l->BorderWidth = 4;
-    for (VbOptionButton* o : {DoNotImpute, WageImpute, MedianImpute}) o->setForeColor(Colors::ActiveCaption);
+    Label4 = label("Label4", { 210, 4200, 7395, 255 },
+        QStringLiteral("Note on using Historical Earnings to Impute Income"), 9.75f, true);
+    History = note("History", { 390, 4470, 7335, 735 },
+        QStringLiteral(
+            "By using the \"Entry Time Period\" Menu at the top of the Tabbed Income Entry Form, you can impute "
+            "income by entering Historical Earnings for this party under any time frame (Hourly, Weekly, "
+            "Semi-Weekly, Monthly, or Yearly). \n"));
+    for (VbLine* l : { Line1, Line2, Line3 })
+        l->BorderWidth = 4;
+    for (VbOptionButton* o : { DoNotImpute, WageImpute, MedianImpute })
+        o->setForeColor(Colors::ActiveCaption);
 
     DoNotImpute->setValue(true);
     Option1->setValue(true);
@@ -109,20 +118,22 @@ Form23::Form23() : VbForm(QStringLiteral("Form23"))
     // Only a choice from a list looks up; typed text does not.
     WageCombo->onClick([this]() { LookUpMinimumWage(); });
     AgeCombo->onClick([this]() { LookUpMedianIncome(); });
-    for (VbOptionButton* o : {CPSAll, CPSFull, Option1, Option2}) o->onClick([this]() { LookUpMedianIncome(); });
+    for (VbOptionButton* o : { CPSAll, CPSFull, Option1, Option2 })
+        o->onClick([this]() { LookUpMedianIncome(); });
 }
 
 void Form23::choose(int choice)
 {
     DoNot->setEnabled(choice == NotImputed);
-    for (VbControl* c : {(VbControl*)Label2, (VbControl*)Label3, (VbControl*)Label6, (VbControl*)Label7,
-             (VbControl*)WageCombo, (VbControl*)Hourly, (VbControl*)MoMin})
+    for (VbControl* c : { (VbControl*)Label2, (VbControl*)Label3, (VbControl*)Label6, (VbControl*)Label7,
+             (VbControl*)WageCombo, (VbControl*)Hourly, (VbControl*)MoMin })
         c->setEnabled(choice == MinimumWage);
-    for (VbControl* c : {(VbControl*)Option1, (VbControl*)Option2, (VbControl*)Label1, (VbControl*)Label5,
-             (VbControl*)Label8, (VbControl*)GrossMedian, (VbControl*)AgeCombo, (VbControl*)CPSAll,
-             (VbControl*)CPSFull})
+    for (VbControl* c :
+        { (VbControl*)Option1, (VbControl*)Option2, (VbControl*)Label1, (VbControl*)Label5, (VbControl*)Label8,
+            (VbControl*)GrossMedian, (VbControl*)AgeCombo, (VbControl*)CPSAll, (VbControl*)CPSFull })
         c->setEnabled(choice == Median);
-    for (VbControl* c : {(VbControl*)YrMin, (VbControl*)GrossMedianYr, (VbControl*)History}) c->setEnabled(false);
+    for (VbControl* c : { (VbControl*)YrMin, (VbControl*)GrossMedianYr, (VbControl*)History })
+        c->setEnabled(false);
     Label4->setEnabled(true);
     // Each choice starts the sex again at "Male".
     Option1->setValue(true);
@@ -141,9 +152,11 @@ void Form23::Form_Load()
 void Form23::LookUpMinimumWage()
 {
     const QString rate = MinimumWageText(WageCombo->Text());
-    if (!rate.isEmpty()) Hourly->setText(rate);
+    if (!rate.isEmpty())
+        Hourly->setText(rate);
     double hourly = 0;
-    if (!ReadAmountText(Hourly->Text(), hourly)) hourly = 0;
+    if (!ReadAmountText(Hourly->Text(), hourly))
+        hourly = 0;
     const double monthly = MonthlyMinimumWage(hourly);
     MoMin->setText(FormatNumber(monthly, QStringLiteral("$###,##0")));
     YrMin->setText(FormatNumber(12.0 * monthly, QStringLiteral("$###,##0")));
@@ -152,9 +165,11 @@ void Form23::LookUpMinimumWage()
 void Form23::LookUpMedianIncome()
 {
     const QString median = MedianIncomeText(CPSFull->Value(), Option2->Value(), AgeCombo->Text());
-    if (!median.isEmpty()) GrossMedianYr->setText(median);
+    if (!median.isEmpty())
+        GrossMedianYr->setText(median);
     double value = 0;
-    if (!ReadAmountText(GrossMedianYr->Text(), value)) return;
+    if (!ReadAmountText(GrossMedianYr->Text(), value))
+        return;
     const double yearly = RoundDollars(value);
     const double monthly = RoundDollars(yearly / 12.0);
     GrossMedian->setText(FormatNumber(monthly, QStringLiteral("$##,###")));
@@ -164,7 +179,7 @@ void Form23::Form_Unload(int&)
 {
     SharedValues& s = shared();
     int party;
-    float SharedValues::* wages;
+    float SharedValues::*wages;
     if (s.ImputedParty == QLatin1String("Claimant")) {
         party = 0;
         wages = &SharedValues::ClaimWages;
@@ -177,13 +192,15 @@ void Form23::Form_Unload(int&)
     // "Do Not Impute" leaves the wages and the entry period as they are.
     if (WageImpute->Value()) {
         double hourly = 0;
-        if (!ReadAmountText(Hourly->Text(), hourly)) hourly = 0;
+        if (!ReadAmountText(Hourly->Text(), hourly))
+            hourly = 0;
         const double amount = MonthlyMinimumWage(hourly);
         IncomeMonthly(party);
         s.*wages = Sng(amount);
     } else if (MedianImpute->Value()) {
         double amount = 0;
-        if (!ReadAmountText(GrossMedianYr->Text(), amount)) amount = 0;
+        if (!ReadAmountText(GrossMedianYr->Text(), amount))
+            amount = 0;
         IncomeYearly(party);
         s.*wages = Sng(amount);
     }
@@ -195,9 +212,10 @@ void OpenImputeDialog(int party)
     s.ImputedParty = party == 0 ? QStringLiteral("Claimant") : QStringLiteral("Other Party");
     Form23& d = forms().get<Form23>();
     ApplyFormSettings(d);
-    d.setCaption(party == 0 ? QStringLiteral("IMPUTE CLAIMANT'S INCOME") : QStringLiteral("IMPUTE OTHER PARTY'S INCOME"));
+    d.setCaption(
+        party == 0 ? QStringLiteral("IMPUTE CLAIMANT'S INCOME") : QStringLiteral("IMPUTE OTHER PARTY'S INCOME"));
     // The fitting leaves lines as drawn: they are scaled here, always from their design places.
-    VbLine* lines[3] = {d.Line1, d.Line2, d.Line3};
+    VbLine* lines[3] = { d.Line1, d.Line2, d.Line3 };
     for (int i = 0; i < 3; ++i) {
         lines[i]->X1 = Sng(double(kLines[i].x1) * s.HorizontalScale);
         lines[i]->X2 = Sng(double(kLines[i].x2) * s.HorizontalScale);

@@ -23,11 +23,12 @@ public:
     VbLabel *Label16, *Label17, *Label26, *Label27, *Label38;
     // The 21 amount boxes; the tips and overtime boxes are named
     // ClaimATips... on Form26 and PayerATips... on Form27.
-    std::array<VbTextBox*, 2> AWages{}, ATips{}, BTips{}, CTips{}, COT{}, BWages{}, CWages{}, DWages{}, CPass{},
-        DPass{}, REIT{}, AW2{}, BW2{}, CW2{}, DW2{}, ACap{}, BCap{}, CCap{}, DCap{}, ANot{}, BNot{};
-    std::array<VbTextBox*, 2> TotalWages{}, TotalPass{};
+    std::array<VbTextBox*, 2> AWages {}, ATips {}, BTips {}, CTips {}, COT {}, BWages {}, CWages {}, DWages {},
+        CPass {}, DPass {}, REIT {}, AW2 {}, BW2 {}, CW2 {}, DW2 {}, ACap {}, BCap {}, CCap {}, DCap {}, ANot {},
+        BNot {};
+    std::array<VbTextBox*, 2> TotalWages {}, TotalPass {};
     // Service Trade boxes, read directly by the business deduction.
-    std::array<VbCheckBox*, 2> ATrade{}, BTrade{}, CTrade{}, DTrade{};
+    std::array<VbCheckBox*, 2> ATrade {}, BTrade {}, CTrade {}, DTrade {};
     PeriodMenu periods;
     VbMenu* Hourly;
     VbMenu* ExitOut;

@@ -9,8 +9,27 @@ using SharedFloat = float SharedValues::*;
 
 // The 21 amounts of a column in the order the dialog totals them.
 enum class BusItem {
-    AWages, ATips, BTips, CTips, COT, BWages, CWages, DWages, CPass, DPass, REIT,
-    AW2, BW2, CW2, DW2, ACap, BCap, CCap, DCap, ANot, BNot
+    AWages,
+    ATips,
+    BTips,
+    CTips,
+    COT,
+    BWages,
+    CWages,
+    DWages,
+    CPass,
+    DPass,
+    REIT,
+    AW2,
+    BW2,
+    CW2,
+    DW2,
+    ACap,
+    BCap,
+    CCap,
+    DCap,
+    ANot,
+    BNot
 };
 constexpr int BusItemCount = 21;
 
@@ -36,7 +55,8 @@ BusinessColumnTotals BusinessTotals(const std::array<float, BusItemCount>& amoun
 struct DerivedIncomes {
     float SubjectToSE = 0, ShortTermPlusPassThru = 0, WagesPlusSCorpWages = 0;
 };
-DerivedIncomes DeriveIncomes(float businessIncome, float shortTermGains, float wages, const BusinessColumnTotals& totals);
+DerivedIncomes DeriveIncomes(
+    float businessIncome, float shortTermGains, float wages, const BusinessColumnTotals& totals);
 
 // The totals of both columns, then each column's business total into the
 // party's and the new spouse's business income.

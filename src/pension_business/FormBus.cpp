@@ -77,14 +77,15 @@ void RichTextBox::setDocumentFontSize(float points)
     all.select(QTextCursor::Document);
     QTextCharFormat f;
     f.setFontPointSize(points);
-    f.setFontFamilies({QStringLiteral("Tahoma")});
+    f.setFontFamilies({ QStringLiteral("Tahoma") });
     all.mergeCharFormat(f);
     QTextCursor top(edit_->document());
     top.movePosition(QTextCursor::Start);
     edit_->setTextCursor(top);
 }
 
-FormBus::FormBus() : VbForm(QStringLiteral("FormBus"))
+FormBus::FormBus()
+    : VbForm(QStringLiteral("FormBus"))
 {
     // The designed height holds the title bar and the whole text box.
     setDesign(0, 0, 7425, 7770);
@@ -92,8 +93,8 @@ FormBus::FormBus() : VbForm(QStringLiteral("FormBus"))
     setCaption(QStringLiteral("About The Business Deduction Dialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(VbColor(0x404040u));
-    RichTextBox1 = add<RichTextBox>(CtlSpec{QStringLiteral("RichTextBox1"), -1, {90, 90, 7260, 7125}, 10},
-        QString::fromUtf8(kHelp));
+    RichTextBox1 = add<RichTextBox>(
+        CtlSpec { QStringLiteral("RichTextBox1"), -1, { 90, 90, 7260, 7125 }, 10 }, QString::fromUtf8(kHelp));
 }
 
 void ShowBusinessHelp()

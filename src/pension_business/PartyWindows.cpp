@@ -23,28 +23,33 @@ bool FilesJointly(int party)
 
 void IncomeYearly(int party)
 {
-    if (auto& f = partyWindows().incomeYearly) f(party);
+    if (auto& f = partyWindows().incomeYearly)
+        f(party);
 }
 
 void IncomeMonthly(int party)
 {
-    if (auto& f = partyWindows().incomeMonthly) f(party);
+    if (auto& f = partyWindows().incomeMonthly)
+        f(party);
 }
 
 void IncomeAssignDeductVars(int party)
 {
-    if (auto& f = partyWindows().assignDeductVars) f(party);
+    if (auto& f = partyWindows().assignDeductVars)
+        f(party);
 }
 
 void Age67BoxClicked(int party, Age67Box box, bool checked)
 {
-    if (syncing) return;
+    if (syncing)
+        return;
     PensionDialog& dialog = PensionDialogOf(party);
     {
         Age67Sync scope;
         // The boxes exclude each other; a checked box names its birth group.
         const bool after1952 = box == Age67Box::BornAfter1952;
-        if (auto& f = partyWindows().setAge67Boxes) f(party, after1952 && checked, !after1952 && checked);
+        if (auto& f = partyWindows().setAge67Boxes)
+            f(party, after1952 && checked, !after1952 && checked);
         dialog.SelectBirthGroup(!checked ? 2 : after1952 ? 4 : 1);
     }
     dialog.GetPensionDeduction();

@@ -4,8 +4,8 @@
 // PensionDialog.cpp. Created and fitted at start-up, hidden on close, never
 // destroyed while the program runs.
 #include "pension_business/DialogPeriods.h"
-#include "pension_business/PeriodMenu.h"
 #include "pension_business/PensionValues.h"
+#include "pension_business/PeriodMenu.h"
 #include "ui/VbForm.h"
 
 #include <array>
@@ -34,9 +34,9 @@ public:
     VbLabel* PTimeLabel;
     VbLabel* Label9 = nullptr; // the other party's dialog only
     // Indices 0 to 5; 3 and 5 are hidden.
-    std::array<VbOptionButton*, 6> PensionAge{};
+    std::array<VbOptionButton*, 6> PensionAge {};
     VbCheckBox* LocalPension;
-    std::array<VbTextBox*, 2> MilRail{}, PrivatePension{}, PublicPension{}, PublicPensionNot{}, TotalPension{};
+    std::array<VbTextBox*, 2> MilRail {}, PrivatePension {}, PublicPension {}, PublicPensionNot {}, TotalPension {};
     // ClaimPensionNotCheck / PayerPensionNotCheck: hidden, carried by the case file.
     VbCheckBox* PensionNotCheck;
     PeriodMenu periods;

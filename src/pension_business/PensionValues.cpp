@@ -6,12 +6,12 @@
 
 const PensionValueNames& ClaimPensionValues()
 {
-    static const PensionValueNames n{
-        {&SharedValues::ClaimMilRailPension, &SharedValues::ClaimSpouseMilRailPension},
-        {&SharedValues::ClaimPrivatePension, &SharedValues::ClaimSpousePrivatePension},
-        {&SharedValues::ClaimPublicPension, &SharedValues::ClaimSpousePublicPension},
-        {&SharedValues::ClaimPublicPensionNot, &SharedValues::ClaimSpousePublicPensionNot},
-        {&SharedValues::ClaimPensionIncome, &SharedValues::ClaimSpousePensionIncome},
+    static const PensionValueNames n {
+        { &SharedValues::ClaimMilRailPension, &SharedValues::ClaimSpouseMilRailPension },
+        { &SharedValues::ClaimPrivatePension, &SharedValues::ClaimSpousePrivatePension },
+        { &SharedValues::ClaimPublicPension, &SharedValues::ClaimSpousePublicPension },
+        { &SharedValues::ClaimPublicPensionNot, &SharedValues::ClaimSpousePublicPensionNot },
+        { &SharedValues::ClaimPensionIncome, &SharedValues::ClaimSpousePensionIncome },
         &SharedValues::ClaimPensionDeduction,
     };
     return n;
@@ -19,12 +19,12 @@ const PensionValueNames& ClaimPensionValues()
 
 const PensionValueNames& PayerPensionValues()
 {
-    static const PensionValueNames n{
-        {&SharedValues::PayerMilRailPension, &SharedValues::PayerSpouseMilRailPension},
-        {&SharedValues::PayerPrivatePension, &SharedValues::PayerSpousePrivatePension},
-        {&SharedValues::PayerPublicPension, &SharedValues::PayerSpousePublicPension},
-        {&SharedValues::PayerPublicPensionNot, &SharedValues::PayerSpousePublicPensionNot},
-        {&SharedValues::PayerPensionIncome, &SharedValues::PayerSpousePensionIncome},
+    static const PensionValueNames n {
+        { &SharedValues::PayerMilRailPension, &SharedValues::PayerSpouseMilRailPension },
+        { &SharedValues::PayerPrivatePension, &SharedValues::PayerSpousePrivatePension },
+        { &SharedValues::PayerPublicPension, &SharedValues::PayerSpousePublicPension },
+        { &SharedValues::PayerPublicPensionNot, &SharedValues::PayerSpousePublicPensionNot },
+        { &SharedValues::PayerPensionIncome, &SharedValues::PayerSpousePensionIncome },
         &SharedValues::PayerPensionDeduction,
     };
     return n;
@@ -32,13 +32,16 @@ const PensionValueNames& PayerPensionValues()
 
 void PensionLimits(const float& limit, const float& amount, float& result)
 {
-    if (limit == 1.0f) result = amount;
-    else if (limit == 0.0f) result = 0;
-    else result = std::min(limit, amount);
+    if (limit == 1.0f)
+        result = amount;
+    else if (limit == 0.0f)
+        result = 0;
+    else
+        result = std::min(limit, amount);
 }
 
-float MichiganPensionSubtraction(int16_t birthGroup, bool joint, const PensionAmounts& party,
-    const PensionAmounts& spouse)
+float MichiganPensionSubtraction(
+    int16_t birthGroup, bool joint, const PensionAmounts& party, const PensionAmounts& spouse)
 {
     float m = party.MilRail, r = party.Private, u = party.Public, limit = 67676;
     if (joint) {
@@ -74,8 +77,8 @@ void GetPensionDeduction(const PensionValueNames& n, bool joint, int16_t birthGr
         s.*n.Public[c] = Sng(double(s.*n.Public[c]) + s.*n.PublicNot[c]);
         s.*n.PublicNot[c] = 0;
     }
-    const PensionAmounts party{s.*n.MilRail[0], s.*n.Private[0], s.*n.Public[0]};
-    const PensionAmounts spouse{s.*n.MilRail[1], s.*n.Private[1], s.*n.Public[1]};
+    const PensionAmounts party { s.*n.MilRail[0], s.*n.Private[0], s.*n.Public[0] };
+    const PensionAmounts spouse { s.*n.MilRail[1], s.*n.Private[1], s.*n.Public[1] };
     s.*n.Deduction = MichiganPensionSubtraction(birthGroup, joint, party, spouse);
 }
 
@@ -90,6 +93,6 @@ void ScalePensionValues(const PensionValueNames& n, float factor)
 {
     SharedValues& s = shared();
     for (int c = 0; c < 2; ++c)
-        for (SharedFloat v : {n.Private[c], n.Public[c], n.PublicNot[c], n.MilRail[c], n.Total[c]})
+        for (SharedFloat v : { n.Private[c], n.Public[c], n.PublicNot[c], n.MilRail[c], n.Total[c] })
             s.*v = Sng(double(s.*v) * factor);
 }

@@ -27,8 +27,8 @@ struct PensionAmounts {
 // Birth groups as the dialog's option indices; -1 for none selected.
 constexpr int16_t NoBirthGroup = -1;
 // The subtraction for a party (and, when filing jointly, the new spouse).
-float MichiganPensionSubtraction(int16_t birthGroup, bool joint, const PensionAmounts& party,
-    const PensionAmounts& spouse);
+float MichiganPensionSubtraction(
+    int16_t birthGroup, bool joint, const PensionAmounts& party, const PensionAmounts& spouse);
 
 // Folds the hidden public amounts into the public ones and computes the
 // subtraction into the party's deduction value.

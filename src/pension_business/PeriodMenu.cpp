@@ -5,7 +5,7 @@
 void PeriodMenu::build(VbForm& form, std::function<void(DialogPeriod)> command)
 {
     Time = form.addMenu(QStringLiteral("Time"), QStringLiteral("Entry Time Period"));
-    const char* names[4] = {"Yearly", "Monthly", "SemiWeekly", "Weekly"};
+    const char* names[4] = { "Yearly", "Monthly", "SemiWeekly", "Weekly" };
     for (int i = 0; i < 4; ++i) {
         const QString name = QString::fromLatin1(names[i]);
         items[size_t(i)] = form.addMenuItem(name, name, Time);
@@ -20,7 +20,8 @@ void PeriodMenu::build(VbForm& form, std::function<void(DialogPeriod)> command)
 
 float PeriodMenu::choose(DialogPeriod chosen, VbLabel& label)
 {
-    if (chosen == current) return 1.0f;
+    if (chosen == current)
+        return 1.0f;
     const float factor = DialogPeriodFactor(current, chosen);
     items[size_t(current)]->setChecked(false);
     current = chosen;

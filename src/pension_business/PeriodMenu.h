@@ -13,7 +13,7 @@ class VbLabel;
 
 struct PeriodMenu {
     VbMenu* Time = nullptr;
-    std::array<VbMenu*, 4> items{}; // Yearly, Monthly, SemiWeekly, Weekly
+    std::array<VbMenu*, 4> items {}; // Yearly, Monthly, SemiWeekly, Weekly
     DialogPeriod current = DialogPeriod::Yearly;
 
     // Builds the menu; choosing an item runs command(period).

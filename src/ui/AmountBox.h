@@ -11,8 +11,8 @@
 class VbTextBox;
 
 struct AmountBoxHandlers {
-    std::function<void(double)> store;  // the text's number
-    std::function<void()> enter;        // after the store, on the release of Enter
+    std::function<void(double)> store; // the text's number
+    std::function<void()> enter; // after the store, on the release of Enter
     std::function<void()> lostFocus;
 };
 

@@ -13,7 +13,7 @@ struct FakeIncomeWindows {
     FakeIncomeWindows()
     {
         auto& w = partyWindows();
-        w = PartyWindowCalls{};
+        w = PartyWindowCalls {};
         w.incomeMonthly = [this](int p) {
             calls.push_back(QStringLiteral("Monthly %1 wages %2")
                                 .arg(p)
@@ -25,7 +25,7 @@ struct FakeIncomeWindows {
                                 .arg(double(p == 0 ? shared().ClaimWages : shared().PayerWages)));
         };
     }
-    ~FakeIncomeWindows() { partyWindows() = PartyWindowCalls{}; }
+    ~FakeIncomeWindows() { partyWindows() = PartyWindowCalls {}; }
 };
 
 void pick(VbComboBox* combo, const char* entry)
@@ -41,7 +41,7 @@ struct Shown {
 };
 Shown shown(const Form23& d)
 {
-    return {d.Hourly->Text(), d.MoMin->Text(), d.YrMin->Text(), d.GrossMedianYr->Text(), d.GrossMedian->Text()};
+    return { d.Hourly->Text(), d.MoMin->Text(), d.YrMin->Text(), d.GrossMedianYr->Text(), d.GrossMedian->Text() };
 }
 void expectShown(const Form23& d, const Shown& e)
 {
@@ -57,7 +57,7 @@ TEST(Form23, OpensOnMichiganAndTheYoungestMaleWorkersNothingImputed)
 {
     freshUi();
     Form23& d = forms().get<Form23>();
-    expectShown(d, {"$13.73", "$2,386", "$28,637", "$25,090", "$2,091"});
+    expectShown(d, { "$13.73", "$2,386", "$28,637", "$25,090", "$2,091" });
     EXPECT_TRUE(d.DoNotImpute->Value());
     EXPECT_TRUE(d.Option1->Value());
     EXPECT_TRUE(d.CPSAll->Value());
@@ -81,12 +81,12 @@ TEST(Form23, LookUpsFollowTheListChoicesOnly)
     EXPECT_FALSE(d.DoNot->Enabled());
     EXPECT_FALSE(d.YrMin->Enabled());
     pick(d.WageCombo, "Alabama");
-    expectShown(d, {"$7.25", "$1,260", "$15,121", "$25,090", "$2,091"});
+    expectShown(d, { "$7.25", "$1,260", "$15,121", "$25,090", "$2,091" });
     pick(d.WageCombo, "WA-Tukwila");
-    expectShown(d, {"$21.65", "$3,763", "$45,156", "$25,090", "$2,091"});
-    for (const char* dc : {"Wash D.C.", "Washington DC"}) {
+    expectShown(d, { "$21.65", "$3,763", "$45,156", "$25,090", "$2,091" });
+    for (const char* dc : { "Wash D.C.", "Washington DC" }) {
         pick(d.WageCombo, dc);
-        expectShown(d, {"$17.95", "$3,120", "$37,439", "$25,090", "$2,091"});
+        expectShown(d, { "$17.95", "$3,120", "$37,439", "$25,090", "$2,091" });
     }
     // Typed text raises no look-up.
     d.WageCombo->combo()->lineEdit()->clear();
@@ -105,7 +105,7 @@ TEST(Form23, LookUpsFollowTheListChoicesOnly)
     EXPECT_EQ(d.GrossMedianYr->Text(), QStringLiteral("$100,100"));
     EXPECT_EQ(d.GrossMedian->Text(), QStringLiteral("$8,342"));
     // Each of the three choices starts the sex again at "Male".
-    for (VbOptionButton* choice : {d.DoNotImpute, d.WageImpute, d.MedianImpute}) {
+    for (VbOptionButton* choice : { d.DoNotImpute, d.WageImpute, d.MedianImpute }) {
         d.Option2->setValue(true);
         EXPECT_EQ(d.GrossMedianYr->Text(), QStringLiteral("$67,210"));
         choice->button()->click();
@@ -120,15 +120,15 @@ TEST(Form23, ClosingOnTheMinimumWageMakesTheWindowMonthlyFirst)
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
     FakeIncomeWindows w;
     shared().ClaimWages = 500;
-    u.modalActions = {[](VbForm& f) {
+    u.modalActions = { [](VbForm& f) {
         auto& d = static_cast<Form23&>(f);
         d.WageImpute->button()->click();
         Unload(d);
-    }};
+    } };
     OpenImputeDialog(0);
     EXPECT_EQ(shared().ImputedParty, QStringLiteral("Claimant"));
     EXPECT_EQ(shared().ClaimWages, 2386.4048f);
-    EXPECT_EQ(w.calls, std::vector<QString>{QStringLiteral("Monthly 0 wages 500")});
+    EXPECT_EQ(w.calls, std::vector<QString> { QStringLiteral("Monthly 0 wages 500") });
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form23")));
 }
 
@@ -138,15 +138,15 @@ TEST(Form23, ClosingOnTheMedianGivesTheTableAmountAfterYearly)
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
     FakeIncomeWindows w;
     QString caption;
-    u.modalActions = {[&](VbForm& f) {
+    u.modalActions = { [&](VbForm& f) {
         caption = f.Caption();
         static_cast<Form23&>(f).MedianImpute->button()->click();
         Unload(f);
-    }};
+    } };
     OpenImputeDialog(1);
     EXPECT_EQ(caption, QStringLiteral("IMPUTE OTHER PARTY'S INCOME"));
     EXPECT_EQ(shared().PayerWages, 25090.0f);
-    EXPECT_EQ(w.calls, std::vector<QString>{QStringLiteral("Yearly 1 wages 0")});
+    EXPECT_EQ(w.calls, std::vector<QString> { QStringLiteral("Yearly 1 wages 0") });
     EXPECT_EQ(shared().ClaimWages, 0);
 }
 
@@ -157,10 +157,10 @@ TEST(Form23, DoNotImputeLeavesTheWagesAndThePeriodAlone)
     FakeIncomeWindows w;
     shared().ClaimWages = 1234.5f;
     QString caption;
-    u.modalActions = {[&](VbForm& f) {
+    u.modalActions = { [&](VbForm& f) {
         caption = f.Caption();
         Unload(f);
-    }};
+    } };
     OpenImputeDialog(0);
     EXPECT_EQ(caption, QStringLiteral("IMPUTE CLAIMANT'S INCOME"));
     EXPECT_EQ(shared().ClaimWages, 1234.5f);
@@ -171,20 +171,23 @@ TEST(Form23, LinesStandAtTheSamePlacesOnEveryOpening)
 {
     freshUi();
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-    u.screenInfo = {1024, 768, 96, 96};
+    u.screenInfo = { 1024, 768, 96, 96 };
     std::vector<std::array<float, 4>> seen;
     auto look = [&](VbForm& f) {
         auto& d = static_cast<Form23&>(f);
-        for (VbLine* l : {d.Line1, d.Line2, d.Line3}) seen.push_back({l->X1, l->Y1, l->X2, l->Y2});
+        for (VbLine* l : { d.Line1, d.Line2, d.Line3 })
+            seen.push_back({ l->X1, l->Y1, l->X2, l->Y2 });
         Unload(f);
     };
-    u.modalActions = {look, look};
+    u.modalActions = { look, look };
     OpenImputeDialog(0);
     OpenImputeDialog(0);
     ASSERT_EQ(seen.size(), 6u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(seen[size_t(i)], seen[size_t(i + 3)]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(seen[size_t(i)], seen[size_t(i + 3)]);
     // Line1 from design (-60, 2775)-(8280, 2760) at 1.28.
-    const float expected[4] = {-76.8f, 3552.0f, 10598.4f, 3532.8f};
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(seen[0][size_t(k)], expected[k], 0.01f);
+    const float expected[4] = { -76.8f, 3552.0f, 10598.4f, 3532.8f };
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(seen[0][size_t(k)], expected[k], 0.01f);
 }
 }

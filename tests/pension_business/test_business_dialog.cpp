@@ -21,7 +21,7 @@ struct FakeIncomeWindow {
     FakeIncomeWindow()
     {
         auto& w = partyWindows();
-        w = PartyWindowCalls{};
+        w = PartyWindowCalls {};
         w.incomeYearly = [this](int p) {
             calls.push_back(QStringLiteral("Yearly %1 business %2")
                                 .arg(p)
@@ -32,7 +32,7 @@ struct FakeIncomeWindow {
             calls.push_back(QStringLiteral("Self %1 %2 %3").arg(p).arg(c).arg(t));
         };
     }
-    ~FakeIncomeWindow() { partyWindows() = PartyWindowCalls{}; }
+    ~FakeIncomeWindow() { partyWindows() = PartyWindowCalls {}; }
 };
 
 void showActive(VbForm& f)
@@ -131,8 +131,15 @@ TEST(BusinessDialog, EnterWalksDownTheColumnAndWraps)
         BusItem from, to;
         int column;
     } steps[] = {
-        {DCap, ACap, 1}, {REIT, AWages, 0}, {DPass, ANot, 0}, {AWages, BWages, 0}, {BNot, CPass, 1},
-        {CTips, ATips, 0}, {BTips, CTips, 1}, {DWages, AWages, 1}, {DW2, AW2, 0},
+        { DCap, ACap, 1 },
+        { REIT, AWages, 0 },
+        { DPass, ANot, 0 },
+        { AWages, BWages, 0 },
+        { BNot, CPass, 1 },
+        { CTips, ATips, 0 },
+        { BTips, CTips, 1 },
+        { DWages, AWages, 1 },
+        { DW2, AW2, 0 },
     };
     for (const auto& s : steps) {
         VbTextBox* from = d.amountBoxes(s.from)[size_t(s.column)];
@@ -191,9 +198,9 @@ TEST(BusinessDialog, WeeklyAmountClosesAsYearlyInOrder)
     EXPECT_EQ(d.PTimeLabel->Caption(), QStringLiteral("YEARLY"));
     // The dialog's Yearly leaves the business totals in the old period until the
     // next totalling, so both of the income window's Yearly commands see 500.
-    const std::vector<QString> expected = {QStringLiteral("Yearly 0 business 500"),
-        QStringLiteral("Yearly 0 business 500"), QStringLiteral("Self 0 0 $26,071.43"),
-        QStringLiteral("Self 0 1 $0.00")};
+    const std::vector<QString> expected
+        = { QStringLiteral("Yearly 0 business 500"), QStringLiteral("Yearly 0 business 500"),
+              QStringLiteral("Self 0 0 $26,071.43"), QStringLiteral("Self 0 1 $0.00") };
     EXPECT_EQ(w.calls, expected);
 }
 
@@ -220,43 +227,44 @@ TEST(BusinessDialog, NewSpouseColumnFollowsTheFilingStatusEachOpening)
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
     Form26& d = forms().get<Form26>();
     std::vector<bool> seen;
-    u.modalActions = {[&](VbForm& f) {
-                          seen = {d.Frame2->Visible(), d.Frame7->Visible(), d.CPass[1]->Visible(),
-                              d.TotalWages[1]->Visible(), d.Label38->Visible()};
+    u.modalActions = { [&](VbForm& f) {
+                          seen = { d.Frame2->Visible(), d.Frame7->Visible(), d.CPass[1]->Visible(),
+                              d.TotalWages[1]->Visible(), d.Label38->Visible() };
                           f.Hide();
                       },
         [&](VbForm& f) {
-            seen = {d.Frame2->Visible(), d.Frame7->Visible(), d.CPass[1]->Visible(), d.TotalWages[1]->Visible(),
-                d.Label38->Visible()};
+            seen = { d.Frame2->Visible(), d.Frame7->Visible(), d.CPass[1]->Visible(), d.TotalWages[1]->Visible(),
+                d.Label38->Visible() };
             f.Hide();
-        }};
+        } };
     d.ShowForParty(true);
-    EXPECT_EQ(seen, std::vector<bool>({true, true, true, true, true}));
+    EXPECT_EQ(seen, std::vector<bool>({ true, true, true, true, true }));
     d.ShowForParty(false);
-    EXPECT_EQ(seen, std::vector<bool>({false, false, false, false, false}));
+    EXPECT_EQ(seen, std::vector<bool>({ false, false, false, false, false }));
 }
 
 TEST(BusinessDialog, HelpOpensAtTheTopInTenPointsTimesTheFontScale)
 {
     freshUi();
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-    u.screenInfo = {1024, 768, 96, 96};
+    u.screenInfo = { 1024, 768, 96, 96 };
     Form26& d = forms().get<Form26>();
     bool checked = false;
-    u.modalActions = {[&](VbForm& f) {
+    u.modalActions = { [&](VbForm& f) {
         auto& help = static_cast<FormBus&>(f);
         EXPECT_EQ(help.Caption(), QStringLiteral("About The Business Deduction Dialog"));
         QTextEdit* e = help.RichTextBox1->edit();
         EXPECT_TRUE(e->isReadOnly());
         EXPECT_EQ(e->textCursor().position(), 0);
         EXPECT_FALSE(e->textCursor().hasSelection());
-        EXPECT_TRUE(e->toPlainText().startsWith(QStringLiteral("About The Data Fields In The Business Deduction Dialog:")));
+        EXPECT_TRUE(
+            e->toPlainText().startsWith(QStringLiteral("About The Data Fields In The Business Deduction Dialog:")));
         QTextCursor end(e->document());
         end.movePosition(QTextCursor::End);
         EXPECT_FLOAT_EQ(float(end.charFormat().fontPointSize()), 12.8f);
         checked = true;
         Unload(f);
-    }};
+    } };
     d.Help->click();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormBus")));
@@ -285,10 +293,12 @@ TEST(BusinessDialog, ClearOfACaseZeroesEveryBusinessValue)
     d.ReadBackEntries();
     const BusinessValueNames& n = ClaimBusinessValues();
     for (const auto& item : n.amounts)
-        for (SharedFloat v : item) EXPECT_EQ(shared().*v, 0);
-    for (const auto* arr : {&n.TotalWages, &n.SCorpWages, &n.TotalPass, &n.TotalIncome, &n.BusinessIncome,
-             &n.SubjectToSE, &n.ShortTermPlusPassThru, &n.WagesPlusSCorpWages})
-        for (SharedFloat v : *arr) EXPECT_EQ(shared().*v, 0);
+        for (SharedFloat v : item)
+            EXPECT_EQ(shared().*v, 0);
+    for (const auto* arr : { &n.TotalWages, &n.SCorpWages, &n.TotalPass, &n.TotalIncome, &n.BusinessIncome,
+             &n.SubjectToSE, &n.ShortTermPlusPassThru, &n.WagesPlusSCorpWages })
+        for (SharedFloat v : *arr)
+            EXPECT_EQ(shared().*v, 0);
 }
 }
 
@@ -301,7 +311,8 @@ TEST(BusinessDialog, BothDialogsAreMadeAndFittedAtStartUpAfterThePensionDialogs)
     freshUi();
     InitScreenAndForms();
     std::vector<QString> order;
-    for (VbForm* f : forms().loaded()) order.push_back(f->Name());
+    for (VbForm* f : forms().loaded())
+        order.push_back(f->Name());
     const auto at = [&](const char* n) { return std::find(order.begin(), order.end(), QString::fromLatin1(n)); };
     ASSERT_NE(at("Form26"), order.end());
     EXPECT_LT(at("Form24"), at("Form25"));

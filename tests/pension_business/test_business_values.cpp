@@ -7,8 +7,9 @@ using enum BusItem;
 
 std::array<float, BusItemCount> amounts(std::initializer_list<std::pair<BusItem, float>> list)
 {
-    std::array<float, BusItemCount> a{};
-    for (auto [item, v] : list) a[size_t(item)] = v;
+    std::array<float, BusItemCount> a {};
+    for (auto [item, v] : list)
+        a[size_t(item)] = v;
     return a;
 }
 
@@ -19,18 +20,21 @@ TEST(BusinessTotals, WorkedCases)
         std::array<float, BusItemCount> a;
         float wages, pass, income, scorp, subjectToSE;
     } cases[] = {
-        {"business A and a loss in B", amounts({{AWages, 30000}, {BWages, -5000}}), 25000, 0, 25000, 0, 25000},
-        {"S-corporation C", amounts({{CWages, 40000}, {CTips, 2000}, {CPass, 15000}}), 42000, 15000, 57000, 42000, 0},
-        {"REIT alone", amounts({{REIT, 1000}}), 0, 1000, 1000, 0, 0},
-        {"not qualified counts like qualified", amounts({{ANot, 700}, {BNot, 300}, {ATips, 50}, {BTips, 25}}), 1075,
-            0, 1075, 0, 1075},
-        {"D and the overtime premium", amounts({{DWages, 9000}, {DPass, -2000}, {COT, 400}}), 9400, -2000, 7400,
-            9400, 0},
-        {"W-2 wages and assets change no total",
-            amounts({{AW2, 1}, {BW2, 2}, {CW2, 3}, {DW2, 4}, {ACap, 5}, {BCap, 6}, {CCap, 7}, {DCap, 8}}), 0, 0, 0,
-            0, 0},
+        { "business A and a loss in B", amounts({ { AWages, 30000 }, { BWages, -5000 } }), 25000, 0, 25000, 0, 25000 },
+        { "S-corporation C", amounts({ { CWages, 40000 }, { CTips, 2000 }, { CPass, 15000 } }), 42000, 15000, 57000,
+            42000, 0 },
+        { "REIT alone", amounts({ { REIT, 1000 } }), 0, 1000, 1000, 0, 0 },
+        { "not qualified counts like qualified",
+            amounts({ { ANot, 700 }, { BNot, 300 }, { ATips, 50 }, { BTips, 25 } }), 1075, 0, 1075, 0, 1075 },
+        { "D and the overtime premium", amounts({ { DWages, 9000 }, { DPass, -2000 }, { COT, 400 } }), 9400, -2000,
+            7400, 9400, 0 },
+        { "W-2 wages and assets change no total",
+            amounts(
+                { { AW2, 1 }, { BW2, 2 }, { CW2, 3 }, { DW2, 4 }, { ACap, 5 }, { BCap, 6 }, { CCap, 7 }, { DCap, 8 } }),
+            0, 0, 0, 0, 0 },
         // Summed wider than single and held once: in single steps 16777216 + 1 + 1 stays 16777216.
-        {"one rounding", amounts({{AWages, 16777216}, {ATips, 1}, {BTips, 1}}), 16777218, 0, 16777218, 0, 16777218},
+        { "one rounding", amounts({ { AWages, 16777216 }, { ATips, 1 }, { BTips, 1 } }), 16777218, 0, 16777218, 0,
+            16777218 },
     };
     for (const auto& c : cases) {
         const BusinessColumnTotals t = BusinessTotals(c.a);

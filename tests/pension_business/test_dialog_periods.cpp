@@ -11,13 +11,13 @@ TEST(DialogPeriods, ExactFactorsAndSinglePrecisionOnes)
         P from, to;
         float factor;
     } cases[] = {
-        {P::Yearly, P::Yearly, 1.0f},
-        {P::Monthly, P::Yearly, 12.0f},
-        {P::Weekly, P::SemiWeekly, 2.0f},
-        {P::SemiWeekly, P::Weekly, 0.5f},
-        {P::SemiWeekly, P::Yearly, 26.071428f},
-        {P::Weekly, P::Yearly, 52.142857f},
-        {P::Yearly, P::Monthly, 0.083333336f},
+        { P::Yearly, P::Yearly, 1.0f },
+        { P::Monthly, P::Yearly, 12.0f },
+        { P::Weekly, P::SemiWeekly, 2.0f },
+        { P::SemiWeekly, P::Weekly, 0.5f },
+        { P::SemiWeekly, P::Yearly, 26.071428f },
+        { P::Weekly, P::Yearly, 52.142857f },
+        { P::Yearly, P::Monthly, 0.083333336f },
     };
     for (const auto& c : cases)
         EXPECT_EQ(DialogPeriodFactor(c.from, c.to), c.factor) << int(c.from) << "->" << int(c.to);

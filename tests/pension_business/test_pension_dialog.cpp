@@ -15,13 +15,13 @@ namespace {
 struct FakeIncomeWindow {
     std::vector<QString> calls;
     QString totalPension[2][2];
-    bool joint[2] = {false, false};
-    bool bornAfter1952[2] = {false, false}, born1946To1952[2] = {false, false};
+    bool joint[2] = { false, false };
+    bool bornAfter1952[2] = { false, false }, born1946To1952[2] = { false, false };
 
     FakeIncomeWindow()
     {
         auto& w = partyWindows();
-        w = PartyWindowCalls{};
+        w = PartyWindowCalls {};
         w.filesJointly = [this](int p) { return joint[p]; };
         w.incomeYearly = [this](int p) { calls.push_back(QStringLiteral("Yearly %1").arg(p)); };
         w.assignDeductVars = [this](int p) {
@@ -35,7 +35,7 @@ struct FakeIncomeWindow {
         };
         w.setAge67Boxes = [this](int p, bool after, bool between) { setBoxes(p, after, between); };
     }
-    ~FakeIncomeWindow() { partyWindows() = PartyWindowCalls{}; }
+    ~FakeIncomeWindow() { partyWindows() = PartyWindowCalls {}; }
     // A change of a box runs its click handler, as a check box's does.
     void setBoxes(int p, bool after, bool between)
     {
@@ -81,25 +81,36 @@ TEST(PensionDialog, TwinsKeepTheirOwnCaptionsAndHiddenControls)
         VbControl* ctl;
         const char* text;
     } captions[] = {
-        {c.PensionAge[4], "1953-1958 "}, {o.PensionAge[4], "1953 - 1959"}, {c.Label11, "(< Age 67)"},
-        {o.Label11, "(< Age 67"}, {c.Label7, "(Age 73-80)"}, {o.Label7, "(Age 74-80)"},
-        {c.PensionAge[3], "1957-1958 (No Longer Used)"}, {c.PensionAge[5], "1959-1966 No Longwer Used"},
-        {o.PensionAge[3], "1957 -1958 (No Loger Used)"}, {o.PensionAge[5], "1959 - 1966"},
-        {c.PensionNotCheck, "NotUsed"}, {o.PensionNotCheck, "No Longer Used"},
-        {c.MFJLabel1, "Claimant"}, {o.MFJLabel1, "Other Party"}, {c.Label4, "YEAR BORN (Claimant):"},
-        {o.Label4, "YEAR BORN (OtherParty):"}, {c.ExitOut, "      Exit"},
-        {c.Label3, "Total Pensions........................"},
-        {o.Label3, "Total Pensions......................."},
+        { c.PensionAge[4], "1953-1958 " },
+        { o.PensionAge[4], "1953 - 1959" },
+        { c.Label11, "(< Age 67)" },
+        { o.Label11, "(< Age 67" },
+        { c.Label7, "(Age 73-80)" },
+        { o.Label7, "(Age 74-80)" },
+        { c.PensionAge[3], "1957-1958 (No Longer Used)" },
+        { c.PensionAge[5], "1959-1966 No Longwer Used" },
+        { o.PensionAge[3], "1957 -1958 (No Loger Used)" },
+        { o.PensionAge[5], "1959 - 1966" },
+        { c.PensionNotCheck, "NotUsed" },
+        { o.PensionNotCheck, "No Longer Used" },
+        { c.MFJLabel1, "Claimant" },
+        { o.MFJLabel1, "Other Party" },
+        { c.Label4, "YEAR BORN (Claimant):" },
+        { o.Label4, "YEAR BORN (OtherParty):" },
+        { c.ExitOut, "      Exit" },
+        { c.Label3, "Total Pensions........................" },
+        { o.Label3, "Total Pensions......................." },
     };
-    for (const auto& k : captions) EXPECT_EQ(k.ctl->Caption(), QString::fromUtf8(k.text)) << k.ctl->name().toStdString();
+    for (const auto& k : captions)
+        EXPECT_EQ(k.ctl->Caption(), QString::fromUtf8(k.text)) << k.ctl->name().toStdString();
     EXPECT_EQ(c.PensionNotCheck->name(), QStringLiteral("ClaimPensionNotCheck"));
     EXPECT_EQ(o.PensionNotCheck->name(), QStringLiteral("PayerPensionNotCheck"));
     EXPECT_EQ(c.PublicPensionNot[0]->Text(), QStringLiteral("NA"));
     EXPECT_EQ(c.PublicPensionNot[1]->Text(), QStringLiteral("NA"));
     EXPECT_EQ(o.PublicPensionNot[0]->Text(), QStringLiteral("No Used"));
     EXPECT_EQ(o.PublicPensionNot[1]->Text(), QStringLiteral("Not Used"));
-    for (VbControl* hidden : {(VbControl*)c.PensionAge[3], (VbControl*)c.PensionAge[5], (VbControl*)c.PensionNotCheck,
-             (VbControl*)c.PublicPensionNot[0], (VbControl*)o.PublicPensionNot[1]})
+    for (VbControl* hidden : { (VbControl*)c.PensionAge[3], (VbControl*)c.PensionAge[5], (VbControl*)c.PensionNotCheck,
+             (VbControl*)c.PublicPensionNot[0], (VbControl*)o.PublicPensionNot[1] })
         EXPECT_FALSE(hidden->Visible());
     EXPECT_TRUE(c.PensionAge[2]->Value());
     EXPECT_EQ(c.LocalPension->Value(), 1);
@@ -136,9 +147,12 @@ TEST(PensionDialog, EnterWalksTheColumn)
     const struct {
         VbTextBox *from, *to;
     } steps[] = {
-        {d.PublicPension[0], d.PrivatePension[0]}, {d.PrivatePension[0], d.MilRail[0]},
-        {d.MilRail[0], d.PublicPension[0]}, {d.PrivatePension[1], d.MilRail[1]}, {d.MilRail[1], d.PublicPension[1]},
-        {d.PublicPension[1], d.PrivatePension[1]},
+        { d.PublicPension[0], d.PrivatePension[0] },
+        { d.PrivatePension[0], d.MilRail[0] },
+        { d.MilRail[0], d.PublicPension[0] },
+        { d.PrivatePension[1], d.MilRail[1] },
+        { d.MilRail[1], d.PublicPension[1] },
+        { d.PublicPension[1], d.PrivatePension[1] },
     };
     for (const auto& s : steps) {
         s.from->SetFocus();
@@ -167,8 +181,8 @@ TEST(PensionDialog, MonthlyEntryClosesAsYearlyInOrder)
     EXPECT_EQ(d.PTimeLabel->Caption(), QStringLiteral("YEARLY"));
     EXPECT_TRUE(d.periods.items[0]->Checked());
     EXPECT_FALSE(d.periods.items[1]->Checked());
-    const std::vector<QString> expected = {QStringLiteral("Yearly 0"), QStringLiteral("Total 0 0 $12,000.00"),
-        QStringLiteral("Total 0 1 $0.00"), QStringLiteral("AssignDeductVars 0 deduction 12000")};
+    const std::vector<QString> expected = { QStringLiteral("Yearly 0"), QStringLiteral("Total 0 0 $12,000.00"),
+        QStringLiteral("Total 0 1 $0.00"), QStringLiteral("AssignDeductVars 0 deduction 12000") };
     EXPECT_EQ(w.calls, expected);
 }
 
@@ -240,7 +254,7 @@ TEST(PensionDialog, TheNoteShowsOnMouseReleaseOnly)
     EXPECT_TRUE(u.messages[0].text.endsWith(
         QStringLiteral("not excluded from local taxation in the other party's jurisdiction.")));
     EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("Pensions will usually be exempt from MI city")));
-    EXPECT_EQ(u.messages[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(u.messages[0].buttons, QStringList { QStringLiteral("OK") });
     d.LocalPension->box()->setFocus();
     QTest::keyClick(d.LocalPension->box(), Qt::Key_Space);
     EXPECT_EQ(d.LocalPension->Value(), 1);
@@ -294,20 +308,20 @@ TEST(PensionDialog, NewSpouseColumnFollowsTheFilingStatusEachOpening)
     std::vector<bool> seen;
     auto look = [&](VbForm& f) {
         auto& d = static_cast<PensionDialog&>(f);
-        for (VbControl* k : {(VbControl*)d.PrivatePension[1], (VbControl*)d.PublicPension[1],
-                 (VbControl*)d.MilRail[1], (VbControl*)d.TotalPension[1], (VbControl*)d.MFJLabel2,
-                 (VbControl*)d.Label5, (VbControl*)d.MFJLabel1})
+        for (VbControl* k :
+            { (VbControl*)d.PrivatePension[1], (VbControl*)d.PublicPension[1], (VbControl*)d.MilRail[1],
+                (VbControl*)d.TotalPension[1], (VbControl*)d.MFJLabel2, (VbControl*)d.Label5, (VbControl*)d.MFJLabel1 })
             seen.push_back(k->Visible());
         f.Hide();
     };
-    u.modalActions = {look, look, look, look};
+    u.modalActions = { look, look, look, look };
     c.ShowForParty(true);
     o.ShowForParty(true);
     c.ShowForParty(false);
     o.ShowForParty(false);
     const std::vector<bool> expected = {
-        true, true, true, true, true, true, true,      // claimant, joint
-        true, true, true, true, true, true, true,      // other party, joint
+        true, true, true, true, true, true, true, // claimant, joint
+        true, true, true, true, true, true, true, // other party, joint
         false, false, false, false, false, true, true, // claimant: the note stays as designed
         false, false, false, false, false, false, true, // other party: the note hides, its heading stays
     };
@@ -337,8 +351,8 @@ TEST(PensionDialog, OlderFileWithHiddenPublicAmountAndTheClearOfACase)
     d.PensionNotCheck->setValue(1);
     d.ClearEntries();
     d.ReadBackEntries();
-    for (float v : {shared().ClaimPublicPension, shared().ClaimPrivatePension, shared().ClaimSpousePrivatePension,
-             shared().ClaimPensionIncome, shared().ClaimSpousePensionIncome, shared().ClaimPensionDeduction})
+    for (float v : { shared().ClaimPublicPension, shared().ClaimPrivatePension, shared().ClaimSpousePrivatePension,
+             shared().ClaimPensionIncome, shared().ClaimSpousePensionIncome, shared().ClaimPensionDeduction })
         EXPECT_EQ(v, 0);
     EXPECT_EQ(d.BirthGroup(), 2);
     EXPECT_EQ(d.LocalPension->Value(), 1);

@@ -8,8 +8,12 @@ TEST(PensionLimits, LimitOfOneIsNoneZeroAllowsNothingElseTheSmaller)
     const struct {
         float limit, amount, result;
     } cases[] = {
-        {1, 250000, 250000}, {0, 5000, 0}, {5000, 5000, 5000}, {5000, 7000, 5000}, {5000, 3000, 3000},
-        {67676, -200, -200},
+        { 1, 250000, 250000 },
+        { 0, 5000, 0 },
+        { 5000, 5000, 5000 },
+        { 5000, 7000, 5000 },
+        { 5000, 3000, 3000 },
+        { 67676, -200, -200 },
     };
     for (const auto& c : cases) {
         float r = -1;
@@ -27,24 +31,24 @@ TEST(MichiganPensionSubtraction, WorkedCases)
         PensionAmounts party, spouse;
         float expected;
     } cases[] = {
-        {"after 1958, private and public over the limit", 2, false, {0, 50000, 30000}, {}, 67676},
-        {"1946-1952, military alone over the limit", 1, false, {70000, 10000, 0}, {}, 70000},
-        {"before 1946, public in full", 0, false, {0, 20000, 80000}, {}, 80000},
-        {"before 1946, private limited to what is left", 0, false, {10000, 40000, 30000}, {}, 67676},
-        {"1953-1958 joint", 4, true, {0, 60000, 0}, {0, 60000, 0}, 120000},
-        {"1953-1958 single ignores the spouse", 4, false, {0, 60000, 0}, {0, 60000, 0}, 60000},
-        {"after 1958 joint over the joint limit", 2, true, {0, 100000, 0}, {0, 100000, 0}, 135352},
-        {"military exactly the limit, group 1", 1, false, {67676, 9000, 9000}, {}, 67676},
-        {"military exactly the limit, group 4", 4, false, {67676, 9000, 0}, {}, 67676},
-        {"military exactly the limit, group 2", 2, false, {67676, 0, 9000}, {}, 67676},
-        {"military exactly the limit, hidden group 5", 5, false, {67676, 9000, 9000}, {}, 67676},
-        {"hidden group 5 like group 1", 5, false, {0, 50000, 30000}, {}, 67676},
-        {"under the limit everything counts", 2, false, {1000, 2000, 3000}, {}, 6000},
-        {"hidden group 3 gives nothing", 3, false, {10000, 20000, 30000}, {}, 0},
-        {"no group gives nothing", NoBirthGroup, true, {10000, 20000, 30000}, {1, 1, 1}, 0},
+        { "after 1958, private and public over the limit", 2, false, { 0, 50000, 30000 }, {}, 67676 },
+        { "1946-1952, military alone over the limit", 1, false, { 70000, 10000, 0 }, {}, 70000 },
+        { "before 1946, public in full", 0, false, { 0, 20000, 80000 }, {}, 80000 },
+        { "before 1946, private limited to what is left", 0, false, { 10000, 40000, 30000 }, {}, 67676 },
+        { "1953-1958 joint", 4, true, { 0, 60000, 0 }, { 0, 60000, 0 }, 120000 },
+        { "1953-1958 single ignores the spouse", 4, false, { 0, 60000, 0 }, { 0, 60000, 0 }, 60000 },
+        { "after 1958 joint over the joint limit", 2, true, { 0, 100000, 0 }, { 0, 100000, 0 }, 135352 },
+        { "military exactly the limit, group 1", 1, false, { 67676, 9000, 9000 }, {}, 67676 },
+        { "military exactly the limit, group 4", 4, false, { 67676, 9000, 0 }, {}, 67676 },
+        { "military exactly the limit, group 2", 2, false, { 67676, 0, 9000 }, {}, 67676 },
+        { "military exactly the limit, hidden group 5", 5, false, { 67676, 9000, 9000 }, {}, 67676 },
+        { "hidden group 5 like group 1", 5, false, { 0, 50000, 30000 }, {}, 67676 },
+        { "under the limit everything counts", 2, false, { 1000, 2000, 3000 }, {}, 6000 },
+        { "hidden group 3 gives nothing", 3, false, { 10000, 20000, 30000 }, {}, 0 },
+        { "no group gives nothing", NoBirthGroup, true, { 10000, 20000, 30000 }, { 1, 1, 1 }, 0 },
         // Rest exactly 0 is not below 0: the part is the smaller of its amount and 0.
-        {"rest 0 with a negative private amount", 2, false, {67676, -1000, 0}, {}, 66676},
-        {"before 1946, rest 0 with a private loss", 0, false, {7676, -500, 60000}, {}, 67176},
+        { "rest 0 with a negative private amount", 2, false, { 67676, -1000, 0 }, {}, 66676 },
+        { "before 1946, rest 0 with a private loss", 0, false, { 7676, -500, 60000 }, {}, 67176 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(MichiganPensionSubtraction(c.group, c.joint, c.party, c.spouse), c.expected) << c.what;

@@ -11,12 +11,13 @@
 namespace {
 class Pad : public VbForm {
 public:
-    Pad() : VbForm(QStringLiteral("Pad"))
+    Pad()
+        : VbForm(QStringLiteral("Pad"))
     {
         setDesign(0, 0, 6000, 3000);
-        A = add<VbTextBox>(CtlSpec{QStringLiteral("A"), -1, {100, 100, 1500, 300}}, QStringLiteral("$ 1,234.50"));
-        B = add<VbTextBox>(CtlSpec{QStringLiteral("B"), -1, {100, 600, 1500, 300}});
-        C = add<VbCheckBox>(CtlSpec{QStringLiteral("C"), -1, {100, 1100, 2500, 300}}, QStringLiteral("Check"));
+        A = add<VbTextBox>(CtlSpec { QStringLiteral("A"), -1, { 100, 100, 1500, 300 } }, QStringLiteral("$ 1,234.50"));
+        B = add<VbTextBox>(CtlSpec { QStringLiteral("B"), -1, { 100, 600, 1500, 300 } });
+        C = add<VbCheckBox>(CtlSpec { QStringLiteral("C"), -1, { 100, 1100, 2500, 300 } }, QStringLiteral("Check"));
     }
     VbTextBox* A;
     VbTextBox* B;
@@ -29,7 +30,7 @@ struct Fixture {
     int enters = 0, leaves = 0;
     Fixture()
     {
-        BindAmountBox(*pad.A, {[this](double v) { stored = v; }, [this]() { ++enters; }, [this]() { ++leaves; }});
+        BindAmountBox(*pad.A, { [this](double v) { stored = v; }, [this]() { ++enters; }, [this]() { ++leaves; } });
         pad.show();
         pad.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&pad));
@@ -116,10 +117,11 @@ TEST(VbFrame, BorderlessFramePaintsItsBackColourAndABorderedFrameInsideKeepsItsB
     VbForm w(QStringLiteral("W"));
     w.setDesign(0, 0, 6000, 4000);
     w.setBackColor(VbColor(0x404040u));
-    auto* outer = w.add<VbFrame>(CtlSpec{QStringLiteral("Frame1"), -1, {60, 60, 5000, 3000}}, QString(), false);
+    auto* outer = w.add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 60, 60, 5000, 3000 } }, QString(), false);
     outer->setBackColor(VbColor(0x00FF00u));
-    auto* inner = w.add<VbFrame>(CtlSpec{QStringLiteral("Frame2"), -1, {1500, 1500, 2000, 1000}, 8.25f, false, outer},
-        QStringLiteral("New Spouse"));
+    auto* inner
+        = w.add<VbFrame>(CtlSpec { QStringLiteral("Frame2"), -1, { 1500, 1500, 2000, 1000 }, 8.25f, false, outer },
+            QStringLiteral("New Spouse"));
     w.show();
     const QImage outerImage = outer->widget()->grab().toImage();
     EXPECT_EQ(outerImage.pixelColor(5, 5), QColor(0, 255, 0));
