@@ -200,10 +200,18 @@ bool ReadNumeric(const QString& text, double& value)
 
 double EntryValue(const QString& text)
 {
+    double value = 0;
+    return ReadEntryValue(text, value) ? value : 0.0;
+}
+
+bool ReadEntryValue(const QString& text, double& value)
+{
     QString cleaned = text;
     RemoveCurrencyChars(cleaned);
-    double value = 0;
-    return ReadNumeric(cleaned, value) ? value : 0.0;
+    double read = 0;
+    if (!ReadNumeric(cleaned, read)) return false;
+    value = read;
+    return true;
 }
 
 double RoundHalfEven(double value, int places)

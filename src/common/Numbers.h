@@ -26,6 +26,9 @@ bool ReadNumeric(const QString& text, double& value);
 // The value of an entry box: "$", "," and blanks removed, then the number
 // the rest reads as a whole, or 0 when it does not read as one.
 double EntryValue(const QString& text);
+// EntryValue that also says whether the cleaned text reads as a number; the
+// value is left alone when it does not.
+bool ReadEntryValue(const QString& text, double& value);
 
 // The number formed by the text's leading characters; 0 when there is none.
 // Blanks, tabs and line feeds are skipped anywhere; "$" and "," end the

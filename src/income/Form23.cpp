@@ -155,7 +155,7 @@ void Form23::LookUpMinimumWage()
     if (!rate.isEmpty())
         Hourly->setText(rate);
     double hourly = 0;
-    if (!ReadAmountText(Hourly->Text(), hourly))
+    if (!ReadEntryValue(Hourly->Text(), hourly))
         hourly = 0;
     const double monthly = MonthlyMinimumWage(hourly);
     MoMin->setText(FormatNumber(monthly, QStringLiteral("$###,##0")));
@@ -168,7 +168,7 @@ void Form23::LookUpMedianIncome()
     if (!median.isEmpty())
         GrossMedianYr->setText(median);
     double value = 0;
-    if (!ReadAmountText(GrossMedianYr->Text(), value))
+    if (!ReadEntryValue(GrossMedianYr->Text(), value))
         return;
     const double yearly = RoundDollars(value);
     const double monthly = RoundDollars(yearly / 12.0);
@@ -192,14 +192,14 @@ void Form23::Form_Unload(int&)
     // "Do Not Impute" leaves the wages and the entry period as they are.
     if (WageImpute->Value()) {
         double hourly = 0;
-        if (!ReadAmountText(Hourly->Text(), hourly))
+        if (!ReadEntryValue(Hourly->Text(), hourly))
             hourly = 0;
         const double amount = MonthlyMinimumWage(hourly);
         IncomeMonthly(party);
         s.*wages = Sng(amount);
     } else if (MedianImpute->Value()) {
         double amount = 0;
-        if (!ReadAmountText(GrossMedianYr->Text(), amount))
+        if (!ReadEntryValue(GrossMedianYr->Text(), amount))
             amount = 0;
         IncomeYearly(party);
         s.*wages = Sng(amount);

@@ -379,7 +379,7 @@ void BusinessDialog::AssignBusinessVars(int16_t column)
     SharedValues& s = shared();
     for (int i = 0; i < BusItemCount; ++i) {
         double v = 0;
-        if (ReadAmountText(amountBoxes(BusItem(i))[size_t(c)]->Text(), v))
+        if (ReadEntryValue(amountBoxes(BusItem(i))[size_t(c)]->Text(), v))
             s.*values_.amount(BusItem(i), c) = Sng(v);
     }
 }
@@ -392,7 +392,7 @@ void BusinessDialog::AddBusinessVars(int16_t column)
         VbTextBox* b = amountBoxes(BusItem(i))[size_t(c)];
         const SharedFloat value = values_.amount(BusItem(i), c);
         double typed = 0;
-        if (ReadAmountText(b->Text(), typed)) {
+        if (ReadEntryValue(b->Text(), typed)) {
             b->setText(FormatNumber(s.*value, kItemPattern));
         } else {
             b->setText(QString());

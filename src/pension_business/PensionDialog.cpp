@@ -299,7 +299,7 @@ void PensionDialog::AssignPensionVars(int16_t column)
     const SharedFloat values[4] = { values_.Private[c], values_.Public[c], values_.PublicNot[c], values_.MilRail[c] };
     for (int row = 0; row < 4; ++row) {
         double v = 0;
-        if (ReadAmountText(boxes(row)[size_t(c)]->Text(), v))
+        if (ReadEntryValue(boxes(row)[size_t(c)]->Text(), v))
             s.*values[row] = Sng(v);
     }
 }
@@ -312,7 +312,7 @@ void PensionDialog::AddPensionVars(int16_t column)
     for (int row = 0; row < 4; ++row) {
         VbTextBox* b = boxes(row)[size_t(c)];
         double typed = 0;
-        if (ReadAmountText(b->Text(), typed)) {
+        if (ReadEntryValue(b->Text(), typed)) {
             b->setText(FormatNumber(s.*values[row], kItemPattern));
         } else {
             b->setText(QString());

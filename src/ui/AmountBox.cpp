@@ -4,18 +4,11 @@
 
 #include "common/Numbers.h"
 
-bool ReadAmountText(const QString& text, double& value)
-{
-    QString copy = text;
-    RemoveCurrencyChars(copy);
-    return ReadNumeric(copy, value);
-}
-
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
 {
     auto store = [&box, s = handlers.store]() {
         double v = 0;
-        if (s && ReadAmountText(box.Text(), v))
+        if (s && ReadEntryValue(box.Text(), v))
             s(v);
     };
     QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [store](const QString&) { store(); });

@@ -5,7 +5,6 @@
 // undo) stores the number the text holds, and text that is no number stores
 // nothing. Code that writes the box stores nothing either, so rounded display
 // texts never overwrite the value they show.
-#include <QString>
 #include <functional>
 
 class VbTextBox;
@@ -17,6 +16,3 @@ struct AmountBoxHandlers {
 };
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
-
-// The number an amount text holds once "$", "," and blanks are removed.
-bool ReadAmountText(const QString& text, double& value);

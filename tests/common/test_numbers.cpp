@@ -167,6 +167,20 @@ TEST(EntryValue, CleanedTextReadAsAWholeOrZero)
     for (const Case& c : cases) EXPECT_EQ(EntryValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+TEST(ReadEntryValue, SaysWhetherTheCleanedTextIsANumberAndLeavesTheValueOtherwise)
+{
+    struct Case { const char* text; bool numeric; double value; };
+    const Case cases[] = {
+        {"$ 26,071.43", true, 26071.43}, {"1,2,3", true, 123}, {"1 000", true, 1000}, {"-250", true, -250},
+        {"0", true, 0}, {"", false, 7}, {"OT", false, 7}, {"NA", false, 7}, {"12abc", false, 7}, {"-", false, 7},
+    };
+    for (const Case& c : cases) {
+        double v = 7;
+        EXPECT_EQ(ReadEntryValue(QString::fromLatin1(c.text), v), c.numeric) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
 struct FormatCase { double value; const char* expected; };
 
 static void checkPattern(const char* pattern, std::initializer_list<FormatCase> cases)
