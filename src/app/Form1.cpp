@@ -176,32 +176,32 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
 void Form1::buildCaseStatus()
 {
     Builder b{this};
-    Frame4 = b.frame("Frame4", QStringLiteral("Case Status"), {60, 0, 3900, 3210});
+    Frame4 = b.frame("Frame4", QStringLiteral("Case Status"), {60, 0, 4020, 3210});
     Label11 = b.label("Label11", QStringLiteral("Case Name"), {120, 285, 1000, 210}, Frame4);
-    ClaimantName = b.text("ClaimantName", {1140, 255, 2640, 285}, Frame4);
+    ClaimantName = b.text("ClaimantName", {1140, 255, 2760, 285}, Frame4);
     NumChildLabel = b.label("NumChildLabel", QStringLiteral("Number of Children Born during Marriage"),
-        {120, 600, 3090, 210}, Frame4);
-    NumChild = b.text("NumChild", {3240, 570, 540, 285}, Frame4, 2);
+        {120, 600, 3210, 210}, Frame4);
+    NumChild = b.text("NumChild", {3360, 570, 540, 285}, Frame4, 2);
     NumMinorLabel = b.label("NumMinorLabel", QStringLiteral("Number of Minor Children Remaining from Marriage"),
-        {120, 900, 3000, 390}, Frame4);
-    NumMinor = b.text("NumMinor", {3240, 945, 540, 285}, Frame4, 2);
+        {120, 900, 3120, 390}, Frame4);
+    NumMinor = b.text("NumMinor", {3360, 945, 540, 285}, Frame4, 2);
     Label2 = b.label("Label2", QStringLiteral("Years of Marriage"), {120, 1350, 1320, 210}, Frame4);
-    YrsMarriage = b.text("YrsMarriage", {1440, 1320, 570, 285}, Frame4, 5);
-    Label3 = b.label("Label3", QStringLiteral("Age of Claimant"), {2100, 1350, 1200, 210}, Frame4);
-    ClaimAge = b.text("ClaimAge", {3270, 1320, 510, 285}, Frame4, 5);
-    Label5 = b.label("Label5", QStringLiteral("Weighted Education Skills Score (Claimant)"), {120, 1680, 3180, 210},
+    YrsMarriage = b.text("YrsMarriage", {1440, 1320, 630, 285}, Frame4, 5);
+    Label3 = b.label("Label3", QStringLiteral("Age of Claimant"), {2190, 1350, 1200, 210}, Frame4);
+    ClaimAge = b.text("ClaimAge", {3390, 1320, 510, 285}, Frame4, 5);
+    Label5 = b.label("Label5", QStringLiteral("Weighted Education Skills Score (Claimant)"), {120, 1680, 3270, 210},
         Frame4);
-    EdSkillScore = b.text("EdSkillScore", {3300, 1650, 480, 285}, Frame4, 5);
+    EdSkillScore = b.text("EdSkillScore", {3420, 1650, 480, 285}, Frame4, 5);
     EdSkillsCommand = b.button("EdSkillsCommand", QStringLiteral("View Education/Skills Score Table"),
-        {120, 1995, 3660, 345}, Frame4);
+        {120, 1995, 3780, 345}, Frame4);
     ClaimLabel = b.label("ClaimLabel", QStringLiteral("Claimant Is The:"), {120, 2430, 1230, 210}, Frame4);
-    MomOption = b.option("MomOption", QStringLiteral("Mother"), {1350, 2415, 810, 240}, Frame4);
-    DadOption = b.option("DadOption", QStringLiteral("Father"), {2190, 2415, 780, 240}, Frame4);
-    SameSexOption = b.option("SameSexOption", QStringLiteral("Parent 1"), {2985, 2415, 870, 240}, Frame4);
-    Frame11 = b.frame("Frame11", QString(), {60, 2700, 3780, 480}, Frame4, false);
+    MomOption = b.option("MomOption", QStringLiteral("Mother"), {1380, 2415, 840, 240}, Frame4);
+    DadOption = b.option("DadOption", QStringLiteral("Father"), {2250, 2415, 810, 240}, Frame4);
+    SameSexOption = b.option("SameSexOption", QStringLiteral("Parent 1"), {3090, 2415, 900, 240}, Frame4);
+    Frame11 = b.frame("Frame11", QString(), {60, 2700, 3900, 480}, Frame4, false);
     Label30 = b.label("Label30", QStringLiteral("Claimant Is The:"), {60, 30, 1230, 210}, Frame11);
-    PlaintiffOption = b.option("PlaintiffOption", QStringLiteral("UCSO Plaintiff"), {1290, 15, 1800, 240}, Frame11);
-    DefendantOption = b.option("DefendantOption", QStringLiteral("UCSO Defendant"), {1290, 240, 1800, 240}, Frame11);
+    PlaintiffOption = b.option("PlaintiffOption", QStringLiteral("UCSO Plaintiff"), {1320, 15, 1800, 240}, Frame11);
+    DefendantOption = b.option("DefendantOption", QStringLiteral("UCSO Defendant"), {1320, 240, 1800, 240}, Frame11);
     MomOption->setValue(true);
     PlaintiffOption->setValue(true);
 }
@@ -209,10 +209,10 @@ void Form1::buildCaseStatus()
 void Form1::buildCustody()
 {
     Builder b{this};
-    Frame1 = b.frame("Frame1", QStringLiteral("Family Custodial Status"), {60, 3270, 3900, 3150});
-    SharedOption = b.option("SharedOption", QStringLiteral("Children In Parent's Custody"), {120, 240, 3600, 240}, Frame1);
+    Frame1 = b.frame("Frame1", QStringLiteral("Family Custodial Status"), {60, 3270, 4020, 3150});
+    SharedOption = b.option("SharedOption", QStringLiteral("Children In Parent's Custody"), {120, 240, 3720, 240}, Frame1);
     NoMinorOption = b.option("NoMinorOption", QStringLiteral("No Minor Children"), {120, 495, 1740, 240}, Frame1);
-    ThirdOption = b.option("ThirdOption", QStringLiteral("Nonparent Custody"), {1920, 495, 1800, 240}, Frame1);
+    ThirdOption = b.option("ThirdOption", QStringLiteral("Nonparent Custody"), {2040, 495, 1800, 240}, Frame1);
     // Never shown; they hold what a case file sets until it is turned into shared custody.
     CustodialOption = b.option("CustodialOption", QStringLiteral("Claimant is the Custodial Parent"),
         {120, 780, 3600, 240}, Frame1);
@@ -222,24 +222,24 @@ void Form1::buildCustody()
         Frame1);
     for (VbOptionButton* o : {CustodialOption, NonCustodialOption, SplitOption}) o->setVisible(false);
 
-    ShareFrame = b.frame("ShareFrame", QStringLiteral("Parenting Time - All Children"), {60, 765, 3780, 1590}, Frame1);
-    Label16 = b.label("Label16", QStringLiteral("As Nights"), {2160, 225, 840, 195}, ShareFrame);
-    Label18 = b.label("Label18", QStringLiteral("Per Year"), {2160, 420, 840, 195}, ShareFrame);
-    Label17 = b.label("Label17", QStringLiteral("% of Time"), {2805, 225, 960, 195}, ShareFrame);
-    Label19 = b.label("Label19", QStringLiteral("As a Decimal"), {2805, 420, 960, 195}, ShareFrame);
+    ShareFrame = b.frame("ShareFrame", QStringLiteral("Parenting Time - All Children"), {30, 765, 3960, 1590}, Frame1);
+    Label16 = b.label("Label16", QStringLiteral("As Nights"), {2205, 225, 750, 195}, ShareFrame);
+    Label18 = b.label("Label18", QStringLiteral("Per Year"), {2205, 420, 750, 195}, ShareFrame);
+    Label17 = b.label("Label17", QStringLiteral("% of Time"), {2985, 225, 945, 195}, ShareFrame);
+    Label19 = b.label("Label19", QStringLiteral("As a Decimal"), {2985, 420, 945, 195}, ShareFrame);
     for (VbLabel* l : {Label16, Label18, Label17, Label19}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label8 = b.label("Label8", QStringLiteral("Claimant's Average Parenting Time For All Children"),
-        {90, 645, 2100, 420}, ShareFrame);
+        {90, 645, 2145, 420}, ShareFrame);
     ClaimDays = b.display("ClaimDays", {2250, 690, 660, 285}, ShareFrame);
-    PercentOfTimeValue = b.display("PercentOfTimeValue", {2955, 690, 660, 285}, ShareFrame);
+    PercentOfTimeValue = b.display("PercentOfTimeValue", {3120, 690, 660, 285}, ShareFrame);
     Label12 = b.label("Label12", QStringLiteral("Other's Average Parenting Time For All Children"),
-        {90, 1110, 2100, 420}, ShareFrame);
+        {90, 1110, 2145, 420}, ShareFrame);
     PayerDays = b.display("PayerDays", {2250, 1155, 660, 285}, ShareFrame);
-    PayerPerCent = b.display("PayerPerCent", {2955, 1155, 660, 285}, ShareFrame);
+    PayerPerCent = b.display("PayerPerCent", {3120, 1155, 660, 285}, ShareFrame);
 
     // Split possession and the household choice of nonparent custody stand
     // where the overnight summary does: the panels never show them together.
-    SplitFrame = b.frame("SplitFrame", QStringLiteral("Split Possession"), {60, 765, 3780, 1590}, Frame1);
+    SplitFrame = b.frame("SplitFrame", QStringLiteral("Split Possession"), {30, 765, 3960, 1590}, Frame1);
     ClaimantPossession = b.label("ClaimantPossession",
         QStringLiteral("Number of  Minor Children in Claimant's Possession"), {120, 300, 3000, 390}, SplitFrame);
     ClaimantPossessionSplit = b.text("ClaimantPossessionSplit", {3180, 345, 480, 285}, SplitFrame, 2);
@@ -252,7 +252,7 @@ void Form1::buildCustody()
     SplitFrame->setVisible(false);
     SplitFrame->setEnabled(false);
 
-    ThirdFrame = b.frame("ThirdFrame", QString(), {60, 765, 3780, 600}, Frame1, false);
+    ThirdFrame = b.frame("ThirdFrame", QString(), {30, 765, 3960, 600}, Frame1, false);
     SepHouseOption = b.option("SepHouseOption", QStringLiteral("Parents Live in Separate Households"),
         {60, 60, 3600, 240}, ThirdFrame);
     SameHouseOption = b.option("SameHouseOption", QStringLiteral("Parents Live in Same Household"),
@@ -263,10 +263,10 @@ void Form1::buildCustody()
     ThirdFrame->setVisible(false);
     ThirdFrame->setEnabled(false);
 
-    SharedCalc = b.button("SharedCalc", QStringLiteral("Calculate Parenting Time"), {120, 2415, 1980, 360}, Frame1);
-    Estim = b.button("Estim", QStringLiteral("Overnight Estimator"), {2160, 2415, 1620, 360}, Frame1);
+    SharedCalc = b.button("SharedCalc", QStringLiteral("Calculate Parenting Time"), {120, 2415, 2040, 360}, Frame1);
+    Estim = b.button("Estim", QStringLiteral("Overnight Estimator"), {2220, 2415, 1680, 360}, Frame1);
     Label29 = b.label("Label29", QStringLiteral("Case Number"), {120, 2850, 1050, 210}, Frame1);
-    CaseNumber = b.text("CaseNumber", {1200, 2820, 2580, 285}, Frame1);
+    CaseNumber = b.text("CaseNumber", {1200, 2820, 2700, 285}, Frame1);
     SharedOption->setValue(true);
 }
 
@@ -276,7 +276,7 @@ void Form1::buildParty(bool claimant)
     auto pick = [claimant](const char* c, const char* p) { return claimant ? c : p; };
     VbFrame* frame = b.frame(pick("Frame3", "Frame2"),
         claimant ? QStringLiteral("Claimant's Income And Tax Status") : QStringLiteral("Other's Income And Tax Status"),
-        {claimant ? 4020.f : 7980.f, 0, 3930, 4680});
+        {claimant ? 4140.f : 8070.f, 0, 3870, 4680});
     VbLabel* grossLabel = b.label(pick("Label7", "Label4"),
         claimant ? QStringLiteral("Yearly Gross Income of Claimant") : QStringLiteral("Yearly Gross Income of Other Party"),
         {120, 285, 2640, 210}, frame);
@@ -372,7 +372,7 @@ void Form1::buildParty(bool claimant)
 void Form1::buildCare()
 {
     Builder b{this};
-    Frame9 = b.frame("Frame9", QStringLiteral("Child Care And Health Insurance"), {4020, 4740, 7920, 1500});
+    Frame9 = b.frame("Frame9", QStringLiteral("Child Care And Health Insurance"), {4140, 4740, 7800, 1500});
     const QString shareNote = QStringLiteral("(share of health insurance paid for children)");
     const QString creditCount = QStringLiteral("Number of Children Qualified for Day Care Tax Credit");
     ClaimDayCareLabel = b.label("ClaimDayCareLabel", QStringLiteral("Claimant's Child Care Payments/Mo"),
@@ -385,72 +385,72 @@ void Form1::buildCare()
     ClaimCareLabel = b.label("ClaimCareLabel", creditCount, {120, 1035, 2730, 390}, Frame9);
     ClaimNumCare = b.text("ClaimNumCare", {2880, 1080, 960, 285}, Frame9, 2);
     OtherDayCareLabel = b.label("OtherDayCareLabel", QStringLiteral("Other's Child Care Payments/Mo"),
-        {4020, 270, 2730, 210}, Frame9);
-    OtherDayCare = b.text("OtherDayCare", {6840, 240, 960, 285}, Frame9);
+        {3960, 270, 2730, 210}, Frame9);
+    OtherDayCare = b.text("OtherDayCare", {6780, 240, 960, 285}, Frame9);
     OtherHealthCareLabel = b.label("OtherHealthCareLabel", QStringLiteral("Other's Insurance Payments/Mo"),
-        {4020, 585, 2730, 210}, Frame9);
-    OtherHealthCare = b.text("OtherHealthCare", {6840, 555, 960, 285}, Frame9);
-    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, {4020, 795, 3720, 210}, Frame9);
-    PayerCareLabel = b.label("PayerCareLabel", creditCount, {4020, 1035, 2730, 390}, Frame9);
-    PayerNumCare = b.text("PayerNumCare", {6840, 1080, 960, 285}, Frame9, 2);
+        {3960, 585, 2730, 210}, Frame9);
+    OtherHealthCare = b.text("OtherHealthCare", {6780, 555, 960, 285}, Frame9);
+    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, {3960, 795, 3720, 210}, Frame9);
+    PayerCareLabel = b.label("PayerCareLabel", creditCount, {3960, 1035, 2730, 390}, Frame9);
+    PayerNumCare = b.text("PayerNumCare", {6780, 1080, 960, 285}, Frame9, 2);
 
     // The nonparent custodian's entries take the place of the parents'.
-    ThirdCareFrame = b.frame("ThirdCareFrame", QString(), {60, 210, 7800, 1230}, Frame9, false);
+    ThirdCareFrame = b.frame("ThirdCareFrame", QString(), {60, 210, 7680, 1230}, Frame9, false);
     ThirdHealthLabel1 = b.label("ThirdHealthLabel1", QStringLiteral("Nonparent's Insurance Payments/Mo"),
         {60, 60, 2730, 210}, ThirdCareFrame);
     ThirdHealthCare = b.text("ThirdHealthCare", {2820, 30, 960, 285}, ThirdCareFrame);
     ThirdHealthLabel2 = b.label("ThirdHealthLabel2", shareNote, {60, 270, 3720, 210}, ThirdCareFrame);
     ThirdDayCareLabel = b.label("ThirdDayCareLabel", QStringLiteral("Nonparent's Child Care Payments/Mo"),
-        {3960, 60, 2730, 210}, ThirdCareFrame);
-    ThirdDayCare = b.text("ThirdDayCare", {6780, 30, 960, 285}, ThirdCareFrame);
+        {3900, 60, 2730, 210}, ThirdCareFrame);
+    ThirdDayCare = b.text("ThirdDayCare", {6660, 30, 960, 285}, ThirdCareFrame);
     ThirdNumLabel = b.label("ThirdNumLabel", QStringLiteral("Number of Children that Child Care is Paid for"),
-        {3960, 375, 2730, 390}, ThirdCareFrame);
-    ThirdNumCare = b.text("ThirdNumCare", {6780, 420, 960, 285}, ThirdCareFrame, 2);
+        {3900, 375, 2730, 390}, ThirdCareFrame);
+    ThirdNumCare = b.text("ThirdNumCare", {6660, 420, 960, 285}, ThirdCareFrame, 2);
     for (VbControl* c : std::initializer_list<VbControl*>{ThirdDayCareLabel, ThirdDayCare, ThirdNumLabel, ThirdNumCare})
         c->setVisible(false);
     ThirdCareFrame->setVisible(false);
 
     CharacterizationFrame = b.frame("CharacterizationFrame", QStringLiteral("Caregiver Characterization"),
-        {4020, 6300, 7920, 1020});
+        {4140, 6300, 7800, 1020});
     CharOption1 = b.option("CharOption1",
-        QStringLiteral("The Claimant was the Primary Day To Day Caregiver of the Child(ren)."), {120, 240, 7680, 240},
+        QStringLiteral("The Claimant was the Primary Day To Day Caregiver of the Child(ren)."), {120, 240, 7560, 240},
         CharacterizationFrame);
     CharOption2 = b.option("CharOption2",
         QStringLiteral("Claimant Provided At Least Half the Daily Care of The Child(ren) for an Appreciable Time."),
-        {120, 480, 7680, 240}, CharacterizationFrame);
+        {120, 480, 7560, 240}, CharacterizationFrame);
     CharOption3 = b.option("CharOption3",
         QStringLiteral("The Other Parent was the Primary Day To Day Caregiver of the Child(ren)."),
-        {120, 720, 7680, 240}, CharacterizationFrame);
+        {120, 720, 7560, 240}, CharacterizationFrame);
 }
 
 void Form1::buildSupportAndAlimony()
 {
     Builder b{this};
-    Frame7 = b.frame("Frame7", QStringLiteral("Child Support"), {60, 6480, 3900, 1830});
+    Frame7 = b.frame("Frame7", QStringLiteral("Child Support"), {60, 6480, 4020, 1830});
     CSLabel = b.label("CSLabel", QStringLiteral("Child Support Payment Per Month including Supplements"),
-        {120, 240, 3660, 390}, Frame7);
+        {120, 240, 3780, 390}, Frame7);
     Label26 = b.label("Label26", QStringLiteral("Claimant Pays"), {120, 705, 1080, 210}, Frame7);
     ChildSupport = b.text("ChildSupport", {1230, 675, 1440, 285}, Frame7);
     CSLabel2 = b.label("CSLabel2",
         QStringLiteral("(entry will be negative if claimant pays, rather than receives, child support)"),
-        {120, 990, 3660, 390}, Frame7);
+        {120, 990, 3780, 390}, Frame7);
     Label27 = b.label("Label27", QStringLiteral("Other Pays"), {120, 1035, 1080, 210}, Frame7);
     ChildSupport2 = b.text("ChildSupport2", {1230, 1005, 1440, 285}, Frame7);
     for (VbControl* c : std::initializer_list<VbControl*>{Label26, Label27, ChildSupport2}) c->setVisible(false);
     ChildSupportButton = b.button("ChildSupportButton", QStringLiteral("Child Support Calculator "),
-        {120, 1410, 2010, 360}, Frame7);
-    ClearData = b.button("ClearData", QStringLiteral("Clear Data"), {2190, 1410, 1590, 360}, Frame7);
+        {120, 1410, 2070, 360}, Frame7);
+    ClearData = b.button("ClearData", QStringLiteral("Clear Data"), {2250, 1410, 1650, 360}, Frame7);
 
-    Frame8 = b.frame("Frame8", QString(), {4020, 7380, 7920, 450}, nullptr, false);
+    Frame8 = b.frame("Frame8", QString(), {4140, 7380, 7800, 450}, nullptr, false);
     OptionTaxedToPayer = b.option("OptionTaxedToPayer", QStringLiteral("Alimony Taxable to Payer"),
         {120, 90, 2250, 255}, Frame8);
     OptionTaxedToPayee = b.option("OptionTaxedToPayee", QStringLiteral("Alimony Taxable to Payee"),
         {2460, 90, 2250, 255}, Frame8);
-    AlimonyButton = b.button("AlimonyButton", QStringLiteral("Alimony Recommendation"), {5280, 30, 2520, 390}, Frame8);
+    AlimonyButton = b.button("AlimonyButton", QStringLiteral("Alimony Recommendation"), {5220, 30, 2520, 390}, Frame8);
     OptionTaxedToPayer->setValue(true);
 
     // Stands in the alimony button's place while the window's image is printed.
-    TradeMark = b.frame("TradeMark", QString(), {9300, 7380, 2520, 450});
+    TradeMark = b.frame("TradeMark", QString(), {9360, 7380, 2520, 450});
     TradeMarkName = b.label("TradeMarkName", QStringLiteral("Tallyra 2026 (Michigan)"), {60, 30, 2400, 195}, TradeMark);
     TradeMarkVersion = b.label("TradeMarkVersion", QStringLiteral("Version 9.63"), {60, 225, 2400, 195}, TradeMark);
     TradeMarkName->setFontBold(true);
