@@ -574,6 +574,10 @@ void Form1::connectHandlers()
 
     for (VbOptionButton* o : {MomOption, DadOption, SameSexOption}) o->onClick([this]() { RoleOption_Click(); });
     OptionTaxedToPayee->onClick([this]() { OptionTaxedToPayee_Click(); });
+    ChildSupportButton->onClick([this]() { ChildSupportButton_Click(); });
+    AlimonyButton->onClick([this]() { AlimonyButton_Click(); });
+    ClearData->onClick([this]() { ClearData_Click(); });
+    Quit->onClick([this]() { Quit_Click(); });
 
     // A list choice and a typed text the user leaves both count; code's texts do not.
     ClaimLocalTaxCombo->onClick([this]() { ClaimLocalTaxCombo_Click(); });
@@ -602,6 +606,13 @@ void Form1::LayOutChildFrames(int children)
         window.ShareFrame[i]->setCaption(layout->captions[i]);
         window.ShareFrame[i]->setVisible(layout->shown[i]);
     }
+}
+
+void Form1::ShowParentingWindowWithFocus()
+{
+    Form16& window = forms().get<Form16>();
+    window.Show();
+    window.setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::RecomputeParentingTiers()

@@ -1,9 +1,11 @@
 #pragma once
+#include "common/Variant.h"
 #include "ui/VbForm.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The case window "ENTER CASE DATA": every entry of the case proper, the
 // panels that follow the custody choice and the counts of children, the
@@ -237,6 +239,20 @@ public:
     static void RemoveCurrencyChars(QString& entry);
     void CheckOptions();
 
+    // The case checked in screen order and copied into the shared values.
+    // Stop is 1; CheckDataEntry1 leaves its result empty to go on, the other
+    // two give 0.
+    Variant CheckDataEntry1();
+    int16_t CheckDataEntry2();
+    int16_t CheckDataEntry3();
+
+    // Commands.
+    void ChildSupportButton_Click();
+    void AlimonyButton_Click();
+    void ClearData_Click();
+    void Quit_Click();
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
 private:
     void buildCaseStatus();
     void buildCustody();
@@ -255,9 +271,21 @@ private:
     void LocalTaxCombo_Click(bool claimant);
     void StateTaxCombo_Click(bool claimant);
 
+    // Validation steps.
+    Variant EntryError(const QString& message, VbControl* focus, bool beep);
+    Variant SecondFamilyCheck();
+    bool FilingStatusWarnings();
+    bool CareCreditCheck(bool claimant);
+    void AskToQuit();
+
+    // What the run buttons do after their validation.
+    void RunChildSupportAfterValidation();
+    void RunAlimonyAfterValidation();
+
     // The parenting-time window's side of the counts.
     void LayOutChildFrames(int children);
     void RecomputeParentingTiers();
+    void ShowParentingWindowWithFocus();
 
     // Panels.
     void ShowChildSupportPanel();
@@ -287,3 +315,23 @@ struct ChildFrameLayout {
     std::array<bool, 6> shown{};
 };
 std::optional<ChildFrameLayout> ChildFrameLayoutFor(int children);
+
+// The composed refusal of a care-credit count that the overnights do not
+// support: children above half the year, at exactly half with the party
+// richer, at exactly half with the other party richer, and the count entered.
+QString CareCreditMessage(bool claimant, int above, int tiedRicher, int tiedPoorer, int entered);
+
+// Clearing a case: one reset of one control, by window and control name, in
+// the order the clear runs them.
+struct ClearReset {
+    enum class Action { Text, ComboText, Select, Unselect, Check, Uncheck, Show, Hide };
+    QString form;
+    QString control;
+    int index = -1;
+    Action action = Action::Text;
+    QString text;
+};
+const std::vector<ClearReset>& ClearCaseResets();
+// The control a reset acts on; none while its window is not loaded.
+VbControl* FindClearTarget(const ClearReset& reset);
+void ApplyClearReset(const ClearReset& reset);

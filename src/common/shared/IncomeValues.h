@@ -16,4 +16,9 @@ struct IncomeValues {
     float ClaimPensionIncome = 0, ClaimSpousePensionIncome = 0, PayerPensionIncome = 0, PayerSpousePensionIncome = 0;
     // "Claimant" or "Other Party": whose wages the impute dialog sets.
     QString ImputedParty;
+
+    // The parties' yearly gross incomes as the income windows last made them
+    // (read by the case window's care-credit check).
+    float ClaimGrossIncome = 0;
+    float PayerGrossIncome = 0;
 };

@@ -64,4 +64,33 @@ struct StartupValues {
     QString PayerParentLabel;
     QString ClaimLocalTaxCode;
     QString PayerLocalTaxCode;
+
+    // Case values the case window's validation copies from its entries.
+    int16_t ChildrenBorn = 0;
+    float ClaimAverageNights = 0;
+    float PayerAverageNights = 0;
+    QString ClaimFilingStatus;
+    QString PayerFilingStatus;
+    int16_t ClaimStateExemptions = 0;
+    int16_t PayerStateExemptions = 0;
+    int16_t ClaimChildrenUnder17 = 0;
+    int16_t PayerChildrenUnder17 = 0;
+    float ClaimStateTaxAmount = 0;
+    float ClaimLocalTaxAmount = 0;
+    float PayerStateTaxAmount = 0;
+    float PayerLocalTaxAmount = 0;
+    int16_t ClaimCareCreditChildren = 0;
+    int16_t PayerCareCreditChildren = 0;
+    QString ChildCarePaid;
+    // The alimony entries.
+    float ClaimantAge = 0;
+    float YearsOfMarriage = 0;
+    int16_t CaregiverCode = 0;
+    float SkillScore = 0;
+    float ClaimChildSupport = 0;
+    float PayerChildSupport = 0;
+    QString AwardModified;
+    QString UnallocatedRequested;
+    // 2 taxed to the payer, 0 to the payee.
+    int16_t AlimonyTaxTreatment = 0;
 };
