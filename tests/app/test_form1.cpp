@@ -611,3 +611,15 @@ TEST(CaseWindow, TypedDoubleQuoteBecomesAnApostrophe)
     EXPECT_EQ(f.CaseNumber->Text(), QStringLiteral("2026-'DM'"));
 }
 }
+
+namespace {
+TEST(CaseWindow, TypedDoubleQuoteInACityBecomesAnApostrophe)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    QLineEdit* edit = f.ClaimLocalTaxCombo->combo()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(f.ClaimLocalTaxCombo->combo(), QStringLiteral("O\"K"));
+    EXPECT_EQ(edit->text(), QStringLiteral("O'K"));
+}
+}
