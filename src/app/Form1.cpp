@@ -26,36 +26,33 @@ struct CityClass {
 // Walker's other-party class is 1 like the claimant's: one city taxes both
 // parties alike, whichever role a party has in the case.
 const CityClass kCities[] = {
-    {"Albion Resident", "Albion Non-Res", 1, 1},
-    {"Battle Crk Resident", "Battle Crk Non-Res", 4, 4},
-    {"Benton Harbor Resident", "Benton Harbor Non-Res", 4, 4},
-    {"Big Rapids Resident", "Big Rapids Non-Res", 1, 1},
-    {"Detroit Resident", "Detroit Non-Res", 2, 2},
-    {"East Lansing Resident", "East Lansing Non-Res", 1, 1},
-    {"Flint Resident", "Flint Non-Res", 1, 1},
-    {"G. Rapids Resident", "G. Rapids Non-Res", 3, 3},
-    {"Grayling Resident", "Grayling Non-Res", 10, 10},
-    {"Hamtramck Resident", "Hamtramck Non-Res", 1, 1},
-    {"Highland Park Res", "Highland Park Non-Res", 8, 8},
-    {"Hudson Resident", "Hudson Non-Res", 9, 9},
-    {"Ionia Resident", "Ionia Non-Res", 7, 7},
-    {"Jackson Resident", "Jackson Non-Res", 1, 1},
-    {"Lansing Resident", "Lansing Non-Res", 1, 1},
-    {"Lapeer Resident", "Lapeer Non-Res", 1, 1},
-    {"Muskegon Resident", "Muskegon Non-Res", 1, 1},
-    {"Pontiac Resident", "Pontiac Non-Res", 1, 1},
-    {"Port Huron Resident", "Port Huron Non-Res", 6, 6},
-    {"Portland Resident", "Portland Non-Res", 9, 9},
-    {"Saginaw Resident", "Saginaw Non-Res", 5, 5},
-    {"Springfield Resident", "Springfield Non-Res", 11, 11},
-    {"Walker Resident", "Walker Non-Res", 1, 1},
+    { "Albion Resident", "Albion Non-Res", 1, 1 },
+    { "Battle Crk Resident", "Battle Crk Non-Res", 4, 4 },
+    { "Benton Harbor Resident", "Benton Harbor Non-Res", 4, 4 },
+    { "Big Rapids Resident", "Big Rapids Non-Res", 1, 1 },
+    { "Detroit Resident", "Detroit Non-Res", 2, 2 },
+    { "East Lansing Resident", "East Lansing Non-Res", 1, 1 },
+    { "Flint Resident", "Flint Non-Res", 1, 1 },
+    { "G. Rapids Resident", "G. Rapids Non-Res", 3, 3 },
+    { "Grayling Resident", "Grayling Non-Res", 10, 10 },
+    { "Hamtramck Resident", "Hamtramck Non-Res", 1, 1 },
+    { "Highland Park Res", "Highland Park Non-Res", 8, 8 },
+    { "Hudson Resident", "Hudson Non-Res", 9, 9 },
+    { "Ionia Resident", "Ionia Non-Res", 7, 7 },
+    { "Jackson Resident", "Jackson Non-Res", 1, 1 },
+    { "Lansing Resident", "Lansing Non-Res", 1, 1 },
+    { "Lapeer Resident", "Lapeer Non-Res", 1, 1 },
+    { "Muskegon Resident", "Muskegon Non-Res", 1, 1 },
+    { "Pontiac Resident", "Pontiac Non-Res", 1, 1 },
+    { "Port Huron Resident", "Port Huron Non-Res", 6, 6 },
+    { "Portland Resident", "Portland Non-Res", 9, 9 },
+    { "Saginaw Resident", "Saginaw Non-Res", 5, 5 },
+    { "Springfield Resident", "Springfield Non-Res", 11, 11 },
+    { "Walker Resident", "Walker Non-Res", 1, 1 },
 };
 
 // The number a count box starts with, blanks skipped; empty or no number is 0.
-double typed(const VbTextBox* box)
-{
-    return Val(box->Text());
-}
+double typed(const VbTextBox* box) { return Val(box->Text()); }
 }
 
 // ---------------------------------------------------------------- lists
@@ -64,11 +61,11 @@ const QStringList& CityTaxAreas()
 {
     static const QStringList list = [] {
         QStringList l;
-        for (const auto& c : kCities) l << QString::fromLatin1(c.resident) << QString::fromLatin1(c.nonResident);
+        for (const auto& c : kCities)
+            l << QString::fromLatin1(c.resident) << QString::fromLatin1(c.nonResident);
         l << kNonListed;
-        std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(l.begin(), l.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         return l;
     }();
     return list;
@@ -76,26 +73,30 @@ const QStringList& CityTaxAreas()
 
 std::optional<QString> CityTaxCode(const QString& entry, bool claimant)
 {
-    if (entry == kNonListed) return QStringLiteral("Other");
+    if (entry == kNonListed)
+        return QStringLiteral("Other");
     for (const auto& c : kCities) {
         const int cls = claimant ? c.claimClass : c.payerClass;
-        if (entry == QLatin1String(c.resident)) return QString::number(cls) + QStringLiteral("R");
-        if (entry == QLatin1String(c.nonResident)) return QString::number(cls) + QStringLiteral("NR");
+        if (entry == QLatin1String(c.resident))
+            return QString::number(cls) + QStringLiteral("R");
+        if (entry == QLatin1String(c.nonResident))
+            return QString::number(cls) + QStringLiteral("NR");
     }
     return std::nullopt;
 }
 
 std::optional<ChildFrameLayout> ChildFrameLayoutFor(int children)
 {
-    if (children <= 0) return std::nullopt;
+    if (children <= 0)
+        return std::nullopt;
     static const char* const captions[6][6] = {
-        {"Only Child", "", "", "", "", ""},
-        {"Youngest Child", "Oldest Child", "", "", "", ""},
-        {"Youngest Child", "Middle Child", "Oldest Child", "", "", ""},
-        {"Youngest Child", "2nd Youngest Child", "2nd Oldest Child", "Oldest Child", "", ""},
-        {"Youngest Child", "2nd Youngest Child", "Middle Child", "2nd Oldest Child", "Oldest Child", ""},
-        {"Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
-            "Oldest Child(ren)"},
+        { "Only Child", "", "", "", "", "" },
+        { "Youngest Child", "Oldest Child", "", "", "", "" },
+        { "Youngest Child", "Middle Child", "Oldest Child", "", "", "" },
+        { "Youngest Child", "2nd Youngest Child", "2nd Oldest Child", "Oldest Child", "", "" },
+        { "Youngest Child", "2nd Youngest Child", "Middle Child", "2nd Oldest Child", "Oldest Child", "" },
+        { "Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
+            "Oldest Child(ren)" },
     };
     const int n = std::min(children, 6);
     ChildFrameLayout layout;
@@ -113,12 +114,13 @@ struct Builder {
     Form1* f;
     VbLabel* label(const char* name, const QString& caption, TwipsRect r, VbControl* in)
     {
-        return f->add<VbLabel>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption);
+        return f->add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, caption);
     }
     VbTextBox* text(const char* name, TwipsRect r, VbControl* in, int maxLength = 0)
     {
-        auto* t = f->add<VbTextBox>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in});
-        if (maxLength > 0) t->edit()->setMaxLength(maxLength);
+        auto* t = f->add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
+        if (maxLength > 0)
+            t->edit()->setMaxLength(maxLength);
         return t;
     }
     VbTextBox* display(const char* name, TwipsRect r, VbControl* in)
@@ -130,24 +132,25 @@ struct Builder {
     }
     VbOptionButton* option(const char* name, const QString& caption, TwipsRect r, VbControl* in)
     {
-        return f->add<VbOptionButton>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption);
+        return f->add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, caption);
     }
     VbCheckBox* check(const char* name, const QString& caption, TwipsRect r, VbControl* in)
     {
-        return f->add<VbCheckBox>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption);
+        return f->add<VbCheckBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, caption);
     }
     VbButton* button(const char* name, const QString& caption, TwipsRect r, VbControl* in)
     {
-        return f->add<VbButton>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption);
+        return f->add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, caption);
     }
     VbFrame* frame(const char* name, const QString& caption, TwipsRect r, VbControl* in = nullptr, bool border = true)
     {
-        return f->add<VbFrame>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption, border);
+        return f->add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, caption, border);
     }
 };
 }
 
-Form1::Form1() : VbForm(QStringLiteral("Form1"))
+Form1::Form1()
+    : VbForm(QStringLiteral("Form1"))
 {
     setDesign(0, 0, 12000, 9000);
     setCaption(QStringLiteral("ENTER CASE DATA"));
@@ -163,11 +166,11 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
     buildSupportAndAlimony();
     buildMenus();
 
-    CustodyOptions = {NoMinorOption, CustodialOption, NonCustodialOption, SharedOption, SplitOption, ThirdOption};
-    ClaimFilingOptions = {ClaimHeadHouse, ClaimSingle, ClaimMarried, ClaimMFJ};
-    PayerFilingOptions = {PayerHeadHouse, PayerSingle, PayerMarried, PayerMFJ};
-    CaregiverOptions = {CharOption1, CharOption2, CharOption3};
-    HouseholdOptions = {SepHouseOption, SameHouseOption};
+    CustodyOptions = { NoMinorOption, CustodialOption, NonCustodialOption, SharedOption, SplitOption, ThirdOption };
+    ClaimFilingOptions = { ClaimHeadHouse, ClaimSingle, ClaimMarried, ClaimMFJ };
+    PayerFilingOptions = { PayerHeadHouse, PayerSingle, PayerMarried, PayerMFJ };
+    CaregiverOptions = { CharOption1, CharOption2, CharOption3 };
+    HouseholdOptions = { SepHouseOption, SameHouseOption };
 
     connectHandlers();
     installQuoteFilter();
@@ -175,130 +178,135 @@ Form1::Form1() : VbForm(QStringLiteral("Form1"))
 
 void Form1::buildCaseStatus()
 {
-    Builder b{this};
-    Frame4 = b.frame("Frame4", QStringLiteral("Case Status"), {60, 0, 4020, 3210});
-    Label11 = b.label("Label11", QStringLiteral("Case Name"), {120, 285, 1000, 210}, Frame4);
-    ClaimantName = b.text("ClaimantName", {1140, 255, 2760, 285}, Frame4);
-    NumChildLabel = b.label("NumChildLabel", QStringLiteral("Number of Children Born during Marriage"),
-        {120, 600, 3210, 210}, Frame4);
-    NumChild = b.text("NumChild", {3360, 570, 540, 285}, Frame4, 2);
+    Builder b { this };
+    Frame4 = b.frame("Frame4", QStringLiteral("Case Status"), { 60, 0, 4020, 3210 });
+    Label11 = b.label("Label11", QStringLiteral("Case Name"), { 120, 285, 1000, 210 }, Frame4);
+    ClaimantName = b.text("ClaimantName", { 1140, 255, 2760, 285 }, Frame4);
+    NumChildLabel = b.label(
+        "NumChildLabel", QStringLiteral("Number of Children Born during Marriage"), { 120, 600, 3210, 210 }, Frame4);
+    NumChild = b.text("NumChild", { 3360, 570, 540, 285 }, Frame4, 2);
     NumMinorLabel = b.label("NumMinorLabel", QStringLiteral("Number of Minor Children Remaining from Marriage"),
-        {120, 900, 3120, 390}, Frame4);
-    NumMinor = b.text("NumMinor", {3360, 945, 540, 285}, Frame4, 2);
-    Label2 = b.label("Label2", QStringLiteral("Years of Marriage"), {120, 1350, 1320, 210}, Frame4);
-    YrsMarriage = b.text("YrsMarriage", {1440, 1320, 630, 285}, Frame4, 5);
-    Label3 = b.label("Label3", QStringLiteral("Age of Claimant"), {2190, 1350, 1200, 210}, Frame4);
-    ClaimAge = b.text("ClaimAge", {3390, 1320, 510, 285}, Frame4, 5);
-    Label5 = b.label("Label5", QStringLiteral("Weighted Education Skills Score (Claimant)"), {120, 1680, 3270, 210},
-        Frame4);
-    EdSkillScore = b.text("EdSkillScore", {3420, 1650, 480, 285}, Frame4, 5);
-    EdSkillsCommand = b.button("EdSkillsCommand", QStringLiteral("View Education/Skills Score Table"),
-        {120, 1995, 3780, 345}, Frame4);
-    ClaimLabel = b.label("ClaimLabel", QStringLiteral("Claimant Is The:"), {120, 2430, 1230, 210}, Frame4);
-    MomOption = b.option("MomOption", QStringLiteral("Mother"), {1380, 2415, 840, 240}, Frame4);
-    DadOption = b.option("DadOption", QStringLiteral("Father"), {2250, 2415, 810, 240}, Frame4);
-    SameSexOption = b.option("SameSexOption", QStringLiteral("Parent 1"), {3090, 2415, 900, 240}, Frame4);
-    Frame11 = b.frame("Frame11", QString(), {60, 2700, 3900, 480}, Frame4, false);
-    Label30 = b.label("Label30", QStringLiteral("Claimant Is The:"), {60, 30, 1230, 210}, Frame11);
-    PlaintiffOption = b.option("PlaintiffOption", QStringLiteral("UCSO Plaintiff"), {1320, 15, 1800, 240}, Frame11);
-    DefendantOption = b.option("DefendantOption", QStringLiteral("UCSO Defendant"), {1320, 240, 1800, 240}, Frame11);
+        { 120, 900, 3120, 390 }, Frame4);
+    NumMinor = b.text("NumMinor", { 3360, 945, 540, 285 }, Frame4, 2);
+    Label2 = b.label("Label2", QStringLiteral("Years of Marriage"), { 120, 1350, 1320, 210 }, Frame4);
+    YrsMarriage = b.text("YrsMarriage", { 1440, 1320, 630, 285 }, Frame4, 5);
+    Label3 = b.label("Label3", QStringLiteral("Age of Claimant"), { 2190, 1350, 1200, 210 }, Frame4);
+    ClaimAge = b.text("ClaimAge", { 3390, 1320, 510, 285 }, Frame4, 5);
+    Label5 = b.label(
+        "Label5", QStringLiteral("Weighted Education Skills Score (Claimant)"), { 120, 1680, 3270, 210 }, Frame4);
+    EdSkillScore = b.text("EdSkillScore", { 3420, 1650, 480, 285 }, Frame4, 5);
+    EdSkillsCommand = b.button(
+        "EdSkillsCommand", QStringLiteral("View Education/Skills Score Table"), { 120, 1995, 3780, 345 }, Frame4);
+    ClaimLabel = b.label("ClaimLabel", QStringLiteral("Claimant Is The:"), { 120, 2430, 1230, 210 }, Frame4);
+    MomOption = b.option("MomOption", QStringLiteral("Mother"), { 1380, 2415, 840, 240 }, Frame4);
+    DadOption = b.option("DadOption", QStringLiteral("Father"), { 2250, 2415, 810, 240 }, Frame4);
+    SameSexOption = b.option("SameSexOption", QStringLiteral("Parent 1"), { 3090, 2415, 900, 240 }, Frame4);
+    Frame11 = b.frame("Frame11", QString(), { 60, 2700, 3900, 480 }, Frame4, false);
+    Label30 = b.label("Label30", QStringLiteral("Claimant Is The:"), { 60, 30, 1230, 210 }, Frame11);
+    PlaintiffOption = b.option("PlaintiffOption", QStringLiteral("UCSO Plaintiff"), { 1320, 15, 1800, 240 }, Frame11);
+    DefendantOption = b.option("DefendantOption", QStringLiteral("UCSO Defendant"), { 1320, 240, 1800, 240 }, Frame11);
     MomOption->setValue(true);
     PlaintiffOption->setValue(true);
 }
 
 void Form1::buildCustody()
 {
-    Builder b{this};
-    Frame1 = b.frame("Frame1", QStringLiteral("Family Custodial Status"), {60, 3270, 4020, 3150});
-    SharedOption = b.option("SharedOption", QStringLiteral("Children In Parent's Custody"), {120, 240, 3720, 240}, Frame1);
-    NoMinorOption = b.option("NoMinorOption", QStringLiteral("No Minor Children"), {120, 495, 1740, 240}, Frame1);
-    ThirdOption = b.option("ThirdOption", QStringLiteral("Nonparent Custody"), {2040, 495, 1800, 240}, Frame1);
+    Builder b { this };
+    Frame1 = b.frame("Frame1", QStringLiteral("Family Custodial Status"), { 60, 3270, 4020, 3150 });
+    SharedOption
+        = b.option("SharedOption", QStringLiteral("Children In Parent's Custody"), { 120, 240, 3720, 240 }, Frame1);
+    NoMinorOption = b.option("NoMinorOption", QStringLiteral("No Minor Children"), { 120, 495, 1740, 240 }, Frame1);
+    ThirdOption = b.option("ThirdOption", QStringLiteral("Nonparent Custody"), { 2040, 495, 1800, 240 }, Frame1);
     // Never shown; they hold what a case file sets until it is turned into shared custody.
-    CustodialOption = b.option("CustodialOption", QStringLiteral("Claimant is the Custodial Parent"),
-        {120, 780, 3600, 240}, Frame1);
-    NonCustodialOption = b.option("NonCustodialOption", QStringLiteral("Claimant is Non-Custodial Parent"),
-        {120, 780, 3600, 240}, Frame1);
-    SplitOption = b.option("SplitOption", QStringLiteral("Children are in Split Possession"), {120, 780, 3600, 240},
-        Frame1);
-    for (VbOptionButton* o : {CustodialOption, NonCustodialOption, SplitOption}) o->setVisible(false);
+    CustodialOption = b.option(
+        "CustodialOption", QStringLiteral("Claimant is the Custodial Parent"), { 120, 780, 3600, 240 }, Frame1);
+    NonCustodialOption = b.option(
+        "NonCustodialOption", QStringLiteral("Claimant is Non-Custodial Parent"), { 120, 780, 3600, 240 }, Frame1);
+    SplitOption
+        = b.option("SplitOption", QStringLiteral("Children are in Split Possession"), { 120, 780, 3600, 240 }, Frame1);
+    for (VbOptionButton* o : { CustodialOption, NonCustodialOption, SplitOption })
+        o->setVisible(false);
 
-    ShareFrame = b.frame("ShareFrame", QStringLiteral("Parenting Time - All Children"), {30, 765, 3960, 1590}, Frame1);
-    Label16 = b.label("Label16", QStringLiteral("As Nights"), {2205, 225, 750, 195}, ShareFrame);
-    Label18 = b.label("Label18", QStringLiteral("Per Year"), {2205, 420, 750, 195}, ShareFrame);
-    Label17 = b.label("Label17", QStringLiteral("% of Time"), {2985, 225, 945, 195}, ShareFrame);
-    Label19 = b.label("Label19", QStringLiteral("As a Decimal"), {2985, 420, 945, 195}, ShareFrame);
-    for (VbLabel* l : {Label16, Label18, Label17, Label19}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ShareFrame
+        = b.frame("ShareFrame", QStringLiteral("Parenting Time - All Children"), { 30, 765, 3960, 1590 }, Frame1);
+    Label16 = b.label("Label16", QStringLiteral("As Nights"), { 2205, 225, 750, 195 }, ShareFrame);
+    Label18 = b.label("Label18", QStringLiteral("Per Year"), { 2205, 420, 750, 195 }, ShareFrame);
+    Label17 = b.label("Label17", QStringLiteral("% of Time"), { 2985, 225, 945, 195 }, ShareFrame);
+    Label19 = b.label("Label19", QStringLiteral("As a Decimal"), { 2985, 420, 945, 195 }, ShareFrame);
+    for (VbLabel* l : { Label16, Label18, Label17, Label19 })
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label8 = b.label("Label8", QStringLiteral("Claimant's Average Parenting Time For All Children"),
-        {90, 645, 2145, 420}, ShareFrame);
-    ClaimDays = b.display("ClaimDays", {2250, 690, 660, 285}, ShareFrame);
-    PercentOfTimeValue = b.display("PercentOfTimeValue", {3120, 690, 660, 285}, ShareFrame);
+        { 90, 645, 2145, 420 }, ShareFrame);
+    ClaimDays = b.display("ClaimDays", { 2250, 690, 660, 285 }, ShareFrame);
+    PercentOfTimeValue = b.display("PercentOfTimeValue", { 3120, 690, 660, 285 }, ShareFrame);
     Label12 = b.label("Label12", QStringLiteral("Other's Average Parenting Time For All Children"),
-        {90, 1110, 2145, 420}, ShareFrame);
-    PayerDays = b.display("PayerDays", {2250, 1155, 660, 285}, ShareFrame);
-    PayerPerCent = b.display("PayerPerCent", {3120, 1155, 660, 285}, ShareFrame);
+        { 90, 1110, 2145, 420 }, ShareFrame);
+    PayerDays = b.display("PayerDays", { 2250, 1155, 660, 285 }, ShareFrame);
+    PayerPerCent = b.display("PayerPerCent", { 3120, 1155, 660, 285 }, ShareFrame);
 
     // Split possession and the household choice of nonparent custody stand
     // where the overnight summary does: the panels never show them together.
-    SplitFrame = b.frame("SplitFrame", QStringLiteral("Split Possession"), {30, 765, 3960, 1590}, Frame1);
+    SplitFrame = b.frame("SplitFrame", QStringLiteral("Split Possession"), { 30, 765, 3960, 1590 }, Frame1);
     ClaimantPossession = b.label("ClaimantPossession",
-        QStringLiteral("Number of  Minor Children in Claimant's Possession"), {120, 300, 3000, 390}, SplitFrame);
-    ClaimantPossessionSplit = b.text("ClaimantPossessionSplit", {3180, 345, 480, 285}, SplitFrame, 2);
+        QStringLiteral("Number of  Minor Children in Claimant's Possession"), { 120, 300, 3000, 390 }, SplitFrame);
+    ClaimantPossessionSplit = b.text("ClaimantPossessionSplit", { 3180, 345, 480, 285 }, SplitFrame, 2);
     OtherPossession = b.label("OtherPossession", QStringLiteral("Number of  Minor Children in Other's Possession"),
-        {120, 780, 3000, 390}, SplitFrame);
-    OtherPossessionSplit = b.text("OtherPossessionSplit", {3180, 825, 480, 285}, SplitFrame, 2);
-    for (VbControl* c : std::initializer_list<VbControl*>{ClaimantPossession, ClaimantPossessionSplit,
-             OtherPossession, OtherPossessionSplit})
+        { 120, 780, 3000, 390 }, SplitFrame);
+    OtherPossessionSplit = b.text("OtherPossessionSplit", { 3180, 825, 480, 285 }, SplitFrame, 2);
+    for (VbControl* c : std::initializer_list<VbControl*> {
+             ClaimantPossession, ClaimantPossessionSplit, OtherPossession, OtherPossessionSplit })
         c->setVisible(false);
     SplitFrame->setVisible(false);
     SplitFrame->setEnabled(false);
 
-    ThirdFrame = b.frame("ThirdFrame", QString(), {30, 765, 3960, 600}, Frame1, false);
-    SepHouseOption = b.option("SepHouseOption", QStringLiteral("Parents Live in Separate Households"),
-        {60, 60, 3600, 240}, ThirdFrame);
-    SameHouseOption = b.option("SameHouseOption", QStringLiteral("Parents Live in Same Household"),
-        {60, 300, 3600, 240}, ThirdFrame);
+    ThirdFrame = b.frame("ThirdFrame", QString(), { 30, 765, 3960, 600 }, Frame1, false);
+    SepHouseOption = b.option(
+        "SepHouseOption", QStringLiteral("Parents Live in Separate Households"), { 60, 60, 3600, 240 }, ThirdFrame);
+    SameHouseOption = b.option(
+        "SameHouseOption", QStringLiteral("Parents Live in Same Household"), { 60, 300, 3600, 240 }, ThirdFrame);
     SepHouseOption->setValue(true);
     SepHouseOption->setVisible(false);
     SameHouseOption->setVisible(false);
     ThirdFrame->setVisible(false);
     ThirdFrame->setEnabled(false);
 
-    SharedCalc = b.button("SharedCalc", QStringLiteral("Calculate Parenting Time"), {120, 2415, 2040, 360}, Frame1);
-    Estim = b.button("Estim", QStringLiteral("Overnight Estimator"), {2220, 2415, 1680, 360}, Frame1);
-    Label29 = b.label("Label29", QStringLiteral("Case Number"), {120, 2850, 1050, 210}, Frame1);
-    CaseNumber = b.text("CaseNumber", {1200, 2820, 2700, 285}, Frame1);
+    SharedCalc = b.button("SharedCalc", QStringLiteral("Calculate Parenting Time"), { 120, 2415, 2040, 360 }, Frame1);
+    Estim = b.button("Estim", QStringLiteral("Overnight Estimator"), { 2220, 2415, 1680, 360 }, Frame1);
+    Label29 = b.label("Label29", QStringLiteral("Case Number"), { 120, 2850, 1050, 210 }, Frame1);
+    CaseNumber = b.text("CaseNumber", { 1200, 2820, 2700, 285 }, Frame1);
     SharedOption->setValue(true);
 }
 
 void Form1::buildParty(bool claimant)
 {
-    Builder b{this};
+    Builder b { this };
     auto pick = [claimant](const char* c, const char* p) { return claimant ? c : p; };
     VbFrame* frame = b.frame(pick("Frame3", "Frame2"),
         claimant ? QStringLiteral("Claimant's Income And Tax Status") : QStringLiteral("Other's Income And Tax Status"),
-        {claimant ? 4140.f : 8070.f, 0, 3870, 4680});
+        { claimant ? 4140.f : 8070.f, 0, 3870, 4680 });
     VbLabel* grossLabel = b.label(pick("Label7", "Label4"),
-        claimant ? QStringLiteral("Yearly Gross Income of Claimant") : QStringLiteral("Yearly Gross Income of Other Party"),
-        {120, 285, 2640, 210}, frame);
-    VbTextBox* gross = b.display(pick("ClaimGrossInc", "PayGrossInc"), {2760, 255, 1050, 285}, frame);
+        claimant ? QStringLiteral("Yearly Gross Income of Claimant")
+                 : QStringLiteral("Yearly Gross Income of Other Party"),
+        { 120, 285, 2640, 210 }, frame);
+    VbTextBox* gross = b.display(pick("ClaimGrossInc", "PayGrossInc"), { 2760, 255, 1050, 285 }, frame);
     VbButton* enter = b.button(pick("EnterClaimIncome", "EnterPayerIncome"),
         claimant ? QStringLiteral("Enter Claimant's Income and Deductions")
                  : QStringLiteral("Enter Other Party's Income and Deductions"),
-        {120, 600, 3690, 375}, frame);
-    VbFrame* status = b.frame(pick("Frame5", "Frame6"), QString(), {60, 1005, 3810, 735}, frame, false);
-    VbOptionButton* single = b.option(pick("ClaimSingle", "PayerSingle"), QStringLiteral("Single"),
-        {60, 0, 1680, 240}, status);
-    VbOptionButton* head = b.option(pick("ClaimHeadHouse", "PayerHeadHouse"), QStringLiteral("Head of Household"),
-        {60, 240, 1680, 240}, status);
-    VbOptionButton* married = b.option(pick("ClaimMarried", "PayerMarried"), QStringLiteral("Married Filing Sep."),
-        {1800, 0, 1950, 240}, status);
-    VbOptionButton* mfj = b.option(pick("ClaimMFJ", "PayerMFJ"), QStringLiteral("Married Filing Jointly"),
-        {1800, 240, 1950, 240}, status);
-    VbCheckBox* itemized = b.check(pick("ClaimItemizedCheck", "PayerItemizedCheck"), QStringLiteral("Itemizes"),
-        {60, 480, 1680, 240}, status);
-    VbCheckBox* self = b.check(pick("ClaimSelfCheck", "PayerSelfCheck"), QStringLiteral("Self-employed"),
-        {1800, 480, 1950, 240}, status);
-    for (VbCheckBox* c : {itemized, self}) {
+        { 120, 600, 3690, 375 }, frame);
+    VbFrame* status = b.frame(pick("Frame5", "Frame6"), QString(), { 60, 1005, 3810, 735 }, frame, false);
+    VbOptionButton* single
+        = b.option(pick("ClaimSingle", "PayerSingle"), QStringLiteral("Single"), { 60, 0, 1680, 240 }, status);
+    VbOptionButton* head = b.option(
+        pick("ClaimHeadHouse", "PayerHeadHouse"), QStringLiteral("Head of Household"), { 60, 240, 1680, 240 }, status);
+    VbOptionButton* married = b.option(
+        pick("ClaimMarried", "PayerMarried"), QStringLiteral("Married Filing Sep."), { 1800, 0, 1950, 240 }, status);
+    VbOptionButton* mfj = b.option(
+        pick("ClaimMFJ", "PayerMFJ"), QStringLiteral("Married Filing Jointly"), { 1800, 240, 1950, 240 }, status);
+    VbCheckBox* itemized = b.check(
+        pick("ClaimItemizedCheck", "PayerItemizedCheck"), QStringLiteral("Itemizes"), { 60, 480, 1680, 240 }, status);
+    VbCheckBox* self = b.check(
+        pick("ClaimSelfCheck", "PayerSelfCheck"), QStringLiteral("Self-employed"), { 1800, 480, 1950, 240 }, status);
+    for (VbCheckBox* c : { itemized, self }) {
         c->setValue(1);
         c->setVisible(false);
         c->setEnabled(false);
@@ -306,49 +314,51 @@ void Form1::buildParty(bool claimant)
     VbLabel* exemptLabel = b.label(pick("Label1", "Label15"),
         claimant ? QStringLiteral("Total Number of State Tax Exemptions  (Including Claimant)")
                  : QStringLiteral("Total Number of State Tax Exemptions  (Including Other Party)"),
-        {120, 1770, 3000, 390}, frame);
+        { 120, 1770, 3000, 390 }, frame);
     // The other party's exemption box takes any length; the claimant's two characters.
-    VbTextBox* exempt = b.text(pick("ClaimDependents", "PayerDependents"), {3180, 1815, 630, 285}, frame,
-        claimant ? 2 : 0);
+    VbTextBox* exempt
+        = b.text(pick("ClaimDependents", "PayerDependents"), { 3180, 1815, 630, 285 }, frame, claimant ? 2 : 0);
     VbLabel* under17Label = b.label(pick("Label9", "Label10"),
         QStringLiteral("Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit"),
-        {120, 2190, 3000, 390}, frame);
-    VbTextBox* under17 = b.text(pick("ClaimDepend17", "PayerDepend17"), {3180, 2235, 630, 285}, frame, 2);
-    VbLabel* stateLabel = b.label(pick("Label13", "Label14"), QStringLiteral("State Income Tax"),
-        {120, 2625, 1290, 210}, frame);
-    VbLabel* stateNote = b.label(pick("Label21", "Label22"), QStringLiteral("(or amount/year)"),
-        {1440, 2625, 1500, 210}, frame);
-    VbComboBox* stateCombo = add<VbComboBox>(
-        CtlSpec{QString::fromLatin1(pick("ClaimStateTaxCombo", "PayerStateTaxCombo")), -1, {120, 2835, 2340, 300},
-            8.25f, false, frame},
-        QStringList{kMichigan, QStringLiteral("Other State")}, true);
+        { 120, 2190, 3000, 390 }, frame);
+    VbTextBox* under17 = b.text(pick("ClaimDepend17", "PayerDepend17"), { 3180, 2235, 630, 285 }, frame, 2);
+    VbLabel* stateLabel
+        = b.label(pick("Label13", "Label14"), QStringLiteral("State Income Tax"), { 120, 2625, 1290, 210 }, frame);
+    VbLabel* stateNote
+        = b.label(pick("Label21", "Label22"), QStringLiteral("(or amount/year)"), { 1440, 2625, 1500, 210 }, frame);
+    VbComboBox* stateCombo
+        = add<VbComboBox>(CtlSpec { QString::fromLatin1(pick("ClaimStateTaxCombo", "PayerStateTaxCombo")), -1,
+                              { 120, 2835, 2340, 300 }, 8.25f, false, frame },
+            QStringList { kMichigan, QStringLiteral("Other State") }, true);
     stateCombo->setText(kMichigan);
-    VbTextBox* stateTax = b.text(pick("ClaimStateTax", "PayerStateTax"), {2520, 2835, 1290, 285}, frame);
+    VbTextBox* stateTax = b.text(pick("ClaimStateTax", "PayerStateTax"), { 2520, 2835, 1290, 285 }, frame);
     stateTax->setText(QStringLiteral("$0"));
     stateTax->setVisible(false);
-    VbLabel* localLabel = b.label(pick("Label6", "Label24"), QStringLiteral("Local Income Tax"),
-        {120, 3165, 1290, 210}, frame);
-    VbLabel* localNote = b.label(pick("Label20", "Label23"), QStringLiteral("(or amount/year)"),
-        {1440, 3165, 1500, 210}, frame);
-    VbComboBox* localCombo = add<VbComboBox>(
-        CtlSpec{QString::fromLatin1(pick("ClaimLocalTaxCombo", "PayerLocalTaxCombo")), -1, {120, 3375, 2340, 300},
-            8.25f, false, frame},
-        CityTaxAreas(), true);
+    VbLabel* localLabel
+        = b.label(pick("Label6", "Label24"), QStringLiteral("Local Income Tax"), { 120, 3165, 1290, 210 }, frame);
+    VbLabel* localNote
+        = b.label(pick("Label20", "Label23"), QStringLiteral("(or amount/year)"), { 1440, 3165, 1500, 210 }, frame);
+    VbComboBox* localCombo
+        = add<VbComboBox>(CtlSpec { QString::fromLatin1(pick("ClaimLocalTaxCombo", "PayerLocalTaxCombo")), -1,
+                              { 120, 3375, 2340, 300 }, 8.25f, false, frame },
+            CityTaxAreas(), true);
     localCombo->setText(kNonListed);
-    VbTextBox* localTax = b.text(pick("ClaimLocalTax", "PayerLocalTax"), {2520, 3375, 1290, 285}, frame);
+    VbTextBox* localTax = b.text(pick("ClaimLocalTax", "PayerLocalTax"), { 2520, 3375, 1290, 285 }, frame);
     localTax->setText(QStringLiteral("$0"));
-    VbFrame* family = b.frame(pick("Frame13", "Frame10"), QString(), {60, 3705, 3810, 285}, frame, false);
+    VbFrame* family = b.frame(pick("Frame13", "Frame10"), QString(), { 60, 3705, 3810, 285 }, frame, false);
     VbCheckBox* second = b.check(pick("ClaimantSecondFamily", "PayerSecondFamily"),
-        claimant ? QStringLiteral("Check if Claimant Has 2nd Family") : QStringLiteral("Check if  Other Party Has 2nd Family"),
-        {60, 15, 3690, 255}, family);
+        claimant ? QStringLiteral("Check if Claimant Has 2nd Family")
+                 : QStringLiteral("Check if  Other Party Has 2nd Family"),
+        { 60, 15, 3690, 255 }, family);
     VbLabel* secondLabel = b.label(pick("ClaimSecondLabel", "PayerSecondLabel"),
         QStringLiteral("Number of Other Biological or Adopted Minors (living in household or for whom the parent pays "
                        "support)"),
-        {120, 4005, 3060, 630}, frame);
-    VbTextBox* secondMinors = b.text(pick("ClaimantSecondMinors", "PayerSecondMinors"), {3180, 4110, 630, 285},
-        frame, 2);
-    VbTextBox* stepChild = b.text(pick("ClaimantStepChild", "PayerStepChild"), {3180, 4110, 630, 285}, frame, 2);
-    for (VbControl* c : std::initializer_list<VbControl*>{secondLabel, secondMinors, stepChild}) c->setVisible(false);
+        { 120, 4005, 3060, 630 }, frame);
+    VbTextBox* secondMinors
+        = b.text(pick("ClaimantSecondMinors", "PayerSecondMinors"), { 3180, 4110, 630, 285 }, frame, 2);
+    VbTextBox* stepChild = b.text(pick("ClaimantStepChild", "PayerStepChild"), { 3180, 4110, 630, 285 }, frame, 2);
+    for (VbControl* c : std::initializer_list<VbControl*> { secondLabel, secondMinors, stepChild })
+        c->setVisible(false);
 
     if (claimant) {
         Frame3 = frame, Label7 = grossLabel, ClaimGrossInc = gross, EnterClaimIncome = enter, Frame5 = status;
@@ -371,88 +381,92 @@ void Form1::buildParty(bool claimant)
 
 void Form1::buildCare()
 {
-    Builder b{this};
-    Frame9 = b.frame("Frame9", QStringLiteral("Child Care And Health Insurance"), {4140, 4740, 7800, 1500});
+    Builder b { this };
+    Frame9 = b.frame("Frame9", QStringLiteral("Child Care And Health Insurance"), { 4140, 4740, 7800, 1500 });
     const QString shareNote = QStringLiteral("(share of health insurance paid for children)");
     const QString creditCount = QStringLiteral("Number of Children Qualified for Day Care Tax Credit");
-    ClaimDayCareLabel = b.label("ClaimDayCareLabel", QStringLiteral("Claimant's Child Care Payments/Mo"),
-        {120, 270, 2730, 210}, Frame9);
-    ClaimDayCare = b.text("ClaimDayCare", {2880, 240, 960, 285}, Frame9);
-    ClaimHealthCareLabel = b.label("ClaimHealthCareLabel", QStringLiteral("Claimant's Insurance Payments/Mo"),
-        {120, 585, 2730, 210}, Frame9);
-    ClaimHealthCare = b.text("ClaimHealthCare", {2880, 555, 960, 285}, Frame9);
-    ClaimHealthCareLabel2 = b.label("ClaimHealthCareLabel2", shareNote, {120, 795, 3720, 210}, Frame9);
-    ClaimCareLabel = b.label("ClaimCareLabel", creditCount, {120, 1035, 2730, 390}, Frame9);
-    ClaimNumCare = b.text("ClaimNumCare", {2880, 1080, 960, 285}, Frame9, 2);
-    OtherDayCareLabel = b.label("OtherDayCareLabel", QStringLiteral("Other's Child Care Payments/Mo"),
-        {3960, 270, 2730, 210}, Frame9);
-    OtherDayCare = b.text("OtherDayCare", {6780, 240, 960, 285}, Frame9);
-    OtherHealthCareLabel = b.label("OtherHealthCareLabel", QStringLiteral("Other's Insurance Payments/Mo"),
-        {3960, 585, 2730, 210}, Frame9);
-    OtherHealthCare = b.text("OtherHealthCare", {6780, 555, 960, 285}, Frame9);
-    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, {3960, 795, 3720, 210}, Frame9);
-    PayerCareLabel = b.label("PayerCareLabel", creditCount, {3960, 1035, 2730, 390}, Frame9);
-    PayerNumCare = b.text("PayerNumCare", {6780, 1080, 960, 285}, Frame9, 2);
+    ClaimDayCareLabel = b.label(
+        "ClaimDayCareLabel", QStringLiteral("Claimant's Child Care Payments/Mo"), { 120, 270, 2730, 210 }, Frame9);
+    ClaimDayCare = b.text("ClaimDayCare", { 2880, 240, 960, 285 }, Frame9);
+    ClaimHealthCareLabel = b.label(
+        "ClaimHealthCareLabel", QStringLiteral("Claimant's Insurance Payments/Mo"), { 120, 585, 2730, 210 }, Frame9);
+    ClaimHealthCare = b.text("ClaimHealthCare", { 2880, 555, 960, 285 }, Frame9);
+    ClaimHealthCareLabel2 = b.label("ClaimHealthCareLabel2", shareNote, { 120, 795, 3720, 210 }, Frame9);
+    ClaimCareLabel = b.label("ClaimCareLabel", creditCount, { 120, 1035, 2730, 390 }, Frame9);
+    ClaimNumCare = b.text("ClaimNumCare", { 2880, 1080, 960, 285 }, Frame9, 2);
+    OtherDayCareLabel = b.label(
+        "OtherDayCareLabel", QStringLiteral("Other's Child Care Payments/Mo"), { 3960, 270, 2730, 210 }, Frame9);
+    OtherDayCare = b.text("OtherDayCare", { 6780, 240, 960, 285 }, Frame9);
+    OtherHealthCareLabel = b.label(
+        "OtherHealthCareLabel", QStringLiteral("Other's Insurance Payments/Mo"), { 3960, 585, 2730, 210 }, Frame9);
+    OtherHealthCare = b.text("OtherHealthCare", { 6780, 555, 960, 285 }, Frame9);
+    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, { 3960, 795, 3720, 210 }, Frame9);
+    PayerCareLabel = b.label("PayerCareLabel", creditCount, { 3960, 1035, 2730, 390 }, Frame9);
+    PayerNumCare = b.text("PayerNumCare", { 6780, 1080, 960, 285 }, Frame9, 2);
 
     // The nonparent custodian's entries take the place of the parents'.
-    ThirdCareFrame = b.frame("ThirdCareFrame", QString(), {60, 210, 7680, 1230}, Frame9, false);
+    ThirdCareFrame = b.frame("ThirdCareFrame", QString(), { 60, 210, 7680, 1230 }, Frame9, false);
     ThirdHealthLabel1 = b.label("ThirdHealthLabel1", QStringLiteral("Nonparent's Insurance Payments/Mo"),
-        {60, 60, 2730, 210}, ThirdCareFrame);
-    ThirdHealthCare = b.text("ThirdHealthCare", {2820, 30, 960, 285}, ThirdCareFrame);
-    ThirdHealthLabel2 = b.label("ThirdHealthLabel2", shareNote, {60, 270, 3720, 210}, ThirdCareFrame);
+        { 60, 60, 2730, 210 }, ThirdCareFrame);
+    ThirdHealthCare = b.text("ThirdHealthCare", { 2820, 30, 960, 285 }, ThirdCareFrame);
+    ThirdHealthLabel2 = b.label("ThirdHealthLabel2", shareNote, { 60, 270, 3720, 210 }, ThirdCareFrame);
     ThirdDayCareLabel = b.label("ThirdDayCareLabel", QStringLiteral("Nonparent's Child Care Payments/Mo"),
-        {3900, 60, 2730, 210}, ThirdCareFrame);
-    ThirdDayCare = b.text("ThirdDayCare", {6660, 30, 960, 285}, ThirdCareFrame);
+        { 3900, 60, 2730, 210 }, ThirdCareFrame);
+    ThirdDayCare = b.text("ThirdDayCare", { 6660, 30, 960, 285 }, ThirdCareFrame);
     ThirdNumLabel = b.label("ThirdNumLabel", QStringLiteral("Number of Children that Child Care is Paid for"),
-        {3900, 375, 2730, 390}, ThirdCareFrame);
-    ThirdNumCare = b.text("ThirdNumCare", {6660, 420, 960, 285}, ThirdCareFrame, 2);
-    for (VbControl* c : std::initializer_list<VbControl*>{ThirdDayCareLabel, ThirdDayCare, ThirdNumLabel, ThirdNumCare})
+        { 3900, 375, 2730, 390 }, ThirdCareFrame);
+    ThirdNumCare = b.text("ThirdNumCare", { 6660, 420, 960, 285 }, ThirdCareFrame, 2);
+    for (VbControl* c :
+        std::initializer_list<VbControl*> { ThirdDayCareLabel, ThirdDayCare, ThirdNumLabel, ThirdNumCare })
         c->setVisible(false);
     ThirdCareFrame->setVisible(false);
 
-    CharacterizationFrame = b.frame("CharacterizationFrame", QStringLiteral("Caregiver Characterization"),
-        {4140, 6300, 7800, 1020});
+    CharacterizationFrame
+        = b.frame("CharacterizationFrame", QStringLiteral("Caregiver Characterization"), { 4140, 6300, 7800, 1020 });
     CharOption1 = b.option("CharOption1",
-        QStringLiteral("The Claimant was the Primary Day To Day Caregiver of the Child(ren)."), {120, 240, 7560, 240},
+        QStringLiteral("The Claimant was the Primary Day To Day Caregiver of the Child(ren)."), { 120, 240, 7560, 240 },
         CharacterizationFrame);
     CharOption2 = b.option("CharOption2",
         QStringLiteral("Claimant Provided At Least Half the Daily Care of The Child(ren) for an Appreciable Time."),
-        {120, 480, 7560, 240}, CharacterizationFrame);
+        { 120, 480, 7560, 240 }, CharacterizationFrame);
     CharOption3 = b.option("CharOption3",
         QStringLiteral("The Other Parent was the Primary Day To Day Caregiver of the Child(ren)."),
-        {120, 720, 7560, 240}, CharacterizationFrame);
+        { 120, 720, 7560, 240 }, CharacterizationFrame);
 }
 
 void Form1::buildSupportAndAlimony()
 {
-    Builder b{this};
-    Frame7 = b.frame("Frame7", QStringLiteral("Child Support"), {60, 6480, 4020, 1830});
+    Builder b { this };
+    Frame7 = b.frame("Frame7", QStringLiteral("Child Support"), { 60, 6480, 4020, 1830 });
     CSLabel = b.label("CSLabel", QStringLiteral("Child Support Payment Per Month including Supplements"),
-        {120, 240, 3780, 390}, Frame7);
-    Label26 = b.label("Label26", QStringLiteral("Claimant Pays"), {120, 705, 1080, 210}, Frame7);
-    ChildSupport = b.text("ChildSupport", {1230, 675, 1440, 285}, Frame7);
+        { 120, 240, 3780, 390 }, Frame7);
+    Label26 = b.label("Label26", QStringLiteral("Claimant Pays"), { 120, 705, 1080, 210 }, Frame7);
+    ChildSupport = b.text("ChildSupport", { 1230, 675, 1440, 285 }, Frame7);
     CSLabel2 = b.label("CSLabel2",
         QStringLiteral("(entry will be negative if claimant pays, rather than receives, child support)"),
-        {120, 990, 3780, 390}, Frame7);
-    Label27 = b.label("Label27", QStringLiteral("Other Pays"), {120, 1035, 1080, 210}, Frame7);
-    ChildSupport2 = b.text("ChildSupport2", {1230, 1005, 1440, 285}, Frame7);
-    for (VbControl* c : std::initializer_list<VbControl*>{Label26, Label27, ChildSupport2}) c->setVisible(false);
-    ChildSupportButton = b.button("ChildSupportButton", QStringLiteral("Child Support Calculator "),
-        {120, 1410, 2070, 360}, Frame7);
-    ClearData = b.button("ClearData", QStringLiteral("Clear Data"), {2250, 1410, 1650, 360}, Frame7);
+        { 120, 990, 3780, 390 }, Frame7);
+    Label27 = b.label("Label27", QStringLiteral("Other Pays"), { 120, 1035, 1080, 210 }, Frame7);
+    ChildSupport2 = b.text("ChildSupport2", { 1230, 1005, 1440, 285 }, Frame7);
+    for (VbControl* c : std::initializer_list<VbControl*> { Label26, Label27, ChildSupport2 })
+        c->setVisible(false);
+    ChildSupportButton
+        = b.button("ChildSupportButton", QStringLiteral("Child Support Calculator "), { 120, 1410, 2070, 360 }, Frame7);
+    ClearData = b.button("ClearData", QStringLiteral("Clear Data"), { 2250, 1410, 1650, 360 }, Frame7);
 
-    Frame8 = b.frame("Frame8", QString(), {4140, 7380, 7800, 450}, nullptr, false);
-    OptionTaxedToPayer = b.option("OptionTaxedToPayer", QStringLiteral("Alimony Taxable to Payer"),
-        {120, 90, 2250, 255}, Frame8);
-    OptionTaxedToPayee = b.option("OptionTaxedToPayee", QStringLiteral("Alimony Taxable to Payee"),
-        {2460, 90, 2250, 255}, Frame8);
-    AlimonyButton = b.button("AlimonyButton", QStringLiteral("Alimony Recommendation"), {5220, 30, 2520, 390}, Frame8);
+    Frame8 = b.frame("Frame8", QString(), { 4140, 7380, 7800, 450 }, nullptr, false);
+    OptionTaxedToPayer
+        = b.option("OptionTaxedToPayer", QStringLiteral("Alimony Taxable to Payer"), { 120, 90, 2250, 255 }, Frame8);
+    OptionTaxedToPayee
+        = b.option("OptionTaxedToPayee", QStringLiteral("Alimony Taxable to Payee"), { 2460, 90, 2250, 255 }, Frame8);
+    AlimonyButton
+        = b.button("AlimonyButton", QStringLiteral("Alimony Recommendation"), { 5220, 30, 2520, 390 }, Frame8);
     OptionTaxedToPayer->setValue(true);
 
     // Stands in the alimony button's place while the window's image is printed.
-    TradeMark = b.frame("TradeMark", QString(), {9360, 7380, 2520, 450});
-    TradeMarkName = b.label("TradeMarkName", QStringLiteral("Tallyra 2026 (Michigan)"), {60, 30, 2400, 195}, TradeMark);
-    TradeMarkVersion = b.label("TradeMarkVersion", QStringLiteral("Version 9.63"), {60, 225, 2400, 195}, TradeMark);
+    TradeMark = b.frame("TradeMark", QString(), { 9360, 7380, 2520, 450 });
+    TradeMarkName
+        = b.label("TradeMarkName", QStringLiteral("Tallyra 2026 (Michigan)"), { 60, 30, 2400, 195 }, TradeMark);
+    TradeMarkVersion = b.label("TradeMarkVersion", QStringLiteral("Version 9.63"), { 60, 225, 2400, 195 }, TradeMark);
     TradeMarkName->setFontBold(true);
     TradeMark->setVisible(false);
 }
@@ -494,7 +508,7 @@ void Form1::buildMenus()
     Squared = item("Squared", "Use Sum Of Days Squared (NoLongerUsed)", SharedFormulaDefault);
     item("linnnnn", "-", SharedFormulaDefault);
     Cubed = item("Cubed", "Use Sum Of Days Cubed Shared Formula (Current MCSFM Default)", SharedFormulaDefault);
-    for (VbMenu* m : {Squared, Cubed}) {
+    for (VbMenu* m : { Squared, Cubed }) {
         m->setChecked(true);
         m->setVisible(false);
         m->setEnabled(false);
@@ -506,11 +520,11 @@ void Form1::buildMenus()
     ChangeDefault = item("ChangeDefault", "Change Your Default Name And Office", Defaults);
     item("alineee", "-", Defaults);
     FolderDefault = menu("FolderDefault", "Change Default Folder Location For Saved Data", Defaults);
-    LastLocation = item("LastLocation", "Always Open To The Last Location Where Program Data Files Were Saved",
-        FolderDefault);
+    LastLocation
+        = item("LastLocation", "Always Open To The Last Location Where Program Data Files Were Saved", FolderDefault);
     item("Divider111", "-", FolderDefault);
-    UserDefault = item("UserDefault",
-        "Always Open To A Default Location (Click Here To Enter) For Saving  Data Files", FolderDefault);
+    UserDefault = item(
+        "UserDefault", "Always Open To A Default Location (Click Here To Enter) For Saving  Data Files", FolderDefault);
     LastLocation->setChecked(false);
     UserDefault->setChecked(false);
     item("Divideit", "-", Defaults);
@@ -559,20 +573,21 @@ void Form1::connectHandlers()
     QObject::connect(NumMinor->edit(), &QLineEdit::textChanged, this, [this]() { NumMinor_Change(); });
     SharedCalc->onClick([this]() { SharedCalc_Click(); });
 
-    for (VbOptionButton* o : {NoMinorOption, NonCustodialOption, CustodialOption, SharedOption, ThirdOption})
+    for (VbOptionButton* o : { NoMinorOption, NonCustodialOption, CustodialOption, SharedOption, ThirdOption })
         o->onClick([this]() { CheckOptions(); });
     SplitOption->onClick([this]() {
         CheckOptions();
         PossessionSplit_Change(true);
     });
-    QObject::connect(ClaimantPossessionSplit->edit(), &QLineEdit::textChanged, this,
-        [this]() { PossessionSplit_Change(true); });
-    QObject::connect(OtherPossessionSplit->edit(), &QLineEdit::textChanged, this,
-        [this]() { PossessionSplit_Change(false); });
+    QObject::connect(
+        ClaimantPossessionSplit->edit(), &QLineEdit::textChanged, this, [this]() { PossessionSplit_Change(true); });
+    QObject::connect(
+        OtherPossessionSplit->edit(), &QLineEdit::textChanged, this, [this]() { PossessionSplit_Change(false); });
     QObject::connect(ClaimantSecondFamily->box(), &QCheckBox::toggled, this, [this]() { SecondFamily_Click(true); });
     QObject::connect(PayerSecondFamily->box(), &QCheckBox::toggled, this, [this]() { SecondFamily_Click(false); });
 
-    for (VbOptionButton* o : {MomOption, DadOption, SameSexOption}) o->onClick([this]() { RoleOption_Click(); });
+    for (VbOptionButton* o : { MomOption, DadOption, SameSexOption })
+        o->onClick([this]() { RoleOption_Click(); });
     OptionTaxedToPayee->onClick([this]() { OptionTaxedToPayee_Click(); });
     ChildSupportButton->onClick([this]() { ChildSupportButton_Click(); });
     AlimonyButton->onClick([this]() { AlimonyButton_Click(); });
@@ -590,17 +605,15 @@ void Form1::connectHandlers()
     PayerStateTaxCombo->onEdited([this]() { PayerStateTaxCombo_Click(); });
 }
 
-void Form1::RemoveCurrencyChars(QString& entry)
-{
-    ::RemoveCurrencyChars(entry);
-}
+void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }
 
 // ---------------------------------------------------------------- parenting-time window
 
 void Form1::LayOutChildFrames(int children)
 {
     const auto layout = ChildFrameLayoutFor(children);
-    if (!layout) return;
+    if (!layout)
+        return;
     Form16& window = forms().get<Form16>();
     for (std::size_t i = 0; i < 6; ++i) {
         window.ShareFrame[i]->setCaption(layout->captions[i]);
@@ -627,13 +640,14 @@ void Form1::RecomputeParentingTiers()
 
 void Form1::ShowRoleControls(bool show)
 {
-    for (VbControl* c : std::initializer_list<VbControl*>{ClaimLabel, MomOption, DadOption, SameSexOption})
+    for (VbControl* c : std::initializer_list<VbControl*> { ClaimLabel, MomOption, DadOption, SameSexOption })
         c->setVisible(show);
 }
 
 void Form1::NumChild_Change()
 {
-    if (NumChild->Text().isEmpty()) return;
+    if (NumChild->Text().isEmpty())
+        return;
     bool roles;
     if (typed(NumChild) != 0) {
         NumMinorLabel->setEnabled(true);
@@ -652,17 +666,19 @@ void Form1::NumChild_Change()
 
 void Form1::NumMinor_Change()
 {
-    if (NumMinor->Text().isEmpty()) return;
+    if (NumMinor->Text().isEmpty())
+        return;
     if (typed(NumChild) < typed(NumMinor)) {
-        ShowMessage(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), 0,
-            QStringLiteral("Entry Error"));
+        ShowMessage(
+            QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), 0, QStringLiteral("Entry Error"));
         NumMinor->setText(QString());
         return;
     }
     const double minors = typed(NumMinor);
     bool roles;
     if (minors != 0) {
-        if (!ThirdOption->Value()) SharedOption->setValue(true);
+        if (!ThirdOption->Value())
+            SharedOption->setValue(true);
         SetMinorsMode();
         NoMinorOption->setEnabled(false);
         roles = true;
@@ -672,9 +688,11 @@ void Form1::NumMinor_Change()
     }
     ShowRoleControls(roles);
     CheckOptions();
-    if (NumChild->Text() == QStringLiteral("0") || NumChild->Text().isEmpty()) return;
+    if (NumChild->Text() == QStringLiteral("0") || NumChild->Text().isEmpty())
+        return;
     auto& s = shared();
-    if (minors > 0 && IsNumeric(NumMinor->Text())) s.MinorChildren = CIntHalfEven(minors);
+    if (minors > 0 && IsNumeric(NumMinor->Text()))
+        s.MinorChildren = CIntHalfEven(minors);
     s.WorkingChildCount = s.MinorChildren;
     LayOutChildFrames(s.WorkingChildCount);
     RecomputeParentingTiers();
@@ -687,7 +705,8 @@ void Form1::SharedCalc_Click()
     if (!(value > 0) || !IsNumeric(count)) {
         NumMinor->SetFocus();
         ui().beep();
-        ShowMessage(QStringLiteral("Please Enter Number Of Children To Be Supported"), 0, QStringLiteral("Entry Error"));
+        ShowMessage(
+            QStringLiteral("Please Enter Number Of Children To Be Supported"), 0, QStringLiteral("Entry Error"));
         return;
     }
     auto& s = shared();
@@ -705,13 +724,13 @@ void Form1::SharedCalc_Click()
 void Form1::ShowChildSupportPanel()
 {
     ChildSupportButton->setEnabled(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{ChildSupport, CSLabel, CSLabel2, ClaimDayCare, ClaimHealthCare,
-             OtherDayCare, OtherHealthCare, ClaimDayCareLabel, ClaimHealthCareLabel, ClaimHealthCareLabel2,
-             OtherDayCareLabel, OtherHealthCareLabel, OtherHealthCareLabel2, ClaimCareLabel, PayerCareLabel,
-             ClaimNumCare, PayerNumCare})
+    for (VbControl* c : std::initializer_list<VbControl*> { ChildSupport, CSLabel, CSLabel2, ClaimDayCare,
+             ClaimHealthCare, OtherDayCare, OtherHealthCare, ClaimDayCareLabel, ClaimHealthCareLabel,
+             ClaimHealthCareLabel2, OtherDayCareLabel, OtherHealthCareLabel, OtherHealthCareLabel2, ClaimCareLabel,
+             PayerCareLabel, ClaimNumCare, PayerNumCare })
         c->setVisible(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{ThirdCareFrame, ThirdDayCareLabel, ThirdNumLabel,
-             ThirdDayCare, ThirdNumCare})
+    for (VbControl* c : std::initializer_list<VbControl*> {
+             ThirdCareFrame, ThirdDayCareLabel, ThirdNumLabel, ThirdDayCare, ThirdNumCare })
         c->setVisible(false);
     SharedCalc->setEnabled(true);
     Estim->setEnabled(true);
@@ -720,20 +739,23 @@ void Form1::ShowChildSupportPanel()
 void Form1::HideChildSupportPanel()
 {
     ChildSupportButton->setEnabled(false);
-    for (VbControl* c : std::initializer_list<VbControl*>{ChildSupport, CSLabel, CSLabel2}) c->setVisible(false);
+    for (VbControl* c : std::initializer_list<VbControl*> { ChildSupport, CSLabel, CSLabel2 })
+        c->setVisible(false);
     ChildSupport->setText(QString());
     ChildSupport2->setText(QString());
-    for (VbControl* c : std::initializer_list<VbControl*>{ClaimDayCare, ClaimHealthCare, OtherDayCare,
+    for (VbControl* c : std::initializer_list<VbControl*> { ClaimDayCare, ClaimHealthCare, OtherDayCare,
              OtherHealthCare, ClaimDayCareLabel, ClaimHealthCareLabel, ClaimHealthCareLabel2, OtherDayCareLabel,
-             OtherHealthCareLabel, OtherHealthCareLabel2})
+             OtherHealthCareLabel, OtherHealthCareLabel2 })
         c->setVisible(false);
-    for (VbTextBox* t : {ClaimDayCare, ClaimHealthCare, OtherDayCare, OtherHealthCare}) t->setText(QStringLiteral("0"));
-    for (VbControl* c : std::initializer_list<VbControl*>{ClaimCareLabel, PayerCareLabel, ClaimNumCare, PayerNumCare})
+    for (VbTextBox* t : { ClaimDayCare, ClaimHealthCare, OtherDayCare, OtherHealthCare })
+        t->setText(QStringLiteral("0"));
+    for (VbControl* c :
+        std::initializer_list<VbControl*> { ClaimCareLabel, PayerCareLabel, ClaimNumCare, PayerNumCare })
         c->setVisible(false);
     PayerNumCare->setText(QStringLiteral("0"));
     ClaimNumCare->setText(QStringLiteral("0"));
-    for (VbControl* c : std::initializer_list<VbControl*>{ThirdCareFrame, ThirdDayCareLabel, ThirdNumLabel,
-             ThirdDayCare, ThirdNumCare})
+    for (VbControl* c : std::initializer_list<VbControl*> {
+             ThirdCareFrame, ThirdDayCareLabel, ThirdNumLabel, ThirdDayCare, ThirdNumCare })
         c->setVisible(true);
     SharedCalc->setEnabled(false);
     Estim->setEnabled(false);
@@ -743,8 +765,8 @@ void Form1::HideParentingTimePanel()
 {
     ShareFrame->setEnabled(false);
     ShareFrame->setVisible(false);
-    for (VbControl* c : std::initializer_list<VbControl*>{Label8, Label12, Label16, Label17, Label18, Label19,
-             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays})
+    for (VbControl* c : std::initializer_list<VbControl*> { Label8, Label12, Label16, Label17, Label18, Label19,
+             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays })
         c->setVisible(false);
     SharedCalc->setEnabled(false);
     Estim->setEnabled(false);
@@ -754,8 +776,8 @@ void Form1::ShowParentingTimePanel()
 {
     ShareFrame->setEnabled(true);
     ShareFrame->setVisible(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{Label8, Label12, Label16, Label17, Label18, Label19,
-             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays})
+    for (VbControl* c : std::initializer_list<VbControl*> { Label8, Label12, Label16, Label17, Label18, Label19,
+             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays })
         c->setVisible(true);
     SharedCalc->setEnabled(true);
     Estim->setEnabled(true);
@@ -767,8 +789,8 @@ void Form1::ShowNonparentPanel()
     ThirdFrame->setVisible(true);
     SameHouseOption->setValue(false);
     SepHouseOption->setValue(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
-             ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2})
+    for (VbControl* c : std::initializer_list<VbControl*> { ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
+             ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2 })
         c->setVisible(true);
     SharedCalc->setEnabled(false);
     Estim->setEnabled(false);
@@ -780,8 +802,8 @@ void Form1::HideNonparentPanel()
     ThirdFrame->setVisible(false);
     SameHouseOption->setValue(false);
     SepHouseOption->setValue(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
-             ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2})
+    for (VbControl* c : std::initializer_list<VbControl*> { ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
+             ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2 })
         c->setVisible(false);
     SharedCalc->setEnabled(true);
     Estim->setEnabled(true);
@@ -791,8 +813,8 @@ void Form1::ShowSplitPanel()
 {
     SplitFrame->setEnabled(true);
     SplitFrame->setVisible(true);
-    for (VbControl* c : std::initializer_list<VbControl*>{OtherPossession, OtherPossessionSplit, ClaimantPossession,
-             ClaimantPossessionSplit})
+    for (VbControl* c : std::initializer_list<VbControl*> {
+             OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit })
         c->setVisible(true);
 }
 
@@ -800,14 +822,14 @@ void Form1::HideSplitPanel()
 {
     SplitFrame->setEnabled(false);
     SplitFrame->setVisible(false);
-    for (VbControl* c : std::initializer_list<VbControl*>{OtherPossession, OtherPossessionSplit, ClaimantPossession,
-             ClaimantPossessionSplit})
+    for (VbControl* c : std::initializer_list<VbControl*> {
+             OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit })
         c->setVisible(false);
 }
 
 void Form1::ShowCaregiverOptions()
 {
-    for (VbOptionButton* o : {CharOption1, CharOption2, CharOption3}) {
+    for (VbOptionButton* o : { CharOption1, CharOption2, CharOption3 }) {
         o->setVisible(true);
         o->setValue(false);
     }
@@ -816,7 +838,7 @@ void Form1::ShowCaregiverOptions()
 
 void Form1::HideCaregiverOptions()
 {
-    for (VbOptionButton* o : {CharOption1, CharOption2, CharOption3}) {
+    for (VbOptionButton* o : { CharOption1, CharOption2, CharOption3 }) {
         o->setVisible(false);
         o->setValue(false);
     }
@@ -827,7 +849,7 @@ void Form1::SetNoMinorsMode()
 {
     NoMinorOption->setEnabled(true);
     NoMinorOption->setValue(true);
-    for (VbOptionButton* o : {CustodialOption, SplitOption, SharedOption, NonCustodialOption, ThirdOption})
+    for (VbOptionButton* o : { CustodialOption, SplitOption, SharedOption, NonCustodialOption, ThirdOption })
         o->setEnabled(false);
     SharedCalc->setEnabled(false);
     Estim->setEnabled(false);
@@ -837,7 +859,7 @@ void Form1::SetMinorsMode()
 {
     NoMinorOption->setEnabled(true);
     NoMinorOption->setValue(false);
-    for (VbOptionButton* o : {CustodialOption, SplitOption, SharedOption, NonCustodialOption, ThirdOption})
+    for (VbOptionButton* o : { CustodialOption, SplitOption, SharedOption, NonCustodialOption, ThirdOption })
         o->setEnabled(true);
     SharedCalc->setEnabled(true);
     Estim->setEnabled(true);
@@ -901,19 +923,24 @@ void Form1::CheckOptions()
 
 void Form1::PossessionSplit_Change(bool claimantBox)
 {
-    if (!SplitOption->Value()) return;
+    if (!SplitOption->Value())
+        return;
     VbTextBox* box = claimantBox ? ClaimantPossessionSplit : OtherPossessionSplit;
     const QString text = box->Text();
-    if (text.isEmpty() || text == QString(QChar(27))) return;
+    if (text.isEmpty() || text == QString(QChar(27)))
+        return;
     const double sum = typed(ClaimantPossessionSplit) + typed(OtherPossessionSplit);
     const double minors = typed(NumMinor);
-    if (minors >= sum && IsNumeric(text)) return;
+    if (minors >= sum && IsNumeric(text))
+        return;
     box->SetFocus();
     ShowMessage(claimantBox
-            ? QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
-                             "Minors, Or The Entry Is Not Numeric - Please ReEnter The Split Custody")
-            : QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
-                             "Minors, Or The Entry Is Not Numeric  - Please ReEnter The Split Custody"),
+            ? QStringLiteral(
+                "The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
+                "Minors, Or The Entry Is Not Numeric - Please ReEnter The Split Custody")
+            : QStringLiteral(
+                "The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
+                "Minors, Or The Entry Is Not Numeric  - Please ReEnter The Split Custody"),
         0, QStringLiteral("Entry Error"));
     box->setText(QString());
 }
@@ -947,9 +974,12 @@ void Form1::RoleOption_Click()
         s.ClaimPaidToLabel = QStringLiteral("To ") + s.ClaimParentLabel;
         s.PayerPaidToLabel = QStringLiteral("To ") + s.PayerParentLabel;
     };
-    if (MomOption->Value()) set("Mother", "Father");
-    else if (DadOption->Value()) set("Father", "Mother");
-    else if (SameSexOption->Value()) set("Parent 1", "Parent 2");
+    if (MomOption->Value())
+        set("Mother", "Father");
+    else if (DadOption->Value())
+        set("Father", "Mother");
+    else if (SameSexOption->Value())
+        set("Parent 1", "Parent 2");
 }
 
 void Form1::LocalTaxCombo_Click(bool claimant)

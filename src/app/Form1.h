@@ -312,7 +312,7 @@ std::optional<QString> CityTaxCode(const QString& entry, bool claimant);
 // captions and which are shown; nothing (frames unchanged) for 0 or less.
 struct ChildFrameLayout {
     std::array<QString, 6> captions;
-    std::array<bool, 6> shown{};
+    std::array<bool, 6> shown {};
 };
 std::optional<ChildFrameLayout> ChildFrameLayoutFor(int children);
 

@@ -25,7 +25,7 @@ struct Reading {
 Reading readCount(const VbTextBox* box)
 {
     const QString t = box->Text();
-    return {IsNumeric(t), Val(t)};
+    return { IsNumeric(t), Val(t) };
 }
 
 // A money or overnights box: "$", "," and blanks removed first.
@@ -33,25 +33,21 @@ Reading readAmount(const VbTextBox* box)
 {
     QString t = box->Text();
     RemoveCurrencyChars(t);
-    return {IsNumeric(t), Val(t)};
+    return { IsNumeric(t), Val(t) };
 }
 
 // A whole count that fits the 16-bit value it is stored in.
-bool fitsCount(double value)
-{
-    return std::nearbyint(value) <= 32767.0;
-}
+bool fitsCount(double value) { return std::nearbyint(value) <= 32767.0; }
 
-QString count(double value)
-{
-    return FormatNumber(value, QStringLiteral("#0"));
-}
+QString count(double value) { return FormatNumber(value, QStringLiteral("#0")); }
 }
 
 Variant Form1::EntryError(const QString& message, VbControl* focus, bool beep)
 {
-    if (beep) ui().beep();
-    if (focus && focus->widget()) focus->widget()->setFocus(Qt::OtherFocusReason);
+    if (beep)
+        ui().beep();
+    if (focus && focus->widget())
+        focus->widget()->setFocus(Qt::OtherFocusReason);
     ShowMessage(message, 0, kEntryError);
     return Variant(1);
 }
@@ -67,7 +63,7 @@ Variant Form1::CheckDataEntry1()
     if (!born.numeric || born.value < 0)
         return EntryError(QStringLiteral("Please ReEnter Number Of Children Born During Marriage"), NumChild, true);
     s.ChildrenBorn = CIntHalfEven(born.value);
-    const Reading minors = s.ChildrenBorn == 0 ? Reading{true, 0} : readCount(NumMinor);
+    const Reading minors = s.ChildrenBorn == 0 ? Reading { true, 0 } : readCount(NumMinor);
     if (!minors.numeric || minors.value < 0 || minors.value > 6)
         return EntryError(
             QStringLiteral("Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)"),
@@ -77,11 +73,12 @@ Variant Form1::CheckDataEntry1()
     // 3: custody; the options are exclusive, the last one read wins.
     if (!CustodyOptions.Selected())
         return EntryError(QStringLiteral("Please Enter The Family Custody Status"), nullptr, true);
-    const std::pair<VbOptionButton*, const char*> custody[] = {{NoMinorOption, "NoMinors"},
-        {CustodialOption, "Cust"}, {NonCustodialOption, "NonCust"}, {SharedOption, "Shared"}, {SplitOption, "Split"},
-        {ThirdOption, "ThirdSepHouse"}};
+    const std::pair<VbOptionButton*, const char*> custody[]
+        = { { NoMinorOption, "NoMinors" }, { CustodialOption, "Cust" }, { NonCustodialOption, "NonCust" },
+              { SharedOption, "Shared" }, { SplitOption, "Split" }, { ThirdOption, "ThirdSepHouse" } };
     for (const auto& [option, code] : custody)
-        if (option->Value()) s.CustodyCode = QString::fromLatin1(code);
+        if (option->Value())
+            s.CustodyCode = QString::fromLatin1(code);
 
     // 4 and 5.
     if (s.CustodyCode == QStringLiteral("NoMinors") && s.MinorChildren > 0)
@@ -110,9 +107,10 @@ Variant Form1::CheckDataEntry1()
 
     // 7 and 8: filing statuses.
     const auto status = [](const VbOptionGroup& group) -> QString {
-        static const char* const codes[] = {"Head", "Single", "MarriedSep", "MFJ"};
+        static const char* const codes[] = { "Head", "Single", "MarriedSep", "MFJ" };
         for (std::size_t i = 0; i < group.options().size(); ++i)
-            if (group.options()[i]->Value()) return QString::fromLatin1(codes[i]);
+            if (group.options()[i]->Value())
+                return QString::fromLatin1(codes[i]);
         return QString();
     };
     const QString claimStatus = status(ClaimFilingOptions);
@@ -148,7 +146,8 @@ Variant Form1::CheckDataEntry1()
     // 13 to 15: second families.
     s.ClaimSecondFamilyMinors = 0;
     s.PayerSecondFamilyMinors = 0;
-    if (const Variant stop = SecondFamilyCheck(); !stop.isEmpty()) return stop;
+    if (const Variant stop = SecondFamilyCheck(); !stop.isEmpty())
+        return stop;
 
     // 16 to 20: children under 17.
     const Reading claim17 = readCount(ClaimDepend17);
@@ -184,17 +183,21 @@ Variant Form1::CheckDataEntry1()
         float SharedValues::*amount;
         const char* message;
     } taxes[] = {
-        {ClaimStateTax, &SharedValues::ClaimStateTaxAmount, "Please ReEnter The Yearly State Income Tax For The Claimant"},
-        {ClaimLocalTax, &SharedValues::ClaimLocalTaxAmount, "Please ReEnter The Yearly Local Income Tax For The Claimant"},
-        {PayerStateTax, &SharedValues::PayerStateTaxAmount,
-            "Please ReEnter The Yearly State Income Tax For The Other Party"},
-        {PayerLocalTax, &SharedValues::PayerLocalTaxAmount,
-            "Please ReEnter The Yearly Local Income Tax For The Other Party"},
+        { ClaimStateTax, &SharedValues::ClaimStateTaxAmount,
+            "Please ReEnter The Yearly State Income Tax For The Claimant" },
+        { ClaimLocalTax, &SharedValues::ClaimLocalTaxAmount,
+            "Please ReEnter The Yearly Local Income Tax For The Claimant" },
+        { PayerStateTax, &SharedValues::PayerStateTaxAmount,
+            "Please ReEnter The Yearly State Income Tax For The Other Party" },
+        { PayerLocalTax, &SharedValues::PayerLocalTaxAmount,
+            "Please ReEnter The Yearly Local Income Tax For The Other Party" },
     };
     for (const auto& t : taxes) {
-        if (!t.box->Visible()) continue;
+        if (!t.box->Visible())
+            continue;
         const Reading r = readAmount(t.box);
-        if (!r.numeric || r.value < 0) return EntryError(QString::fromLatin1(t.message), t.box, true);
+        if (!r.numeric || r.value < 0)
+            return EntryError(QString::fromLatin1(t.message), t.box, true);
         s.*(t.amount) = Sng(r.value);
     }
 
@@ -211,7 +214,8 @@ Variant Form1::CheckDataEntry1()
             nullptr, true);
 
     // 27: the filing-status warnings, until a child support result is up.
-    if (s.IncomeAdjustState == 0 && FilingStatusWarnings()) return Variant(1);
+    if (s.IncomeAdjustState == 0 && FilingStatusWarnings())
+        return Variant(1);
 
     // 28 and 29: care and insurance by custody, then the care-credit counts.
     if (s.CustodyCode == QStringLiteral("NoMinors")) {
@@ -228,14 +232,16 @@ Variant Form1::CheckDataEntry1()
         s.PayerCareCreditChildren = 0;
         const Reading care = readAmount(ThirdDayCare);
         if (!care.numeric || care.value < 0)
-            return EntryError(QStringLiteral("Please ReEnter Nonparental Party's Monthly Day Care Cost, Or Enter A $0 If "
-                                             "There Are No Payments"),
+            return EntryError(
+                QStringLiteral("Please ReEnter Nonparental Party's Monthly Day Care Cost, Or Enter A $0 If "
+                               "There Are No Payments"),
                 ThirdDayCare, true);
         s.NonparentChildCare = Sng(care.value);
         const Reading insurance = readAmount(ThirdHealthCare);
         if (!insurance.numeric || insurance.value < 0)
-            return EntryError(QStringLiteral("Please ReEnter Nonparental Party's Monthly Health Insurance Cost, Or Enter "
-                                             "A $0 If There Are No Payments"),
+            return EntryError(
+                QStringLiteral("Please ReEnter Nonparental Party's Monthly Health Insurance Cost, Or Enter "
+                               "A $0 If There Are No Payments"),
                 ThirdHealthCare, true);
         s.NonparentInsurance = Sng(insurance.value);
     } else {
@@ -244,24 +250,27 @@ Variant Form1::CheckDataEntry1()
             float SharedValues::*amount;
             const char* message;
         } care[] = {
-            {ClaimDayCare, &SharedValues::ClaimChildCare,
-                "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments"},
-            {ClaimHealthCare, &SharedValues::ClaimHealthPremium,
+            { ClaimDayCare, &SharedValues::ClaimChildCare,
+                "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments" },
+            { ClaimHealthCare, &SharedValues::ClaimHealthPremium,
                 "Please ReEnter Claimant's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
-                "Payments"},
-            {OtherDayCare, &SharedValues::PayerChildCare,
-                "Please ReEnter Other Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments"},
-            {OtherHealthCare, &SharedValues::PayerHealthPremium,
+                "Payments" },
+            { OtherDayCare, &SharedValues::PayerChildCare,
+                "Please ReEnter Other Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments" },
+            { OtherHealthCare, &SharedValues::PayerHealthPremium,
                 "Please ReEnter Other Party's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are "
-                "No Payments"},
+                "No Payments" },
         };
         for (const auto& c : care) {
             const Reading r = readAmount(c.box);
-            if (!r.numeric || r.value < 0) return EntryError(QString::fromLatin1(c.message), c.box, true);
+            if (!r.numeric || r.value < 0)
+                return EntryError(QString::fromLatin1(c.message), c.box, true);
             s.*(c.amount) = Sng(r.value);
         }
-        if (s.ClaimChildCare > 0 && CareCreditCheck(true)) return Variant(1);
-        if (s.PayerChildCare > 0 && CareCreditCheck(false)) return Variant(1);
+        if (s.ClaimChildCare > 0 && CareCreditCheck(true))
+            return Variant(1);
+        if (s.PayerChildCare > 0 && CareCreditCheck(false))
+            return Variant(1);
     }
 
     // 30 and 31.
@@ -299,7 +308,8 @@ Variant Form1::SecondFamilyCheck()
     };
     if (claim) {
         if (!IsNumeric(ClaimantSecondMinors->Text()) && !IsNumeric(ClaimantStepChild->Text()))
-            return EntryError(QStringLiteral("Please ReEnter Number Of Minors Or Stepchildren In Claimant's Second Family"),
+            return EntryError(
+                QStringLiteral("Please ReEnter Number Of Minors Or Stepchildren In Claimant's Second Family"),
                 ClaimantSecondMinors, true);
         s.ClaimSecondFamilyMinors = minors(ClaimantSecondMinors);
     }
@@ -328,27 +338,29 @@ bool Form1::FilingStatusWarnings()
         bool when;
         const char* message;
     } warnings[] = {
-        {noMinors && claim == QStringLiteral("Head") && !claimSecond,
-            "With No Minors, Claimant's Filing Status Is Probably Single, Do You Want To ReEnter This Value?"},
-        {noMinors && payer == QStringLiteral("Head") && !payerSecond,
-            "With No Minors, Other Party's Filing Status Is Probably Single, Do You Want To ReEnter This Value?"},
-        {sharedCustody && claim == QStringLiteral("Single") && share > 0.5f,
+        { noMinors && claim == QStringLiteral("Head") && !claimSecond,
+            "With No Minors, Claimant's Filing Status Is Probably Single, Do You Want To ReEnter This Value?" },
+        { noMinors && payer == QStringLiteral("Head") && !payerSecond,
+            "With No Minors, Other Party's Filing Status Is Probably Single, Do You Want To ReEnter This Value?" },
+        { sharedCustody && claim == QStringLiteral("Single") && share > 0.5f,
             "Children Reside With Claimant At Least 50% Of The Time, So Claimant's Filing Status Is Probably Head Of "
-            "Household, Do You Want To ReEnter This Value?"},
-        {sharedCustody && claim == QStringLiteral("Head") && !claimSecond && share < 0.5f,
+            "Household, Do You Want To ReEnter This Value?" },
+        { sharedCustody && claim == QStringLiteral("Head") && !claimSecond && share < 0.5f,
             "Children Reside With Claimant Less Than 50% Of The Time, So Claimant's Filing Status Is Probably Single, "
-            "Do You Want To ReEnter This Value?"},
-        {sharedCustody && payer == QStringLiteral("Head") && !payerSecond && share > 0.5f,
+            "Do You Want To ReEnter This Value?" },
+        { sharedCustody && payer == QStringLiteral("Head") && !payerSecond && share > 0.5f,
             "Children Reside With Other Party Less Than 50% Of The Time, So Other Party's Filing Status Is Probably "
-            "Single, Do You Want To ReEnter This Value?"},
-        {sharedCustody && payer == QStringLiteral("Single") && share < 0.5f,
+            "Single, Do You Want To ReEnter This Value?" },
+        { sharedCustody && payer == QStringLiteral("Single") && share < 0.5f,
             "Children Reside With Other Party More Than 50% Of The Time, So Other Party's Filing Status Is Probably "
-            "Head Of Household, Do You Want To ReEnter This Value?"},
+            "Head Of Household, Do You Want To ReEnter This Value?" },
     };
     for (const auto& w : warnings) {
-        if (!w.when) continue;
+        if (!w.when)
+            continue;
         ui().beep();
-        if (ShowMessage(QString::fromLatin1(w.message), 4, QStringLiteral("Entry Warning")) == 6) return true;
+        if (ShowMessage(QString::fromLatin1(w.message), 4, QStringLiteral("Entry Warning")) == 6)
+            return true;
     }
     return false;
 }
@@ -364,10 +376,11 @@ bool Form1::CareCreditCheck(bool claimant)
                                  "Enter 0 If None. Cannot Exceed Number Of Total Children And A Child Must Reside With "
                                  "Claimant More Than 50% Of The Time To Qualify (Or Exactly 50%, If Claimant Has The "
                                  "Greater Income). ")
-                : QStringLiteral("Please ReEnter Number Of Children Qualified for Other Party's Day Care Tax Credit, Or "
-                                 "Enter 0 If None. Cannot Exceed Number Of Total Children And A Child Must Reside With "
-                                 "Other Party More Than 50% Of The Time To Qualify (Or Exactly 50%, If The Other Party "
-                                 "Has The Greater Income). "),
+                : QStringLiteral(
+                    "Please ReEnter Number Of Children Qualified for Other Party's Day Care Tax Credit, Or "
+                    "Enter 0 If None. Cannot Exceed Number Of Total Children And A Child Must Reside With "
+                    "Other Party More Than 50% Of The Time To Qualify (Or Exactly 50%, If The Other Party "
+                    "Has The Greater Income). "),
             box, true);
         return true;
     }
@@ -381,9 +394,12 @@ bool Form1::CareCreditCheck(bool claimant)
     int above = 0, tiedRicher = 0, tiedPoorer = 0;
     for (int i = 0; i < s.WorkingChildCount; ++i) {
         const float night = nights[std::size_t(i)];
-        if (night > 182.5f) ++above;
-        else if (night == 182.5f && own > other) ++tiedRicher;
-        else if (night == 182.5f && other > own) ++tiedPoorer;
+        if (night > 182.5f)
+            ++above;
+        else if (night == 182.5f && own > other)
+            ++tiedRicher;
+        else if (night == 182.5f && other > own)
+            ++tiedPoorer;
     }
     const int most = above + tiedRicher;
     if (n > most) {
@@ -393,9 +409,10 @@ bool Form1::CareCreditCheck(bool claimant)
     const QString& status = claimant ? s.ClaimFilingStatus : s.PayerFilingStatus;
     if (r.value > 0 && status == QStringLiteral("MarriedSep")) {
         EntryError(claimant
-                ? QStringLiteral("The Claimant Is Filing Married Separately. That Filing Status Is Not Eligible For The "
-                                 "Day Care Tax Credit. The Number Of Children Qualified For Claimant's Day Care Tax "
-                                 "Credit Should Be 0. Please ReEnter")
+                ? QStringLiteral(
+                    "The Claimant Is Filing Married Separately. That Filing Status Is Not Eligible For The "
+                    "Day Care Tax Credit. The Number Of Children Qualified For Claimant's Day Care Tax "
+                    "Credit Should Be 0. Please ReEnter")
                 : QStringLiteral("The Other Party Is Filing Married Separately. That Filing Status Is Not Eligible For "
                                  "The Day Care Tax Credit. The Number Of Children Qualified For Other Party's Day Care "
                                  "Tax Credit Should Be 0. Please ReEnter"),
@@ -407,36 +424,54 @@ bool Form1::CareCreditCheck(bool claimant)
 
 QString CareCreditMessage(bool claimant, int above, int tiedRicher, int tiedPoorer, int entered)
 {
-    // Pieces 1 to 8 of the message, the claimant's and the other party's.
-    static const QString pieces[8][2] = {
-        {QStringLiteral(" Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show "),
-            QStringLiteral(" Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show ")},
-        {QStringLiteral(" Child(ren) Eligible For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is "),
-            QStringLiteral(" Child(ren) Eligible For The Other Party's Day Care Tax Credit. The Most That Enty Could Be Is ")},
-        {QStringLiteral(". The Care Tax Credit Is Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your Entries."),
-            QStringLiteral(". The Care Tax Credit Is Only Available For Children That Reside With A Party More Than 50% Of The Time. Please ReEnter.")},
-        {QStringLiteral(" Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. "),
-            QStringLiteral(" Child(ren) Reside(s) With The Other Party More Than 50% Of The Time. ")},
-        {QStringLiteral(" Child(ren) Reside(s) With Claimant Exactly 50 Percent Of The Time With The Claimant Having The Greater Income. You Show "),
-            QStringLiteral(" Child(ren) Reside(s) With Other Party Exactly 50 Percent Of The Time With The Other Party Having The Greater Income. You Show ")},
-        {QStringLiteral(" Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That Enty Could Be Is "),
-            QStringLiteral(" Child(ren) Eligible For The Other Party's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That Enty Could Be Is ")},
-        {QStringLiteral(" Child(ren) Reside(s) With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show "),
-            QStringLiteral(" Child(ren) Reside(s) With Other Party Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show ")},
-        {QStringLiteral(" Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show "),
-            QStringLiteral(" Child(ren) Reside(s) With The Other Party Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show ")},
+    // The message's fragments 1 to 8, the claimant's and the other party's.
+    static const QString fragments[8][2] = {
+        { QStringLiteral(" Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show "),
+            QStringLiteral(" Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show ") },
+        { QStringLiteral(
+              " Child(ren) Eligible For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is "),
+            QStringLiteral(
+                " Child(ren) Eligible For The Other Party's Day Care Tax Credit. The Most That Enty Could Be Is ") },
+        { QStringLiteral(". The Care Tax Credit Is Only Available For Children That Reside With A Party More Than 50% "
+                         "Of The Time. Please Check Your Entries."),
+            QStringLiteral(". The Care Tax Credit Is Only Available For Children That Reside With A Party More Than "
+                           "50% Of The Time. Please ReEnter.") },
+        { QStringLiteral(" Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. "),
+            QStringLiteral(" Child(ren) Reside(s) With The Other Party More Than 50% Of The Time. ") },
+        { QStringLiteral(" Child(ren) Reside(s) With Claimant Exactly 50 Percent Of The Time With The Claimant Having "
+                         "The Greater Income. You Show "),
+            QStringLiteral(" Child(ren) Reside(s) With Other Party Exactly 50 Percent Of The Time With The Other Party "
+                           "Having The Greater Income. You Show ") },
+        { QStringLiteral(" Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The "
+                         "Data Entered. The Most That Enty Could Be Is "),
+            QStringLiteral(" Child(ren) Eligible For The Other Party's Day Care Tax Credit, Which Is Inconsistent With "
+                           "The Data Entered. The Most That Enty Could Be Is ") },
+        { QStringLiteral(" Child(ren) Reside(s) With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent "
+                         "Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The "
+                         "Care Tax Credit For That Child. You Show "),
+            QStringLiteral(" Child(ren) Reside(s) With Other Party Exactly 50 Percent Of The Time. In An Exact 50 "
+                           "Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To "
+                           "Qualify For The Care Tax Credit For That Child. You Show ") },
+        { QStringLiteral(" Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 "
+                         "Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify "
+                         "For The Care Tax Credit For That Child. You Show "),
+            QStringLiteral(" Child(ren) Reside(s) With The Other Party Exactly 50 Percent Of The Time. In An Exact 50 "
+                           "Percent Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To "
+                           "Qualify For The Care Tax Credit For That Child. You Show ") },
     };
     const int p = claimant ? 0 : 1;
-    const auto piece = [p](int n) { return pieces[n - 1][p]; };
+    const auto fragment = [p](int n) { return fragments[n - 1][p]; };
     const QString check = QStringLiteral(". Please Check Your Entries.");
     const int most = above + tiedRicher;
     if (tiedPoorer == 0 && tiedRicher == 0)
-        return count(above) + piece(1) + count(entered) + piece(2) + count(most) + piece(3);
+        return count(above) + fragment(1) + count(entered) + fragment(2) + count(most) + fragment(3);
     if (tiedPoorer == 0)
-        return count(above) + piece(4) + count(tiedRicher) + piece(5) + count(entered) + piece(6) + count(most) + check;
+        return count(above) + fragment(4) + count(tiedRicher) + fragment(5) + count(entered) + fragment(6) + count(most)
+            + check;
     if (above > 0)
-        return count(above) + piece(4) + count(tiedPoorer) + piece(7) + count(entered) + piece(6) + count(most) + check;
-    return count(tiedPoorer) + piece(8) + count(entered) + piece(6) + count(most) + check;
+        return count(above) + fragment(4) + count(tiedPoorer) + fragment(7) + count(entered) + fragment(6) + count(most)
+            + check;
+    return count(tiedPoorer) + fragment(8) + count(entered) + fragment(6) + count(most) + check;
 }
 
 // ---------------------------------------------------------------- CheckDataEntry2 and 3
@@ -445,7 +480,8 @@ int16_t Form1::CheckDataEntry2()
 {
     auto& s = shared();
     if (s.CustodyCode == QStringLiteral("NoMinors")) {
-        for (VbTextBox* t : {ClaimDayCare, OtherDayCare, ClaimNumCare, PayerNumCare}) t->setText(QString());
+        for (VbTextBox* t : { ClaimDayCare, OtherDayCare, ClaimNumCare, PayerNumCare })
+            t->setText(QString());
         ClaimHealthCare->setText(QStringLiteral("$0"));
         OtherHealthCare->setText(QStringLiteral("$0"));
         s.ClaimChildCare = 0;
@@ -486,14 +522,14 @@ int16_t Form1::CheckDataEntry2()
     }
     const Reading skill = readCount(EdSkillScore);
     if (!skill.numeric || skill.value < 0 || skill.value > 15) {
-        EntryError(QStringLiteral("Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"), EdSkillScore,
-            true);
+        EntryError(
+            QStringLiteral("Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"), EdSkillScore, true);
         return 1;
     }
     s.SkillScore = Sng(skill.value);
     if (ChildSupport->Visible()) {
-        const QString message =
-            QStringLiteral("Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments");
+        const QString message
+            = QStringLiteral("Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments");
         const Reading support = readAmount(ChildSupport);
         if (ChildSupport->Text().isEmpty() || !support.numeric) {
             EntryError(message, ChildSupport, true);
@@ -524,23 +560,29 @@ int16_t Form1::CheckDataEntry3()
 
 void Form1::ChildSupportButton_Click()
 {
-    if (CheckDataEntry1() == Variant(1)) return;
+    if (CheckDataEntry1() == Variant(1))
+        return;
     RunChildSupportAfterValidation();
 }
 
 void Form1::AlimonyButton_Click()
 {
     auto& s = shared();
-    if (OptionTaxedToPayer->Value()) s.AlimonyTaxTreatment = 2;
-    else if (OptionTaxedToPayee->Value()) s.AlimonyTaxTreatment = 0;
-    if (CheckDataEntry1() == Variant(1)) return;
-    if (CheckDataEntry2() == 1) return;
+    if (OptionTaxedToPayer->Value())
+        s.AlimonyTaxTreatment = 2;
+    else if (OptionTaxedToPayee->Value())
+        s.AlimonyTaxTreatment = 0;
+    if (CheckDataEntry1() == Variant(1))
+        return;
+    if (CheckDataEntry2() == 1)
+        return;
     RunAlimonyAfterValidation();
 }
 
 void Form1::RunChildSupportAfterValidation()
 {
-    if (shared().CustodyCode == QStringLiteral("Shared") && !CheckChildOvernights(forms().get<Form16>())) return;
+    if (shared().CustodyCode == QStringLiteral("Shared") && !CheckChildOvernights(forms().get<Form16>()))
+        return;
     // The income windows' Yearly commands (Form12, then Form13) come here.
     RunChildSupportFromCaseWindow();
 }

@@ -12,10 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-Form1& caseWindow()
-{
-    return forms().get<Form1>();
-}
+Form1& caseWindow() { return forms().get<Form1>(); }
 
 VbControl* ctl(Form1& f, const char* name)
 {
@@ -26,10 +23,14 @@ VbControl* ctl(Form1& f, const char* name)
 
 QString valueOf(VbControl* c)
 {
-    if (auto* t = dynamic_cast<VbTextBox*>(c)) return t->Text();
-    if (auto* o = dynamic_cast<VbOptionButton*>(c)) return o->Value() ? QStringLiteral("on") : QStringLiteral("off");
-    if (auto* k = dynamic_cast<VbCheckBox*>(c)) return k->Value() ? QStringLiteral("on") : QStringLiteral("off");
-    if (auto* b = dynamic_cast<VbComboBox*>(c)) return b->Text();
+    if (auto* t = dynamic_cast<VbTextBox*>(c))
+        return t->Text();
+    if (auto* o = dynamic_cast<VbOptionButton*>(c))
+        return o->Value() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* k = dynamic_cast<VbCheckBox*>(c))
+        return k->Value() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* b = dynamic_cast<VbComboBox*>(c))
+        return b->Text();
     return QStringLiteral("-");
 }
 
@@ -52,71 +53,72 @@ TEST(CaseWindow, FreshWindowHasTheInitialStates)
         const char* value; // "on"/"off", a text, or "-"
     };
     const Row rows[] = {
-        {"ClaimantName", true, true, ""},
-        {"NumChild", true, true, ""},
-        {"NumMinor", true, true, ""},
-        {"MomOption", true, true, "on"},
-        {"DadOption", true, true, "off"},
-        {"SameSexOption", true, true, "off"},
-        {"PlaintiffOption", true, true, "on"},
-        {"DefendantOption", true, true, "off"},
-        {"SharedOption", true, true, "on"},
-        {"NoMinorOption", true, true, "off"},
-        {"ThirdOption", true, true, "off"},
-        {"CustodialOption", false, true, "off"},
-        {"NonCustodialOption", false, true, "off"},
-        {"SplitOption", false, true, "off"},
-        {"ShareFrame", true, true, "-"},
-        {"ClaimDays", true, true, ""},
-        {"PercentOfTimeValue", true, true, ""},
-        {"SplitFrame", false, false, "-"},
-        {"ClaimantPossessionSplit", false, true, ""},
-        {"ThirdFrame", false, false, "-"},
-        {"SepHouseOption", false, true, "on"},
-        {"SameHouseOption", false, true, "off"},
-        {"SharedCalc", true, true, "-"},
-        {"Estim", true, true, "-"},
-        {"ThirdCareFrame", false, true, "-"},
-        {"ThirdHealthCare", true, true, ""},
-        {"ThirdDayCare", false, true, ""},
-        {"ThirdNumCare", false, true, ""},
-        {"CharOption1", true, true, "off"},
-        {"CharOption2", true, true, "off"},
-        {"CharOption3", true, true, "off"},
-        {"ChildSupport", true, true, ""},
-        {"ChildSupport2", false, true, ""},
-        {"Label26", false, true, "-"},
-        {"Label27", false, true, "-"},
-        {"ChildSupportButton", true, true, "-"},
-        {"OptionTaxedToPayer", true, true, "on"},
-        {"OptionTaxedToPayee", true, true, "off"},
-        {"TradeMark", false, true, "-"},
-        {"ClaimSingle", true, true, "off"},
-        {"ClaimHeadHouse", true, true, "off"},
-        {"ClaimMarried", true, true, "off"},
-        {"ClaimMFJ", true, true, "off"},
-        {"PayerSingle", true, true, "off"},
-        {"PayerMFJ", true, true, "off"},
-        {"ClaimItemizedCheck", false, false, "on"},
-        {"PayerSelfCheck", false, false, "on"},
-        {"ClaimStateTaxCombo", true, true, "Michigan"},
-        {"PayerStateTaxCombo", true, true, "Michigan"},
-        {"ClaimStateTax", false, true, "$0"},
-        {"PayerStateTax", false, true, "$0"},
-        {"ClaimLocalTaxCombo", true, true, "Non-Listed Area"},
-        {"PayerLocalTaxCombo", true, true, "Non-Listed Area"},
-        {"ClaimLocalTax", true, true, "$0"},
-        {"PayerLocalTax", true, true, "$0"},
-        {"ClaimantSecondFamily", true, true, "off"},
-        {"PayerSecondFamily", true, true, "off"},
-        {"ClaimantSecondMinors", false, true, ""},
-        {"ClaimSecondLabel", false, true, "-"},
-        {"PayerStepChild", false, true, ""},
-        {"ClaimantStepChild", false, true, ""},
+        { "ClaimantName", true, true, "" },
+        { "NumChild", true, true, "" },
+        { "NumMinor", true, true, "" },
+        { "MomOption", true, true, "on" },
+        { "DadOption", true, true, "off" },
+        { "SameSexOption", true, true, "off" },
+        { "PlaintiffOption", true, true, "on" },
+        { "DefendantOption", true, true, "off" },
+        { "SharedOption", true, true, "on" },
+        { "NoMinorOption", true, true, "off" },
+        { "ThirdOption", true, true, "off" },
+        { "CustodialOption", false, true, "off" },
+        { "NonCustodialOption", false, true, "off" },
+        { "SplitOption", false, true, "off" },
+        { "ShareFrame", true, true, "-" },
+        { "ClaimDays", true, true, "" },
+        { "PercentOfTimeValue", true, true, "" },
+        { "SplitFrame", false, false, "-" },
+        { "ClaimantPossessionSplit", false, true, "" },
+        { "ThirdFrame", false, false, "-" },
+        { "SepHouseOption", false, true, "on" },
+        { "SameHouseOption", false, true, "off" },
+        { "SharedCalc", true, true, "-" },
+        { "Estim", true, true, "-" },
+        { "ThirdCareFrame", false, true, "-" },
+        { "ThirdHealthCare", true, true, "" },
+        { "ThirdDayCare", false, true, "" },
+        { "ThirdNumCare", false, true, "" },
+        { "CharOption1", true, true, "off" },
+        { "CharOption2", true, true, "off" },
+        { "CharOption3", true, true, "off" },
+        { "ChildSupport", true, true, "" },
+        { "ChildSupport2", false, true, "" },
+        { "Label26", false, true, "-" },
+        { "Label27", false, true, "-" },
+        { "ChildSupportButton", true, true, "-" },
+        { "OptionTaxedToPayer", true, true, "on" },
+        { "OptionTaxedToPayee", true, true, "off" },
+        { "TradeMark", false, true, "-" },
+        { "ClaimSingle", true, true, "off" },
+        { "ClaimHeadHouse", true, true, "off" },
+        { "ClaimMarried", true, true, "off" },
+        { "ClaimMFJ", true, true, "off" },
+        { "PayerSingle", true, true, "off" },
+        { "PayerMFJ", true, true, "off" },
+        { "ClaimItemizedCheck", false, false, "on" },
+        { "PayerSelfCheck", false, false, "on" },
+        { "ClaimStateTaxCombo", true, true, "Michigan" },
+        { "PayerStateTaxCombo", true, true, "Michigan" },
+        { "ClaimStateTax", false, true, "$0" },
+        { "PayerStateTax", false, true, "$0" },
+        { "ClaimLocalTaxCombo", true, true, "Non-Listed Area" },
+        { "PayerLocalTaxCombo", true, true, "Non-Listed Area" },
+        { "ClaimLocalTax", true, true, "$0" },
+        { "PayerLocalTax", true, true, "$0" },
+        { "ClaimantSecondFamily", true, true, "off" },
+        { "PayerSecondFamily", true, true, "off" },
+        { "ClaimantSecondMinors", false, true, "" },
+        { "ClaimSecondLabel", false, true, "-" },
+        { "PayerStepChild", false, true, "" },
+        { "ClaimantStepChild", false, true, "" },
     };
     for (const Row& r : rows) {
         VbControl* c = ctl(f, r.name);
-        if (!c) continue;
+        if (!c)
+            continue;
         EXPECT_EQ(c->Visible(), r.visible) << r.name;
         EXPECT_EQ(c->Enabled(), r.enabled) << r.name;
         EXPECT_EQ(valueOf(c), QString::fromLatin1(r.value)) << r.name;
@@ -135,29 +137,29 @@ TEST(CaseWindow, CaptionsKeepTheirBlanks)
     freshUi();
     Form1& f = caseWindow();
     const std::pair<const char*, const char*> captions[] = {
-        {"NumMinorLabel", "Number of Minor Children Remaining from Marriage"},
-        {"ClaimantPossession", "Number of  Minor Children in Claimant's Possession"},
-        {"OtherPossession", "Number of  Minor Children in Other's Possession"},
-        {"PayerSecondFamily", "Check if  Other Party Has 2nd Family"},
-        {"ClaimantSecondFamily", "Check if Claimant Has 2nd Family"},
-        {"Label1", "Total Number of State Tax Exemptions  (Including Claimant)"},
-        {"Label15", "Total Number of State Tax Exemptions  (Including Other Party)"},
-        {"ChildSupportButton", "Child Support Calculator "},
-        {"ClearData", "Clear Data"},
-        {"AlimonyButton", "Alimony Recommendation"},
-        {"Frame1", "Family Custodial Status"},
-        {"ShareFrame", "Parenting Time - All Children"},
-        {"CharOption2", "Claimant Provided At Least Half the Daily Care of The Child(ren) for an Appreciable Time."},
-        {"File", "      File"},
-        {"Print", "     Print"},
-        {"SharedFormulaDefault", "      Shared Formula Default"},
-        {"Defaults", "     Preparer Defaults"},
-        {"Tools", "     Tools"},
-        {"CSFormula", "     CS Formula"},
-        {"View", "     Help"},
-        {"Links", "    Form Web Links"},
-        {"UserDefault", "Always Open To A Default Location (Click Here To Enter) For Saving  Data Files"},
-        {"Quit", "Quit Program"},
+        { "NumMinorLabel", "Number of Minor Children Remaining from Marriage" },
+        { "ClaimantPossession", "Number of  Minor Children in Claimant's Possession" },
+        { "OtherPossession", "Number of  Minor Children in Other's Possession" },
+        { "PayerSecondFamily", "Check if  Other Party Has 2nd Family" },
+        { "ClaimantSecondFamily", "Check if Claimant Has 2nd Family" },
+        { "Label1", "Total Number of State Tax Exemptions  (Including Claimant)" },
+        { "Label15", "Total Number of State Tax Exemptions  (Including Other Party)" },
+        { "ChildSupportButton", "Child Support Calculator " },
+        { "ClearData", "Clear Data" },
+        { "AlimonyButton", "Alimony Recommendation" },
+        { "Frame1", "Family Custodial Status" },
+        { "ShareFrame", "Parenting Time - All Children" },
+        { "CharOption2", "Claimant Provided At Least Half the Daily Care of The Child(ren) for an Appreciable Time." },
+        { "File", "      File" },
+        { "Print", "     Print" },
+        { "SharedFormulaDefault", "      Shared Formula Default" },
+        { "Defaults", "     Preparer Defaults" },
+        { "Tools", "     Tools" },
+        { "CSFormula", "     CS Formula" },
+        { "View", "     Help" },
+        { "Links", "    Form Web Links" },
+        { "UserDefault", "Always Open To A Default Location (Click Here To Enter) For Saving  Data Files" },
+        { "Quit", "Quit Program" },
     };
     for (const auto& [name, caption] : captions)
         if (VbControl* c = ctl(f, name)) {
@@ -167,10 +169,12 @@ TEST(CaseWindow, CaptionsKeepTheirBlanks)
     // The bar shows six menus; the two hidden ones never appear.
     QStringList bar;
     for (QAction* a : f.menuBarWidget()->actions())
-        if (a->isVisible()) bar << a->text();
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("      File"), QStringLiteral("     Print"),
-                       QStringLiteral("     Preparer Defaults"), QStringLiteral("     Tools"),
-                       QStringLiteral("     Help"), QStringLiteral("    Form Web Links")}));
+        if (a->isVisible())
+            bar << a->text();
+    EXPECT_EQ(bar,
+        (QStringList { QStringLiteral("      File"), QStringLiteral("     Print"),
+            QStringLiteral("     Preparer Defaults"), QStringLiteral("     Tools"), QStringLiteral("     Help"),
+            QStringLiteral("    Form Web Links") }));
     EXPECT_FALSE(f.SharedFormulaDefault->Enabled());
     EXPECT_FALSE(f.CSFormula->Enabled());
     EXPECT_TRUE(f.Cubed->Checked());
@@ -178,7 +182,7 @@ TEST(CaseWindow, CaptionsKeepTheirBlanks)
     EXPECT_TRUE(f.Formula2025->Visible());
     EXPECT_FALSE(f.Formula2025->Enabled());
     // Separators are named entries of their menus.
-    for (const char* line : {"Line2", "linlinliner", "notathing", "Liner49er", "Divider111", "linelineline"}) {
+    for (const char* line : { "Line2", "linlinliner", "notathing", "Liner49er", "Divider111", "linelineline" }) {
         auto* m = dynamic_cast<VbMenu*>(ctl(f, line));
         ASSERT_NE(m, nullptr) << line;
         EXPECT_TRUE(m->action()->isSeparator()) << line;
@@ -188,18 +192,19 @@ TEST(CaseWindow, CaptionsKeepTheirBlanks)
 // What the panels leave, for one custody mode.
 struct PanelState {
     const char* mode;
-    bool summary, sharedCalc, split, caregiversShown, caregiverFrame, childSupport, csLabel, parentsCare,
-        supportButton, nonparent;
+    bool summary, sharedCalc, split, caregiversShown, caregiverFrame, childSupport, csLabel, parentsCare, supportButton,
+        nonparent;
 };
 
 PanelState readPanels(Form1& f, const char* mode)
 {
-    return {mode, f.ShareFrame->Visible() && f.ClaimDays->Visible(), f.SharedCalc->Enabled() && f.Estim->Enabled(),
-        f.SplitFrame->Visible(), f.CharOption1->Visible() && f.CharOption3->Visible(), f.CharacterizationFrame->Enabled(),
-        f.ChildSupport->Visible(), f.CSLabel->Visible(),
+    return { mode, f.ShareFrame->Visible() && f.ClaimDays->Visible(), f.SharedCalc->Enabled() && f.Estim->Enabled(),
+        f.SplitFrame->Visible(), f.CharOption1->Visible() && f.CharOption3->Visible(),
+        f.CharacterizationFrame->Enabled(), f.ChildSupport->Visible(), f.CSLabel->Visible(),
         f.ClaimDayCare->Visible() && f.OtherHealthCare->Visible() && f.ClaimNumCare->Visible(),
         f.ChildSupportButton->Enabled(),
-        f.ThirdCareFrame->Visible() && f.ThirdDayCare->Visible() && f.ChildSupport2->Visible() && f.Label26->Visible()};
+        f.ThirdCareFrame->Visible() && f.ThirdDayCare->Visible() && f.ChildSupport2->Visible()
+            && f.Label26->Visible() };
 }
 
 void expectPanels(const PanelState& got, const PanelState& want)
@@ -220,15 +225,15 @@ void expectPanels(const PanelState& got, const PanelState& want)
 TEST(CaseWindow, CustodyModesLeaveTheirPanels)
 {
     //                     summary calc  split  cgShown cgFrame CS    CSLabel care  button nonparent
-    const PanelState noMinorsBorn{"no minors, children born", false, false, false, true, true, false, false, false,
-        false, false};
-    const PanelState noChildren{"no minors, no children born", false, false, false, false, false, false, false, false,
-        false, false};
-    const PanelState custodial{"claimant custodial", false, true, false, true, true, true, true, true, true, false};
-    const PanelState sharedMode{"parents' custody", true, true, false, true, true, true, true, true, true, false};
-    const PanelState splitMode{"split possession", false, true, true, true, true, true, true, true, true, false};
-    const PanelState nonparent{"nonparent custody", false, false, false, true, true, true, false, false, true, true};
-    const PanelState none{"none selected", false, true, false, true, true, true, true, true, true, false};
+    const PanelState noMinorsBorn { "no minors, children born", false, false, false, true, true, false, false, false,
+        false, false };
+    const PanelState noChildren { "no minors, no children born", false, false, false, false, false, false, false, false,
+        false, false };
+    const PanelState custodial { "claimant custodial", false, true, false, true, true, true, true, true, true, false };
+    const PanelState sharedMode { "parents' custody", true, true, false, true, true, true, true, true, true, false };
+    const PanelState splitMode { "split possession", false, true, true, true, true, true, true, true, true, false };
+    const PanelState nonparent { "nonparent custody", false, false, false, true, true, true, false, false, true, true };
+    const PanelState none { "none selected", false, true, false, true, true, true, true, true, true, false };
 
     {
         freshUi();
@@ -238,8 +243,8 @@ TEST(CaseWindow, CustodyModesLeaveTheirPanels)
         EXPECT_TRUE(f.NoMinorOption->Value());
         expectPanels(readPanels(f, noMinorsBorn.mode), noMinorsBorn);
         EXPECT_EQ(f.ChildSupport->Text(), QString());
-        for (VbTextBox* t : {f.ClaimDayCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ClaimNumCare,
-                 f.PayerNumCare})
+        for (VbTextBox* t :
+            { f.ClaimDayCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ClaimNumCare, f.PayerNumCare })
             EXPECT_EQ(t->Text(), QStringLiteral("0")) << qPrintable(t->name());
     }
     {
@@ -321,7 +326,8 @@ TEST(CaseWindow, MinorsKeepNonparentCustodyAndSetTheCounts)
     EXPECT_EQ(shared().MinorChildren, 7);
     EXPECT_EQ(shared().WorkingChildCount, 6);
     Form16& window = forms().get<Form16>();
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(window.ShareFrame[std::size_t(i)]->Visible()) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(window.ShareFrame[std::size_t(i)]->Visible()) << i;
     EXPECT_EQ(window.ShareFrame[5]->Caption(), QStringLiteral("Oldest Child(ren)"));
 
     // A count of 0 or less leaves the minors as they were.
@@ -338,15 +344,17 @@ TEST(CaseWindow, ChildFrameLayoutByCount)
         int n;
         std::array<const char*, 6> captions;
     } table[] = {
-        {1, {"Only Child", "", "", "", "", ""}},
-        {2, {"Youngest Child", "Oldest Child", "", "", "", ""}},
-        {3, {"Youngest Child", "Middle Child", "Oldest Child", "", "", ""}},
-        {4, {"Youngest Child", "2nd Youngest Child", "2nd Oldest Child", "Oldest Child", "", ""}},
-        {5, {"Youngest Child", "2nd Youngest Child", "Middle Child", "2nd Oldest Child", "Oldest Child", ""}},
-        {6, {"Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
-                "Oldest Child(ren)"}},
-        {9, {"Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
-                "Oldest Child(ren)"}},
+        { 1, { "Only Child", "", "", "", "", "" } },
+        { 2, { "Youngest Child", "Oldest Child", "", "", "", "" } },
+        { 3, { "Youngest Child", "Middle Child", "Oldest Child", "", "", "" } },
+        { 4, { "Youngest Child", "2nd Youngest Child", "2nd Oldest Child", "Oldest Child", "", "" } },
+        { 5, { "Youngest Child", "2nd Youngest Child", "Middle Child", "2nd Oldest Child", "Oldest Child", "" } },
+        { 6,
+            { "Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
+                "Oldest Child(ren)" } },
+        { 9,
+            { "Youngest Child", "2nd Youngest Child", "3rd Youngest Child", "3rd Oldest Child", "2nd Oldest Child",
+                "Oldest Child(ren)" } },
     };
     for (const auto& row : table) {
         const auto layout = ChildFrameLayoutFor(row.n);
@@ -389,30 +397,63 @@ TEST(CaseWindow, CityEntriesGiveEachPartysCode)
         const char* entry;
         const char* code;
     } cities[] = {
-        {"Albion Non-Res", "1NR"}, {"Albion Resident", "1R"}, {"Battle Crk Non-Res", "4NR"},
-        {"Battle Crk Resident", "4R"}, {"Benton Harbor Non-Res", "4NR"}, {"Benton Harbor Resident", "4R"},
-        {"Big Rapids Non-Res", "1NR"}, {"Big Rapids Resident", "1R"}, {"Detroit Non-Res", "2NR"},
-        {"Detroit Resident", "2R"}, {"East Lansing Non-Res", "1NR"}, {"East Lansing Resident", "1R"},
-        {"Flint Non-Res", "1NR"}, {"Flint Resident", "1R"}, {"G. Rapids Non-Res", "3NR"},
-        {"G. Rapids Resident", "3R"}, {"Grayling Non-Res", "10NR"}, {"Grayling Resident", "10R"},
-        {"Hamtramck Non-Res", "1NR"}, {"Hamtramck Resident", "1R"}, {"Highland Park Non-Res", "8NR"},
-        {"Highland Park Res", "8R"}, {"Hudson Non-Res", "9NR"}, {"Hudson Resident", "9R"},
-        {"Ionia Non-Res", "7NR"}, {"Ionia Resident", "7R"}, {"Jackson Non-Res", "1NR"},
-        {"Jackson Resident", "1R"}, {"Lansing Non-Res", "1NR"}, {"Lansing Resident", "1R"},
-        {"Lapeer Non-Res", "1NR"}, {"Lapeer Resident", "1R"}, {"Muskegon Non-Res", "1NR"},
-        {"Muskegon Resident", "1R"}, {"Non-Listed Area", "Other"}, {"Pontiac Non-Res", "1NR"},
-        {"Pontiac Resident", "1R"}, {"Port Huron Non-Res", "6NR"}, {"Port Huron Resident", "6R"},
-        {"Portland Non-Res", "9NR"}, {"Portland Resident", "9R"}, {"Saginaw Non-Res", "5NR"},
-        {"Saginaw Resident", "5R"}, {"Springfield Non-Res", "11NR"}, {"Springfield Resident", "11R"},
+        { "Albion Non-Res", "1NR" },
+        { "Albion Resident", "1R" },
+        { "Battle Crk Non-Res", "4NR" },
+        { "Battle Crk Resident", "4R" },
+        { "Benton Harbor Non-Res", "4NR" },
+        { "Benton Harbor Resident", "4R" },
+        { "Big Rapids Non-Res", "1NR" },
+        { "Big Rapids Resident", "1R" },
+        { "Detroit Non-Res", "2NR" },
+        { "Detroit Resident", "2R" },
+        { "East Lansing Non-Res", "1NR" },
+        { "East Lansing Resident", "1R" },
+        { "Flint Non-Res", "1NR" },
+        { "Flint Resident", "1R" },
+        { "G. Rapids Non-Res", "3NR" },
+        { "G. Rapids Resident", "3R" },
+        { "Grayling Non-Res", "10NR" },
+        { "Grayling Resident", "10R" },
+        { "Hamtramck Non-Res", "1NR" },
+        { "Hamtramck Resident", "1R" },
+        { "Highland Park Non-Res", "8NR" },
+        { "Highland Park Res", "8R" },
+        { "Hudson Non-Res", "9NR" },
+        { "Hudson Resident", "9R" },
+        { "Ionia Non-Res", "7NR" },
+        { "Ionia Resident", "7R" },
+        { "Jackson Non-Res", "1NR" },
+        { "Jackson Resident", "1R" },
+        { "Lansing Non-Res", "1NR" },
+        { "Lansing Resident", "1R" },
+        { "Lapeer Non-Res", "1NR" },
+        { "Lapeer Resident", "1R" },
+        { "Muskegon Non-Res", "1NR" },
+        { "Muskegon Resident", "1R" },
+        { "Non-Listed Area", "Other" },
+        { "Pontiac Non-Res", "1NR" },
+        { "Pontiac Resident", "1R" },
+        { "Port Huron Non-Res", "6NR" },
+        { "Port Huron Resident", "6R" },
+        { "Portland Non-Res", "9NR" },
+        { "Portland Resident", "9R" },
+        { "Saginaw Non-Res", "5NR" },
+        { "Saginaw Resident", "5R" },
+        { "Springfield Non-Res", "11NR" },
+        { "Springfield Resident", "11R" },
         // Walker taxes both parties in class 1.
-        {"Walker Non-Res", "1NR"}, {"Walker Resident", "1R"},
+        { "Walker Non-Res", "1NR" },
+        { "Walker Resident", "1R" },
     };
     // The list is the table, in this (alphabetical) order, in both combos.
     QStringList expected;
-    for (const auto& c : cities) expected << QString::fromLatin1(c.entry);
-    for (VbComboBox* combo : {f.ClaimLocalTaxCombo, f.PayerLocalTaxCombo}) {
+    for (const auto& c : cities)
+        expected << QString::fromLatin1(c.entry);
+    for (VbComboBox* combo : { f.ClaimLocalTaxCombo, f.PayerLocalTaxCombo }) {
         QStringList items;
-        for (int i = 0; i < combo->combo()->count(); ++i) items << combo->combo()->itemText(i);
+        for (int i = 0; i < combo->combo()->count(); ++i)
+            items << combo->combo()->itemText(i);
         EXPECT_EQ(items, expected);
     }
     for (const auto& c : cities) {
@@ -501,9 +542,9 @@ TEST(CaseWindow, RoleOptionsSetTheRoleWordsAndUnselectingRunsNothing)
         VbOptionButton* Form1::*option;
         const char *claim, *payer, *claimTo, *payerTo;
     } roles[] = {
-        {&Form1::SameSexOption, "Parent 1", "Parent 2", "To Parent 1", "To Parent 2"},
-        {&Form1::DadOption, "Father", "Mother", "To Father", "To Mother"},
-        {&Form1::MomOption, "Mother", "Father", "To Mother", "To Father"},
+        { &Form1::SameSexOption, "Parent 1", "Parent 2", "To Parent 1", "To Parent 2" },
+        { &Form1::DadOption, "Father", "Mother", "To Father", "To Mother" },
+        { &Form1::MomOption, "Mother", "Father", "To Mother", "To Father" },
     };
     auto& s = shared();
     for (const auto& r : roles) {
@@ -528,7 +569,8 @@ TEST(CaseWindow, AlimonyTaxedToPayeeShowsTheNote)
     f.OptionTaxedToPayee->setValue(true);
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Information"));
-    EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("NOTE: For separation agreements executed after December 31, 2018")));
+    EXPECT_TRUE(u.messages[0].text.startsWith(
+        QStringLiteral("NOTE: For separation agreements executed after December 31, 2018")));
     EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("an income deduction to the payer.")));
     EXPECT_TRUE(f.OptionTaxedToPayee->Value());
 }
@@ -587,16 +629,17 @@ TEST(CaseWindow, FileSaveDefaultAndCaretAtStart)
     const struct {
         const char* stored;
         bool lastLocation;
-    } table[] = {{"WindowsDefault", true}, {"UserDefault", false}, {"", false}, {"windowsdefault", false}};
+    } table[] = { { "WindowsDefault", true }, { "UserDefault", false }, { "", false }, { "windowsdefault", false } };
     for (const auto& row : table) {
         freshUi();
-        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QString::fromLatin1(row.stored));
+        SaveSetting(
+            Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QString::fromLatin1(row.stored));
         Form1& f = caseWindow();
         f.ClaimLocalTaxCombo->combo()->lineEdit()->setCursorPosition(5);
         InitScreenAndForms();
         EXPECT_EQ(f.LastLocation->Checked(), row.lastLocation) << row.stored;
         EXPECT_EQ(f.UserDefault->Checked(), !row.lastLocation) << row.stored;
-        for (VbComboBox* c : {f.ClaimStateTaxCombo, f.PayerStateTaxCombo, f.ClaimLocalTaxCombo, f.PayerLocalTaxCombo})
+        for (VbComboBox* c : { f.ClaimStateTaxCombo, f.PayerStateTaxCombo, f.ClaimLocalTaxCombo, f.PayerLocalTaxCombo })
             EXPECT_EQ(c->combo()->lineEdit()->cursorPosition(), 0) << qPrintable(c->name());
     }
 }

@@ -39,23 +39,20 @@ Form1& sharedCase()
     f.ClaimNumCare->setText(QStringLiteral("1"));
     f.PayerNumCare->setText(QStringLiteral("0"));
     auto& s = shared();
-    s.ClaimChildNights = {200, 150, 0, 0, 0, 0, 0};
+    s.ClaimChildNights = { 200, 150, 0, 0, 0, 0, 0 };
     s.ClaimGrossIncome = 52000;
     s.PayerGrossIncome = 61000;
     return f;
 }
 
-bool stopped(const Variant& v)
-{
-    return v == Variant(1);
-}
+bool stopped(const Variant& v) { return v == Variant(1); }
 
 TEST(CaseValidation, SharedCaseIsCopied)
 {
     ScriptedUi& u = freshUi();
     Form1& f = sharedCase();
     auto& s = shared();
-    s.ClaimStateTaxAmount = 777;  // its box is hidden: not read
+    s.ClaimStateTaxAmount = 777; // its box is hidden: not read
     s.PayerCareCreditChildren = 4; // no care paid by the other party: not read
     u.messages.clear();
     const Variant result = f.CheckDataEntry1();
@@ -156,128 +153,138 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
         return [box, t](Form1& f) { (f.*box)->setText(QString::fromLatin1(t)); };
     };
     const Refusal rows[] = {
-        {"born", text(&Form1::NumChild, "x"), "Please ReEnter Number Of Children Born During Marriage", &Form1::NumChild,
-            true},
-        {"minors 7",
+        { "born", text(&Form1::NumChild, "x"), "Please ReEnter Number Of Children Born During Marriage",
+            &Form1::NumChild, true },
+        { "minors 7",
             [](Form1& f) {
                 f.NumChild->setText(QStringLiteral("9"));
                 f.NumMinor->setText(QStringLiteral("7"));
             },
-            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor, true},
-        {"minors negative",
+            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
+            true },
+        { "minors negative",
             [](Form1& f) {
                 f.NumChild->setText(QStringLiteral("9"));
                 f.NumMinor->setText(QStringLiteral("-1"));
             },
-            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor, true},
-        {"custody", [](Form1& f) { f.CustodyOptions.Clear(); }, "Please Enter The Family Custody Status", nullptr, true},
-        {"no minors with a minor", [](Form1& f) { f.NoMinorOption->setValue(true); },
+            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
+            true },
+        { "custody", [](Form1& f) { f.CustodyOptions.Clear(); }, "Please Enter The Family Custody Status", nullptr,
+            true },
+        { "no minors with a minor", [](Form1& f) { f.NoMinorOption->setValue(true); },
             "Please ReEnter Number Of Minor Children, There Should Be No Minors In This Type Of Case", &Form1::NumMinor,
-            true},
-        {"claimant status", [](Form1& f) { f.ClaimFilingOptions.Clear(); }, "Please Enter Claimant's Tax Filing Status",
-            nullptr, false},
-        {"other status", [](Form1& f) { f.PayerFilingOptions.Clear(); }, "Please Enter Other Party's Tax Filing Status",
-            nullptr, false},
-        {"claimant income", text(&Form1::ClaimGrossInc, ""), "Please ReEnter Claimant's Income", &Form1::ClaimGrossInc,
-            true},
-        {"other income", text(&Form1::PayGrossInc, "n/a"), "Please ReEnter Other Party's Income", &Form1::PayGrossInc,
-            true},
-        {"claimant exemptions", text(&Form1::ClaimDependents, "-1"),
+            true },
+        { "claimant status", [](Form1& f) { f.ClaimFilingOptions.Clear(); },
+            "Please Enter Claimant's Tax Filing Status", nullptr, false },
+        { "other status", [](Form1& f) { f.PayerFilingOptions.Clear(); },
+            "Please Enter Other Party's Tax Filing Status", nullptr, false },
+        { "claimant income", text(&Form1::ClaimGrossInc, ""), "Please ReEnter Claimant's Income", &Form1::ClaimGrossInc,
+            true },
+        { "other income", text(&Form1::PayGrossInc, "n/a"), "Please ReEnter Other Party's Income", &Form1::PayGrossInc,
+            true },
+        { "claimant exemptions", text(&Form1::ClaimDependents, "-1"),
             "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
-            &Form1::ClaimDependents, true},
-        {"other exemptions past the count", text(&Form1::PayerDependents, "40000"),
+            &Form1::ClaimDependents, true },
+        { "other exemptions past the count", text(&Form1::PayerDependents, "40000"),
             "Please ReEnter The Total Number Of Other Party's State Tax Exemptions (Including Other Party)",
-            &Form1::PayerDependents, true},
-        {"claimant second family", [](Form1& f) { f.ClaimantSecondFamily->setValue(1); },
+            &Form1::PayerDependents, true },
+        { "claimant second family", [](Form1& f) { f.ClaimantSecondFamily->setValue(1); },
             "Please ReEnter Number Of Minors Or Stepchildren In Claimant's Second Family", &Form1::ClaimantSecondMinors,
-            true},
-        {"other second family", [](Form1& f) { f.PayerSecondFamily->setValue(1); },
+            true },
+        { "other second family", [](Form1& f) { f.PayerSecondFamily->setValue(1); },
             "Please ReEnter Number Of Minors Or StepChidlren In Other Party's Second Family", &Form1::PayerSecondMinors,
-            true},
-        {"claimant under 17", text(&Form1::ClaimDepend17, ""),
-            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Claimant, Or "
+            true },
+        { "claimant under 17", text(&Form1::ClaimDepend17, ""),
+            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Claimant, "
+            "Or "
             "Enter 0 If None",
-            &Form1::ClaimDepend17, true},
-        {"other under 17", text(&Form1::PayerDepend17, "x"),
-            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Other Party , "
+            &Form1::ClaimDepend17, true },
+        { "other under 17", text(&Form1::PayerDepend17, "x"),
+            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Other Party "
+            ", "
             "Or Enter 0 If None",
-            &Form1::PayerDepend17, true},
-        {"claimant under 17 above the minors", text(&Form1::ClaimDepend17, "3"),
-            "Number Of Children Under Age 17 Declared (for The Child Tax Credit) By The Claimant Should Be Less Than Or "
+            &Form1::PayerDepend17, true },
+        { "claimant under 17 above the minors", text(&Form1::ClaimDepend17, "3"),
+            "Number Of Children Under Age 17 Declared (for The Child Tax Credit) By The Claimant Should Be Less Than "
+            "Or "
             "Equal To The Total Number Of Minors",
-            &Form1::ClaimDepend17, false},
-        {"other under 17 above the minors", text(&Form1::PayerDepend17, "3"),
+            &Form1::ClaimDepend17, false },
+        { "other under 17 above the minors", text(&Form1::PayerDepend17, "3"),
             "Number Of Children Under Age 17 Declared (For The Fed Child Tax Credit) By The Other Party Should Be Less "
             "Than Or Equal To The Total Number Of Minors",
-            &Form1::PayerDepend17, false},
-        {"both under 17 above the minors", text(&Form1::ClaimDepend17, "2"),
+            &Form1::PayerDepend17, false },
+        { "both under 17 above the minors", text(&Form1::ClaimDepend17, "2"),
             "The Sum Of The Children Under Age 17 Declared (For The Fed Child Tax Credit) By Claimant And Other Party "
             "Should Be Less Than Or Equal To The Total Number Of Minors",
-            &Form1::ClaimDepend17, false},
-        {"claimant state tax",
+            &Form1::ClaimDepend17, false },
+        { "claimant state tax",
             [](Form1& f) {
                 f.ClaimStateTaxCombo->setText(QStringLiteral("Other State"));
                 f.ClaimStateTaxCombo_Click();
                 f.ClaimStateTax->setText(QStringLiteral("-5"));
             },
-            "Please ReEnter The Yearly State Income Tax For The Claimant", &Form1::ClaimStateTax, true},
-        {"claimant local tax", text(&Form1::ClaimLocalTax, "abc"),
-            "Please ReEnter The Yearly Local Income Tax For The Claimant", &Form1::ClaimLocalTax, true},
-        {"other state tax",
+            "Please ReEnter The Yearly State Income Tax For The Claimant", &Form1::ClaimStateTax, true },
+        { "claimant local tax", text(&Form1::ClaimLocalTax, "abc"),
+            "Please ReEnter The Yearly Local Income Tax For The Claimant", &Form1::ClaimLocalTax, true },
+        { "other state tax",
             [](Form1& f) {
                 f.PayerStateTaxCombo->setText(QStringLiteral("Ohio"));
                 f.PayerStateTaxCombo_Click();
                 f.PayerStateTax->setText(QString());
             },
-            "Please ReEnter The Yearly State Income Tax For The Other Party", &Form1::PayerStateTax, true},
-        {"other local tax", text(&Form1::PayerLocalTax, "-$1"),
-            "Please ReEnter The Yearly Local Income Tax For The Other Party", &Form1::PayerLocalTax, true},
-        {"claimant joint with one exemption", [](Form1& f) { f.ClaimMFJ->setValue(true); },
-            "Claimant's File Status is MFJ. If MFJ, There Must Be At Least 2 Exemptions. Please ReEnter The Total Number "
+            "Please ReEnter The Yearly State Income Tax For The Other Party", &Form1::PayerStateTax, true },
+        { "other local tax", text(&Form1::PayerLocalTax, "-$1"),
+            "Please ReEnter The Yearly Local Income Tax For The Other Party", &Form1::PayerLocalTax, true },
+        { "claimant joint with one exemption", [](Form1& f) { f.ClaimMFJ->setValue(true); },
+            "Claimant's File Status is MFJ. If MFJ, There Must Be At Least 2 Exemptions. Please ReEnter The Total "
+            "Number "
             "Of Claimant's Exemptions (Including Claimant and Spouse).",
-            nullptr, true},
-        {"other joint with one exemption",
+            nullptr, true },
+        { "other joint with one exemption",
             [](Form1& f) {
                 f.PayerMFJ->setValue(true);
                 f.PayerDependents->setText(QStringLiteral("1"));
             },
             "Other Party's  File Status is MFJ. If MFJ, There Must Be At Least 2 Exemptions. Please ReEnter The Total "
             "Number Of Other Party's Exemptions (Including Other Party and Spouse).",
-            nullptr, true},
-        {"claimant day care empty", text(&Form1::ClaimDayCare, ""),
-            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments", &Form1::ClaimDayCare,
-            true},
-        {"claimant insurance negative", text(&Form1::ClaimHealthCare, "-3"),
-            "Please ReEnter Claimant's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No Payments",
-            &Form1::ClaimHealthCare, true},
-        {"other day care letters", text(&Form1::OtherDayCare, "abc"),
+            nullptr, true },
+        { "claimant day care empty", text(&Form1::ClaimDayCare, ""),
+            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
+            &Form1::ClaimDayCare, true },
+        { "claimant insurance negative", text(&Form1::ClaimHealthCare, "-3"),
+            "Please ReEnter Claimant's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
+            "Payments",
+            &Form1::ClaimHealthCare, true },
+        { "other day care letters", text(&Form1::OtherDayCare, "abc"),
             "Please ReEnter Other Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
-            &Form1::OtherDayCare, true},
-        {"other insurance empty", text(&Form1::OtherHealthCare, ""),
+            &Form1::OtherDayCare, true },
+        { "other insurance empty", text(&Form1::OtherHealthCare, ""),
             "Please ReEnter Other Party's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
             "Payments",
-            &Form1::OtherHealthCare, true},
-        {"nonparent day care",
+            &Form1::OtherHealthCare, true },
+        { "nonparent day care",
             [](Form1& f) {
                 f.ThirdOption->setValue(true);
                 f.ThirdHealthCare->setText(QStringLiteral("0"));
             },
             "Please ReEnter Nonparental Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
-            &Form1::ThirdDayCare, true},
-        {"nonparent insurance",
+            &Form1::ThirdDayCare, true },
+        { "nonparent insurance",
             [](Form1& f) {
                 f.ThirdOption->setValue(true);
                 f.ThirdDayCare->setText(QStringLiteral("0"));
                 f.ThirdHealthCare->setText(QStringLiteral("x"));
             },
             "Please ReEnter Nonparental Party's Monthly Health Insurance Cost, Or Enter A $0 If There Are No Payments",
-            &Form1::ThirdHealthCare, true},
-        {"care credit above the minors", text(&Form1::ClaimNumCare, "3"),
-            "Please ReEnter Number Of Children Qualified for Claimant's Day Care Tax Credit, Or Enter 0 If None. Cannot "
-            "Exceed Number Of Total Children And A Child Must Reside With Claimant More Than 50% Of The Time To Qualify "
+            &Form1::ThirdHealthCare, true },
+        { "care credit above the minors", text(&Form1::ClaimNumCare, "3"),
+            "Please ReEnter Number Of Children Qualified for Claimant's Day Care Tax Credit, Or Enter 0 If None. "
+            "Cannot "
+            "Exceed Number Of Total Children And A Child Must Reside With Claimant More Than 50% Of The Time To "
+            "Qualify "
             "(Or Exactly 50%, If Claimant Has The Greater Income). ",
-            &Form1::ClaimNumCare, true},
-        {"other care credit letters",
+            &Form1::ClaimNumCare, true },
+        { "other care credit letters",
             [](Form1& f) {
                 f.OtherDayCare->setText(QStringLiteral("100"));
                 f.PayerNumCare->setText(QStringLiteral("a"));
@@ -285,7 +292,7 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Please ReEnter Number Of Children Qualified for Other Party's Day Care Tax Credit, Or Enter 0 If None. "
             "Cannot Exceed Number Of Total Children And A Child Must Reside With Other Party More Than 50% Of The Time "
             "To Qualify (Or Exactly 50%, If The Other Party Has The Greater Income). ",
-            &Form1::PayerNumCare, true},
+            &Form1::PayerNumCare, true },
     };
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.what);
@@ -344,7 +351,7 @@ TEST(CaseValidation, CountsReadAsWholeNumbersHalvesToEven)
     g.PayerDepend17->setText(QStringLiteral("0"));
     g.ClaimHeadHouse->setValue(true); // with no minors: warning 1, answered No
     g.PayerSingle->setValue(true);
-    u.answers = {QStringLiteral("No")};
+    u.answers = { QStringLiteral("No") };
     EXPECT_TRUE(g.CheckDataEntry1().isEmpty());
     EXPECT_EQ(u.messages.size(), 1u); // the no-minors warning, answered No
     EXPECT_EQ(shared().MinorChildren, 0);
@@ -364,7 +371,7 @@ TEST(CaseValidation, MissingParentingTimeOpensTheWindow)
     EXPECT_EQ(u.messages[0].text, QStringLiteral("Please Enter The Parenting Time Conditions"));
     EXPECT_EQ(u.beeps, 2);
     // The parenting-time button ran (the window modally), then the window stays up.
-    EXPECT_EQ(u.modalForms, (std::vector<QString>{QStringLiteral("Box"), QStringLiteral("Form16")}));
+    EXPECT_EQ(u.modalForms, (std::vector<QString> { QStringLiteral("Box"), QStringLiteral("Form16") }));
     EXPECT_TRUE(forms().get<Form16>().isVisible());
     EXPECT_EQ(shared().ClaimFilingStatus, QString()); // nothing after step 5
 }
@@ -383,35 +390,38 @@ struct WarningRow {
 
 TEST(CaseValidation, FilingStatusWarnings)
 {
-    const char* const texts[] = {"",
-        "With No Minors, Claimant's Filing Status Is Probably Single, Do You Want To ReEnter This Value?",
-        "With No Minors, Other Party's Filing Status Is Probably Single, Do You Want To ReEnter This Value?",
-        "Children Reside With Claimant At Least 50% Of The Time, So Claimant's Filing Status Is Probably Head Of "
-        "Household, Do You Want To ReEnter This Value?",
-        "Children Reside With Claimant Less Than 50% Of The Time, So Claimant's Filing Status Is Probably Single, Do You "
-        "Want To ReEnter This Value?",
-        "Children Reside With Other Party Less Than 50% Of The Time, So Other Party's Filing Status Is Probably Single, "
-        "Do You Want To ReEnter This Value?",
-        "Children Reside With Other Party More Than 50% Of The Time, So Other Party's Filing Status Is Probably Head Of "
-        "Household, Do You Want To ReEnter This Value?"};
+    const char* const texts[]
+        = { "", "With No Minors, Claimant's Filing Status Is Probably Single, Do You Want To ReEnter This Value?",
+              "With No Minors, Other Party's Filing Status Is Probably Single, Do You Want To ReEnter This Value?",
+              "Children Reside With Claimant At Least 50% Of The Time, So Claimant's Filing Status Is Probably Head Of "
+              "Household, Do You Want To ReEnter This Value?",
+              "Children Reside With Claimant Less Than 50% Of The Time, So Claimant's Filing Status Is Probably "
+              "Single, Do You "
+              "Want To ReEnter This Value?",
+              "Children Reside With Other Party Less Than 50% Of The Time, So Other Party's Filing Status Is Probably "
+              "Single, "
+              "Do You Want To ReEnter This Value?",
+              "Children Reside With Other Party More Than 50% Of The Time, So Other Party's Filing Status Is Probably "
+              "Head Of "
+              "Household, Do You Want To ReEnter This Value?" };
     using F = Form1;
     const WarningRow rows[] = {
-        {"exactly half", "shared", "182.5", &F::ClaimSingle, &F::PayerSingle, false, false, {}, {}, false},
-        {"claimant single above half, no", "shared", "219.0", &F::ClaimSingle, &F::PayerHeadHouse, false, false,
-            {"No", "No"}, {3, 5}, false},
-        {"claimant single above half, yes", "shared", "219.0", &F::ClaimSingle, &F::PayerHeadHouse, false, false,
-            {"Yes"}, {3}, true},
-        {"claimant head below half", "shared", "146.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, false, {"No"},
-            {4}, false},
-        {"claimant head with a second family", "shared", "146.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, true, false,
-            {}, {}, false},
-        {"other single above half of the year with the other party", "shared", "146.0", &F::ClaimSingle,
-            &F::PayerSingle, false, false, {"Yes"}, {6}, true},
-        {"other head with a second family", "shared", "219.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, true, {},
-            {}, false},
-        {"no minors, both head", "none", "", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, false, {"No", "No"}, {1, 2},
-            false},
-        {"no minors, joint and separate", "none", "", &F::ClaimMFJ, &F::PayerMarried, false, false, {}, {}, false},
+        { "exactly half", "shared", "182.5", &F::ClaimSingle, &F::PayerSingle, false, false, {}, {}, false },
+        { "claimant single above half, no", "shared", "219.0", &F::ClaimSingle, &F::PayerHeadHouse, false, false,
+            { "No", "No" }, { 3, 5 }, false },
+        { "claimant single above half, yes", "shared", "219.0", &F::ClaimSingle, &F::PayerHeadHouse, false, false,
+            { "Yes" }, { 3 }, true },
+        { "claimant head below half", "shared", "146.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, false, { "No" },
+            { 4 }, false },
+        { "claimant head with a second family", "shared", "146.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, true, false,
+            {}, {}, false },
+        { "other single above half of the year with the other party", "shared", "146.0", &F::ClaimSingle,
+            &F::PayerSingle, false, false, { "Yes" }, { 6 }, true },
+        { "other head with a second family", "shared", "219.0", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, true, {},
+            {}, false },
+        { "no minors, both head", "none", "", &F::ClaimHeadHouse, &F::PayerHeadHouse, false, false, { "No", "No" },
+            { 1, 2 }, false },
+        { "no minors, joint and separate", "none", "", &F::ClaimMFJ, &F::PayerMarried, false, false, {}, {}, false },
     };
     for (const WarningRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -438,14 +448,15 @@ TEST(CaseValidation, FilingStatusWarnings)
             f.PayerSecondMinors->setText(QStringLiteral("0"));
         }
         u.messages.clear();
-        for (const char* a : row.answers) u.answers.push_back(QString::fromLatin1(a));
+        for (const char* a : row.answers)
+            u.answers.push_back(QString::fromLatin1(a));
         const Variant result = f.CheckDataEntry1();
         EXPECT_EQ(stopped(result), row.stop);
         ASSERT_EQ(u.messages.size(), row.warnings.size());
         for (std::size_t i = 0; i < row.warnings.size(); ++i) {
             EXPECT_EQ(u.messages[i].title, QStringLiteral("Entry Warning"));
             EXPECT_EQ(u.messages[i].text, QString::fromLatin1(texts[row.warnings[i]]));
-            EXPECT_EQ(u.messages[i].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+            EXPECT_EQ(u.messages[i].buttons, (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
         }
     }
 
@@ -472,44 +483,51 @@ struct CareCase {
 TEST(CaseValidation, CareCreditChildrenFollowTheOvernights)
 {
     const CareCase cases[] = {
-        {"form b passes at the most", 3, {200, 182.5f, 100}, 60000, 40000, true, "2", QString()},
-        {"form b", 3, {200, 182.5f, 100}, 60000, 40000, true, "3",
-            QStringLiteral("1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With Clai"
-                           "mant Exactly 50 Percent Of The Time With The Claimant Having The Greater Income. You Show 3 Child(re"
-                           "n) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The"
-                           " Most That Enty Could Be Is 2. Please Check Your Entries.")},
-        {"form c", 3, {200, 182.5f, 100}, 40000, 60000, true, "2",
-            QStringLiteral("1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With Clai"
-                           "mant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A "
-                           "Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show 2 Chil"
-                           "d(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered."
-                           " The Most That Enty Could Be Is 1. Please Check Your Entries.")},
-        {"form d", 1, {182.5f}, 40000, 60000, true, "1",
-            QStringLiteral("1 Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Spli"
-                           "t Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Cr"
-                           "edit For That Child. You Show 1 Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is"
-                           " Inconsistent With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entries.")},
-        {"six minors count five", 6, {300, 300, 300, 300, 300, 300}, 40000, 60000, true, "6",
-            QStringLiteral("5 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 6 Child(ren) Eligib"
-                           "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 5. The Care Tax Credit Is "
-                           "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your En"
-                           "tries.")},
-        {"equal incomes count nowhere", 1, {182.5f}, 50000, 50000, true, "1",
-            QStringLiteral("0 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 1 Child(ren) Eligib"
-                           "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 0. The Care Tax Credit Is "
-                           "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your En"
-                           "tries.")},
-        {"other party form a", 2, {100, 200}, 40000, 60000, false, "2",
-            QStringLiteral("1 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show 2 Child(ren) Eli"
-                           "gible For The Other Party's Day Care Tax Credit. The Most That Enty Could Be Is 1. The Care Tax Cred"
-                           "it Is Only Available For Children That Reside With A Party More Than 50% Of The Time. Please ReEnter"
-                           ".")},
-        {"other party form d", 1, {182.5f}, 60000, 40000, false, "1",
-            QStringLiteral("1 Child(ren) Reside(s) With The Other Party Exactly 50 Percent Of The Time. In An Exact 50 Percent S"
-                           "plit Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax"
-                           " Credit For That Child. You Show 1 Child(ren) Eligible For The Other Party's Day Care Tax Credit, Wh"
-                           "ich Is Inconsistent With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entri"
-                           "es.")},
+        { "form b passes at the most", 3, { 200, 182.5f, 100 }, 60000, 40000, true, "2", QString() },
+        { "form b", 3, { 200, 182.5f, 100 }, 60000, 40000, true, "3",
+            QStringLiteral(
+                "1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With Clai"
+                "mant Exactly 50 Percent Of The Time With The Claimant Having The Greater Income. You Show 3 Child(re"
+                "n) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The"
+                " Most That Enty Could Be Is 2. Please Check Your Entries.") },
+        { "form c", 3, { 200, 182.5f, 100 }, 40000, 60000, true, "2",
+            QStringLiteral(
+                "1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With Clai"
+                "mant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A "
+                "Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show 2 Chil"
+                "d(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered."
+                " The Most That Enty Could Be Is 1. Please Check Your Entries.") },
+        { "form d", 1, { 182.5f }, 40000, 60000, true, "1",
+            QStringLiteral(
+                "1 Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Spli"
+                "t Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Cr"
+                "edit For That Child. You Show 1 Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is"
+                " Inconsistent With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entries.") },
+        { "six minors count five", 6, { 300, 300, 300, 300, 300, 300 }, 40000, 60000, true, "6",
+            QStringLiteral(
+                "5 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 6 Child(ren) Eligib"
+                "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 5. The Care Tax Credit Is "
+                "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your En"
+                "tries.") },
+        { "equal incomes count nowhere", 1, { 182.5f }, 50000, 50000, true, "1",
+            QStringLiteral(
+                "0 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 1 Child(ren) Eligib"
+                "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 0. The Care Tax Credit Is "
+                "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your En"
+                "tries.") },
+        { "other party form a", 2, { 100, 200 }, 40000, 60000, false, "2",
+            QStringLiteral(
+                "1 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show 2 Child(ren) Eli"
+                "gible For The Other Party's Day Care Tax Credit. The Most That Enty Could Be Is 1. The Care Tax Cred"
+                "it Is Only Available For Children That Reside With A Party More Than 50% Of The Time. Please ReEnter"
+                ".") },
+        { "other party form d", 1, { 182.5f }, 60000, 40000, false, "1",
+            QStringLiteral(
+                "1 Child(ren) Reside(s) With The Other Party Exactly 50 Percent Of The Time. In An Exact 50 Percent S"
+                "plit Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax"
+                " Credit For That Child. You Show 1 Child(ren) Eligible For The Other Party's Day Care Tax Credit, Wh"
+                "ich Is Inconsistent With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entri"
+                "es.") },
     };
     for (const CareCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -526,7 +544,8 @@ TEST(CaseValidation, CareCreditChildrenFollowTheOvernights)
         f.ClaimDays->setText(QStringLiteral("182.5"));
         auto& s = shared();
         s.ClaimChildNights = c.claimNights;
-        for (std::size_t i = 0; i < 7; ++i) s.PayerChildNights[i] = 365.0f - c.claimNights[i];
+        for (std::size_t i = 0; i < 7; ++i)
+            s.PayerChildNights[i] = 365.0f - c.claimNights[i];
         s.ClaimGrossIncome = c.claimGross;
         s.PayerGrossIncome = c.payerGross;
         u.messages.clear();
@@ -556,9 +575,10 @@ TEST(CaseValidation, MarriedSeparatelyTakesNoCareCredit)
     EXPECT_TRUE(stopped(f.CheckDataEntry1()));
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].text,
-        QStringLiteral("The Claimant Is Filing Married Separately. That Filing Status Is Not Eligible For The Day Care Tax "
-                       "Credit. The Number Of Children Qualified For Claimant's Day Care Tax Credit Should Be 0. Please "
-                       "ReEnter"));
+        QStringLiteral(
+            "The Claimant Is Filing Married Separately. That Filing Status Is Not Eligible For The Day Care Tax "
+            "Credit. The Number Of Children Qualified For Claimant's Day Care Tax Credit Should Be 0. Please "
+            "ReEnter"));
     f.ClaimNumCare->setText(QStringLiteral("0"));
     EXPECT_TRUE(f.CheckDataEntry1().isEmpty());
 }
@@ -597,20 +617,21 @@ TEST(AlimonyValidation, EntriesAreCheckedAndCopied)
         const char* message;
         VbTextBox* Form1::*focus;
     } rows[] = {
-        {"age 13", [](Form1& f) { f.ClaimAge->setText(QStringLiteral("13")); }, "Please ReEnter Claimant's Age",
-            &Form1::ClaimAge},
-        {"age 100", [](Form1& f) { f.ClaimAge->setText(QStringLiteral("100")); }, "Please ReEnter Claimant's Age",
-            &Form1::ClaimAge},
-        {"years 0", [](Form1& f) { f.YrsMarriage->setText(QStringLiteral("0")); }, "Please ReEnter Years Of Marriage",
-            &Form1::YrsMarriage},
-        {"years past the age", [](Form1& f) { f.YrsMarriage->setText(QStringLiteral("23")); },
-            "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter", &Form1::YrsMarriage},
-        {"no caregiver", [](Form1& f) { f.CaregiverOptions.Clear(); }, "Please Enter The Primary Caregiver Characterization",
-            nullptr},
-        {"skill 15.5", [](Form1& f) { f.EdSkillScore->setText(QStringLiteral("15.5")); },
-            "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15", &Form1::EdSkillScore},
-        {"support empty", [](Form1& f) { f.ChildSupport->setText(QString()); },
-            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments", &Form1::ChildSupport},
+        { "age 13", [](Form1& f) { f.ClaimAge->setText(QStringLiteral("13")); }, "Please ReEnter Claimant's Age",
+            &Form1::ClaimAge },
+        { "age 100", [](Form1& f) { f.ClaimAge->setText(QStringLiteral("100")); }, "Please ReEnter Claimant's Age",
+            &Form1::ClaimAge },
+        { "years 0", [](Form1& f) { f.YrsMarriage->setText(QStringLiteral("0")); }, "Please ReEnter Years Of Marriage",
+            &Form1::YrsMarriage },
+        { "years past the age", [](Form1& f) { f.YrsMarriage->setText(QStringLiteral("23")); },
+            "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter", &Form1::YrsMarriage },
+        { "no caregiver", [](Form1& f) { f.CaregiverOptions.Clear(); },
+            "Please Enter The Primary Caregiver Characterization", nullptr },
+        { "skill 15.5", [](Form1& f) { f.EdSkillScore->setText(QStringLiteral("15.5")); },
+            "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15", &Form1::EdSkillScore },
+        { "support empty", [](Form1& f) { f.ChildSupport->setText(QString()); },
+            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
+            &Form1::ChildSupport },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -666,8 +687,8 @@ TEST(AlimonyValidation, NoMinorsResetsTheCareBoxesAndAsksNoCaregiver)
     f.NumChild->setText(QStringLiteral("0")); // the caregiver frame is disabled
     f.ClaimSingle->setValue(true);
     f.PayerSingle->setValue(true);
-    for (VbTextBox* t : {f.ClaimGrossInc, f.PayGrossInc, f.ClaimDependents, f.PayerDependents, f.ClaimDepend17,
-             f.PayerDepend17})
+    for (VbTextBox* t :
+        { f.ClaimGrossInc, f.PayGrossInc, f.ClaimDependents, f.PayerDependents, f.ClaimDepend17, f.PayerDepend17 })
         t->setText(QStringLiteral("1"));
     f.ClaimDepend17->setText(QStringLiteral("0"));
     f.PayerDepend17->setText(QStringLiteral("0"));
@@ -745,7 +766,7 @@ TEST(ClearCase, NoChangesNothing)
     ScriptedUi& u = freshUi();
     Form1& f = sharedCase();
     u.messages.clear();
-    u.answers = {QStringLiteral("No")};
+    u.answers = { QStringLiteral("No") };
     f.ClearData->click();
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].title, QStringLiteral("Clear All Data?"));
@@ -782,13 +803,13 @@ TEST(ClearCase, YesEmptiesTheCase)
     auto& s = shared();
     const QString codeBefore = s.ClaimLocalTaxCode;
     u.messages.clear();
-    u.answers = {QStringLiteral("Yes")};
+    u.answers = { QStringLiteral("Yes") };
     f.ClearData->click();
     EXPECT_EQ(u.messages.size(), 1u); // the question only
 
-    for (VbTextBox* t : {f.ClaimantName, f.NumChild, f.NumMinor, f.ClaimDays, f.PercentOfTimeValue, f.ClaimGrossInc,
+    for (VbTextBox* t : { f.ClaimantName, f.NumChild, f.NumMinor, f.ClaimDays, f.PercentOfTimeValue, f.ClaimGrossInc,
              f.ClaimDependents, f.PayerDepend17, f.ClaimDayCare, f.ClaimHealthCare, f.ClaimNumCare, f.ChildSupport,
-             f.ClaimantSecondMinors})
+             f.ClaimantSecondMinors })
         EXPECT_EQ(t->Text(), QString()) << qPrintable(t->name());
     EXPECT_EQ(f.CustodyOptions.Selected(), nullptr);
     EXPECT_EQ(f.ClaimFilingOptions.Selected(), nullptr); // "Married Filing Sep." too
@@ -839,7 +860,8 @@ TEST(ClearCase, EveryResetFindsItsControlOnTheLoadedWindows)
     forms().get<Form27>();
     int checked = 0;
     for (const ClearReset& r : ClearCaseResets()) {
-        if (!IsFormLoaded(r.form)) continue; // the income windows are not built yet
+        if (!IsFormLoaded(r.form))
+            continue; // the income windows are not built yet
         VbControl* c = FindClearTarget(r);
         EXPECT_NE(c, nullptr) << qPrintable(r.form) << " " << qPrintable(r.control) << " " << r.index;
         ++checked;
@@ -853,7 +875,11 @@ TEST(ClearCase, EveryResetFindsItsControlOnTheLoadedWindows)
 class SideWindow : public VbForm {
 public:
     static constexpr const char* FormName = "SideWindow";
-    SideWindow() : VbForm(QStringLiteral("SideWindow")) { setDesign(0, 0, 3000, 2000); }
+    SideWindow()
+        : VbForm(QStringLiteral("SideWindow"))
+    {
+        setDesign(0, 0, 3000, 2000);
+    }
 };
 
 TEST(Quitting, CloseBoxAsksAndYesEndsTheProgram)
@@ -861,7 +887,7 @@ TEST(Quitting, CloseBoxAsksAndYesEndsTheProgram)
     ScriptedUi& u = freshUi();
     Form1& f = forms().get<Form1>();
     f.Show();
-    u.answers = {QStringLiteral("No")};
+    u.answers = { QStringLiteral("No") };
     f.close();
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].title, QStringLiteral("Exit"));
@@ -871,7 +897,7 @@ TEST(Quitting, CloseBoxAsksAndYesEndsTheProgram)
     EXPECT_EQ(shared().QuitConfirmed, 0);
 
     forms().get<SideWindow>();
-    u.answers = {QStringLiteral("Yes")};
+    u.answers = { QStringLiteral("Yes") };
     f.Quit->click();
     EXPECT_EQ(u.messages.size(), 2u);
     EXPECT_EQ(shared().QuitConfirmed, 1);

@@ -8,14 +8,17 @@ namespace {
 class Panel : public VbForm {
 public:
     static constexpr const char* FormName = "Panel";
-    Panel() : VbForm(QStringLiteral("Panel"))
+    Panel()
+        : VbForm(QStringLiteral("Panel"))
     {
         setDesign(0, 0, 6000, 4000);
-        frame = add<VbFrame>(CtlSpec{QStringLiteral("Frame1"), -1, {60, 60, 3000, 2000}}, QStringLiteral("Group"));
-        a = add<VbOptionButton>(CtlSpec{QStringLiteral("OptA"), -1, {60, 240, 1500, 240}, 8.25f, false, frame}, QStringLiteral("A"));
-        b = add<VbOptionButton>(CtlSpec{QStringLiteral("OptB"), -1, {60, 480, 1500, 240}, 8.25f, false, frame}, QStringLiteral("B"));
-        combo = add<VbComboBox>(CtlSpec{QStringLiteral("Combo1"), -1, {3200, 60, 2000, 300}},
-            QStringList{QStringLiteral("One"), QStringLiteral("Two")}, true);
+        frame = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 60, 60, 3000, 2000 } }, QStringLiteral("Group"));
+        a = add<VbOptionButton>(
+            CtlSpec { QStringLiteral("OptA"), -1, { 60, 240, 1500, 240 }, 8.25f, false, frame }, QStringLiteral("A"));
+        b = add<VbOptionButton>(
+            CtlSpec { QStringLiteral("OptB"), -1, { 60, 480, 1500, 240 }, 8.25f, false, frame }, QStringLiteral("B"));
+        combo = add<VbComboBox>(CtlSpec { QStringLiteral("Combo1"), -1, { 3200, 60, 2000, 300 } },
+            QStringList { QStringLiteral("One"), QStringLiteral("Two") }, true);
         menu = addMenu(QStringLiteral("File"), QStringLiteral(" File"));
         item = addMenuItem(QStringLiteral("Item"), QStringLiteral("Item"), menu);
         line = addMenuItem(QStringLiteral("Line1"), QStringLiteral("-"), menu);
@@ -47,7 +50,7 @@ TEST(Controls, OptionGroupCanBeLeftEmptyWithoutRunningHandlers)
     int clicks = 0;
     p.a->onClick([&clicks]() { ++clicks; });
     p.b->onClick([&clicks]() { ++clicks; });
-    VbOptionGroup group{p.a, p.b};
+    VbOptionGroup group { p.a, p.b };
     EXPECT_EQ(group.Selected(), nullptr);
     p.b->setValue(true);
     EXPECT_EQ(group.Selected(), p.b);
