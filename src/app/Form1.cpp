@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "reports/HelpDocuments.h"
 
 #include "app/Box.h"
 #include "common/Numbers.h"
@@ -603,6 +604,9 @@ void Form1::connectHandlers()
     ClaimStateTaxCombo->onEdited([this]() { ClaimStateTaxCombo_Click(); });
     PayerStateTaxCombo->onClick([this]() { PayerStateTaxCombo_Click(); });
     PayerStateTaxCombo->onEdited([this]() { PayerStateTaxCombo_Click(); });
+    UserManual->onClick([]() { ::UserManual(); });
+    MCSFM->onClick([]() { ::MCSFM(); });
+    MCSFMSup->onClick([]() { ::MCSFMSup(); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }
