@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
+#include "parenting/Form17.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
@@ -573,6 +574,8 @@ void Form1::connectHandlers()
     QObject::connect(NumChild->edit(), &QLineEdit::textChanged, this, [this]() { NumChild_Change(); });
     QObject::connect(NumMinor->edit(), &QLineEdit::textChanged, this, [this]() { NumMinor_Change(); });
     SharedCalc->onClick([this]() { SharedCalc_Click(); });
+    // The estimator was fitted at start-up; it opens beside the case window.
+    Estim->onClick([]() { forms().get<Form17>().Show(); });
 
     for (VbOptionButton* o : { NoMinorOption, NonCustodialOption, CustodialOption, SharedOption, ThirdOption })
         o->onClick([this]() { CheckOptions(); });

@@ -1,0 +1,82 @@
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "common/SharedValues.h"
+#include "parenting/Form16.h"
+#include "parenting/Form17.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+Form1& caseWithMinors(const char* minors)
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    QTest::keyClicks(f.NumChild->edit(), QStringLiteral("9"));
+    QTest::keyClicks(f.NumMinor->edit(), QString::fromLatin1(minors));
+    return f;
+}
+
+std::string summary(Form1& f)
+{
+    return (f.ClaimDays->Text() + u'|' + f.PayerDays->Text() + u'|' + f.PercentOfTimeValue->Text() + u'|'
+        + f.PayerPerCent->Text())
+        .toStdString();
+}
+}
+
+TEST(ParentingTimeFromTheCaseWindow, ClosingTheWindowFillsTheSummaryAndTheTimeShare)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = caseWithMinors("3");
+    // The user types each child's nights, then closes the window.
+    u.modalActions = {[](VbForm& w) {
+        auto& time = static_cast<Form16&>(w);
+        QTest::keyClicks(time.ClaimDays[0]->edit(), QStringLiteral("100"));
+        QTest::keyClicks(time.PayerDays[1]->edit(), QStringLiteral("165"));
+        QTest::keyClicks(time.PercentOfTimeValue[2]->edit(), QStringLiteral(".6"));
+        forms().unload(w, 0);
+    }};
+    f.SharedCalc->click();
+    ASSERT_EQ(u.modalForms, std::vector<QString>{QStringLiteral("Form16")});
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_FALSE(forms().get<Form16>().isVisible());
+    // Nights 100, 200 and 219: the average is 173.
+    EXPECT_EQ(summary(f), "173.0|192.0|.474|.526");
+    const auto& s = shared();
+    EXPECT_FLOAT_EQ(s.ClaimTimeShare, 173.0f / 365);
+    EXPECT_EQ(s.ClaimTimeShare, s.ClaimChildShare[6]);
+    EXPECT_EQ(s.ClaimTierNights[1], 100);
+    EXPECT_EQ(s.ClaimTierNights[2], 150);
+    EXPECT_EQ(s.ClaimTierNights[3], 173);
+    EXPECT_EQ(s.PayerTierNights[3], 192);
+}
+
+TEST(ParentingTimeFromTheCaseWindow, ChangingTheMinorsRecomputesTheAverages)
+{
+    freshUi();
+    Form1& f = caseWithMinors("2");
+    Form16& time = forms().get<Form16>();
+    QTest::keyClicks(time.ClaimDays[0]->edit(), QStringLiteral("100"));
+    QTest::keyClicks(time.ClaimDays[1]->edit(), QStringLiteral("200"));
+    QTest::keyClicks(time.ClaimDays[2]->edit(), QStringLiteral("300"));
+    EXPECT_EQ(summary(f), "150.0|215.0|.411|.589");
+    f.NumMinor->setText(QStringLiteral("3"));
+    EXPECT_EQ(summary(f), "200.0|165.0|.548|.452");
+    EXPECT_EQ(shared().ClaimTierNights[3], 200);
+    EXPECT_TRUE(time.ShareFrame[2]->Visible());
+}
+
+TEST(ParentingTimeFromTheCaseWindow, EstimatorOpensBesideTheCaseWindow)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = caseWithMinors("3");
+    Form17& estimator = forms().get<Form17>();
+    estimator.SchoolNights->setText(QStringLiteral("6"));
+    f.Estim->click();
+    EXPECT_TRUE(estimator.isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(u.modalForms.empty()) << "shown without waiting";
+    EXPECT_EQ(estimator.SchoolNights->Text(), QStringLiteral("6")) << "with the entries of its last use";
+}
