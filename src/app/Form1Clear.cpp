@@ -3,6 +3,7 @@
 
 #include "app/Box.h"
 #include "common/SharedValues.h"
+#include "pension_business/CaseReadBack.h"
 #include "ui/Ui.h"
 
 #include <exception>
@@ -220,6 +221,8 @@ void Form1::ClearData_Click()
         return;
     for (const ClearReset& reset : ClearCaseResets())
         ApplyClearReset(reset);
+    // The values the emptied boxes held would outlive the case otherwise.
+    ReadBackAfterClear();
 }
 
 // ---------------------------------------------------------------- quitting

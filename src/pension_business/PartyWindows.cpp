@@ -1,4 +1,6 @@
 #include "pension_business/PartyWindows.h"
+
+#include "app/Form1.h"
 #include "pension_business/PensionDialog.h"
 
 namespace {
@@ -17,8 +19,8 @@ PartyWindowCalls& partyWindows()
 
 bool FilesJointly(int party)
 {
-    auto& f = partyWindows().filesJointly;
-    return f ? f(party) : false;
+    Form1& caseWindow = forms().get<Form1>();
+    return (party == 0 ? caseWindow.ClaimMFJ : caseWindow.PayerMFJ)->Value();
 }
 
 void IncomeYearly(int party)

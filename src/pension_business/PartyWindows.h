@@ -1,14 +1,13 @@
 #pragma once
 // What the pension and business dialogs ask of the windows around them: the
-// case window's joint-filing options, and the party's income window (its
-// period commands, its deduction recompute, its locked pension and business
-// boxes and its two Michigan age-67 boxes). Party 0 is the claimant, 1 the
-// other party. A call the windows have not bound goes nowhere.
+// party's income window (its period commands, its deduction recompute, its
+// locked pension and business boxes and its two Michigan age-67 boxes), bound
+// by the income windows, and the case window's joint-filing options. Party 0
+// is the claimant, 1 the other party.
 #include <QString>
 #include <functional>
 
 struct PartyWindowCalls {
-    std::function<bool(int party)> filesJointly;
     std::function<void(int party)> incomeYearly;
     std::function<void(int party)> incomeMonthly;
     std::function<void(int party)> assignDeductVars;
@@ -19,6 +18,7 @@ struct PartyWindowCalls {
 };
 PartyWindowCalls& partyWindows();
 
+// "Married Filing Jointly" chosen on the case window.
 bool FilesJointly(int party);
 void IncomeYearly(int party);
 void IncomeMonthly(int party);

@@ -15,14 +15,12 @@ namespace {
 struct FakeIncomeWindow {
     std::vector<QString> calls;
     QString totalPension[2][2];
-    bool joint[2] = { false, false };
     bool bornAfter1952[2] = { false, false }, born1946To1952[2] = { false, false };
 
     FakeIncomeWindow()
     {
         auto& w = partyWindows();
         w = PartyWindowCalls {};
-        w.filesJointly = [this](int p) { return joint[p]; };
         w.incomeYearly = [this](int p) { calls.push_back(QStringLiteral("Yearly %1").arg(p)); };
         w.assignDeductVars = [this](int p) {
             calls.push_back(QStringLiteral("AssignDeductVars %1 deduction %2")
