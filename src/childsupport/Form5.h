@@ -1,7 +1,10 @@
 #pragma once
-// The child support result window "RECOMMENDED CHILD SUPPORT": the
-// worksheet pictures, the two typed-over nets and the case name and number.
+// The child support result window "RECOMMENDED CHILD SUPPORT": the worksheet
+// pictures, the two typed-over nets, the case name and number, and the
+// commands that adjust, switch, print and leave.
 #include "ui/VbForm.h"
+
+#include <vector>
 
 class Form5 : public VbForm {
     Q_OBJECT
@@ -11,10 +14,16 @@ public:
 
     VbFrame* Frame1;
     VbPictureBox* Picture5;
+    VbButton* ButtonPlus2;
+    VbButton* ResetClaimant;
+    VbButton* ChangeClaimant;
     VbLabel* Label1;
     VbTextBox* NewClaimNet;
     VbFrame* Frame2;
     VbPictureBox* Picture6;
+    VbButton* ButtonPlus1;
+    VbButton* ResetOther;
+    VbButton* ChangeOther;
     VbLabel* Label2;
     VbTextBox* NewOtherNet;
     VbFrame* Frame9;
@@ -22,13 +31,63 @@ public:
     VbTextBox* CaseNumber;
     VbFrame* Frame6;
     VbPictureBox* Picture7;
+    VbButton* ReturnToDataCommand;
+    VbButton* ShowReasonable;
+    VbButton* ButtonPlus3;
+    VbFrame* TradeMark;
+    VbLabel* Label3;
     VbFrame* Frame7;
     VbPictureBox* Picture2;
     VbFrame* Frame5;
     VbPictureBox* Picture1;
     VbFrame* Frame10;
     VbPictureBox* Picture3;
+    VbFrame* Frame3;
+    VbButton* Tier;
+    VbButton* UCSO;
 
-    // Any unload (the close box included) gives the case window back.
+    VbMenu* File;
+    VbMenu* QuitProgram;
+    VbMenu* Print;
+    VbMenu* PrintScreenImage;
+    VbMenu* PreviewReport;
+    VbMenu* PrinterSetup;
+    VbMenu* Preparer;
+    VbMenu* Change_Name;
+    VbMenu* Tools;
+    VbMenu* DB;
+    VbMenu* Finn;
+    VbMenu* t72;
+    VbMenu* AVI;
+    VbMenu* BV;
+    VbMenu* Bonus;
+    VbMenu* BonusRun;
+    VbMenu* Flip;
+    VbMenu* RunFlip;
+
+    // The screen image paints these white and the restore puts the face colour back.
+    void MakeForm5White();
+    void MakeForm5Grey();
+    // The nine command buttons hidden for a screen image, the product label shown.
+    void HideForm5Buttons();
+    // What the image-printing window does when it gives this window back.
+    void ReturnFromScreenImage();
+
+    // Any unload (the close box included) gives the case window back and
+    // closes the run's state, so a later run reads no stale typed net.
     void Form_Unload(int& cancel) override;
+
+private:
+    void AdjustIncome(bool claimant);
+    void ResetIncome(bool claimant);
+    void ShowReasonable_Click();
+    void Tier_Click();
+    void ReturnToDataCommand_Click();
+    void QuitProgram_Click();
+    void PrintScreenImage_Click();
+    void PrinterSetup_Click();
+    void AVI_Click();
+    void ButtonPlus3_Click();
+    void OpenCalculator(const QString& window);
+    std::vector<VbControl*> imageSurfaces() const;
 };

@@ -65,4 +65,9 @@ struct ChildSupportValues {
     float DayCareSupplementReport = 0;
     float OMSupplementReport = 0;
     float PayerNetBeforeBaseReport = 0;
+    // Texts of the worksheet's case data, kept from one drawing to the next;
+    // the label of its deductions row, set just before the row is written.
+    QString SecondFamilyAdjText;
+    QString ManualIncomeAdjText;
+    QString DeductionsLabel;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// What the result window's commands hand over to windows that other parts of
+// the program own. Each owner installs its entry; a command whose entry is
+// not installed does nothing.
+#include <QString>
+#include <functional>
+
+class VbForm;
+
+struct ResultWindowLinks {
+    // The case window's checks run before Adjust and Reset Income: 1 stop, 0 go on.
+    std::function<int()> checkDataEntry1;
+    std::function<int()> checkDataEntry3;
+    // "Show Tax Credits": 0 the claimant's breakdown, 1 the other party's.
+    std::function<void(int party)> showTaxCredits;
+    // "Preview/Print Or Save As PDF".
+    std::function<void()> previewReport;
+    // "Run UCSO".
+    std::function<void()> runUCSO;
+    // "Change Your Default Name And Office".
+    std::function<void()> changeName;
+    // "Run A Bonus Transfer Calculation", "Run A Dependency/Overnight Flip Calculation".
+    std::function<void()> bonusRun;
+    std::function<void()> runFlip;
+    // Fits, themes and shows a financial calculator window by its name.
+    std::function<void(const QString& window)> openCalculator;
+    // The image-printing window's half of a screen image (fit Form6, capture,
+    // thumbnails, show Form6, hide the window, ScreenImageSource).
+    std::function<void(VbForm& window, int source)> sendScreenImage;
+};
+
+ResultWindowLinks& resultWindowLinks();

@@ -1,0 +1,371 @@
+#include "ResultCase.h"
+
+#include "childsupport/ChildSupport.h"
+#include "childsupport/Form22.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using ResultWindow = ResultCase;
+
+TEST_F(ResultWindow, AdjustAndResetIncomeCycle)
+{
+    Form5& f = Run();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_EQ(shared().IncomeAdjustState, 1);
+
+    struct Step {
+        bool claimant;
+        bool adjust;
+        const char* typed; // nullptr: the box is left as it is
+        int16_t state;
+        bool recomputed;
+        const char* message; // nullptr: none
+        int beeps; // the command's own and the message window's
+        float claimNet, payerNet; // after the step
+    };
+    const Step steps[] = {
+        { true, true, "$2,500.00", 2, true, nullptr, 0, 2500, 5000 },
+        { false, true, "0", 4, true, nullptr, 0, 2500, 0 },
+        { true, false, nullptr, 3, true, nullptr, 0, 2000, 0 },
+        { true, true, "-1", 3, false, "Claimant's New Net Income Must Be $0 Or Greater", 1, 2000, 0 },
+        { true, true, "", 3, false, "Please Enter The Claimant's New Monthly Net Income", 2, 2000, 0 },
+        { true, true, "12'", 3, false, "Please Enter The Claimant's New Monthly Net Income", 2, 2000, 0 },
+        { false, false, nullptr, 1, true, nullptr, 0, 2000, 5000 },
+        { false, false, nullptr, 1, true, nullptr, 0, 2000, 5000 },
+        { false, true, "1500", 3, true, nullptr, 0, 2000, 1500 },
+        { false, true, "1,600", 3, true, nullptr, 0, 2000, 1600 },
+        { false, true, "-1", 3, false, "The Other Party's New Net Income Must Be $0 Or Greater", 1, 2000, 1600 },
+        { false, true, "", 3, false, "Please Enter The Other Party's New Monthly Net Income", 2, 2000, 1600 },
+        { false, true, "1600", 3, true, nullptr, 0, 2000, 1600 },
+        { true, true, "2000.5", 4, true, nullptr, 0, 2000.5f, 1600 },
+        { false, false, nullptr, 2, true, nullptr, 0, 2000.5f, 5000 },
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(i++);
+        VbTextBox* box = step.claimant ? f.NewClaimNet : f.NewOtherNet;
+        if (step.typed)
+            box->setText(QString::fromLatin1(step.typed));
+        const QString before = box->Text();
+        const std::size_t messages = u().messages.size();
+        const int beeps = u().beeps;
+        NetRuns() = 0;
+        if (step.adjust)
+            (step.claimant ? f.ChangeClaimant : f.ChangeOther)->click();
+        else
+            (step.claimant ? f.ResetClaimant : f.ResetOther)->click();
+
+        EXPECT_EQ(shared().IncomeAdjustState, step.state);
+        EXPECT_EQ(NetRuns(), step.recomputed ? 1 : 0);
+        EXPECT_EQ(u().beeps - beeps, step.beeps);
+        if (step.message) {
+            ASSERT_EQ(u().messages.size(), messages + 1);
+            EXPECT_EQ(u().messages.back().text, QString::fromLatin1(step.message));
+            EXPECT_EQ(u().messages.back().title, QStringLiteral("Entry Error"));
+            EXPECT_EQ(u().messages.back().buttons, QStringList { QStringLiteral("OK") });
+        } else {
+            EXPECT_EQ(u().messages.size(), messages);
+        }
+        // Only an empty or unreadable entry takes the focus.
+        if (step.beeps == 2) {
+            EXPECT_EQ(f.focusWidget(), box->edit());
+        }
+        // Reset empties its own box; everything else leaves the text as typed.
+        EXPECT_EQ(box->Text(), step.adjust ? before : QString());
+        EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, step.claimNet);
+        EXPECT_FLOAT_EQ(shared().PayerMonthlyNet, step.payerNet);
+    }
+    // The other party's reset left the claimant's typed net alone.
+    EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("2000.5"));
+    EXPECT_FLOAT_EQ(shared().ClaimManualNetAdjust, -0.5f);
+}
+
+TEST_F(ResultWindow, TypedDoubleQuoteArrivesAsAnApostrophe)
+{
+    Form5& f = Run();
+    f.NewClaimNet->setText(QStringLiteral("12"));
+    f.NewClaimNet->edit()->setCursorPosition(2);
+    QKeyEvent quote(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, QStringLiteral("\""));
+    QCoreApplication::sendEvent(f.NewClaimNet->edit(), &quote);
+    EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("12'"));
+    f.ChangeClaimant->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text, QStringLiteral("Please Enter The Claimant's New Monthly Net Income"));
+    EXPECT_EQ(shared().IncomeAdjustState, 1);
+}
+
+TEST_F(ResultWindow, AFailedCaseCheckStopsAdjustAndResetWithNothingChanged)
+{
+    Form5& f = Run();
+    ASSERT_FALSE(forms().get<Form1>().isVisible());
+    f.NewOtherNet->setText(QStringLiteral("3000"));
+    f.ChangeOther->click();
+    ASSERT_EQ(shared().IncomeAdjustState, 3);
+
+    QStringList calls;
+    int stopAt = 1;
+    auto check = [&](int which) {
+        calls << QStringLiteral("CheckDataEntry%1").arg(which);
+        if (which != stopAt)
+            return 0;
+        ShowMessage(QStringLiteral("Please Enter The Claimant's Tax Filing Status"), 0, QStringLiteral("Entry Error"));
+        return 1;
+    };
+    resultWindowLinks().checkDataEntry1 = [&]() { return check(1); };
+    resultWindowLinks().checkDataEntry3 = [&]() { return check(3); };
+
+    for (int stop : { 1, 3 }) {
+        SCOPED_TRACE(stop);
+        stopAt = stop;
+        calls.clear();
+        NetRuns() = 0;
+        f.NewClaimNet->setText(QStringLiteral("2500"));
+        f.ChangeClaimant->click();
+        f.ResetOther->click();
+        // Each command stops at the failing check and goes no further.
+        const QStringList expected = stop == 1
+            ? QStringList { QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry1") }
+            : QStringList { QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry3"),
+                  QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry3") };
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(NetRuns(), 0);
+        EXPECT_EQ(shared().IncomeAdjustState, 3);
+        EXPECT_EQ(f.NewOtherNet->Text(), QStringLiteral("3000"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(forms().get<Form1>().isVisible());
+    }
+    // The check's own message, and nothing of the command's.
+    EXPECT_EQ(u().messages.size(), 4u);
+
+    // Checks that pass let the command run.
+    stopAt = 0;
+    f.ChangeClaimant->click();
+    EXPECT_EQ(shared().IncomeAdjustState, 4);
+    EXPECT_EQ(NetRuns(), 1);
+}
+
+TEST_F(ResultWindow, SwitchesFlipAndRecomputeOnlyFromTheirTwoValues)
+{
+    Form5& f = Run();
+    auto& s = shared();
+    f.ShowReasonable->click();
+    EXPECT_EQ(s.ReasonableCoverageDisplay, QStringLiteral("Hide"));
+    f.ShowReasonable->click();
+    EXPECT_EQ(s.ReasonableCoverageDisplay, QStringLiteral("Show"));
+    f.Tier->click();
+    EXPECT_EQ(s.ShowTiers, 1);
+    f.Tier->click();
+    EXPECT_EQ(s.ShowTiers, 0);
+    EXPECT_EQ(NetRuns(), 4);
+
+    s.ReasonableCoverageDisplay = QStringLiteral("show");
+    s.ShowTiers = 2;
+    f.ShowReasonable->click();
+    f.Tier->click();
+    EXPECT_EQ(s.ReasonableCoverageDisplay, QStringLiteral("show"));
+    EXPECT_EQ(s.ShowTiers, 2);
+    EXPECT_EQ(NetRuns(), 4);
+}
+
+TEST_F(ResultWindow, ScreenImageHidesTheButtonsAndTheReturnBringsThemBack)
+{
+    Form5& f = Run();
+    f.NewClaimNet->setText(QStringLiteral("2500"));
+    f.ChangeClaimant->click();
+    const std::vector<VbControl*> nine { f.ChangeClaimant, f.ChangeOther, f.ResetOther, f.ResetClaimant,
+        f.ReturnToDataCommand, f.Tier, f.UCSO, f.ButtonPlus1, f.ButtonPlus2 };
+    const std::vector<VbControl*> surfaces { f.Frame1, f.Frame2, f.Frame5, f.Frame6, f.Frame7, f.Frame9, f.Label1,
+        f.Label2 };
+
+    int sent = 0;
+    resultWindowLinks().sendScreenImage = [&](VbForm& window, int source) {
+        ++sent;
+        EXPECT_EQ(&window, &f);
+        EXPECT_EQ(source, 5);
+        for (VbControl* c : nine)
+            EXPECT_FALSE(c->Visible()) << c->name().toStdString();
+        EXPECT_TRUE(f.TradeMark->Visible());
+        EXPECT_TRUE(f.ShowReasonable->Visible());
+        EXPECT_TRUE(f.ButtonPlus3->Visible());
+        for (VbControl* c : surfaces)
+            EXPECT_EQ(c->BackColor(), Colors::White) << c->name().toStdString();
+        EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+        shared().ScreenImageSource = int16_t(source);
+        window.Hide();
+    };
+    f.PrintScreenImage->click();
+    ASSERT_EQ(sent, 1);
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("2500"));
+
+    f.ReturnFromScreenImage();
+    EXPECT_TRUE(f.isVisible());
+    for (VbControl* c : nine)
+        EXPECT_TRUE(c->Visible()) << c->name().toStdString();
+    EXPECT_FALSE(f.TradeMark->Visible());
+    for (VbControl* c : surfaces)
+        EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
+
+    // The typed net is still the one the formula uses.
+    EXPECT_EQ(shared().IncomeAdjustState, 2);
+    CalculateChildSupport();
+    EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, 2500);
+}
+
+TEST_F(ResultWindow, CalculatorOpenersHideTheWindowAndKeepTheTypedNet)
+{
+    Form5& f = Run();
+    f.NewOtherNet->setText(QStringLiteral("4000"));
+    f.ChangeOther->click();
+    QStringList opened;
+    resultWindowLinks().openCalculator = [&](const QString& window) {
+        EXPECT_EQ(shared().CalculatorCaller, 5);
+        opened << window;
+    };
+    for (VbMenu* item : { f.DB, f.Finn, f.t72, f.BV }) {
+        f.Show();
+        shared().CalculatorCaller = 0;
+        item->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(shared().CalculatorCaller, 5);
+    }
+    EXPECT_EQ(opened,
+        (QStringList { QStringLiteral("Form7"), QStringLiteral("FormFin"), QStringLiteral("Form72t"),
+            QStringLiteral("Form21") }));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_EQ(f.NewOtherNet->Text(), QStringLiteral("4000"));
+    EXPECT_EQ(shared().IncomeAdjustState, 3);
+}
+
+TEST_F(ResultWindow, CloseBoxEndsTheRunButKeepsThePayerChoices)
+{
+    Form5& f = Run();
+    f.NewClaimNet->setText(QStringLiteral("2500"));
+    f.ChangeClaimant->click();
+    forms().get<Form22>();
+    shared().OMPayerChosen = 1;
+
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
+    EXPECT_EQ(shared().IncomeAdjustState, 0);
+    EXPECT_EQ(shared().OMPayerChosen, 1);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form22")));
+
+    // A later run, as the alimony bonus makes one, reads no typed net.
+    CalculateChildSupport();
+    EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, 2000);
+    EXPECT_TRUE(forms().get<Form5>().NewClaimNet->Text().isEmpty());
+}
+
+TEST_F(ResultWindow, ReturnToTheCaseWindowClosesTheRun)
+{
+    Form5& f = Run();
+    f.NewClaimNet->setText(QStringLiteral("2500"));
+    f.NewOtherNet->setText(QStringLiteral("4500"));
+    f.ChangeClaimant->click();
+    f.ChangeOther->click();
+    forms().get<Form22>();
+    shared().OMPayerChosen = 1;
+
+    f.ReturnToDataCommand->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form22")));
+    EXPECT_EQ(shared().OMPayerChosen, 0);
+    EXPECT_EQ(shared().IncomeAdjustState, 0);
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
+
+    Form5& again = Run();
+    EXPECT_TRUE(again.NewClaimNet->Text().isEmpty());
+    EXPECT_TRUE(again.NewOtherNet->Text().isEmpty());
+    EXPECT_EQ(shared().IncomeAdjustState, 1);
+    EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, 2000);
+    EXPECT_FLOAT_EQ(shared().PayerMonthlyNet, 5000);
+}
+
+TEST_F(ResultWindow, QuitAskedAndAnsweredNoChangesNothing)
+{
+    Form5& f = Run();
+    u().answers = { "No" };
+    f.QuitProgram->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"));
+    EXPECT_EQ(u().messages[0].title, QStringLiteral("Exit"));
+    EXPECT_EQ(u().messages[0].buttons, (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
+    EXPECT_EQ(shared().QuitConfirmed, 0);
+    EXPECT_FALSE(u().ended);
+    EXPECT_TRUE(f.isVisible());
+
+    u().answers = { "Yes" };
+    f.QuitProgram->click();
+    EXPECT_EQ(shared().QuitConfirmed, 1);
+    EXPECT_TRUE(u().ended);
+    // Every window was asked to unload; the parenting-time window only ever hides.
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form1")));
+}
+
+TEST_F(ResultWindow, PrinterSetupAndTheAssetIndexGoThroughTheSeam)
+{
+    Form5& f = Run();
+    u().printerDialogAnswers = { false };
+    f.PrinterSetup->click();
+    EXPECT_TRUE(u().printerDialogAnswers.empty());
+    EXPECT_TRUE(u().messages.empty());
+
+    f.AVI->click();
+    ASSERT_EQ(u().openedDocuments.size(), 1u);
+    EXPECT_TRUE(u().openedDocuments[0].endsWith(QStringLiteral("/ASSETINDEX.CHM")));
+    EXPECT_TRUE(u().messages.empty());
+    u().documentResult = OpenResult::NoHandler;
+    f.AVI->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+}
+
+TEST_F(ResultWindow, HandedOverCommandsReachTheirOwners)
+{
+    Form5& f = Run();
+    QStringList calls;
+    auto& links = resultWindowLinks();
+    links.showTaxCredits = [&](int party) { calls << QStringLiteral("credits %1").arg(party); };
+    links.previewReport = [&]() { calls << QStringLiteral("preview"); };
+    links.runUCSO = [&]() { calls << QStringLiteral("ucso"); };
+    links.changeName = [&]() { calls << QStringLiteral("name"); };
+    links.bonusRun = [&]() { calls << QStringLiteral("bonus"); };
+    links.runFlip = [&]() { calls << QStringLiteral("flip"); };
+    f.ButtonPlus2->click();
+    f.ButtonPlus1->click();
+    f.PreviewReport->click();
+    f.UCSO->click();
+    f.Change_Name->click();
+    f.BonusRun->click();
+    f.RunFlip->click();
+    EXPECT_EQ(calls,
+        (QStringList { QStringLiteral("credits 0"), QStringLiteral("credits 1"), QStringLiteral("preview"),
+            QStringLiteral("ucso"), QStringLiteral("name"), QStringLiteral("bonus"), QStringLiteral("flip") }));
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(ResultWindow, LayoutAndCaptions)
+{
+    Form5& f = Run();
+    EXPECT_EQ(f.Caption(), QStringLiteral("RECOMMENDED CHILD SUPPORT"));
+    EXPECT_EQ(f.Tier->Caption(), QStringLiteral("Show Tier Hide Tier"));
+    EXPECT_EQ(f.ShowReasonable->Caption(), QStringLiteral("Show/Hide Reasonable Coverage Cost"));
+    EXPECT_EQ(f.File->Caption(), QStringLiteral("     File"));
+    EXPECT_EQ(f.Flip->Caption(), QStringLiteral("     Dependency/Overnight Flip Calculator"));
+    EXPECT_FALSE(f.TradeMark->Visible());
+    for (VbButton* b : { f.ChangeClaimant, f.ResetOther, f.Tier, f.UCSO, f.ButtonPlus1, f.ButtonPlus3 })
+        EXPECT_EQ(b->Tag, QStringLiteral("1000"));
+    // The notes are two lines high, whatever the screen.
+    EXPECT_FLOAT_EQ(f.Picture3->design().height, 405);
+}
+
+} // namespace
