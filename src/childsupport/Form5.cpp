@@ -26,10 +26,10 @@ namespace {
 // stop ends the command before anything changes.
 bool CaseChecksStop()
 {
-    const ResultWindowLinks& links = resultWindowLinks();
-    if (links.checkDataEntry1 && links.checkDataEntry1() == 1)
+    Form1& caseWindow = forms().get<Form1>();
+    if (caseWindow.CheckDataEntry1() == Variant(1))
         return true;
-    return links.checkDataEntry3 && links.checkDataEntry3() == 1;
+    return caseWindow.CheckDataEntry3() == 1;
 }
 
 } // namespace

@@ -8,9 +8,6 @@
 class VbForm;
 
 struct ResultWindowLinks {
-    // The case window's checks run before Adjust and Reset Income: 1 stop, 0 go on.
-    std::function<int()> checkDataEntry1;
-    std::function<int()> checkDataEntry3;
     // "Show Tax Credits": 0 the claimant's breakdown, 1 the other party's.
     std::function<void(int party)> showTaxCredits;
     // "Preview/Print Or Save As PDF".

@@ -60,16 +60,8 @@ protected:
         FixedClaimNet() = 2000;
         FixedPayerNet() = 5000;
         SetNetIncomesStep(&FixedNets);
-        auto& s = shared();
-        s.CustodyCode = QStringLiteral("Shared");
-        s.MinorChildren = 2;
-        s.ReasonableCoverageDisplay = QStringLiteral("Show");
-        s.ClaimPaidToLabel = QStringLiteral("To Mother");
-        s.PayerPaidToLabel = QStringLiteral("To Father");
-        s.ClaimParentLabel = QStringLiteral("Mother");
-        s.PayerParentLabel = QStringLiteral("Father");
-        s.SecondFamilyStatus = 1;
-        s.ChildCarePaid = QStringLiteral("N");
+        // As start-up leaves it.
+        shared().ReasonableCoverageDisplay = QStringLiteral("Show");
     }
     void TearDown() override
     {
@@ -77,15 +69,41 @@ protected:
         resultWindowLinks() = {};
     }
 
-    // The child support button's run on the case, the case window shown first.
-    Form5& Run(const char* youngest = "200", const char* oldest = "200")
+    // A case of two minors in the parents' custody entered on the case
+    // window: the parent with most nights a head of household, no child care or premiums, the claimant as the
+    // mother; the children's nights with the claimant on the parenting-time
+    // window.
+    static Form1& EnterCase(const char* youngest, const char* oldest)
     {
+        Form1& f = forms().get<Form1>();
+        f.Show();
+        f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        f.CaseNumber->setText(QStringLiteral("26-1234-DM"));
+        f.NumChild->setText(QStringLiteral("2"));
+        f.NumMinor->setText(QStringLiteral("2"));
+        const double average = (QString::fromLatin1(youngest).toDouble() + QString::fromLatin1(oldest).toDouble()) / 2;
+        f.ClaimDays->setText(QString::number(average, 'f', 1));
+        f.PercentOfTimeValue->setText(QString::number(average / 365, 'f', 3));
+        // The parent with most of the nights heads the household.
+        (average > 182.5 ? f.ClaimHeadHouse : f.ClaimSingle)->setValue(true);
+        (average < 182.5 ? f.PayerHeadHouse : f.PayerSingle)->setValue(true);
+        f.ClaimGrossInc->setText(QStringLiteral("$ 30,000.00"));
+        f.PayGrossInc->setText(QStringLiteral("$ 75,000.00"));
+        for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents, f.ClaimDepend17, f.PayerDepend17 })
+            box->setText(QStringLiteral("1"));
+        for (VbTextBox* box : { f.ClaimDayCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ClaimNumCare,
+                 f.PayerNumCare })
+            box->setText(QStringLiteral("0"));
         Form16& parenting = forms().get<Form16>();
         parenting.ClaimDays[0]->setText(QString::fromLatin1(youngest));
         parenting.ClaimDays[1]->setText(QString::fromLatin1(oldest));
-        CaseBox("ChildSupport");
-        forms().get<Form1>().Show();
-        RunChildSupportFromCaseWindow();
+        return f;
+    }
+
+    // The child support button pressed on the case.
+    Form5& Run(const char* youngest = "200", const char* oldest = "200")
+    {
+        EnterCase(youngest, oldest).ChildSupportButton->click();
         NetRuns() = 0;
         return forms().get<Form5>();
     }

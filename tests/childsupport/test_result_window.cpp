@@ -100,48 +100,39 @@ TEST_F(ResultWindow, TypedDoubleQuoteArrivesAsAnApostrophe)
 TEST_F(ResultWindow, AFailedCaseCheckStopsAdjustAndResetWithNothingChanged)
 {
     Form5& f = Run();
-    ASSERT_FALSE(forms().get<Form1>().isVisible());
+    Form1& caseWindow = forms().get<Form1>();
+    ASSERT_FALSE(caseWindow.isVisible());
     f.NewOtherNet->setText(QStringLiteral("3000"));
     f.ChangeOther->click();
     ASSERT_EQ(shared().IncomeAdjustState, 3);
+    const QString supportBefore = caseWindow.ChildSupport->Text();
+    const QString columnBefore = f.Picture5->text();
 
-    QStringList calls;
-    int stopAt = 1;
-    auto check = [&](int which) {
-        calls << QStringLiteral("CheckDataEntry%1").arg(which);
-        if (which != stopAt)
-            return 0;
-        ShowMessage(QStringLiteral("Please Enter The Claimant's Tax Filing Status"), 0, QStringLiteral("Entry Error"));
-        return 1;
-    };
-    resultWindowLinks().checkDataEntry1 = [&]() { return check(1); };
-    resultWindowLinks().checkDataEntry3 = [&]() { return check(3); };
-
-    for (int stop : { 1, 3 }) {
-        SCOPED_TRACE(stop);
-        stopAt = stop;
-        calls.clear();
+    // Damaged behind the result window: the check fails on it.
+    caseWindow.ClaimDependents->setText(QStringLiteral("x"));
+    f.NewClaimNet->setText(QStringLiteral("2500"));
+    for (VbButton* command : { f.ChangeClaimant, f.ResetOther, f.ResetClaimant, f.ChangeOther }) {
+        SCOPED_TRACE(command->name().toStdString());
+        const std::size_t messages = u().messages.size();
         NetRuns() = 0;
-        f.NewClaimNet->setText(QStringLiteral("2500"));
-        f.ChangeClaimant->click();
-        f.ResetOther->click();
-        // Each command stops at the failing check and goes no further.
-        const QStringList expected = stop == 1
-            ? QStringList { QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry1") }
-            : QStringList { QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry3"),
-                  QStringLiteral("CheckDataEntry1"), QStringLiteral("CheckDataEntry3") };
-        EXPECT_EQ(calls, expected);
+        command->click();
+        ASSERT_EQ(u().messages.size(), messages + 1);
+        EXPECT_EQ(u().messages.back().text,
+            QStringLiteral("Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)"));
         EXPECT_EQ(NetRuns(), 0);
         EXPECT_EQ(shared().IncomeAdjustState, 3);
+        EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("2500"));
         EXPECT_EQ(f.NewOtherNet->Text(), QStringLiteral("3000"));
+        EXPECT_EQ(caseWindow.ChildSupport->Text(), supportBefore);
+        EXPECT_EQ(f.Picture5->text(), columnBefore);
+        // The case window stays hidden behind the result window.
         EXPECT_TRUE(f.isVisible());
-        EXPECT_FALSE(forms().get<Form1>().isVisible());
+        EXPECT_FALSE(caseWindow.isVisible());
     }
-    // The check's own message, and nothing of the command's.
-    EXPECT_EQ(u().messages.size(), 4u);
 
-    // Checks that pass let the command run.
-    stopAt = 0;
+    // Mended, the command runs.
+    caseWindow.ClaimDependents->setText(QStringLiteral("1"));
+    NetRuns() = 0;
     f.ChangeClaimant->click();
     EXPECT_EQ(shared().IncomeAdjustState, 4);
     EXPECT_EQ(NetRuns(), 1);
@@ -306,9 +297,9 @@ TEST_F(ResultWindow, QuitAskedAndAnsweredNoChangesNothing)
     f.QuitProgram->click();
     EXPECT_EQ(shared().QuitConfirmed, 1);
     EXPECT_TRUE(u().ended);
-    // Every window was asked to unload; the parenting-time window only ever hides.
+    // Every window was asked to unload; the case window and the parenting-time
+    // window only ever hide, and the program ends.
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form1")));
 }
 
 TEST_F(ResultWindow, PrinterSetupAndTheAssetIndexGoThroughTheSeam)
