@@ -96,10 +96,17 @@ void VbPictureBox::Line(float x1, float y1, float x2, float y2, VbColor color, b
     if (widget()) widget()->update();
 }
 
+void VbPictureBox::PaintPicture(const QPixmap& picture, float x, float y, float width, float height)
+{
+    paints_.push_back({picture, x, y, width, height});
+    if (widget()) widget()->update();
+}
+
 void VbPictureBox::Cls()
 {
     runs_.clear();
     lines_.clear();
+    paints_.clear();
     CurrentX = 0;
     CurrentY = 0;
     if (widget()) widget()->update();
@@ -122,6 +129,10 @@ void VbPictureBox::paint(QPainter& p) const
 {
     const float tx = form()->tppX(), ty = form()->tppY();
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    for (const auto& pp : paints_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(pp.x / tx, pp.y / ty, pp.width / tx, pp.height / ty), pp.picture, QRectF(pp.picture.rect()));
+    }
     for (const auto& l : lines_) {
         const QPointF a(l.x1 / tx, l.y1 / ty), b(l.x2 / tx, l.y2 / ty);
         p.setPen(QPen(resolveColor(l.color), l.width));

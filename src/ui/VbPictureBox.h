@@ -25,6 +25,11 @@ struct PictureLine {
     int width = 1;
 };
 
+struct PicturePaint {
+    QPixmap picture;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
 class VbPictureBox : public VbControl {
 public:
     VbPictureBox(VbForm* form, const CtlSpec& spec, bool border = true);
@@ -44,11 +49,14 @@ public:
     float ScaleHeight() const { return Height(); }
     int DrawWidth = 1;
 
+    // Draws a picture stretched over the rectangle (twips); kept like text and lines.
+    void PaintPicture(const QPixmap& picture, float x, float y, float width, float height);
     void setPicture(const QPixmap& picture);
     const QPixmap& Picture() const { return picture_; }
 
     const std::vector<PictureRun>& runs() const { return runs_; }
     const std::vector<PictureLine>& lines() const { return lines_; }
+    const std::vector<PicturePaint>& paintedPictures() const { return paints_; }
     // The runs' texts joined in drawing order, for tests and search.
     QString text() const;
 
@@ -58,5 +66,6 @@ public:
 private:
     std::vector<PictureRun> runs_;
     std::vector<PictureLine> lines_;
+    std::vector<PicturePaint> paints_;
     QPixmap picture_;
 };
