@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <cmath>
 #include <memory>
 
@@ -459,9 +461,23 @@ public:
     FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (!isFlat()) QGroupBox::paintEvent(e);
+        if (isFlat()) return;
+        // A plain outline and the caption over the frame's own back colour;
+        // the style's tinted panel would darken a white frame.
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        QPainter p(this);
+        const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        if (!title().isEmpty()) {
+            const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+            style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                isEnabled(), title(), QPalette::WindowText);
+        }
     }
 };
 }
