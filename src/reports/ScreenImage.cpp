@@ -1,0 +1,157 @@
+#include "reports/ScreenImage.h"
+
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/Form6.h"
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
+
+#include <map>
+
+namespace {
+std::map<int16_t, ScreenImageSource>& registry()
+{
+    static std::map<int16_t, ScreenImageSource> rows = [] {
+        std::map<int16_t, ScreenImageSource> r;
+        // The case window's restore method shows its buttons and hides its panel itself.
+        r[CaseWindowImageSource] = ScreenImageSource{CaseWindowImageSource, QString::fromLatin1(Form1::FormName), {},
+            false, [](VbForm& f) { MakeScreenGrey(f); }, []() -> VbForm& { return forms().get<Form1>(); }};
+        return r;
+    }();
+    return rows;
+}
+
+// "MonAdj" other than 1 as a number; a text that is no number counts as 1.
+bool AdjustedScreen()
+{
+    const QString text = GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"));
+    double value = 1;
+    if (!ReadNumeric(text, value)) return false;
+    return value != 1.0;
+}
+}
+
+void RegisterScreenImageSource(ScreenImageSource row)
+{
+    const int16_t code = row.code;
+    registry()[code] = std::move(row);
+}
+
+const ScreenImageSource* FindScreenImageSource(int16_t code)
+{
+    auto& rows = registry();
+    auto it = rows.find(code);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+QPixmap CaptureFormImage(VbForm& form)
+{
+    return form.client()->grab();
+}
+
+void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& prepare)
+{
+    const QString name = source.Name();
+    const bool keepsState = name == QStringLiteral("Form17") || name == QStringLiteral("FormDepends");
+    const bool maximisesFirst = !keepsState && name != QStringLiteral("Form1");
+
+    if (maximisesFirst) source.setWindowState(VbForm::State::Maximized);
+    if (prepare) prepare();
+    // Lets the window repaint white before it is captured.
+    WaitWithEvents(250);
+    Form6& f6 = forms().get<Form6>();
+    ApplyFormSettings(f6);
+    if (!keepsState && AdjustedScreen()) source.setWindowState(VbForm::State::Normal);
+    f6.setCapture(CaptureFormImage(source));
+    f6.Show();
+    source.Hide();
+    shared().ScreenImageSource = code;
+    if (!keepsState) source.setWindowState(VbForm::State::Maximized);
+}
+
+void ReturnToScreenImageSource()
+{
+    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
+    if (!row) return;
+    VbForm* found = forms().find(row->formName);
+    VbForm& form = found ? *found : row->load();
+    for (const QString& b : row->buttons)
+        if (VbControl* c = form.control(b)) c->setVisible(true);
+    if (row->hideTradeMark)
+        if (VbControl* t = form.control(QStringLiteral("TradeMark"))) t->setVisible(false);
+    if (row->restore) row->restore(form);
+    form.Show();
+}
+
+namespace {
+const char* const CaseButtons[] = {"AlimonyButton", "EdSkillsCommand", "ChildSupportButton", "ClearData",
+    "EnterClaimIncome", "EnterPayerIncome", "SharedCalc", "Estim"};
+
+const char* const CaseFrames[] = {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame7", "Frame8",
+    "Frame9", "Frame10", "Frame11", "Frame13", "CharacterizationFrame", "ShareFrame", "SplitFrame", "ThirdFrame",
+    "ThirdCareFrame"};
+
+const char* const CaseOptions[] = {"CharOption1", "CharOption2", "CharOption3", "SharedOption", "CustodialOption",
+    "NoMinorOption", "NonCustodialOption", "SplitOption", "DadOption", "MomOption", "SameSexOption", "ClaimSingle",
+    "PayerSingle", "ClaimHeadHouse", "PayerHeadHouse", "ClaimMarried", "PayerMarried", "ClaimMFJ", "PayerMFJ",
+    "ThirdOption", "SameHouseOption", "SepHouseOption", "PlaintiffOption", "DefendantOption"};
+
+const char* const CaseChecks[] = {"ClaimantSecondFamily", "PayerSecondFamily", "ClaimSelfCheck", "PayerSelfCheck",
+    "ClaimItemizedCheck", "PayerItemizedCheck"};
+
+const char* const CaseLabels[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+    "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+    "Label19", "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label29",
+    "Label30", "ClaimLabel", "ClaimCareLabel", "PayerCareLabel", "CSLabel", "CSLabel2", "ClaimSecondLabel",
+    "PayerSecondLabel", "ClaimDayCareLabel", "OtherDayCareLabel", "ClaimHealthCareLabel", "ClaimHealthCareLabel2",
+    "OtherHealthCareLabel", "OtherHealthCareLabel2", "NumChildLabel", "NumMinorLabel", "ClaimantPossession",
+    "OtherPossession", "ThirdDayCareLabel", "ThirdNumLabel", "ThirdHealthLabel1", "ThirdHealthLabel2"};
+
+const char* const CaseDisplayBoxes[] = {"ClaimGrossInc", "PayGrossInc", "ClaimDays", "PayerDays", "PayerPerCent",
+    "PercentOfTimeValue"};
+
+constexpr VbColor DisplayBoxColor = VbColor(0xFFFFC0);
+
+template <size_t N> void setBack(VbForm& f, const char* const (&names)[N], VbColor color)
+{
+    for (const char* n : names)
+        if (VbControl* c = f.control(QString::fromLatin1(n))) c->setBackColor(color);
+}
+
+template <size_t N> void setVisible(VbForm& f, const char* const (&names)[N], bool visible)
+{
+    for (const char* n : names)
+        if (VbControl* c = f.control(QString::fromLatin1(n))) c->setVisible(visible);
+}
+
+void colourCaseWindow(VbForm& f, VbColor face, VbColor display)
+{
+    setBack(f, CaseFrames, face);
+    setBack(f, CaseOptions, face);
+    setBack(f, CaseChecks, face);
+    setBack(f, CaseLabels, face);
+    setBack(f, CaseDisplayBoxes, display);
+}
+}
+
+void MakeScreenWhite(VbForm& form1)
+{
+    if (VbControl* t = form1.control(QStringLiteral("TradeMark"))) t->setVisible(true);
+    setVisible(form1, CaseButtons, false);
+    colourCaseWindow(form1, Colors::White, Colors::White);
+}
+
+void MakeScreenGrey(VbForm& form1)
+{
+    if (VbControl* t = form1.control(QStringLiteral("TradeMark"))) t->setVisible(false);
+    setVisible(form1, CaseButtons, true);
+    colourCaseWindow(form1, shared().FormGreyColor, DisplayBoxColor);
+}
+
+void PrintScreenImage(VbForm& form1)
+{
+    SendScreenImage(form1, CaseWindowImageSource, [&form1] { MakeScreenWhite(form1); });
+}

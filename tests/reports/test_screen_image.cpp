@@ -1,0 +1,374 @@
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/DirectPrinter.h"
+#include "reports/Form6.h"
+#include "reports/PrintIncomeReport.h"
+#include "reports/ScreenImage.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr uint32_t Grey = 14215661;
+constexpr uint32_t LightCyan = 0xFFFFC0;
+constexpr uint32_t White = 0xFFFFFF;
+
+// The image table of the case window.
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* n : list) out << QString::fromLatin1(n);
+    return out;
+}
+
+const QStringList& buttonNames()
+{
+    static const QStringList n = names({"AlimonyButton", "EdSkillsCommand", "ChildSupportButton", "ClearData",
+        "EnterClaimIncome", "EnterPayerIncome", "SharedCalc", "Estim"});
+    return n;
+}
+
+const QStringList& colouredNames()
+{
+    static const QStringList n = [] {
+        QStringList l;
+        for (int i = 1; i <= 11; ++i) l << QStringLiteral("Frame%1").arg(i);
+        l << names({"Frame13", "CharacterizationFrame", "ShareFrame", "SplitFrame", "ThirdFrame", "ThirdCareFrame"});
+        l << names({"CharOption1", "CharOption2", "CharOption3", "SharedOption", "CustodialOption", "NoMinorOption",
+            "NonCustodialOption", "SplitOption", "DadOption", "MomOption", "SameSexOption", "ClaimSingle", "PayerSingle",
+            "ClaimHeadHouse", "PayerHeadHouse", "ClaimMarried", "PayerMarried", "ClaimMFJ", "PayerMFJ", "ThirdOption",
+            "SameHouseOption", "SepHouseOption", "PlaintiffOption", "DefendantOption"});
+        l << names({"ClaimantSecondFamily", "PayerSecondFamily", "ClaimSelfCheck", "PayerSelfCheck",
+            "ClaimItemizedCheck", "PayerItemizedCheck"});
+        // The case window has no Label25; the table's name is skipped there.
+        for (int i = 1; i <= 27; ++i)
+            if (i != 25) l << QStringLiteral("Label%1").arg(i);
+        l << names({"Label29", "Label30", "ClaimLabel", "ClaimCareLabel", "PayerCareLabel", "CSLabel", "CSLabel2",
+            "ClaimSecondLabel", "PayerSecondLabel", "ClaimDayCareLabel", "OtherDayCareLabel", "ClaimHealthCareLabel",
+            "ClaimHealthCareLabel2", "OtherHealthCareLabel", "OtherHealthCareLabel2", "NumChildLabel", "NumMinorLabel",
+            "ClaimantPossession", "OtherPossession", "ThirdDayCareLabel", "ThirdNumLabel", "ThirdHealthLabel1",
+            "ThirdHealthLabel2"});
+        return l;
+    }();
+    return n;
+}
+
+const QStringList& displayNames()
+{
+    static const QStringList n = names({"ClaimGrossInc", "PayGrossInc", "ClaimDays", "PayerDays", "PayerPerCent",
+        "PercentOfTimeValue"});
+    return n;
+}
+
+struct ControlState {
+    bool visible, enabled;
+    uint32_t back;
+    friend bool operator==(const ControlState&, const ControlState&) = default;
+};
+
+std::map<QString, ControlState> snapshot(VbForm& f)
+{
+    std::map<QString, ControlState> m;
+    for (VbControl* c : f.controls())
+        m[c->name() + QString::number(c->index())] = {c->Visible(), c->Enabled(), c->BackColor().value()};
+    return m;
+}
+
+bool inTable(const QString& name)
+{
+    return name == QStringLiteral("TradeMark") || buttonNames().contains(name) || colouredNames().contains(name) ||
+        displayNames().contains(name);
+}
+
+// The case window as a user has it: a custody panel changed and a case entered.
+Form1& showCaseWindow()
+{
+    Form1& f = forms().get<Form1>();
+    ApplyFormSettings(f);
+    f.ClaimantName->setText(QStringLiteral("Doe v Doe"));
+    f.NoMinorOption->setValue(true);
+    f.Show();
+    return f;
+}
+
+// Every control of the table in its normal state, every other as before.
+void expectNormal(Form1& f, const std::map<QString, ControlState>& before)
+{
+    EXPECT_FALSE(f.TradeMark->Visible());
+    for (const QString& n : buttonNames()) EXPECT_TRUE(f.control(n) && f.control(n)->Visible()) << n.toStdString();
+    for (const QString& n : colouredNames()) EXPECT_TRUE(f.control(n) && f.control(n)->BackColor().value() == Grey) << n.toStdString();
+    for (const QString& n : displayNames()) EXPECT_TRUE(f.control(n) && f.control(n)->BackColor().value() == LightCyan) << n.toStdString();
+    const auto now = snapshot(f);
+    for (const auto& [key, state] : before) {
+        const VbControl* c = nullptr;
+        for (VbControl* x : f.controls())
+            if (x->name() + QString::number(x->index()) == key) c = x;
+        ASSERT_NE(c, nullptr);
+        const ControlState& after = now.at(key);
+        EXPECT_EQ(after.enabled, state.enabled) << key.toStdString();
+        if (!inTable(c->name())) {
+            EXPECT_EQ(after, state) << key.toStdString();
+        } else if (c->name() != QStringLiteral("TradeMark") && !buttonNames().contains(c->name())) {
+            EXPECT_EQ(after.visible, state.visible) << key.toStdString();
+        }
+    }
+    EXPECT_EQ(f.ClaimantName->Text(), QStringLiteral("Doe v Doe"));
+    EXPECT_TRUE(f.NoMinorOption->Value());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+}
+
+void expectWhite(Form1& f, const std::map<QString, ControlState>& before)
+{
+    EXPECT_TRUE(f.TradeMark->Visible());
+    for (const QString& n : buttonNames()) EXPECT_TRUE(f.control(n) && !f.control(n)->Visible()) << n.toStdString();
+    for (const QString& n : colouredNames()) EXPECT_TRUE(f.control(n) && f.control(n)->BackColor().value() == White) << n.toStdString();
+    for (const QString& n : displayNames()) EXPECT_TRUE(f.control(n) && f.control(n)->BackColor().value() == White) << n.toStdString();
+    const auto now = snapshot(f);
+    for (VbControl* c : f.controls()) {
+        const QString key = c->name() + QString::number(c->index());
+        if (!inTable(c->name())) EXPECT_EQ(now.at(key), before.at(key)) << key.toStdString();
+        else EXPECT_EQ(now.at(key).enabled, before.at(key).enabled) << key.toStdString();
+    }
+}
+
+struct ImageOnPage {
+    int width = 0, height = 0; // pixels
+    double xppi = 0, yppi = 0;
+    double widthInches() const { return width / xppi; }
+    double heightInches() const { return height / yppi; }
+};
+
+ImageOnPage firstImage(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished();
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    ImageOnPage img;
+    for (const QString& l : lines) {
+        const QStringList f = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        if (f.size() >= 14 && f[2] == QStringLiteral("image")) {
+            img.width = f[3].toInt();
+            img.height = f[4].toInt();
+            img.xppi = f[12].toDouble();
+            img.yppi = f[13].toDouble();
+            break;
+        }
+    }
+    return img;
+}
+}
+
+TEST(CaseWindowImage, WhiteAndGreyChangeOnlyTheTablesColoursAndVisibilities)
+{
+    freshUi();
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    MakeScreenWhite(f);
+    expectWhite(f, before);
+    MakeScreenGrey(f);
+    expectNormal(f, before);
+}
+
+TEST(CaseWindowImage, SendingHidesTheWindowWhiteAndShowsTheImageWindow)
+{
+    freshUi();
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    PrintScreenImage(f);
+    EXPECT_EQ(shared().ScreenImageSource, 1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+    expectWhite(f, before);
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form6")));
+    Form6& f6 = forms().get<Form6>();
+    EXPECT_TRUE(f6.isVisible());
+    EXPECT_FALSE(f6.Command2->Visible());
+    EXPECT_FALSE(f6.Picture3->Visible());
+    EXPECT_FALSE(f6.Picture3->Picture().isNull());
+    // The thumbnails at the fitted scales.
+    const float h = shared().HorizontalScale, v = shared().VerticalScale;
+    ASSERT_EQ(f6.Picture1->paintedPictures().size(), 1u);
+    ASSERT_EQ(f6.Picture2->paintedPictures().size(), 1u);
+    const PicturePaint& land = f6.Picture1->paintedPictures()[0];
+    const PicturePaint& port = f6.Picture2->paintedPictures()[0];
+    EXPECT_FLOAT_EQ(land.x, 100 * h);
+    EXPECT_FLOAT_EQ(land.y, 100 * v);
+    EXPECT_FLOAT_EQ(land.width, 3680 * h);
+    EXPECT_FLOAT_EQ(land.height, 2840 * v);
+    EXPECT_FLOAT_EQ(port.width, 2840 * h);
+    EXPECT_FLOAT_EQ(port.height, 3680 * v);
+    // The capture shows the window as prepared: the product panel, not the buttons.
+    const QImage img = f6.Picture3->Picture().toImage();
+    const QPoint button = f.EnterClaimIncome->widget()->mapTo(f.client(), f.EnterClaimIncome->widget()->rect().center());
+    // The button is hidden: its white frame shows where it stood.
+    EXPECT_EQ(QColor(img.pixel(button)), QColor(Qt::white));
+}
+
+TEST(CaseWindowImage, EveryWayOutOfTheImageWindowGivesTheCaseWindowBack)
+{
+    enum Way { Landscape, Portrait, CancelledDialog, CancelButton, CloseBox };
+    for (Way way : {Landscape, Portrait, CancelledDialog, CancelButton, CloseBox}) {
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        u.pdfPath = dir.filePath(QStringLiteral("image.pdf"));
+        Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+        PrintScreenImage(f);
+        Form6& f6 = forms().get<Form6>();
+        switch (way) {
+        case Landscape: f6.Command1->click(); break;
+        case Portrait: f6.Command3->click(); break;
+        case CancelledDialog:
+            u.printerDialogAnswers = {false};
+            f6.Command1->click();
+            break;
+        case CancelButton: f6.Command4->click(); break;
+        case CloseBox: forms().unload(f6, 0); break;
+        }
+        SCOPED_TRACE(int(way));
+        expectNormal(f, before);
+        EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+        EXPECT_TRUE(u.messages.empty());
+        EXPECT_EQ(QFile::exists(u.pdfPath), way == Landscape || way == Portrait);
+        // A second return changes nothing.
+        ReturnToScreenImageSource();
+        expectNormal(f, before);
+    }
+}
+
+TEST(CaseWindowImage, AnAdjustedScreenIsCapturedInTheNormalStateAndMaximisedAfterwards)
+{
+    struct Case {
+        const char* monAdj;
+        bool normalCapture;
+    };
+    for (const Case c : {Case{"0.8", true}, Case{"1", false}, Case{"", false}, Case{"abc", false}}) {
+        ScriptedUi& u = freshUi();
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+        Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+        const QSize maximised = f.client()->size();
+        PrintScreenImage(f);
+        const QSize captured = forms().get<Form6>().Picture3->Picture().size();
+        SCOPED_TRACE(c.monAdj);
+        if (c.normalCapture) {
+            // The fitted window, less the window frame.
+            EXPECT_LT(captured.width(), maximised.width());
+            EXPECT_EQ(captured.width(), f.toPixelsX(f.Width()) - 8);
+        } else {
+            EXPECT_EQ(captured, maximised);
+        }
+        EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+        u.printerDialogAnswers = {false};
+        forms().get<Form6>().Command1->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+        EXPECT_EQ(f.client()->size(), maximised);
+    }
+}
+
+TEST(CaseWindowImage, PortraitIsEightBy9Point11InchesAndLandscapeFillsThePrintableArea)
+{
+    {
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        // The worksheet before it leaves the printer in millimetres.
+        u.pdfPath = dir.filePath(QStringLiteral("worksheet.pdf"));
+        PrintIncomeWorksheet(IncomeWorksheet{});
+        ASSERT_EQ(Printer().ScaleMode(), DirectPrinter::Millimeters);
+        const QString portrait = dir.filePath(QStringLiteral("portrait.pdf"));
+        u.printer().setOutputFileName(portrait);
+        Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+        PrintScreenImage(f);
+        forms().get<Form6>().Command3->click();
+        const auto pages = PdfWords(portrait);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_LT(pages[0].width, pages[0].height);
+        const ImageOnPage img = firstImage(portrait);
+        ASSERT_GT(img.xppi, 0);
+        EXPECT_NEAR(img.widthInches(), 11520.0 / 1440, 0.02);
+        EXPECT_NEAR(img.heightInches(), 13120.0 / 1440, 0.02);
+    }
+    {
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        u.pdfPath = dir.filePath(QStringLiteral("landscape.pdf"));
+        Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+        PrintScreenImage(f);
+        // The printable area of the page turned to landscape.
+        const QRectF printable = u.printer().pageLayout().paintRect(QPageLayout::Inch).transposed();
+        forms().get<Form6>().Command1->click();
+        const auto pages = PdfWords(u.pdfPath);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_GT(pages[0].width, pages[0].height);
+        const ImageOnPage img = firstImage(u.pdfPath);
+        ASSERT_GT(img.xppi, 0);
+        // The listing gives whole dots per inch.
+        EXPECT_NEAR(img.widthInches(), printable.width(), 0.05);
+        EXPECT_NEAR(img.heightInches(), printable.height(), 0.05);
+        EXPECT_GT(img.widthInches(), img.heightInches());
+    }
+}
+
+TEST(CaseWindowImage, AFailingPrinterSaysSoNamingItAndStillGivesTheWindowBack)
+{
+    ScriptedUi& u = freshUi();
+    u.pdfPath = QStringLiteral("/nonexistent-folder/image.pdf");
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    PrintScreenImage(f);
+    forms().get<Form6>().Command3->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Printer Error"));
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("\"image.pdf\"")));
+    expectNormal(f, before);
+    EXPECT_FALSE(Printer().documentOpen());
+}
+
+TEST(ScreenImageSources, OnlyTheCaseWindowIsRegisteredAndRowsCanBeAdded)
+{
+    freshUi();
+    const ScreenImageSource* one = FindScreenImageSource(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->formName, QStringLiteral("Form1"));
+    EXPECT_TRUE(one->buttons.isEmpty());
+    EXPECT_FALSE(one->hideTradeMark);
+    EXPECT_EQ(FindScreenImageSource(0), nullptr);
+    EXPECT_EQ(FindScreenImageSource(5), nullptr);
+
+    // Another window's row: its buttons come back, its panel goes, its restore runs.
+    int restored = 0;
+    RegisterScreenImageSource({99, QStringLiteral("Form1"), {QStringLiteral("Estim"), QStringLiteral("ClearData")}, true,
+        [&restored](VbForm&) { ++restored; }, []() -> VbForm& { return forms().get<Form1>(); }});
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    f.control(QStringLiteral("Estim"))->setVisible(false);
+    f.control(QStringLiteral("ClearData"))->setVisible(false);
+    f.TradeMark->setVisible(true);
+    f.Hide();
+    shared().ScreenImageSource = 99;
+    ReturnToScreenImageSource();
+    EXPECT_TRUE(f.control(QStringLiteral("Estim"))->Visible());
+    EXPECT_TRUE(f.control(QStringLiteral("ClearData"))->Visible());
+    EXPECT_FALSE(f.TradeMark->Visible());
+    EXPECT_EQ(restored, 1);
+    EXPECT_TRUE(f.isVisible());
+    // An unknown code returns to nothing.
+    f.Hide();
+    shared().ScreenImageSource = 42;
+    ReturnToScreenImageSource();
+    EXPECT_FALSE(f.isVisible());
+}
