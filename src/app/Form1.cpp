@@ -175,6 +175,7 @@ Form1::Form1()
     HouseholdOptions = { SepHouseOption, SameHouseOption };
 
     connectHandlers();
+    connectPrintCommands();
     installQuoteFilter();
 }
 

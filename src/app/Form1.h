@@ -238,6 +238,9 @@ public:
     void SharedCalc_Click();
     static void RemoveCurrencyChars(QString& entry);
     void CheckOptions();
+    // The window turned white for its picture and back again.
+    void MakeScreenWhite();
+    void MakeScreenGrey();
 
     // The case checked in screen order and copied into the shared values.
     // Stop is 1; CheckDataEntry1 leaves its result empty to go on, the other
@@ -261,6 +264,8 @@ private:
     void buildParty(bool claimant);
     void buildMenus();
     void connectHandlers();
+    // "Print Screen Image", "Print Income Popup" and "Printer Setup" (reports/CaseWindowPrinting.cpp).
+    void connectPrintCommands();
 
     void NumChild_Change();
     void NumMinor_Change();

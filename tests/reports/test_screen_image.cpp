@@ -372,3 +372,22 @@ TEST(ScreenImageSources, OnlyTheCaseWindowIsRegisteredAndRowsCanBeAdded)
     ReturnToScreenImageSource();
     EXPECT_FALSE(f.isVisible());
 }
+
+TEST(CaseWindowMenu, PrintScreenImageAndPrinterSetupRunFromTheMenu)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    f.PrintScreenImage->click();
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form6")));
+    EXPECT_FALSE(f.isVisible());
+    expectWhite(f, before);
+    forms().get<Form6>().Command4->click();
+    expectNormal(f, before);
+
+    // The set-up dialog is shown; a cancel changes nothing and says nothing.
+    u.printerDialogAnswers = {false};
+    f.PrinterSetup->click();
+    EXPECT_TRUE(u.printerDialogAnswers.empty());
+    EXPECT_TRUE(u.messages.empty());
+}
