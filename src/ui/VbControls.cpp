@@ -155,6 +155,13 @@ void VbControl::move(float left, float top, float width, float height)
     applyGeometry();
 }
 
+void VbControl::moveDesignLeft(float designTwips)
+{
+    design_.left += designTwips;
+    cur_.left = Sng(double(design_.left) * sLeft_);
+    applyGeometry();
+}
+
 void VbControl::fitLeft(float s)
 {
     if (!hasGeometry()) return;

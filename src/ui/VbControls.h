@@ -66,6 +66,9 @@ public:
     void setHeight(float twips);
     void move(float left, float top);
     void move(float left, float top, float width, float height);
+    // Moves the control in design twips; its current place follows with the
+    // scale it was fitted with, so a later fitting keeps the move exactly.
+    void moveDesignLeft(float designTwips);
 
     const TwipsRect& design() const { return design_; }
     float designFontSize() const { return designFont_; }

@@ -5,7 +5,9 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -171,6 +173,12 @@ void VbForm::resizeEvent(QResizeEvent* e)
     Form_Resize();
 }
 
+void VbForm::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) forms().deactivate(*this);
+}
+
 void VbForm::setWindowState(State s)
 {
     state_ = s;
@@ -192,15 +200,22 @@ void VbForm::relayout()
 void VbForm::Show(bool modal)
 {
     if (modal) {
+        // The window system may not report activation (offscreen, scripted
+        // tests), so the program's own activation runs here.
+        QPointer<VbForm> previous = forms().active();
         modal_ = true;
+        forms().activate(*this);
         ui().runModal(*this);
         modal_ = false;
+        forms().deactivate(*this);
+        if (previous && previous != this && !previous->unloading_) forms().activate(*previous);
         return;
     }
     if (state_ == State::Maximized) showFullyMaximized();
     else show();
     raise();
     activateWindow();
+    forms().activate(*this);
 }
 
 void VbForm::showFullyMaximized()
@@ -214,7 +229,7 @@ void VbForm::showFullyMaximized()
 void VbForm::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) forms().activate(*this);
 }
 
 void VbForm::closeEvent(QCloseEvent* e)
@@ -271,6 +286,19 @@ void Forms::add(VbForm* f)
 void Forms::forget(VbForm* f)
 {
     std::erase(loaded_, f);
+    if (active_ == f) active_ = nullptr;
+}
+
+void Forms::activate(VbForm& form)
+{
+    if (active_ == &form) return;
+    active_ = &form;
+    form.Form_Activate();
+}
+
+void Forms::deactivate(VbForm& form)
+{
+    if (active_ == &form) active_ = nullptr;
 }
 
 bool Forms::unload(VbForm& form, int unloadMode)
@@ -296,6 +324,7 @@ void Forms::unloadAll()
         f->deleteLater();
     }
     loaded_.clear();
+    active_ = nullptr;
 }
 
 bool IsFormLoaded(const QString& name)

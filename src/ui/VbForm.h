@@ -73,7 +73,9 @@ public:
     VbMenu* addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index = -1);
     void addMenuSeparator(VbMenu* parent);
 
-    // Shows the window; modal returns only when it has been hidden or unloaded.
+    // Shows the window and makes it the active one; modal returns only when it
+    // has been hidden or unloaded, and the window that was active before
+    // becomes active again.
     void Show(bool modal = false);
     void Hide() { hide(); }
     bool isModalShown() const { return modal_; }
@@ -100,6 +102,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -143,11 +146,20 @@ public:
     void unloadAll();
     const std::vector<VbForm*>& loaded() const { return loaded_; }
 
+    // The program's active window. Making another window active runs its
+    // Form_Activate; the window system's activation comes here too, so a
+    // return from another program does not count as an activation.
+    VbForm* active() const { return active_; }
+    void activate(VbForm& form);
+    // A window that hides stops being the active one.
+    void deactivate(VbForm& form);
+
 private:
     friend class VbForm;
     void add(VbForm* f);
     void forget(VbForm* f);
     std::vector<VbForm*> loaded_;
+    VbForm* active_ = nullptr;
 };
 
 Forms& forms();

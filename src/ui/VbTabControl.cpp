@@ -1,0 +1,166 @@
+#include "ui/VbTabControl.h"
+#include "ui/VbForm.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+class TabWidget : public QWidget {
+public:
+    TabWidget(VbTabControl* owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+    }
+
+    // Pixel rectangle of a tab in the strip.
+    QRect tabRect(int i) const
+    {
+        const int n = std::max(1, owner_->Tabs());
+        const VbForm* f = owner_->form();
+        const int h = std::max(1, f->toPixelsY(owner_->TabHeight()));
+        int w = owner_->TabMaxWidth() > 0 ? f->toPixelsX(owner_->TabMaxWidth()) : width() / n;
+        w = std::min(w, width() / n);
+        return QRect(i * w, 0, w, h);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor face = palette().color(QPalette::Window);
+        const QColor dark = face.darker(160), light = face.lighter(130);
+        const int strip = tabRect(0).height();
+        const QRect page = rect().adjusted(0, strip - 1, -1, -1);
+        p.setPen(dark);
+        p.drawRect(page);
+        p.setPen(light);
+        p.drawLine(page.topLeft() + QPoint(1, 1), page.bottomLeft() + QPoint(1, -1));
+        p.setFont(font());
+        for (int i = 0; i < owner_->Tabs(); ++i) {
+            const bool current = i == owner_->Tab();
+            QRect r = tabRect(i).adjusted(0, current ? 0 : 2, -1, 0);
+            p.fillRect(r.adjusted(1, 1, 0, current ? 1 : 0), current ? face : face.darker(106));
+            p.setPen(dark);
+            p.drawLine(r.topLeft() + QPoint(0, 2), r.bottomLeft());
+            p.drawLine(r.topLeft() + QPoint(2, 0), r.topRight() - QPoint(2, 0));
+            p.drawLine(r.topRight() + QPoint(0, 2), r.bottomRight());
+            p.drawPoint(r.topLeft() + QPoint(1, 1));
+            p.drawPoint(r.topRight() + QPoint(-1, 1));
+            if (current) {
+                p.setPen(face);
+                p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
+            }
+            p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : dark);
+            p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, owner_->TabCaption(i));
+            if (current && hasFocus()) {
+                p.setPen(QPen(dark, 1, Qt::DotLine));
+                p.drawRect(r.adjusted(3, 3, -4, -3));
+            }
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        for (int i = 0; i < owner_->Tabs(); ++i)
+            if (tabRect(i).contains(e->position().toPoint())) {
+                owner_->setTab(i);
+                return;
+            }
+        QWidget::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Left && owner_->Tab() > 0) owner_->setTab(owner_->Tab() - 1);
+        else if (e->key() == Qt::Key_Right && owner_->Tab() + 1 < owner_->Tabs()) owner_->setTab(owner_->Tab() + 1);
+        else QWidget::keyPressEvent(e);
+    }
+
+private:
+    VbTabControl* owner_;
+};
+}
+
+VbTabControl::VbTabControl(VbForm* form, const CtlSpec& spec, const QStringList& captions)
+    : VbControl(form, CtlKind::Other, spec.name, spec.index), captions_(captions)
+{
+    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    setWidget(new TabWidget(this, parent));
+    initGeometry(spec.rect);
+    initFont(spec.fontSize, spec.bold);
+    applyToWidget();
+}
+
+void VbTabControl::setTabHeightDesign(float twips)
+{
+    tabHeightDesign_ = tabHeight_ = twips;
+    widget()->update();
+}
+
+void VbTabControl::fitTabStrip(float horizontal, float vertical)
+{
+    tabMaxWidth_ = float(double(tabMaxWidthDesign_) * horizontal);
+    tabHeight_ = float(double(tabHeightDesign_) * vertical);
+    widget()->update();
+}
+
+void VbTabControl::addToPage(VbControl* control, int page)
+{
+    children_.push_back({control, page, false, 0});
+    if (page != tab_) moveChild(children_.back(), true);
+}
+
+int VbTabControl::pageOf(const VbControl* control) const
+{
+    for (const Child& c : children_)
+        if (c.control == control) return c.page;
+    return -1;
+}
+
+void VbTabControl::moveChild(Child& c, bool away)
+{
+    if (c.away == away) return;
+    if (away) {
+        c.awayFrom = c.control->Left();
+        c.control->setLeft(c.awayFrom - PageOffset);
+    } else {
+        // Back to its exact place, unless code moved it while it was away.
+        const float expected = c.awayFrom - PageOffset;
+        c.control->setLeft(c.control->Left() == expected ? c.awayFrom : c.control->Left() + PageOffset);
+    }
+    c.away = away;
+}
+
+void VbTabControl::setTab(int page)
+{
+    if (page < 0 || page >= Tabs() || page == tab_) return;
+    const int previous = tab_;
+    tab_ = page;
+    for (Child& c : children_) moveChild(c, c.page != page);
+    widget()->update();
+    for (auto& h : handlers_) h(previous);
+}
+
+void VbTabControl::onClick(std::function<void(int)> handler)
+{
+    handlers_.push_back(std::move(handler));
+}
+
+void VbTabControl::click()
+{
+    for (auto& h : handlers_) h(tab_);
+}
+
+void VbTabControl::fitChildLeft(VbControl* control, float scale)
+{
+    for (Child& c : children_) {
+        if (c.control != control) continue;
+        const bool away = c.away;
+        moveChild(c, false);
+        control->fitLeft(scale);
+        moveChild(c, away);
+        return;
+    }
+    control->fitLeft(scale);
+}
