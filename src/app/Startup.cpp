@@ -8,6 +8,8 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
+#include "display/TabFitting.h"
+#include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
@@ -83,6 +85,8 @@ void InitScreenAndForms()
     UseSupportFormulaForms();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
+    ApplyTabFormSettings(forms().get<Form12>());
+    ApplyTabFormSettings(forms().get<Form13>());
     ApplyFormSettings(forms().get<Form16>());
     ApplyFormSettings(forms().get<Form17>());
     ApplyDialogSettings(forms().get<Form24>());

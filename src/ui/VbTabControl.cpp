@@ -27,6 +27,19 @@ public:
     }
 
 protected:
+    // The caption's font, smaller where the wrapped caption would not fit its tab.
+    QFont captionFont(const QRect& r, const QString& caption) const
+    {
+        QFont f = font();
+        int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+        while (px > 6) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= r.height()) break;
+            --px;
+        }
+        return f;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -54,7 +67,9 @@ protected:
                 p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
             }
             p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : dark);
-            p.drawText(r.adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, owner_->TabCaption(i));
+            const QRect textRect = r.adjusted(4, 2, -4, -2);
+            p.setFont(captionFont(textRect, owner_->TabCaption(i)));
+            p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, owner_->TabCaption(i));
             if (current && hasFocus()) {
                 p.setPen(QPen(dark, 1, Qt::DotLine));
                 p.drawRect(r.adjusted(3, 3, -4, -3));

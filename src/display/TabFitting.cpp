@@ -1,0 +1,78 @@
+#include "display/TabFitting.h"
+
+#include "app/Fitting.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/Form20.h"
+#include "ui/VbForm.h"
+#include "ui/VbTabControl.h"
+
+namespace {
+void applyPickerTheme(VbForm& form)
+{
+    Form20& picker = forms().get<Form20>();
+    const QString theme = QString::number(picker.Picture1->BackColor().toSigned());
+    for (VbControl* c : form.controls()) {
+        if (c->Tag != QStringLiteral("1000")) continue;
+        auto* b = dynamic_cast<VbButton*>(c);
+        if (!b) continue;
+        b->setBackColor(picker.Picture2->BackColor());
+        b->setForeColor(picker.Picture3->BackColor());
+        b->setStyleProperty(QStringLiteral("ThemeColor"), theme);
+        const char* visual = nullptr;
+        const char* border = nullptr;
+        if (picker.Option1->Value()) visual = "False", border = "5";
+        else if (picker.Option2->Value()) visual = "True", border = "3";
+        else if (picker.Option3->Value()) visual = "False", border = "3";
+        if (!visual) continue;
+        b->setStyleProperty(QStringLiteral("UseVisualStyles"), QString::fromLatin1(visual));
+        b->setStyleProperty(QStringLiteral("BorderStyle"), QString::fromLatin1(border));
+    }
+}
+}
+
+void ApplyTabFormSettings(VbForm& form)
+{
+    MeasureScreen();
+    ApplyScalingAdjustment(ScalingAdjustment());
+    auto& s = shared();
+    const float h = s.HorizontalScale, v = s.VerticalScale, f = s.FontScale;
+
+    form.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
+    const TwipsRect& d = form.design();
+    form.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h), Sng(double(d.height) * v));
+
+    auto* tab = form.ctl<VbTabControl>(QStringLiteral("SSTab1"));
+    const QString scheme = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"));
+    const auto controls = form.controls();
+    for (VbControl* c : controls) {
+        if (f <= 1) c->fitFont(f);
+        c->fitTop(v);
+        c->fitWidth(h);
+        c->fitHeight(v);
+        if (f > 1) c->fitFont(f);
+        // A control on a page moves in the place it has while its page is shown.
+        if (tab && tab->pageOf(c) >= 0) tab->fitChildLeft(c, f);
+        else c->fitLeft(f);
+        MapSchemeColors(*c, scheme);
+        c->applyToWidget();
+    }
+
+    if (tab) {
+        tab->fitTabStrip(h, v);
+        // The captions' font once more by FontScale, on top of the pass.
+        tab->fitFont(Sng(double(tab->FontSize()) * f / tab->designFontSize()));
+        if (h == 0.8f) tab->fitWidth(Sng(double(h) * 0.8));
+        else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
+    }
+
+    applyPickerTheme(form);
+
+    if (tab) {
+        if (tab->Tab() != 0) tab->setTab(0);
+        else tab->click();
+    }
+    if (form.Name() == QStringLiteral("Form12") || form.Name() == QStringLiteral("Form13"))
+        form.setWindowState(VbForm::State::Maximized);
+}
