@@ -1,0 +1,641 @@
+#include "ScriptedUi.h"
+
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/TabFitting.h"
+#include "income/IncomeForm.h"
+#include "pension_business/PensionDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+using I = IncomeItem;
+
+// The box names and the values they feed, written out by hand so a wrong
+// binding in the window's own tables shows.
+struct Binding {
+    const char* box;
+    int index;
+    float SharedValues::*value;
+};
+
+const std::vector<Binding>& claimBindings()
+{
+    static const std::vector<Binding> b = {
+        {"ClaimEarned", 0, &SharedValues::ClaimWages},
+        {"ClaimEarned", 1, &SharedValues::ClaimSpouseWages},
+        {"ClaimTips", 0, &SharedValues::ClaimEmployeeTips},
+        {"ClaimTips", 1, &SharedValues::ClaimSpouseEmployeeTips},
+        {"ClaimOT", 0, &SharedValues::ClaimOvertimePremium},
+        {"ClaimOT", 1, &SharedValues::ClaimSpouseOvertimePremium},
+        {"ClaimEarnedExempt", 0, &SharedValues::ClaimFICAOnlyEarnings},
+        {"ClaimEarnedExempt", 1, &SharedValues::ClaimSpouseFICAOnlyEarnings},
+        {"ClaimSelf", 0, &SharedValues::ClaimBusinessIncome},
+        {"ClaimSelf", 1, &SharedValues::ClaimSpouseBusinessIncome},
+        {"ClaimST", 0, &SharedValues::ClaimShortTermGains},
+        {"ClaimST", 1, &SharedValues::ClaimSpouseShortTermGains},
+        {"ClaimLT", 0, &SharedValues::ClaimLongTermGains},
+        {"ClaimLT", 1, &SharedValues::ClaimSpouseLongTermGains},
+        {"ClaimMilitary", 0, &SharedValues::ClaimMilitaryPay},
+        {"ClaimMilitary", 1, &SharedValues::ClaimSpouseMilitaryPay},
+        {"ClaimTotalPension", 0, &SharedValues::ClaimPensionIncome},
+        {"ClaimTotalPension", 1, &SharedValues::ClaimSpousePensionIncome},
+        {"ClaimFedOnly", 0, &SharedValues::ClaimFederalOnlyIncome},
+        {"ClaimFedOnly", 1, &SharedValues::ClaimSpouseFederalOnlyIncome},
+        {"ClaimStOnly", 0, &SharedValues::ClaimStateOnlyIncome},
+        {"ClaimStOnly", 1, &SharedValues::ClaimSpouseStateOnlyIncome},
+        {"ClaimFree", 0, &SharedValues::ClaimTaxFreeIncome},
+        {"ClaimFree", 1, &SharedValues::ClaimSpouseTaxFreeIncome},
+        {"ClaimSS", 0, &SharedValues::ClaimSocialSecurityBenefits},
+        {"ClaimSS", 1, &SharedValues::ClaimSpouseSocialSecurityBenefits},
+        {"ClaimSSChild", 0, &SharedValues::ClaimChildrenSocialSecurity},
+        {"ClaimSSChild", 1, &SharedValues::ClaimSpouseChildrenSocialSecurity},
+        {"ClaimPriorMaint", 0, &SharedValues::ClaimNonFICATaxableIncome},
+        {"ClaimPriorMaint", 1, &SharedValues::ClaimSpouseNonFICATaxableIncome},
+        {"ClaimPriorChildSupport", -1, &SharedValues::ClaimPriorChildSupportPaid},
+        {"ClaimPriorHealth", -1, &SharedValues::ClaimOtherChildrenHealthInsurance},
+        {"ClaimLifeIns", -1, &SharedValues::ClaimLifeInsurancePaid},
+        {"ClaimMandDues", -1, &SharedValues::ClaimMandatoryWithholdings},
+        {"ClaimContributions", -1, &SharedValues::ClaimMandatoryHealthCare},
+        {"ClaimPriorMaintPaid", -1, &SharedValues::ClaimPriorAlimonyPaidBefore2019},
+        {"ClaimPriorMaintPaid1", -1, &SharedValues::ClaimSpousePriorAlimonyPaidBefore2019},
+        {"ClaimPriorMaintPaid2", -1, &SharedValues::ClaimPriorAlimonyPaidAfter2018},
+        {"ClaimPriorMaintPaid3", -1, &SharedValues::ClaimSpousePriorAlimonyPaidAfter2018},
+        {"ClaimIRADeduct", -1, &SharedValues::ClaimIRADeduction},
+        {"ClaimOtherDeduct", -1, &SharedValues::ClaimOtherAdjustments},
+        {"ClaimSelfRetirementDeduct", -1, &SharedValues::ClaimSERetirementDeduction},
+        {"ClaimSelfHealthDeduct", -1, &SharedValues::ClaimSEHealthDeduction},
+        {"ClaimItemizedAmount", -1, &SharedValues::ClaimItemizedTotal},
+        {"ClaimOtherCredits", -1, &SharedValues::ClaimOtherFederalCredits},
+    };
+    return b;
+}
+
+const std::vector<Binding>& payerBindings()
+{
+    static const std::vector<Binding> b = {
+        {"PayerEarned", 0, &SharedValues::PayerWages},
+        {"PayerEarned", 1, &SharedValues::PayerSpouseWages},
+        {"PayerTips", 0, &SharedValues::PayerEmployeeTips},
+        {"PayerTips", 1, &SharedValues::PayerSpouseEmployeeTips},
+        {"PayerOT", 0, &SharedValues::PayerOvertimePremium},
+        {"PayerOT", 1, &SharedValues::PayerSpouseOvertimePremium},
+        {"PayerEarnedExempt", 0, &SharedValues::PayerFICAOnlyEarnings},
+        {"PayerEarnedExempt", 1, &SharedValues::PayerSpouseFICAOnlyEarnings},
+        {"PayerSelf", 0, &SharedValues::PayerBusinessIncome},
+        {"PayerSelf", 1, &SharedValues::PayerSpouseBusinessIncome},
+        {"PayerST", 0, &SharedValues::PayerShortTermGains},
+        {"PayerST", 1, &SharedValues::PayerSpouseShortTermGains},
+        {"PayerLT", 0, &SharedValues::PayerLongTermGains},
+        {"PayerLT", 1, &SharedValues::PayerSpouseLongTermGains},
+        {"PayerMilitary", 0, &SharedValues::PayerMilitaryPay},
+        {"PayerMilitary", 1, &SharedValues::PayerSpouseMilitaryPay},
+        {"PayerTotalPension", 0, &SharedValues::PayerPensionIncome},
+        {"PayerTotalPension", 1, &SharedValues::PayerSpousePensionIncome},
+        {"PayerFedOnly", 0, &SharedValues::PayerFederalOnlyIncome},
+        {"PayerFedOnly", 1, &SharedValues::PayerSpouseFederalOnlyIncome},
+        {"PayerFree", 0, &SharedValues::PayerTaxFreeIncome},
+        {"PayerFree", 1, &SharedValues::PayerSpouseTaxFreeIncome},
+        {"PayerSS", 0, &SharedValues::PayerSocialSecurityBenefits},
+        {"PayerSS", 1, &SharedValues::PayerSpouseSocialSecurityBenefits},
+        {"PayerSSChild", 0, &SharedValues::PayerChildrenSocialSecurity},
+        {"PayerSSChild", 1, &SharedValues::PayerSpouseChildrenSocialSecurity},
+        {"PayerPriorMaint", 0, &SharedValues::PayerNonFICATaxableIncome},
+        {"PayerPriorMaint", 1, &SharedValues::PayerSpouseNonFICATaxableIncome},
+        {"PayerPriorChildSupport", -1, &SharedValues::PayerPriorChildSupportPaid},
+        {"PayerPriorHealth", -1, &SharedValues::PayerOtherChildrenHealthInsurance},
+        {"PayerLifeIns", -1, &SharedValues::PayerLifeInsurancePaid},
+        {"PayerMandDues", -1, &SharedValues::PayerMandatoryWithholdings},
+        {"PayerContributions", -1, &SharedValues::PayerMandatoryHealthCare},
+        {"PayerPriorMaintPaid", -1, &SharedValues::PayerPriorAlimonyPaidBefore2019},
+        {"PayerPriorMaintPaid1", -1, &SharedValues::PayerSpousePriorAlimonyPaidBefore2019},
+        {"PayerPriorMaintPaid2", -1, &SharedValues::PayerPriorAlimonyPaidAfter2018},
+        {"PayerPriorMaintPaid3", -1, &SharedValues::PayerSpousePriorAlimonyPaidAfter2018},
+        {"PayerIRADeduct", -1, &SharedValues::PayerIRADeduction},
+        {"PayerOtherDeduct", -1, &SharedValues::PayerOtherAdjustments},
+        {"PayerSelfRetirementDeduct", -1, &SharedValues::PayerSERetirementDeduction},
+        {"PayerSelfHealthDeduct", -1, &SharedValues::PayerSEHealthDeduction},
+        {"PayerItemizedAmount", -1, &SharedValues::PayerItemizedTotal},
+        {"PayerOtherCredits", -1, &SharedValues::PayerOtherFederalCredits},
+    };
+    return b;
+}
+
+VbTextBox* textBox(VbForm& f, const char* name, int index = -1)
+{
+    auto* b = f.ctl<VbTextBox>(QString::fromLatin1(name), index);
+    EXPECT_NE(b, nullptr) << name << " " << index;
+    return b;
+}
+
+TEST(IncomeBoxes, EveryBoxReadsIntoItsOwnValueOnBothWindows)
+{
+    for (int party = 0; party < 2; ++party) {
+        freshUi();
+        IncomeForm& f = IncomeFormOf(party);
+        const auto& bindings = party == 0 ? claimBindings() : payerBindings();
+        // Each box a distinct amount, typed with the signs people type.
+        for (size_t i = 0; i < bindings.size(); ++i)
+            textBox(f, bindings[i].box, bindings[i].index)->setText(QStringLiteral("$ 1,0%1.5").arg(i, 2, 10, QChar(u'0')));
+        f.AssignPopUpVars(0);
+        f.AssignPopUpVars(1);
+        for (size_t i = 0; i < bindings.size(); ++i)
+            EXPECT_EQ(shared().*bindings[i].value, float(1000 + i) + 0.5f) << bindings[i].box << " " << bindings[i].index;
+    }
+}
+
+TEST(IncomeBoxes, StateOnlyIncomeIsDoubleOnTheOtherPartysWindowOnly)
+{
+    freshUi();
+    IncomeFormOf(0).box(I::StOnly, 0)->setText(QStringLiteral("1234567.89"));
+    IncomeFormOf(1).box(I::StOnly, 0)->setText(QStringLiteral("1234567.89"));
+    IncomeFormOf(1).box(I::StOnly, 1)->setText(QStringLiteral("0.1"));
+    IncomeFormOf(0).AssignPopUpVars(0);
+    IncomeFormOf(1).AssignPopUpVars(0);
+    IncomeFormOf(1).AssignPopUpVars(1);
+    EXPECT_EQ(shared().ClaimStateOnlyIncome, 1234567.875f);
+    EXPECT_EQ(shared().PayerStateOnlyIncome, 1234567.89);
+    EXPECT_EQ(shared().PayerSpouseStateOnlyIncome, 0.1);
+}
+
+TEST(IncomeBoxes, ReadingKeepsTheValueOfATextThatIsNoNumber)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {{"$ 1,250.50", 1250.5f}, {"1 000", 1000}, {"-300", -300}, {"", -300}, {"12abc", -300}, {"1,2,3", 123}};
+    for (const auto& c : cases) {
+        f.box(I::Earned, 0)->setText(QString::fromLatin1(c.text));
+        f.AssignPopUpVars(0);
+        EXPECT_EQ(shared().ClaimWages, c.value) << c.text;
+    }
+    // Column 1 leaves column 0's income values alone.
+    f.box(I::Earned, 0)->setText(QStringLiteral("5"));
+    f.AssignPopUpVars(1);
+    EXPECT_EQ(shared().ClaimWages, 123.0f);
+    // The count boxes store 0 for anything but a number, halves to even.
+    for (auto [text, count] : {std::pair{"2.5", 2}, {"3.5", 4}, {"", 0}, {"x", 0}}) {
+        f.ChildLT6->setText(QString::fromLatin1(text));
+        f.AssignPopUpVars(0);
+        EXPECT_EQ(shared().ClaimChildrenUnder6, count) << text;
+    }
+}
+
+TEST(IncomeBoxes, EarnedIncomeCreditChildrenOnlyWhileChecked)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(1);
+    shared().PayerEICChildren = 3;
+    f.EICTwo->setValue(true);
+    f.AssignPopUpVars(0);
+    EXPECT_EQ(shared().PayerEICChildren, 3);
+    f.EICCheck->setValue(1);
+    EXPECT_TRUE(f.EICTwo->Visible());
+    f.AssignPopUpVars(0);
+    EXPECT_EQ(shared().PayerEICChildren, 2);
+    ClearOptionGroup({f.EICNone, f.EICOne, f.EICTwo, f.EICThree});
+    f.AssignPopUpVars(0);
+    EXPECT_EQ(shared().PayerEICChildren, 0);
+    f.EICCheck->setValue(0);
+    EXPECT_FALSE(f.EICTwo->Visible());
+}
+
+TEST(IncomeTotals, BoxesFollowTheirValuesAndTheGrossIncomeTheMarkedPeriod)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    auto& s = shared();
+    s.ClaimWages = 1234.5f;
+    s.ClaimEmployeeTips = -250.5f;
+    s.ClaimFICAOnlyEarnings = 0.5f;
+    s.ClaimLongTermGains = 500;
+    s.ClaimSpouseWages = 100;
+    f.box(I::Earned, 0)->setText(QStringLiteral("999")); // the text is only tested
+    f.box(I::Tips, 0)->setText(QStringLiteral("-250.5"));
+    f.box(I::EarnedExempt, 0)->setText(QStringLiteral("$ .50"));
+    f.box(I::LT, 0)->setText(QString()); // emptied: value 0
+    f.box(I::ST, 0)->setText(QStringLiteral("abc"));
+    s.ClaimShortTermGains = 77;
+    f.AddIncomeVars(0);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 1,234.50"));
+    EXPECT_EQ(f.box(I::Tips, 0)->Text(), QStringLiteral("-$ 250.50"));
+    EXPECT_EQ(f.box(I::EarnedExempt, 0)->Text(), QStringLiteral("$ .50"));
+    EXPECT_EQ(f.box(I::ST, 0)->Text(), QString());
+    EXPECT_EQ(s.ClaimLongTermGains, 0.0f);
+    EXPECT_EQ(s.ClaimShortTermGains, 0.0f);
+    EXPECT_EQ(s.ClaimTotalIncome, 984.5f);
+    EXPECT_EQ(f.Total[0]->Text(), QStringLiteral("$ 984.50"));
+    // Column 1 was not rewritten, but its total is formed too; it never enters the gross income.
+    EXPECT_EQ(s.ClaimSpouseTotalIncome, 100.0f);
+    EXPECT_EQ(s.ClaimGrossIncome, 984.5f * 12);
+
+    const struct {
+        VbMenu* item;
+        float total, gross;
+    } cases[] = {{f.Monthly, 1000, 12000}, {f.SemiWeekly, 2000, 52142.855f}, {f.Weekly, 1000, 52142.855f},
+        {f.Hourly, 25, 52142.855f}, {f.Yearly, 52000, 52000}};
+    for (const auto& c : cases) {
+        for (VbMenu* m : {f.Yearly, f.Monthly, f.SemiWeekly, f.Weekly, f.Hourly}) m->setChecked(m == c.item);
+        for (int i = 0; i < IncomeItemCount; ++i) f.box(IncomeItem(i), 0)->setText(QString());
+        f.box(I::Earned, 0)->setText(QStringLiteral("0"));
+        s.ClaimWages = c.total;
+        f.AddIncomeVars(0);
+        EXPECT_EQ(s.ClaimGrossIncome, c.gross) << c.item->Caption().toStdString();
+    }
+    // A call for column 1 forms the party's gross income as well.
+    s.ClaimWages = 100;
+    f.AddIncomeVars(1);
+    EXPECT_EQ(s.ClaimGrossIncome, 100.0f);
+}
+
+TEST(IncomePeriods, CommandsConvertEveryPeriodAmountAndShowIt)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    auto& s = shared();
+    EXPECT_EQ(f.Period(), IncomePeriod::Monthly);
+    QTest::keyClicks(f.box(I::Earned, 0)->edit(), QStringLiteral("1,000"));
+    QTest::keyClicks(f.box(I::SS, 1)->edit(), QStringLiteral("100"));
+    QTest::keyClicks(f.deductionBox(FormulaDeduction::LifeIns)->edit(), QStringLiteral("1,250"));
+    QTest::keyClicks(f.deductionBox(FormulaDeduction::MandDues)->edit(), QStringLiteral("40"));
+    f.deductionBox(FormulaDeduction::MandDues)->setText(QStringLiteral("abc"));
+    QTest::keyClicks(f.yearlyBox(YearlyBox::IRADeduct)->edit(), QStringLiteral("7000"));
+    EXPECT_EQ(s.ClaimWages, 1000.0f);
+    EXPECT_EQ(s.ClaimMandatoryWithholdings, 40.0f);
+
+    f.PeriodCommand(IncomePeriod::Weekly);
+    EXPECT_EQ(s.ClaimWages, 230.13699f);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 230.14"));
+    EXPECT_EQ(s.ClaimSpouseSocialSecurityBenefits, Sng(100 * double(IncomePeriodFactor(IncomePeriod::Monthly, IncomePeriod::Weekly))));
+    EXPECT_EQ(s.ClaimMandatoryWithholdings, 0.0f);
+    EXPECT_EQ(f.deductionBox(FormulaDeduction::MandDues)->Text(), QStringLiteral("$ .00"));
+    EXPECT_EQ(f.TimeLabel->Caption(), QStringLiteral("WEEKLY"));
+    EXPECT_EQ(f.TimeLabel2->Caption(), QStringLiteral("WEEKLY"));
+    EXPECT_TRUE(f.Weekly->Checked());
+    EXPECT_FALSE(f.Monthly->Checked());
+    // The gross income was formed before the conversion, by the old period.
+    EXPECT_EQ(s.ClaimGrossIncome, 12000.0f);
+
+    f.PeriodCommand(IncomePeriod::Monthly);
+    EXPECT_EQ(s.ClaimWages, 1000.0000610f);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 1,000.00"));
+    EXPECT_EQ(s.ClaimIRADeduction, 7000.0f);
+
+    // The marked item again: factor 1, the deduction boxes in the item pattern.
+    f.deductionBox(FormulaDeduction::LifeIns)->setText(QStringLiteral("1,250"));
+    s.ClaimLifeInsurancePaid = 1250;
+    f.PeriodCommand(IncomePeriod::Monthly);
+    EXPECT_EQ(s.IncomePeriodFactor, 1.0f);
+    EXPECT_EQ(f.deductionBox(FormulaDeduction::LifeIns)->Text(), QStringLiteral("$ 1,250.00"));
+
+    f.PeriodCommand(IncomePeriod::Hourly);
+    f.box(I::Earned, 0)->setText(QStringLiteral("25"));
+    s.ClaimWages = 25;
+    f.Yearly_Click();
+    EXPECT_EQ(s.ClaimWages, 52142.859f);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 52,142.86"));
+    EXPECT_EQ(f.TimeLabel->Caption(), QStringLiteral("YEARLY"));
+}
+
+TEST(IncomeBoxes, PastedAmountReachesTheValueAndCodeWritesReachNothing)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2,500"));
+    f.box(I::Earned, 0)->edit()->paste();
+    EXPECT_EQ(shared().PayerWages, 2500.0f);
+    f.AddIncomeVars(0);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 2,500.00"));
+    EXPECT_EQ(shared().PayerWages, 2500.0f);
+    // A rounded text written by code does not overwrite the value it shows.
+    shared().PayerWages = 230.13699f;
+    f.AddIncomeVars(0);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 230.14"));
+    EXPECT_EQ(shared().PayerWages, 230.13699f);
+    f.box(I::Earned, 0)->setText(QStringLiteral("999"));
+    EXPECT_EQ(shared().PayerWages, 230.13699f);
+}
+
+TEST(IncomeBoxes, TypedDoubleQuoteBecomesAnApostrophe)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    QTest::keyClicks(f.box(I::Earned, 0)->edit(), QStringLiteral("1\"2"));
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("1'2"));
+}
+
+class IncomeKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        freshUi();
+        form = &IncomeFormOf(0);
+        form->ShowNewSpouseColumn(true);
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    void TearDown() override { form->hide(); }
+    QWidget* focusAfterEnter(VbTextBox* from)
+    {
+        from->SetFocus();
+        QTest::keyClick(from->edit(), Qt::Key_Return);
+        return QApplication::focusWidget();
+    }
+    IncomeForm* form = nullptr;
+};
+
+TEST_F(IncomeKeys, EnterMovesDownTheColumnAndRetotals)
+{
+    IncomeForm& f = *form;
+    using D = FormulaDeduction;
+    const struct {
+        VbTextBox* from;
+        QWidget* to;
+    } cases[] = {
+        {f.box(I::SS, 0), f.box(I::SSChild, 0)->edit()},
+        {f.box(I::SS, 1), f.box(I::PriorMaint, 1)->edit()},
+        {f.box(I::Military, 0), f.box(I::FedOnly, 0)->edit()},
+        {f.box(I::TotalPension, 1), f.box(I::FedOnly, 1)->edit()},
+        {f.box(I::EarnedExempt, 0), f.box(I::Self, 0)->edit()},
+        {f.box(I::PriorMaint, 0), f.Total[0]->edit()},
+        {f.yearlyBox(YearlyBox::IRADeduct), f.yearlyBox(YearlyBox::OtherDeduct)->edit()},
+        {f.yearlyBox(YearlyBox::OtherDeduct), f.yearlyBox(YearlyBox::OtherDeduct)->edit()},
+        {f.yearlyBox(YearlyBox::OtherCredits), f.yearlyBox(YearlyBox::OtherCredits)->edit()},
+        {f.deductionBox(D::PriorMaintPaid2), f.deductionBox(D::PriorHealth)->edit()},
+        {f.deductionBox(D::PriorMaintPaid3), f.deductionBox(D::PriorHealth)->edit()},
+        {f.deductionBox(D::Contributions), f.deductionBox(D::PriorMaintPaid)->edit()},
+    };
+    f.SSTab1->setTab(0);
+    for (const auto& c : cases) {
+        if (c.from == f.yearlyBox(YearlyBox::IRADeduct)) f.SSTab1->setTab(1);
+        if (c.from == f.yearlyBox(YearlyBox::OtherCredits)) f.SSTab1->setTab(2);
+        if (c.from == f.deductionBox(D::PriorMaintPaid2)) f.SSTab1->setTab(3);
+        EXPECT_EQ(focusAfterEnter(c.from), c.to) << c.from->name().toStdString() << c.from->index();
+    }
+    // Enter stores and retotals the column; in a box read only by the
+    // deduction procedures it stores nothing.
+    f.SSTab1->setTab(0);
+    f.box(I::Earned, 0)->setText(QStringLiteral("100"));
+    focusAfterEnter(f.box(I::Earned, 0));
+    EXPECT_EQ(shared().ClaimWages, 100.0f);
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 100.00"));
+    EXPECT_EQ(shared().ClaimTotalIncome, 100.0f);
+    f.SSTab1->setTab(2);
+    f.yearlyBox(YearlyBox::OtherCredits)->setText(QStringLiteral("500"));
+    focusAfterEnter(f.yearlyBox(YearlyBox::OtherCredits));
+    EXPECT_EQ(shared().ClaimOtherFederalCredits, 0.0f);
+}
+
+TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)
+{
+    VbTextBox* b = form->box(I::Earned, 0);
+    b->setText(QStringLiteral("$ 1,234.50"));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(b->edit(), &in);
+    EXPECT_EQ(b->edit()->cursorPosition(), 1);
+    EXPECT_FALSE(b->edit()->hasSelectedText());
+}
+
+TEST(IncomeWindow, EveryActivationMakesTheWindowYearlyAndClosingHidesIt)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    auto& s = shared();
+    PensionDialog& pensions = PensionDialogOf(0);
+    u.modalActions.push_back([&](VbForm&) {
+        // Shown: yearly already.
+        EXPECT_EQ(f.Period(), IncomePeriod::Yearly);
+        f.Monthly_Click();
+        f.box(I::Earned, 0)->setText(QStringLiteral("1000"));
+        s.ClaimWages = 1000;
+        f.Test_Click(); // the pension dialog, shown modally and closed
+        EXPECT_EQ(f.Period(), IncomePeriod::Yearly);
+        EXPECT_EQ(s.ClaimWages, 12000.0f);
+        EXPECT_EQ(f.TimeLabel->Caption(), QStringLiteral("YEARLY"));
+        f.Monthly_Click();
+        f.Exitout_Click();
+    });
+    u.modalActions.push_back([&](VbForm& dialog) {
+        EXPECT_EQ(&dialog, &pensions);
+        dialog.Hide();
+    });
+    f.Show(true);
+    EXPECT_EQ(u.modalForms, (std::vector<QString>{QStringLiteral("Form12"), QStringLiteral("Form24")}));
+    // Closed on Monthly: yearly again, still loaded, hidden.
+    EXPECT_EQ(f.Period(), IncomePeriod::Yearly);
+    EXPECT_EQ(s.ClaimWages, 12000.0f);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form12")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 12,000.00"));
+
+    // The close box takes the same road and keeps the window.
+    f.Monthly_Click();
+    EXPECT_FALSE(Unload(f));
+    EXPECT_EQ(f.Period(), IncomePeriod::Yearly);
+}
+
+TEST(IncomeWindow, PageHandlingEnablesThePagesControlsAndMenus)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    const struct {
+        int page;
+        bool time, impute;
+    } cases[] = {{1, false, false}, {2, false, false}, {3, true, false}, {0, true, true}};
+    for (const auto& c : cases) {
+        f.SSTab1->setTab(c.page);
+        EXPECT_EQ(f.Time->Enabled(), c.time) << c.page;
+        EXPECT_EQ(f.Impute->Enabled(), c.impute) << c.page;
+        EXPECT_TRUE(f.Exitout->Enabled());
+        EXPECT_EQ(f.GrossFrame->Enabled(), c.page == 0);
+        EXPECT_EQ(f.AllowableFrame->Enabled(), c.page == 3);
+        EXPECT_EQ(f.AgesBox->Enabled(), c.page == 2);
+    }
+    // The self-employed deductions follow the business income of either column.
+    f.SSTab1->setTab(1);
+    EXPECT_FALSE(f.SelfDeductionFrame->Enabled());
+    EXPECT_FALSE(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible());
+    shared().ClaimSpouseBusinessIncome = 0.01f;
+    f.SSTab1->setTab(0);
+    f.SSTab1->setTab(1);
+    EXPECT_TRUE(f.SelfDeductionFrame->Enabled());
+    EXPECT_TRUE(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible());
+    EXPECT_TRUE(f.Text2->Visible());
+    // Form12's page handling is Form13's.
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form13")));
+}
+
+TEST(IncomeWindow, DeductionOptionsShowTheItemizedEntry)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(1);
+    f.ItemizedDeduction->setValue(true);
+    EXPECT_TRUE(f.yearlyBox(YearlyBox::ItemizedAmount)->Visible());
+    EXPECT_FALSE(f.yearlyBox(YearlyBox::ItemizedAmount)->Locked());
+    EXPECT_TRUE(f.StateTaxNote->Visible());
+    EXPECT_EQ(f.StateTaxNote->name(), QStringLiteral("Label12"));
+    f.yearlyBox(YearlyBox::ItemizedAmount)->setText(QStringLiteral("30000"));
+    f.AssignDeductVars();
+    EXPECT_EQ(shared().PayerItemizedTotal, 30000.0f);
+    EXPECT_EQ(f.yearlyBox(YearlyBox::ItemizedAmount)->Text(), QStringLiteral("$ 30,000"));
+    f.StandardDeduction->setValue(true);
+    EXPECT_FALSE(f.yearlyBox(YearlyBox::ItemizedAmount)->Visible());
+    EXPECT_EQ(f.yearlyBox(YearlyBox::ItemizedAmount)->Text(), QString());
+    EXPECT_FALSE(f.MortgageNote->Visible());
+}
+
+TEST(IncomeWindow, DeductionBoxesShowTheirValuesOrDollarSign)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    auto& s = shared();
+    // Read boxes take the number; the formula deductions only show their kept value.
+    f.yearlyBox(YearlyBox::IRADeduct)->setText(QStringLiteral("1,250"));
+    f.yearlyBox(YearlyBox::OtherDeduct)->setText(QStringLiteral("abc"));
+    s.ClaimOtherAdjustments = 99;
+    f.yearlyBox(YearlyBox::SelfRetirementDeduct)->setText(QStringLiteral("3000"));
+    f.deductionBox(FormulaDeduction::LifeIns)->setText(QStringLiteral("800"));
+    s.ClaimLifeInsurancePaid = 812.4f;
+    f.deductionBox(FormulaDeduction::PriorHealth)->setText(QString());
+    s.ClaimOtherChildrenHealthInsurance = 55;
+    f.yearlyBox(YearlyBox::ItemizedAmount)->setText(QStringLiteral("20000"));
+    f.AssignDeductBoxes();
+    EXPECT_EQ(s.ClaimIRADeduction, 1250.0f);
+    EXPECT_EQ(f.yearlyBox(YearlyBox::IRADeduct)->Text(), QStringLiteral("$ 1,250"));
+    EXPECT_EQ(s.ClaimOtherAdjustments, 0.0f);
+    EXPECT_EQ(f.yearlyBox(YearlyBox::OtherDeduct)->Text(), QStringLiteral("$"));
+    EXPECT_EQ(s.ClaimLifeInsurancePaid, 812.4f);
+    EXPECT_EQ(f.deductionBox(FormulaDeduction::LifeIns)->Text(), QStringLiteral("$ 812"));
+    EXPECT_EQ(s.ClaimOtherChildrenHealthInsurance, 0.0f);
+    EXPECT_EQ(f.deductionBox(FormulaDeduction::PriorHealth)->Text(), QStringLiteral("$"));
+    // No business income: no self-employed deductions, though the box keeps its text.
+    EXPECT_EQ(s.ClaimSERetirementDeduction, 0.0f);
+    EXPECT_EQ(f.yearlyBox(YearlyBox::SelfRetirementDeduct)->Text(), QStringLiteral("$ 3,000"));
+    // The standard deduction is chosen: the itemized amount shows but counts 0.
+    EXPECT_EQ(s.ClaimItemizedTotal, 0.0f);
+    EXPECT_EQ(f.yearlyBox(YearlyBox::ItemizedAmount)->Text(), QStringLiteral("$ 20,000"));
+
+    s.ClaimBusinessIncome = 1;
+    f.AssignDeductBoxes();
+    EXPECT_EQ(s.ClaimSERetirementDeduction, 3000.0f);
+}
+
+TEST(IncomeWindow, AgeBoxesExcludeEachOtherAndSetTheBirthGroup)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    PensionDialog& pensions = PensionDialogOf(0);
+    f.SD->setValue(1);
+    EXPECT_EQ(pensions.BirthGroup(), 4);
+    f.SD4652->setValue(1);
+    EXPECT_EQ(f.SD4652->Value(), 1);
+    EXPECT_EQ(f.SD->Value(), 0);
+    EXPECT_EQ(pensions.BirthGroup(), 1);
+    f.SD4652->setValue(0);
+    EXPECT_EQ(f.SD->Value(), 0);
+    EXPECT_EQ(pensions.BirthGroup(), 2);
+}
+
+TEST(IncomeWindow, JointFilerColumnShowsHidesAndShiftsBackToItsPlace)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    IncomeForm& f = IncomeFormOf(1);
+    ApplyTabFormSettings(f);
+    f.ShowNewSpouseColumn(false);
+    EXPECT_FALSE(f.box(I::Earned, 1)->Visible());
+    EXPECT_FALSE(f.Total[1]->Visible());
+    EXPECT_FALSE(f.deductionBox(FormulaDeduction::PriorMaintPaid3)->Visible());
+    EXPECT_FALSE(f.MFJLabel6->Visible());
+    EXPECT_FALSE(f.SpouseAge65->Visible());
+    f.ShowNewSpouseColumn(true);
+    EXPECT_TRUE(f.box(I::Earned, 1)->Visible());
+    EXPECT_TRUE(f.SpouseAge65->Visible());
+    EXPECT_FALSE(f.box(I::SSChild, 1)->Visible());
+
+    std::vector<std::pair<VbControl*, float>> before;
+    for (VbControl* c : f.controls()) before.emplace_back(c, c->Left());
+    f.ShiftIncomeColumns(1);
+    int moved = 0;
+    for (auto [c, left] : before) {
+        if (c->Left() == left) continue;
+        ++moved;
+        // 500 design twips at the fitted 1.28.
+        EXPECT_FLOAT_EQ(c->Left() - left, 640.f) << c->name().toStdString();
+    }
+    EXPECT_EQ(moved, 72);
+    EXPECT_FLOAT_EQ(f.ctl<VbLabel>(QStringLiteral("labelP6"))->Left(), (120 + 500) * 1.28f);
+    EXPECT_FLOAT_EQ(f.SD4652->Left(), (240 + 500) * 1.28f);
+    // The shared scales are left alone; a refit keeps the move.
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.28f);
+    f.ShiftIncomeColumns(0);
+    ApplyTabFormSettings(f);
+    f.ShiftIncomeColumns(2);
+    for (auto [c, left] : before) EXPECT_FLOAT_EQ(c->Left(), left) << c->name().toStdString();
+}
+
+TEST(IncomeFitting, TabbedWindowAtEightyPercent)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {800, 600, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BackColor"), QStringLiteral("255"));
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("VisualStyle"), QStringLiteral("True"));
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QStringLiteral("QV"));
+    IncomeForm& f = IncomeFormOf(0);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    ApplyTabFormSettings(f);
+    EXPECT_FLOAT_EQ(f.Width(), f.design().width * 0.8f);
+    EXPECT_FLOAT_EQ(f.SSTab1->Width(), 11280 * 0.64f);
+    EXPECT_FLOAT_EQ(f.SSTab1->TabHeight(), 540 * 0.8f);
+    // A box in the fourth page's frame, and a label placed on the third page itself.
+    EXPECT_FLOAT_EQ(f.deductionBox(FormulaDeduction::PriorHealth)->Left(), 8130 * 0.8f);
+    EXPECT_FLOAT_EQ(f.Label17->Left(), 3840 * 0.8f - 75000);
+    f.SSTab1->setTab(2);
+    EXPECT_FLOAT_EQ(f.Label17->Left(), 3840 * 0.8f);
+    f.SSTab1->setTab(0);
+    // The picker is loaded hidden and themes the two buttons.
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_FALSE(forms().find(QStringLiteral("Form20"))->isVisible());
+    EXPECT_EQ(f.Test->BackColor(), VbColor(255));
+    EXPECT_EQ(f.ButtonPlus1->BackColor(), VbColor(255));
+    EXPECT_TRUE(f.Test->UseVisualStyles());
+    EXPECT_EQ(f.Test->BorderStyle(), 3);
+    // Ends on the first page with its page handling run; the scheme colours the tabs.
+    EXPECT_EQ(f.SSTab1->Tab(), 0);
+    EXPECT_TRUE(f.Impute->Enabled());
+    EXPECT_EQ(f.SSTab1->BackColor(), Colors::ProgramFace);
+    EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
+    f.Form_Activate();
+    EXPECT_EQ(f.WindowState(), VbForm::State::Normal);
+}
+
+TEST(IncomeFitting, PickerReadsTheStyleBackAndRewritesAForeignScheme)
+{
+    const struct {
+        const char* visual;
+        const char* border;
+        int option;
+    } cases[] = {{"True", "5", 2}, {"False", "3", 3}, {"False", "4", 1}, {"", "", 1}};
+    for (const auto& c : cases) {
+        freshUi();
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("VisualStyle"), QString::fromLatin1(c.visual));
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BorderStyle"), QString::fromLatin1(c.border));
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QStringLiteral("qv"));
+        ApplyTabFormSettings(IncomeFormOf(1));
+        auto* picker = forms().find(QStringLiteral("Form20"));
+        ASSERT_NE(picker, nullptr);
+        for (int o = 1; o <= 3; ++o)
+            EXPECT_EQ(picker->ctl<VbOptionButton>(QStringLiteral("Option%1").arg(o))->Value(), o == c.option)
+                << c.visual << c.border << o;
+        EXPECT_EQ(GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")), QStringLiteral("Sys"));
+    }
+}
+}
