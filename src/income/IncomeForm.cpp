@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "income/Form23.h"
 #include "income/IncomeDialogs.h"
 #include "income/IncomeTwin.h"
 #include "pension_business/PartyWindows.h"
@@ -592,17 +593,17 @@ void IncomeForm::AssignPopUpVars(int16_t column)
 {
     double v = 0;
     for (int i = 0; i < IncomeItemCount; ++i)
-        if (ReadAmountText(box(IncomeItem(i), column)->Text(), v)) values_.item(IncomeItem(i), column).set(v);
+        if (ReadEntryValue(box(IncomeItem(i), column)->Text(), v)) values_.item(IncomeItem(i), column).set(v);
     for (int i = 0; i < FormulaDeductionCount; ++i)
-        if (ReadAmountText(deductionBox(FormulaDeduction(i))->Text(), v)) values_.deduction(FormulaDeduction(i)).set(v);
+        if (ReadEntryValue(deductionBox(FormulaDeduction(i))->Text(), v)) values_.deduction(FormulaDeduction(i)).set(v);
     for (YearlyBox b : {Y::IRADeduct, Y::OtherDeduct, Y::SelfRetirementDeduct, Y::SelfHealthDeduct, Y::ItemizedAmount,
              Y::OtherCredits})
-        if (ReadAmountText(yearlyBox(b)->Text(), v)) values_.yearlyValue(b).set(v);
-    if (ReadAmountText(yearlyBox(Y::ItemizedNoLimit)->Text(), v))
+        if (ReadEntryValue(yearlyBox(b)->Text(), v)) values_.yearlyValue(b).set(v);
+    if (ReadEntryValue(yearlyBox(Y::ItemizedNoLimit)->Text(), v))
         values_.yearlyValue(Y::ItemizedNoLimit).set(twin_.noLimitReadsAmount ? v : 0.0);
 
     SharedValues& s = shared();
-    auto count = [](VbTextBox* b) { double n = 0; return ReadAmountText(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
+    auto count = [](VbTextBox* b) { double n = 0; return ReadEntryValue(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
     s.*values_.childrenUnder6 = count(ChildLT6);
     s.*values_.children6To17 = count(Child617);
     if (EICCheck->Value()) {
@@ -631,7 +632,7 @@ void IncomeForm::AddIncomeVars(int16_t index)
         const AmountName& value = values_.item(IncomeItem(i), c);
         // The number in the text is only tested, never read: the value may
         // hold more than the rounded text shows.
-        if (ReadAmountText(b->Text(), v)) {
+        if (ReadEntryValue(b->Text(), v)) {
             b->setText(FormatNumber(value.get(), kItemPattern));
         } else {
             b->setText(QString());
@@ -659,7 +660,7 @@ void IncomeForm::AssignDeductBoxes()
     auto read = [&](YearlyBox b) {
         VbTextBox* t = yearlyBox(b);
         const AmountName& value = values_.yearlyValue(b);
-        if (ReadAmountText(t->Text(), v)) {
+        if (ReadEntryValue(t->Text(), v)) {
             value.set(v);
             t->setText(FormatNumber(value.get(), kWholePattern));
         } else {
@@ -677,7 +678,7 @@ void IncomeForm::AssignDeductBoxes()
              D::PriorChildSupport, D::PriorHealth, D::LifeIns, D::MandDues, D::Contributions}) {
         VbTextBox* t = deductionBox(d);
         const AmountName& value = values_.deduction(d);
-        if (ReadAmountText(t->Text(), v)) {
+        if (ReadEntryValue(t->Text(), v)) {
             t->setText(FormatNumber(value.get(), kWholePattern));
         } else {
             t->setText(QStringLiteral("$"));
@@ -696,7 +697,7 @@ void IncomeForm::AssignDeductBoxes()
     setCaseVisible(twin_.selfCheck, !noBusiness);
 
     read(Y::OtherCredits);
-    auto count = [](VbTextBox* b) { double n = 0; return ReadAmountText(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
+    auto count = [](VbTextBox* b) { double n = 0; return ReadEntryValue(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
     s.*values_.childrenUnder6 = count(ChildLT6);
     s.*values_.children6To17 = count(Child617);
     if (EICCheck->Value()) {
