@@ -112,9 +112,6 @@ void boxedLabel(VbLabel* l)
 void bindPartyWindowCalls()
 {
     PartyWindowCalls& w = partyWindows();
-    w.filesJointly = [](int party) {
-        return caseOptionChosen(party == 0 ? ClaimIncomeTwin().mfjOption : PayerIncomeTwin().mfjOption);
-    };
     w.incomeYearly = [](int party) { IncomeFormOf(party).Yearly_Click(); };
     w.incomeMonthly = [](int party) { IncomeFormOf(party).Monthly_Click(); };
     w.assignDeductVars = [](int party) { IncomeFormOf(party).AssignDeductVars(); };
