@@ -4,6 +4,7 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "income/IncomeEntry.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "ui/Ui.h"
@@ -595,6 +596,8 @@ void Form1::connectHandlers()
         o->onClick([this]() { RoleOption_Click(); });
     OptionTaxedToPayee->onClick([this]() { OptionTaxedToPayee_Click(); });
     ChildSupportButton->onClick([this]() { ChildSupportButton_Click(); });
+    EnterClaimIncome->onClick([]() { EnterPartyIncome(0); });
+    EnterPayerIncome->onClick([]() { EnterPartyIncome(1); });
     AlimonyButton->onClick([this]() { AlimonyButton_Click(); });
     ClearData->onClick([this]() { ClearData_Click(); });
     Quit->onClick([this]() { Quit_Click(); });
