@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "parenting/FixedWidth.h"
+#include "reports/ScreenImage.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "ui/Ui.h"
@@ -100,6 +101,20 @@ Form17::Form17() : VbForm(QStringLiteral("Form17"))
 
     OvernightCalc->onClick([this]() { OvernightCalc_Click(); });
     Clear->onClick([this]() { Clear_Click(); });
+    PrintImage->onClick([this]() { PrintImage_Click(); });
+
+    // The image window gives the estimator back through its restore method.
+    RegisterScreenImageSource({ImageSource, QString::fromLatin1(FormName), {}, false,
+        [](VbForm& f) { static_cast<Form17&>(f).MakeForm17Grey(); }, []() -> VbForm& { return forms().get<Form17>(); }});
+}
+
+void Form17::PrintImage_Click()
+{
+    SendScreenImage(*this, ImageSource, [this]() {
+        Clear->setVisible(false);
+        OvernightCalc->setVisible(false);
+        for (VbControl* c : imageSurfaces()) c->setBackColor(Colors::White);
+    });
 }
 
 VbTextBox* Form17::box(OvernightBox b) const

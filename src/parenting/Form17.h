@@ -4,12 +4,15 @@
 #include "parenting/Overnights.h"
 #include "ui/VbForm.h"
 
+#include <cstdint>
 #include <vector>
 
 class Form17 : public VbForm {
     Q_OBJECT
 public:
     static constexpr const char* FormName = "Form17";
+    // Its code as the source of a screen image.
+    static constexpr int16_t ImageSource = 17;
     Form17();
 
     VbFrame *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7;
@@ -40,6 +43,7 @@ public:
 private:
     void OvernightCalc_Click();
     void Clear_Click();
+    void PrintImage_Click();
     VbTextBox* box(OvernightBox b) const;
     bool settling_ = false;
 };

@@ -2,9 +2,14 @@
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "app/Fitting.h"
 #include "app/Startup.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
+#include "reports/Form6.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -275,4 +280,45 @@ TEST(ParentingWindows, FittedOnceAtStartAndLeftHidden)
     EXPECT_EQ(f17.Frame1->BackColor(), Colors::ProgramFace);
     EXPECT_EQ(f16.ShareFrame[0]->BackColor(), Colors::ProgramFace);
     EXPECT_EQ(f16.ClaimDays[6]->BackColor(), VbColor::fromRgb(192, 255, 255));
+}
+
+TEST(Form17, ScreenImageHidesTheButtonsTurnsWhiteAndComesBack)
+{
+    enum Way { Portrait, CancelButton };
+    for (Way way : {Portrait, CancelButton}) {
+        SCOPED_TRACE(int(way));
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        u.pdfPath = dir.filePath(QStringLiteral("estimator.pdf"));
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), Prefs::ProgramScheme);
+        Form17& f = forms().get<Form17>();
+        ApplyFormSettings(f);
+        f.Show();
+        f.Form_Activate();
+        const QPoint calc = f.OvernightCalc->widget()->mapTo(f.client(), f.OvernightCalc->widget()->rect().center());
+
+        f.PrintImage->click();
+        EXPECT_EQ(shared().ScreenImageSource, 17);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.WindowState(), VbForm::State::Normal) << "the estimator keeps its window state";
+        EXPECT_FALSE(f.Clear->Visible());
+        EXPECT_FALSE(f.OvernightCalc->Visible());
+        for (VbControl* c : f.imageSurfaces()) EXPECT_EQ(c->BackColor(), Colors::White) << c->name().toStdString();
+        ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form6")));
+        Form6& f6 = forms().get<Form6>();
+        EXPECT_TRUE(f6.isVisible());
+        // Where the calculate button stood, its white frame shows.
+        EXPECT_EQ(QColor(f6.Picture3->Picture().toImage().pixel(calc)), QColor(Qt::white));
+
+        if (way == Portrait) f6.Command3->click();
+        else f6.Command4->click();
+        EXPECT_EQ(QFile::exists(u.pdfPath), way == Portrait);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.Clear->Visible());
+        EXPECT_TRUE(f.OvernightCalc->Visible());
+        for (VbControl* c : f.imageSurfaces())
+            EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
+        EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
+        EXPECT_TRUE(u.messages.empty());
+    }
 }
