@@ -58,7 +58,7 @@ const char* const DeductionCaptions[6] = {
 // Deductions from this row on: the party's amount alone on a joint page.
 constexpr int FirstPartyOnlyDeduction = 2;
 
-QString Amount(float value) { return FormatDollars(double(value)); }
+QString Amount(double value) { return FormatDollars(value); }
 
 bool Blank(const QString& text) { return text.isEmpty() || text == QStringLiteral(" "); }
 
