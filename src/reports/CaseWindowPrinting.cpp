@@ -1,6 +1,7 @@
 // The case window's printing commands.
 #include "app/Form1.h"
 #include "reports/DirectPrinter.h"
+#include "reports/PrintIncomeReport.h"
 #include "reports/ScreenImage.h"
 
 void Form1::MakeScreenWhite() { ::MakeScreenWhite(*this); }
@@ -10,5 +11,6 @@ void Form1::MakeScreenGrey() { ::MakeScreenGrey(*this); }
 void Form1::connectPrintCommands()
 {
     PrintScreenImage->onClick([this]() { ::PrintScreenImage(*this); });
+    Print_Popup->onClick([this]() { PrintIncomePopup(this); });
     PrinterSetup->onClick([this]() { ::PrinterSetup(this); });
 }
