@@ -235,7 +235,8 @@ TEST(FormatNumber, DecimalsAndFractions)
                           // the whole part still shows, ahead of the point
                           {1, "1.000"}});
     // The point stays even when no digit follows it.
-    checkPattern("#.###", {{0, "."}, {1, "1."}, {1.5, "1.5"}, {0.25, ".25"}, {1.2345, "1.235"}});
+    checkPattern("#.###", {{0, "."}, {1, "1."}, {1.5, "1.5"}, {0.25, ".25"}, {1.2345, "1.235"}, {0.5, ".5"},
+                           {0.4f, ".4"}, {0.66666669f, ".667"}, {0.9996, "1."}});
     checkPattern("#0.0", {{17.8, "17.8"}, {0, "0.0"}, {3.25, "3.3"}});
 }
 

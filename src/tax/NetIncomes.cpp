@@ -1,0 +1,585 @@
+#include "tax/NetIncomes.h"
+
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "tax/BusinessDeduction.h"
+#include "tax/ChildCareCredit.h"
+#include "tax/ChildTaxCredits.h"
+#include "tax/EarnedIncomeCredit.h"
+#include "tax/FederalIncomeTax.h"
+#include "tax/MichiganTaxes.h"
+#include "tax/PayrollTax.h"
+#include "tax/SocialSecurityBenefits.h"
+#include "tax/TipsOvertime.h"
+
+namespace {
+
+// Every value one party's run reads or writes that has a Claim... and a
+// Payer... twin of the same type.
+#define TAX_PARTY_VALUES(X) \
+    X(float, TotalIncome) \
+    X(float, SpouseTotalIncome) \
+    X(float, GrossIncome) \
+    X(float, EmployeeTips) \
+    X(float, SpouseEmployeeTips) \
+    X(float, OvertimePremium) \
+    X(float, SpouseOvertimePremium) \
+    X(float, FICAOnlyEarnings) \
+    X(float, SpouseFICAOnlyEarnings) \
+    X(float, MilitaryPay) \
+    X(float, SpouseMilitaryPay) \
+    X(float, LongTermGains) \
+    X(float, SpouseLongTermGains) \
+    X(float, ShortTermGains) \
+    X(float, SpouseShortTermGains) \
+    X(float, TaxFreeIncome) \
+    X(float, SpouseTaxFreeIncome) \
+    X(float, FederalOnlyIncome) \
+    X(float, SpouseFederalOnlyIncome) \
+    X(float, PensionIncome) \
+    X(float, SpousePensionIncome) \
+    X(float, SocialSecurityBenefits) \
+    X(float, SpouseSocialSecurityBenefits) \
+    X(float, ChildrenSocialSecurity) \
+    X(float, SpouseChildrenSocialSecurity) \
+    X(float, BusinessIncome) \
+    X(float, SpouseBusinessIncome) \
+    X(float, PriorAlimonyPaidBefore2019) \
+    X(float, PriorAlimonyPaidAfter2018) \
+    X(float, SpousePriorAlimonyPaidBefore2019) \
+    X(float, PriorChildSupportPaid) \
+    X(float, OtherChildrenHealthInsurance) \
+    X(float, LifeInsurancePaid) \
+    X(float, MandatoryWithholdings) \
+    X(float, MandatoryHealthCare) \
+    X(float, ItemizedTotal) \
+    X(float, IRADeduction) \
+    X(float, OtherAdjustments) \
+    X(float, SERetirementDeduction) \
+    X(float, SEHealthDeduction) \
+    X(float, OtherFederalCredits) \
+    X(float, PensionDeduction) \
+    X(float, WagesPlusSCorpWages) \
+    X(float, SpouseWagesPlusSCorpWages) \
+    X(float, IncomeSubjectToSE) \
+    X(float, SpouseIncomeSubjectToSE) \
+    X(float, ShortTermPlusPassThru) \
+    X(float, SpouseShortTermPlusPassThru) \
+    X(float, BusAWages) \
+    X(float, BusBWages) \
+    X(float, BusCPass) \
+    X(float, BusDPass) \
+    X(float, BusCWages) \
+    X(float, BusDWages) \
+    X(float, BusAW2) \
+    X(float, BusBW2) \
+    X(float, BusCW2) \
+    X(float, BusDW2) \
+    X(float, BusACap) \
+    X(float, BusBCap) \
+    X(float, BusCCap) \
+    X(float, BusDCap) \
+    X(float, BusATips) \
+    X(float, BusBTips) \
+    X(float, BusCTips) \
+    X(float, BusREIT) \
+    X(float, SpouseBusAWages) \
+    X(float, SpouseBusBWages) \
+    X(float, SpouseBusCPass) \
+    X(float, SpouseBusDPass) \
+    X(float, SpouseBusCWages) \
+    X(float, SpouseBusDWages) \
+    X(float, SpouseBusAW2) \
+    X(float, SpouseBusBW2) \
+    X(float, SpouseBusCW2) \
+    X(float, SpouseBusDW2) \
+    X(float, SpouseBusACap) \
+    X(float, SpouseBusBCap) \
+    X(float, SpouseBusCCap) \
+    X(float, SpouseBusDCap) \
+    X(float, SpouseBusATips) \
+    X(float, SpouseBusBTips) \
+    X(float, SpouseBusCTips) \
+    X(float, SpouseBusREIT) \
+    X(float, ChildCare) \
+    X(float, StateTaxAmount) \
+    X(float, LocalTaxAmount) \
+    X(float, IncomeAdjustments) \
+    X(float, AdjustedGross) \
+    X(float, OvertimeDeduction) \
+    X(float, TipsDeduction) \
+    X(float, EmployeeTipsDeducted) \
+    X(float, BusATipsDeducted) \
+    X(float, BusBTipsDeducted) \
+    X(float, BusCTipsDeducted) \
+    X(float, SpouseBusATipsDeducted) \
+    X(float, SpouseBusBTipsDeducted) \
+    X(float, SpouseBusCTipsDeducted) \
+    X(float, MichiganTaxable) \
+    X(float, LocalTaxable) \
+    X(float, MichiganAge67Deduction) \
+    X(float, NetInvestmentIncome) \
+    X(float, AllowableDeductionTotal) \
+    X(float, IncomeOutsideFederalBase) \
+    X(float, BusinessDeduction) \
+    X(float, BusinessLossCarryover) \
+    X(float, MFJShare) \
+    X(float, PayrollTax) \
+    X(float, SpousePayrollTax) \
+    X(float, SpouseHalfSETax) \
+    X(float, HalfSETax) \
+    X(float, NontaxableSocialSecurity) \
+    X(float, AGIForTax) \
+    X(float, MichiganTaxBase) \
+    X(float, CityTaxBase) \
+    X(float, FederalTax) \
+    X(float, ChildCareCredit) \
+    X(float, ChildTaxCredit) \
+    X(float, EnhancedCTCExtra) \
+    X(float, EarnedIncomeCredit) \
+    X(float, TaxCredits) \
+    X(float, AdditionalCTC) \
+    X(float, CityTax) \
+    X(float, StateLocalTax) \
+    X(float, AllowableDeductions) \
+    X(float, MonthlyNet) \
+    X(float, PreAdjustNet) \
+    X(float, NetDayCare) \
+    X(float, NetDayCareRounded) \
+    X(int16_t, ChildrenUnder6) \
+    X(int16_t, Children6To17) \
+    X(int16_t, EICChildren) \
+    X(int16_t, StateExemptions) \
+    X(int16_t, CareCreditChildren) \
+    X(int16_t, ChildrenUnder17) \
+    X(int16_t, ExemptionsAtRun) \
+    X(QString, FilingStatus) \
+    X(QString, LocalTaxCode) \
+    X(Variant, Age65Flag) \
+    X(bool, SpouseAge65Flag)
+
+struct PartyValues {
+#define TAX_DECLARE_REF(type, name) type& name;
+    TAX_PARTY_VALUES(TAX_DECLARE_REF)
+#undef TAX_DECLARE_REF
+};
+
+PartyValues ValuesOf(Party party)
+{
+    SharedValues& s = shared();
+#define TAX_CLAIM_REF(type, name) s.Claim##name,
+#define TAX_PAYER_REF(type, name) s.Payer##name,
+    if (party == Party::Claimant)
+        return PartyValues { TAX_PARTY_VALUES(TAX_CLAIM_REF) };
+    return PartyValues { TAX_PARTY_VALUES(TAX_PAYER_REF) };
+#undef TAX_CLAIM_REF
+#undef TAX_PAYER_REF
+}
+
+// The other party's state-only income and income outside the Michigan base
+// are double precision, the claimant's single.
+double AsDouble(double value) { return value; }
+[[maybe_unused]] double AsDouble(const Variant& value) { return value.toDouble(); }
+
+double StateOnlyIncome(Party party)
+{
+    const SharedValues& s = shared();
+    return party == Party::Claimant ? AsDouble(s.ClaimStateOnlyIncome) : AsDouble(s.PayerStateOnlyIncome);
+}
+
+double SpouseStateOnlyIncome(Party party)
+{
+    const SharedValues& s = shared();
+    return party == Party::Claimant ? AsDouble(s.ClaimSpouseStateOnlyIncome) : AsDouble(s.PayerSpouseStateOnlyIncome);
+}
+
+void SetIncomeOutsideMichiganBase(Party party, double value)
+{
+    SharedValues& s = shared();
+    if (party == Party::Claimant)
+        s.ClaimIncomeOutsideMichiganBase = Sng(value);
+    else
+        s.PayerIncomeOutsideMichiganBase = value;
+}
+
+bool FilesJointly(const PartyValues& v) { return v.FilingStatus == QLatin1String("MFJ"); }
+
+// Michigan (MCL 206.30) personal exemption, added back where the age-67
+// deduction replaces it.
+constexpr double kMichiganExemption = 5'900;
+constexpr double kAge67Deduction = 20'000;
+constexpr double kAge67DeductionJoint = 40'000;
+
+// Michigan taxable income with the given pension subtraction.
+double MichiganTaxableWith(const PartyValues& v, bool joint, double pensionSubtraction)
+{
+    double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction - pensionSubtraction - v.TaxFreeIncome
+        - v.FICAOnlyEarnings - v.SocialSecurityBenefits - v.MilitaryPay - v.FederalOnlyIncome - v.IncomeAdjustments
+        - v.ChildrenSocialSecurity;
+    if (joint)
+        t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
+            - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
+            - v.SpouseChildrenSocialSecurity;
+    return t;
+}
+
+// A typed yearly tax follows the party's Michigan taxable income once the
+// alimony moves it; a rate of 40% or more (or no income) is taken as typed.
+float RescaledEntry(const float& entered, const float& michiganTaxBase, double alimonyIn)
+{
+    const double rate = double(entered) / (double(michiganTaxBase) - alimonyIn + 0.0000001);
+    const double tax = rate > 0 && rate < 0.4 ? rate * michiganTaxBase : double(entered);
+    return Sng(RoundDollars(tax));
+}
+
+} // namespace
+
+void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls)
+{
+    const PartyValues v = ValuesOf(party);
+    const auto& trade = controls.of(party).trade;
+    BusinessDeductionInput in;
+    in.income = income;
+    in.filingStatus = v.FilingStatus;
+    in.age65Flag = v.Age65Flag;
+    in.itemizedTotal = v.ItemizedTotal;
+    in.longTermGains = v.LongTermGains;
+    in.spouseLongTermGains = v.SpouseLongTermGains;
+    // An S corporation's wage limit counts the wages it paid the owner too.
+    in.businesses[0] = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0] };
+    in.businesses[1] = { v.BusBWages, v.BusBW2, v.BusBCap, v.BusBTips, v.BusBTipsDeducted, trade[0][1] };
+    in.businesses[2] = { v.BusCPass, Sng(double(v.BusCW2) + v.BusCWages), v.BusCCap, v.BusCTips, v.BusCTipsDeducted,
+        trade[0][2] };
+    in.businesses[3] = { v.BusDPass, Sng(double(v.BusDW2) + v.BusDWages), v.BusDCap, 0, 0, trade[0][3] };
+    in.businesses[4]
+        = { v.SpouseBusAWages, v.SpouseBusAW2, v.SpouseBusACap, v.SpouseBusATips, v.SpouseBusATipsDeducted, trade[1][0] };
+    in.businesses[5]
+        = { v.SpouseBusBWages, v.SpouseBusBW2, v.SpouseBusBCap, v.SpouseBusBTips, v.SpouseBusBTipsDeducted, trade[1][1] };
+    in.businesses[6] = { v.SpouseBusCPass, Sng(double(v.SpouseBusCW2) + v.SpouseBusCWages), v.SpouseBusCCap,
+        v.SpouseBusCTips, v.SpouseBusCTipsDeducted, trade[1][2] };
+    in.businesses[7]
+        = { v.SpouseBusDPass, Sng(double(v.SpouseBusDW2) + v.SpouseBusDWages), v.SpouseBusDCap, 0, 0, trade[1][3] };
+    in.reit = v.BusREIT;
+    in.spouseReit = v.SpouseBusREIT;
+    // Both parties: held to 20% of the taxable income only for the other
+    // party, the same case gave the claimant a larger deduction.
+    in.capAtFifthOfTaxable = true;
+    CalculateBusinessDeduction(in, v.BusinessDeduction, v.BusinessLossCarryover);
+}
+
+void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
+{
+    const PartyValues v = ValuesOf(party);
+    const PartyControls& c = controls.of(party);
+    const bool joint = c.mfj;
+
+    double adjustments = double(v.OtherAdjustments) + v.IRADeduction + v.SERetirementDeduction + v.SEHealthDeduction
+        + v.PriorAlimonyPaidBefore2019 + v.MandatoryHealthCare;
+    if (joint)
+        adjustments += v.SpousePriorAlimonyPaidBefore2019;
+    v.IncomeAdjustments = Sng(adjustments);
+
+    double agi = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - StateOnlyIncome(party)
+        - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+    if (joint)
+        agi += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
+            - SpouseStateOnlyIncome(party) - v.SpouseChildrenSocialSecurity;
+    v.AdjustedGross = Sng(agi);
+
+    const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
+    CalculateOTDeduction(statusWord, v.AdjustedGross, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
+    if (c.married)
+        v.OvertimeDeduction = 0;
+
+    CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, v.BusATips, v.BusBTips,
+        v.BusCTips, v.SpouseBusATips, v.SpouseBusBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
+        c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, v.AdjustedGross,
+        v.TipsDeduction, v.EmployeeTipsDeducted, v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted,
+        v.SpouseBusATipsDeducted, v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted);
+
+    v.AdjustedGross = Sng(double(v.AdjustedGross) - v.OvertimeDeduction - v.TipsDeduction);
+
+    // The pension subtraction as stored now, from the pension window or from
+    // an earlier refresh's age-67 amount.
+    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction));
+
+    double local = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
+        - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+    if (joint)
+        local += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
+            - v.SpouseSocialSecurityBenefits - v.SpouseFederalOnlyIncome - v.SpouseChildrenSocialSecurity;
+    if (c.localPension) {
+        local -= v.PensionIncome;
+        if (joint)
+            local -= v.SpousePensionIncome;
+    }
+    v.LocalTaxable = Sng(local);
+
+    const float age67 = Sng(joint ? kAge67DeductionJoint : kAge67Deduction);
+    auto refreshPension = [&] {
+        if (hooks.getPensionDeduction)
+            hooks.getPensionDeduction(party);
+    };
+    if (c.sd4652) {
+        refreshPension();
+        v.MichiganAge67Deduction = age67;
+        if (v.PensionDeduction < age67) {
+            v.PensionDeduction = age67;
+            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67));
+        } else {
+            v.MichiganAge67Deduction = 0;
+        }
+    }
+    if (c.sd) {
+        refreshPension();
+        v.MichiganAge67Deduction = age67;
+        double sum = double(v.SocialSecurityBenefits) + v.PensionDeduction + kMichiganExemption * v.StateExemptions;
+        if (joint)
+            sum += v.SpouseSocialSecurityBenefits;
+        if (sum < age67) {
+            v.PensionDeduction = age67;
+            // Social security and military pay stay in, and the exemption
+            // allowance the Michigan tax takes off is added back.
+            double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction
+                + kMichiganExemption * v.StateExemptions - age67 - v.TaxFreeIncome - v.FICAOnlyEarnings
+                - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+            if (joint)
+                t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
+                    - v.SpouseFederalOnlyIncome - v.SpouseChildrenSocialSecurity;
+            v.MichiganTaxable = Sng(t);
+        } else {
+            v.MichiganAge67Deduction = 0;
+            if (!joint)
+                v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction));
+        }
+    }
+    if (v.MichiganTaxable < 0)
+        v.MichiganTaxable = 0;
+
+    double investment = double(v.LongTermGains) + v.ShortTermGains;
+    if (joint)
+        investment += double(v.SpouseShortTermGains) + v.SpouseLongTermGains;
+    v.NetInvestmentIncome = Sng(investment);
+
+    v.AllowableDeductionTotal = Sng(double(v.OtherChildrenHealthInsurance) + v.PriorChildSupportPaid
+        + v.MandatoryWithholdings + v.MandatoryHealthCare + v.LifeInsurancePaid + v.PriorAlimonyPaidBefore2019
+        + v.PriorAlimonyPaidAfter2018);
+
+    v.Age65Flag = c.age65;
+    if (joint) {
+        v.SpouseAge65Flag = c.spouseAge65;
+        if (c.age65 && c.spouseAge65)
+            v.Age65Flag = QStringLiteral("Both");
+        else
+            v.Age65Flag = c.age65 || c.spouseAge65;
+    } else {
+        v.SpouseAge65Flag = false;
+    }
+
+    double total = v.TotalIncome;
+    if (joint)
+        total += v.SpouseTotalIncome;
+    v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
+    SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
+
+    const float income = v.AdjustedGross;
+    GetBusinessDeduction(party, income, controls);
+    v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);
+}
+
+void AssignDeductVars(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
+{
+    if (hooks.readDeductionBoxes)
+        hooks.readDeductionBoxes(party);
+    AssignDeductValues(party, controls, hooks);
+}
+
+void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, const TaxRunHooks& hooks)
+{
+    SharedValues& s = shared();
+    const PartyValues claim = ValuesOf(Party::Claimant);
+    const PartyValues payer = ValuesOf(Party::Other);
+    // The alimony is income to the claimant and comes off the other party's.
+    struct Side {
+        const PartyValues& v;
+        Party party;
+        double alimony;
+    };
+    const Side sides[2] = { { claim, Party::Claimant, double(alimony) }, { payer, Party::Other, -double(alimony) } };
+
+    s.ClaimExemptionsAtRun = s.ClaimStateExemptions;
+    s.PayerExemptionsAtRun = s.PayerStateExemptions;
+
+    // A party who does not file jointly keeps the share of an earlier run.
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        if (!FilesJointly(v))
+            continue;
+        const double own = double(v.TotalIncome) - v.ChildrenSocialSecurity;
+        v.MFJShare = Sng(own / (own + v.SpouseTotalIncome + 0.0000000001));
+    }
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        float wages = Sng(
+            double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium + v.MilitaryPay);
+        CalculatePayrollTax(v.FilingStatus, wages, v.IncomeSubjectToSE, v.PayrollTax, v.HalfSETax);
+    }
+    // The new spouse's payroll tax stays apart; only the deductible half
+    // joins the party's.
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        if (!FilesJointly(v))
+            continue;
+        float wages = Sng(double(v.SpouseFICAOnlyEarnings) + v.SpouseWagesPlusSCorpWages + v.SpouseEmployeeTips
+            + v.SpouseOvertimePremium + v.SpouseMilitaryPay);
+        CalculatePayrollTax(v.FilingStatus, wages, v.SpouseIncomeSubjectToSE, v.SpousePayrollTax, v.SpouseHalfSETax);
+        v.HalfSETax = Sng(double(v.HalfSETax) + v.SpouseHalfSETax);
+    }
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        const float adjustments = Sng(double(v.IncomeAdjustments) + v.HalfSETax);
+        if (!FilesJointly(v)) {
+            const float other
+                = Sng(double(v.TotalIncome) + side.alimony - v.SocialSecurityBenefits - v.ChildrenSocialSecurity);
+            CalculateNontaxableSocialSecurity(
+                v.SocialSecurityBenefits, other, v.FilingStatus, adjustments, v.NontaxableSocialSecurity);
+        } else {
+            const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
+            const float other = Sng(double(v.TotalIncome) + side.alimony + v.SpouseTotalIncome
+                - v.ChildrenSocialSecurity - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits);
+            CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, v.NontaxableSocialSecurity);
+        }
+    }
+
+    // The bases of the previous refresh: this run's own refresh comes after.
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        v.AGIForTax = Sng(double(v.AdjustedGross) - v.HalfSETax - v.NontaxableSocialSecurity + side.alimony);
+        v.MichiganTaxBase = Sng(double(v.MichiganTaxable) + side.alimony);
+        v.CityTaxBase = Sng(double(v.LocalTaxable) + side.alimony);
+    }
+
+    AssignDeductVars(Party::Claimant, controls, hooks);
+    AssignDeductVars(Party::Other, controls, hooks);
+
+    for (const Side& side : sides)
+        side.v.AGIForTax = Sng(double(side.v.AGIForTax) - side.v.BusinessDeduction);
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        const float gains
+            = FilesJointly(v) ? Sng(double(v.LongTermGains) + v.SpouseLongTermGains) : v.LongTermGains;
+        CalculateFederalIncomeTax(
+            v.AGIForTax, gains, v.ItemizedTotal, v.Age65Flag, v.FilingStatus, v.FederalTax, v.NetInvestmentIncome);
+    }
+    for (const Side& side : sides)
+        side.v.AGIForTax = Sng(double(side.v.AGIForTax) + side.v.BusinessDeduction);
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        const float expenses = Sng(12.0 * v.ChildCare);
+        CalculateChildCareCredit(v.AGIForTax, v.FilingStatus, expenses, v.CareCreditChildren, v.ChildCareCredit);
+    }
+    for (const Side& side : sides)
+        if (side.v.FilingStatus == QLatin1String("MarriedSep"))
+            side.v.ChildCareCredit = 0;
+
+    for (const Side& side : sides)
+        CalculateChildTaxCredit(side.v.AGIForTax, side.v.FilingStatus, side.v.ChildrenUnder17, side.v.ChildTaxCredit);
+    for (const Side& side : sides)
+        CalculateEnhancedChildTaxCredit(side.v.AGIForTax, side.v.FilingStatus, side.v.ChildrenUnder6,
+            side.v.Children6To17, side.v.EnhancedCTCExtra);
+    for (const Side& side : sides)
+        side.v.ChildTaxCredit = Sng(double(side.v.ChildTaxCredit) + side.v.EnhancedCTCExtra);
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        if (!controls.of(side.party).eicCheck) {
+            v.EarnedIncomeCredit = 0;
+            continue;
+        }
+        double investment = double(v.ShortTermPlusPassThru) + v.LongTermGains + v.TaxFreeIncome
+            + StateOnlyIncome(side.party);
+        double earned = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.IncomeSubjectToSE;
+        if (FilesJointly(v)) {
+            investment += double(v.SpouseShortTermPlusPassThru) + v.SpouseLongTermGains + v.SpouseTaxFreeIncome
+                + SpouseStateOnlyIncome(side.party);
+            earned += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings + v.SpouseIncomeSubjectToSE;
+        }
+        CalculateEarnedIncomeCredit(v.AGIForTax, Sng(earned), Sng(investment), v.HalfSETax, v.FilingStatus,
+            v.EICChildren, v.EarnedIncomeCredit);
+    }
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        double earned = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages;
+        double selfEmployment = v.IncomeSubjectToSE;
+        if (FilesJointly(v)) {
+            earned += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings;
+            selfEmployment += v.SpouseIncomeSubjectToSE;
+        }
+        const float e = Sng(earned), se = Sng(selfEmployment);
+        if (controls.of(side.party).ctcRefundable)
+            ApplyCreditsRefundableCTC(e, se, v.ChildrenUnder17, v.FederalTax, v.PayrollTax, v.HalfSETax,
+                v.ChildCareCredit, v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits,
+                v.AdditionalCTC);
+        else
+            ApplyCreditsWithAdditionalCTC(e, se, v.ChildrenUnder17, v.FederalTax, v.PayrollTax, v.HalfSETax,
+                v.ChildCareCredit, v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits,
+                v.AdditionalCTC);
+    }
+
+    for (const Side& side : sides)
+        side.v.NetDayCareRounded = Sng(RoundDollars(double(side.v.ChildCare) - side.v.ChildCareCredit / 12.0));
+    for (const Side& side : sides)
+        side.v.TaxCredits = Sng(double(side.v.TaxCredits) - side.v.ChildCareCredit);
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        if (!FilesJointly(v))
+            continue;
+        v.FederalTax = Sng(RoundDollars(double(v.FederalTax) * v.MFJShare));
+        v.TaxCredits = Sng(RoundDollars(double(v.TaxCredits) * v.MFJShare));
+    }
+
+    for (const Side& side : sides) {
+        const PartyValues& v = side.v;
+        if (controls.of(side.party).localTaxCombo != QLatin1String("Non-Listed Area")) {
+            double nonresident = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.IncomeSubjectToSE;
+            if (FilesJointly(v))
+                nonresident += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings + v.SpouseIncomeSubjectToSE;
+            const float income = Sng(nonresident);
+            CalculateCityTax(v.CityTaxBase, income, v.StateExemptions, v.LocalTaxCode, v.CityTax);
+        } else {
+            v.CityTax = RescaledEntry(v.LocalTaxAmount, v.MichiganTaxBase, side.alimony);
+        }
+    }
+
+    for (const Side* side : { &sides[1], &sides[0] }) {
+        const PartyValues& v = side->v;
+        if (controls.of(side->party).stateTaxCombo == QLatin1String("Michigan"))
+            CalculateMichiganTax(v.MichiganTaxBase, v.StateExemptions, v.EarnedIncomeCredit, v.StateLocalTax);
+        else
+            v.StateLocalTax = RescaledEntry(v.StateTaxAmount, v.MichiganTaxBase, side->alimony);
+    }
+    for (const Side& side : sides)
+        side.v.StateLocalTax = Sng(double(side.v.StateLocalTax) + side.v.CityTax);
+    for (const Side& side : sides)
+        if (FilesJointly(side.v))
+            side.v.StateLocalTax = Sng(RoundDollars(double(side.v.StateLocalTax) * side.v.MFJShare));
+
+    for (const Side& side : sides)
+        side.v.AllowableDeductions = side.v.AllowableDeductionTotal;
+
+    // The alimony is not part of the net: the gross is the income window's.
+    for (const Side* side : { &sides[1], &sides[0] }) {
+        const PartyValues& v = side->v;
+        const double yearly = double(v.GrossIncome) - v.AllowableDeductions + v.TaxCredits
+            - (double(v.PayrollTax) + v.StateLocalTax + v.FederalTax);
+        v.MonthlyNet = Sng(yearly / 12);
+        v.PreAdjustNet = v.MonthlyNet;
+    }
+    for (const Side& side : sides)
+        side.v.NetDayCare = Sng(double(side.v.ChildCare) - side.v.ChildCareCredit / 12.0);
+}

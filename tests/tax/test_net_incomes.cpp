@@ -1,0 +1,435 @@
+// Both parties' deductions, taxes, credits and monthly nets from the shared
+// values and a snapshot of the controls. Expected figures are worked out by
+// hand from the 2026 rules (rates, brackets and thresholds noted per case).
+#include "common/SharedValues.h"
+#include "tax/NetIncomes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SharedValues& s = shared();
+
+// What the child support button does before the formula: each income window
+// made yearly refreshes its deductions, then the run.
+void RefreshBoth(const TaxRunControls& c, const TaxRunHooks& hooks = {})
+{
+    AssignDeductVars(Party::Claimant, c, hooks);
+    AssignDeductVars(Party::Other, c, hooks);
+}
+
+TaxRunControls MichiganNoCity()
+{
+    TaxRunControls c;
+    for (PartyControls* p : { &c.claim, &c.payer }) {
+        p->stateTaxCombo = QStringLiteral("Michigan");
+        p->localTaxCombo = QStringLiteral("Non-Listed Area");
+    }
+    return c;
+}
+
+// Claimant: head of household, W-2 60,000, two children, 500 a month of day
+// care, a Detroit resident. Other party: single, W-2 90,000, working in
+// Detroit, union dues 1,200 and court-ordered life insurance 600.
+TaxRunControls DetroitCase()
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("Head");
+    s.ClaimStateExemptions = 3;
+    s.ClaimChildCare = 500;
+    s.ClaimCareCreditChildren = 2;
+    s.ClaimChildrenUnder17 = 2;
+    s.ClaimLocalTaxCode = QStringLiteral("2R");
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 60'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 60'000;
+    s.ClaimEICChildren = 2;
+
+    s.PayerFilingStatus = QStringLiteral("Single");
+    s.PayerStateExemptions = 1;
+    s.PayerLocalTaxCode = QStringLiteral("2NR");
+    s.PayerWages = s.PayerWagesPlusSCorpWages = 90'000;
+    s.PayerTotalIncome = s.PayerGrossIncome = 90'000;
+    s.PayerMandatoryWithholdings = 1'200;
+    s.PayerLifeInsurancePaid = 600;
+
+    TaxRunControls c;
+    c.claim.headHouse = true;
+    c.claim.eicCheck = true;
+    c.claim.stateTaxCombo = QStringLiteral("Michigan");
+    c.claim.localTaxCombo = QStringLiteral("Detroit Resident");
+    c.payer.single = true;
+    c.payer.stateTaxCombo = QStringLiteral("Michigan");
+    c.payer.localTaxCombo = QStringLiteral("Detroit Non-Res");
+    return c;
+}
+
+struct Figures {
+    float payroll, federal, care, childCredit, additional, eic, credits, city, stateLocal, monthly;
+};
+
+Figures ClaimFigures()
+{
+    return { s.ClaimPayrollTax, s.ClaimFederalTax, s.ClaimChildCareCredit, s.ClaimChildTaxCredit, s.ClaimAdditionalCTC,
+        s.ClaimEarnedIncomeCredit, s.ClaimTaxCredits, s.ClaimCityTax, s.ClaimStateLocalTax, s.ClaimMonthlyNet };
+}
+
+Figures PayerFigures()
+{
+    return { s.PayerPayrollTax, s.PayerFederalTax, s.PayerChildCareCredit, s.PayerChildTaxCredit, s.PayerAdditionalCTC,
+        s.PayerEarnedIncomeCredit, s.PayerTaxCredits, s.PayerCityTax, s.PayerStateLocalTax, s.PayerMonthlyNet };
+}
+
+void ExpectFigures(const Figures& got, const Figures& want, const char* who)
+{
+    EXPECT_FLOAT_EQ(got.payroll, want.payroll) << who << " payroll";
+    EXPECT_FLOAT_EQ(got.federal, want.federal) << who << " federal";
+    EXPECT_FLOAT_EQ(got.care, want.care) << who << " care credit";
+    EXPECT_FLOAT_EQ(got.childCredit, want.childCredit) << who << " child tax credit";
+    EXPECT_FLOAT_EQ(got.additional, want.additional) << who << " additional CTC";
+    EXPECT_FLOAT_EQ(got.eic, want.eic) << who << " EIC";
+    EXPECT_FLOAT_EQ(got.credits, want.credits) << who << " credits";
+    EXPECT_FLOAT_EQ(got.city, want.city) << who << " city";
+    EXPECT_FLOAT_EQ(got.stateLocal, want.stateLocal) << who << " state and local";
+    EXPECT_NEAR(got.monthly, want.monthly, 0.001) << who << " monthly net";
+}
+
+// Claimant, no alimony. Payroll 60,000 x 7.65% = 4,590. Federal (head):
+// 60,000 - 24,150 = 35,850; 10% of 17,700 + 12% of 18,150 = 3,948. Care: 35%
+// of 6,000 = 2,100. Child tax credit 2 x 2,200. EIC: earnings above the
+// 58,629 end for two children: 0. Ordering: 2,100 + 4,400 against 3,948
+// leaves 2,552, all refundable (15% x 57,500 = 8,625 > 2,552; 1,276 a child);
+// credits 6,500 - 2,100 = 4,400. Detroit resident 2.4% of 60,000 - 3 x 600 =
+// 1,396.8 -> 1,397. Michigan 4.25% of 60,000 - 3 x 5,900 = 1,797.75 -> 1,798.
+// Net (60,000 + 4,400 - 4,590 - 3,195 - 3,948) / 12 = 52,667 / 12.
+const Figures kClaimNoAlimony { 4'590, 3'948, 2'100, 4'400, 2'552, 0, 4'400, 1'397, 3'195, 52'667.0f / 12 };
+// Other party: payroll 6,885. Federal (single) 73,900: 1,240 + 4,560 + 22% of
+// 23,500 = 10,970. Detroit non-resident 1.2% of 90,000 - 600 = 1,072.8 ->
+// 1,073. Michigan 4.25% of 84,100 = 3,574.25 -> 3,574. Net (90,000 - 1,800 -
+// 6,885 - 4,647 - 10,970) / 12 = 65,698 / 12.
+const Figures kPayerNoAlimony { 6'885, 10'970, 0, 0, 0, 0, 0, 1'073, 4'647, 65'698.0f / 12 };
+// Alimony 12,000 to the claimant: federal 72,000 - 24,150 = 47,850 gives
+// 1,770 + 12% of 30,150 = 5,388; the leftover credit 1,112 is refundable;
+// city 2.4% of 70,200 = 1,684.8 -> 1,685; Michigan 4.25% of 54,300 = 2,307.75
+// -> 2,308. Net (60,000 + 4,400 - 4,590 - 3,993 - 5,388) / 12 = 50,429 / 12.
+const Figures kClaimAlimony { 4'590, 5'388, 2'100, 4'400, 1'112, 0, 4'400, 1'685, 3'993, 50'429.0f / 12 };
+// Other party 78,000: federal 1,240 + 4,560 + 22% of 11,500 = 8,330; the
+// non-resident city tax is on wages, unchanged; Michigan 4.25% of 72,100 =
+// 3,064.25 -> 3,064. Net (88,200 - 6,885 - 4,137 - 8,330) / 12 = 68,848 / 12.
+const Figures kPayerAlimony { 6'885, 8'330, 0, 0, 0, 0, 0, 1'073, 4'137, 68'848.0f / 12 };
+
+} // namespace
+
+TEST(CalculateNetIncomes, DetroitResidentAndNonResidentWithChildren)
+{
+    const TaxRunControls c = DetroitCase();
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    ExpectFigures(ClaimFigures(), kClaimNoAlimony, "claimant");
+    ExpectFigures(PayerFigures(), kPayerNoAlimony, "other party");
+    EXPECT_FLOAT_EQ(s.ClaimNetDayCare, 325); // 500 - 2,100 / 12
+    EXPECT_FLOAT_EQ(s.ClaimNetDayCareRounded, 325);
+    EXPECT_FLOAT_EQ(s.PayerNetDayCare, 0);
+    EXPECT_FLOAT_EQ(s.PayerAllowableDeductions, 1'800);
+    EXPECT_FLOAT_EQ(s.ClaimPreAdjustNet, s.ClaimMonthlyNet);
+    EXPECT_EQ(s.ClaimExemptionsAtRun, 3);
+    EXPECT_EQ(s.PayerExemptionsAtRun, 1);
+    EXPECT_FLOAT_EQ(s.ClaimEnhancedCTCExtra, 0);
+    EXPECT_FLOAT_EQ(s.PayerEnhancedCTCExtra, 0);
+}
+
+TEST(CalculateNetIncomes, AlimonyTaxableToThePayeeAndBackWithoutDrift)
+{
+    const TaxRunControls c = DetroitCase();
+    RefreshBoth(c);
+    const float award = 12'000;
+    CalculateNetIncomes(award, c);
+    ExpectFigures(ClaimFigures(), kClaimAlimony, "claimant with alimony");
+    ExpectFigures(PayerFigures(), kPayerAlimony, "other party with alimony");
+    EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 72'000);
+    EXPECT_FLOAT_EQ(s.PayerAGIForTax, 78'000);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxBase, 72'000);
+    EXPECT_FLOAT_EQ(s.PayerCityTaxBase, 78'000);
+
+    // The alimony model's trial awards run one after the other.
+    CalculateNetIncomes(award, c);
+    ExpectFigures(ClaimFigures(), kClaimAlimony, "claimant, second run");
+    CalculateNetIncomes(0, c);
+    ExpectFigures(ClaimFigures(), kClaimNoAlimony, "claimant after the award is dropped");
+    ExpectFigures(PayerFigures(), kPayerNoAlimony, "other party after the award is dropped");
+    CalculateNetIncomes(0, c);
+    ExpectFigures(ClaimFigures(), kClaimNoAlimony, "claimant, run twice");
+}
+
+// The run reads the adjusted gross income and the Michigan and city bases of
+// the refresh before it, then refreshes: a change that no refresh has seen
+// shows in the second run only.
+TEST(CalculateNetIncomes, BasesComeFromThePreviousRefresh)
+{
+    const TaxRunControls c = DetroitCase();
+    RefreshBoth(c);
+    s.PayerWages = s.PayerWagesPlusSCorpWages = 100'000;
+    s.PayerTotalIncome = s.PayerGrossIncome = 100'000;
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.PayerAGIForTax, 90'000);
+    EXPECT_FLOAT_EQ(s.PayerMichiganTaxBase, 90'000);
+    EXPECT_FLOAT_EQ(s.PayerAdjustedGross, 100'000);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.PayerAGIForTax, 100'000);
+    EXPECT_FLOAT_EQ(s.PayerMichiganTaxBase, 100'000);
+}
+
+// Claimant files jointly: own W-2 40,000, the new spouse's 60,000, one child.
+// Share 0.4. Joint federal 100,000 - 32,200 = 67,800: 2,480 + 12% of 43,000 =
+// 7,640; credits 2,200 (nothing refundable); Michigan 4.25% of 100,000 - 3 x
+// 5,900 = 3,497.75 -> 3,498. Prorated: federal 3,056, credits 880, state 1,399.2
+// -> 1,399. Own payroll 3,060. Net (40,000 + 880 - 3,060 - 1,399 - 3,056) / 12.
+TEST(CalculateNetIncomes, JointFilerWithANewSpouse)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("MFJ");
+    s.ClaimStateExemptions = 3;
+    s.ClaimChildrenUnder17 = 1;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 40'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 40'000;
+    s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = 60'000;
+    s.ClaimSpouseTotalIncome = 60'000;
+    s.PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.claim.mfj = true;
+    c.payer.single = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+
+    EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0.4f);
+    EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, 100'000);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 3'060);
+    EXPECT_FLOAT_EQ(s.ClaimSpousePayrollTax, 4'590);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 3'056);
+    EXPECT_FLOAT_EQ(s.ClaimChildTaxCredit, 2'200);
+    EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 880);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'399);
+    EXPECT_FLOAT_EQ(s.ClaimCityTax, 0);
+    EXPECT_NEAR(s.ClaimMonthlyNet, 33'365.0 / 12, 0.001);
+    EXPECT_FLOAT_EQ(s.ClaimEnhancedCTCExtra, 0);
+}
+
+TEST(CalculateNetIncomes, JointFilerWithNoHouseholdIncomeHasShareZero)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("MFJ");
+    s.ClaimStateExemptions = 2;
+    s.ClaimMFJShare = 0.7f; // from an earlier case
+    TaxRunControls c = MichiganNoCity();
+    c.claim.mfj = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0);
+    EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 0);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 0);
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 0);
+}
+
+// Other party, single and self-employed: business A 40,000, business B -10,000.
+// Self-employment tax on 30,000 x 92.35% = 27,705: 12.4% + 2.9% = 4,238.865 ->
+// 4,239, half 2,119.4325. Business deduction at the refresh: T = 30,000 -
+// 16,100 = 13,900; A's 40,000 carries B's loss, 20% of 30,000 = 6,000, held
+// to 20% of T = 2,780. Federal on 30,000 - 2,119.43 - 2,780 - 16,100 =
+// 9,000.57: 900. Michigan 4.25% of 24,100 = 1,024.25 -> 1,024.
+// Net (30,000 - 4,239 - 1,024 - 900) / 12 = 23,837 / 12.
+TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("Single");
+    s.PayerFilingStatus = QStringLiteral("Single");
+    s.PayerStateExemptions = 1;
+    s.PayerBusAWages = 40'000;
+    s.PayerBusBWages = -10'000;
+    s.PayerBusinessIncome = s.PayerIncomeSubjectToSE = 30'000;
+    s.PayerTotalIncome = s.PayerGrossIncome = 30'000;
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    c.payer.eicCheck = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+
+    EXPECT_FLOAT_EQ(s.PayerBusinessDeduction, 2'780);
+    EXPECT_FLOAT_EQ(s.PayerBusinessLossCarryover, 0);
+    EXPECT_FLOAT_EQ(s.PayerIncomeOutsideFederalBase, 2'780);
+    EXPECT_FLOAT_EQ(s.PayerPayrollTax, 4'239);
+    EXPECT_NEAR(s.PayerHalfSETax, 2'119.4325, 0.001);
+    EXPECT_FLOAT_EQ(s.PayerFederalTax, 900);
+    EXPECT_NEAR(s.PayerAGIForTax, 30'000 - 2'119.4325, 0.002); // the deduction added back
+    EXPECT_FLOAT_EQ(s.PayerEarnedIncomeCredit, 0); // 27,880.57 of earnings, above 19,540
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 1'024);
+    EXPECT_NEAR(s.PayerMonthlyNet, 23'837.0 / 12, 0.001);
+}
+
+// A negative self-employment income is set to 0 by the payroll step, so the
+// run's later steps and the shared value read 0.
+TEST(CalculateNetIncomes, NegativeSelfEmploymentIncomeBecomesZero)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("Single");
+    s.PayerFilingStatus = QStringLiteral("Single");
+    s.ClaimBusAWages = 5'000;
+    s.ClaimBusBWages = -10'000;
+    s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = -5'000;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 50'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 45'000;
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    c.claim.eicCheck = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.ClaimIncomeSubjectToSE, 0);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 3'825); // wages only
+    EXPECT_FLOAT_EQ(s.ClaimHalfSETax, 0);
+    EXPECT_FLOAT_EQ(s.ClaimBusinessLossCarryover, -5'000);
+    EXPECT_FLOAT_EQ(s.ClaimBusinessDeduction, 0);
+}
+
+// Single, 67 or older and born after 1952: social security 6,000 and pensions
+// 30,000. S = 6,000 + 0 + 2 x 5,900 = 17,800 < 20,000, so the age-67 deduction
+// is taken: Michigan taxable 36,000 + 11,800 - 20,000 = 27,800, tax 4.25% of
+// 16,000 = 680. Social security: provisional 30,000 + 3,000 = 33,000, taxable
+// min(4,000, 3,000), so 3,000 is not taxed. Federal (65 or older): 33,000 -
+// 16,100 - 2,050 - 6,000 = 8,850: 885. Pensions are exempt from the city base.
+TEST(CalculateNetIncomes, PensionerOverSixtySevenTakesTheAgeDeduction)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("Single");
+    s.ClaimStateExemptions = 2;
+    s.ClaimSocialSecurityBenefits = 6'000;
+    s.ClaimPensionIncome = 30'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 36'000;
+    s.PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    c.claim.sd = true;
+    c.claim.age65 = true;
+    TaxRunHooks hooks;
+    int pensionCalls = 0;
+    hooks.getPensionDeduction = [&](Party p) {
+        ASSERT_EQ(p, Party::Claimant);
+        ++pensionCalls;
+        s.ClaimPensionDeduction = 0;
+    };
+    RefreshBoth(c, hooks);
+    CalculateNetIncomes(0, c, hooks);
+
+    EXPECT_EQ(pensionCalls, 2);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganAge67Deduction, 20'000);
+    EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 20'000);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 27'800);
+    EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, 0);
+    EXPECT_EQ(s.ClaimAge65Flag, Variant(true));
+    EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, 3'000);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 885);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 680);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 0);
+    EXPECT_NEAR(s.ClaimMonthlyNet, 34'435.0 / 12, 0.001);
+}
+
+// Single, W-2 146,000 plus 14,000 of overtime premium: the overtime base is
+// capped at 12,500 and loses 10% of the 10,000 above 150,000: 11,500. Adjusted
+// gross 148,500. Payroll 7.65% of 160,000 = 12,240. Federal 148,500 - 16,100 =
+// 132,400: 1,240 + 4,560 + 12,166 + 24% of 26,700 = 24,374. Michigan 4.25% of
+// 148,500 - 2 x 5,900 = 5,809.75 -> 5,810. Net (160,000 - 12,240 - 5,810 -
+// 24,374) / 12 = 117,576 / 12.
+TEST(CalculateNetIncomes, OvertimeAboveThePhaseOutStart)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("Single");
+    s.ClaimStateExemptions = 2;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 146'000;
+    s.ClaimOvertimePremium = 14'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 160'000;
+    s.PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.ClaimOvertimeDeduction, 11'500);
+    EXPECT_FLOAT_EQ(s.ClaimTipsDeduction, 0);
+    EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, 148'500);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 148'500);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 12'240);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 24'374);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 5'810);
+    EXPECT_NEAR(s.ClaimMonthlyNet, 117'576.0 / 12, 0.001);
+}
+
+// A typed state or city tax follows the Michigan taxable income once the
+// alimony moves it; 40% or more, or no income, is taken as typed.
+TEST(CalculateNetIncomes, TypedTaxesAreRescaledByTheAlimony)
+{
+    struct Case {
+        const char* name;
+        float claimEntered, payerEntered, alimony;
+        float claimTax, payerTax;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "no alimony: as typed",                  3'000,  3'000,     0,  3'000,  3'000 },
+        // 3,000 / 60,000 x 66,000 and x 54,000
+        { "alimony 6,000",                         3'000,  3'000, 6'000,  3'300,  2'700 },
+        { "nothing typed",                             0,      0, 6'000,      0,      0 },
+        // 25,000 / 60,000 is above 40%: as typed; 23,999 / 60,000 is below
+        { "above 40% of the income: as typed",    25'000, 23'999, 6'000, 25'000, 21'599 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        resetShared();
+        s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 60'000;
+        s.PayerWages = s.PayerWagesPlusSCorpWages = s.PayerTotalIncome = s.PayerGrossIncome = 60'000;
+        s.ClaimStateTaxAmount = k.claimEntered;
+        s.PayerLocalTaxAmount = k.payerEntered;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = c.payer.single = true;
+        c.claim.stateTaxCombo = QStringLiteral("Other State");
+        RefreshBoth(c);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.claimTax) << k.name;
+        EXPECT_FLOAT_EQ(s.PayerCityTax, k.payerTax) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimCityTax, 0) << k.name;
+    }
+}
+
+TEST(CalculateNetIncomes, FilingSeparatelyHasNoCareCredit)
+{
+    const TaxRunControls base = DetroitCase();
+    TaxRunControls c = base;
+    c.claim.headHouse = false;
+    c.claim.married = true;
+    s.ClaimFilingStatus = QStringLiteral("MarriedSep");
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 0);
+    EXPECT_FLOAT_EQ(s.ClaimNetDayCare, 500);
+    EXPECT_FLOAT_EQ(s.ClaimNetDayCareRounded, 500);
+    EXPECT_FLOAT_EQ(s.ClaimEarnedIncomeCredit, 0);
+}
+
+// An unchecked earned-income box gives no credit and so no Michigan credit.
+// Single, W-2 15,000, one child: the credit for one child is the maximum 4,427
+// (earnings 13,020 .. 23,890); Michigan 4.25% of 15,000 - 2 x 5,900 = 136 less
+// 30% of 4,427 = 1,328.1 gives -1,192.1 -> -1,192.
+TEST(CalculateNetIncomes, EarnedIncomeCreditOnlyWhenChecked)
+{
+    for (const bool checked : { true, false }) {
+        resetShared();
+        s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimStateExemptions = 2;
+        s.ClaimEICChildren = 1;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 15'000;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = c.payer.single = true;
+        c.claim.eicCheck = checked;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimEarnedIncomeCredit, checked ? 4'427 : 0) << checked;
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, checked ? -1'192 : 136) << checked;
+    }
+}
