@@ -14,6 +14,7 @@
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
+#include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,7 @@ void InitScreenAndForms()
         : Colors::ButtonFace;
     ApplyFormSettings(forms().get<Form1>());
     UseSupportFormulaForms();
+    UseTaxRunWindows();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
     ApplyTabFormSettings(forms().get<Form12>());

@@ -1,0 +1,279 @@
+// The tax-credit breakdown window and its printed report of both parties.
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/DirectPrinter.h"
+#include "tax/Form10.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+// The claimant: single, tax 600 against care 200, other credits 100 and a
+// child tax credit of 500; overtime deduction 1,500. The other party files
+// jointly with a share of .667 of the household: its tax of 2,000 is 3,000
+// for the household.
+void LastRun()
+{
+    SharedValues& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.ClaimFilingStatus = QStringLiteral("Single");
+    s.ClaimFederalTax = 600;
+    s.ClaimChildCareCredit = 200;
+    s.ClaimOtherFederalCredits = 100;
+    s.ClaimChildTaxCredit = 500;
+    s.ClaimTaxCredits = 1'100;
+    s.ClaimOvertimeDeduction = 1'500;
+    s.PayerFilingStatus = QStringLiteral("MFJ");
+    s.PayerMFJShare = 2.0f / 3;
+    s.PayerFederalTax = 2'000;
+    s.PayerChildTaxCredit = 4'400;
+    s.PayerAdditionalCTC = 1'400;
+    s.PayerEarnedIncomeCredit = 321.6f;
+    s.PayerTaxCredits = 2'934;
+    s.PayerBusinessIncome = 5'000;
+    s.PayerBusinessDeduction = 1'000;
+}
+
+const QStringList kClaimantLines {
+    QStringLiteral("Claimant - Mother's Tax Credits"),
+    QString(),
+    QStringLiteral(" Tax Credits Not Refundable Beyond Fed Tax Owed:  "),
+    QStringLiteral(" Child Care Credit (Applied To Day Care Paid) = $200"),
+    QStringLiteral(" Other Entered Credits = $100"),
+    QStringLiteral(" Child Tax Credit = $300"),
+    QString(),
+    QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $600"),
+    QString(),
+    QStringLiteral(" Tax Credits Refundable Beyond Fed Tax Owed:  "),
+    QStringLiteral(" Note:The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit"),
+    QStringLiteral(" Additional Child Tax Credit = $0"),
+    QStringLiteral(" Earned Income Tax Credit = $0"),
+    QString(),
+    QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = $1,100"),
+    QStringLiteral(" Total - All Tax Credits = $1,300"),
+    QString(),
+    QStringLiteral(" Claimant's OT Deduction = $1,500"),
+};
+
+Form1& CaseWindow() { return forms().get<Form1>(); }
+
+struct Report {
+    ScriptedUi& u;
+    QTemporaryDir dir;
+    Report()
+        : u(freshUi())
+    {
+        resetPrinterState();
+        u.pdfPath = dir.filePath(QStringLiteral("credits.pdf"));
+        LastRun();
+    }
+    // The page's lines with runs of blanks squeezed to one, empty ones left out.
+    QStringList print(Party shown = Party::Claimant)
+    {
+        ShowTaxCredits(shown);
+        forms().get<Form10>().PrintTaxCredits->click();
+        QStringList out;
+        for (QString l : PdfPageLines(u.pdfPath, 1)) {
+            l = l.simplified();
+            if (!l.isEmpty())
+                out << l;
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(Form10, ShowsTheChosenPartysBreakdownAndReplacesIt)
+{
+    freshUi();
+    LastRun();
+    CaseWindow().MomOption->setValue(true);
+    ShowTaxCredits(Party::Claimant);
+    Form10& first = forms().get<Form10>();
+    EXPECT_EQ(first.Caption(), QStringLiteral("TAX CREDITS"));
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.Picture1->text(), kClaimantLines.join(u'\n'));
+    // Every line starts at the picture's left edge, one line below the last.
+    const auto& runs = first.Picture1->runs();
+    ASSERT_EQ(runs.size(), size_t(kClaimantLines.size()));
+    for (size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].x, 0);
+        EXPECT_GT(runs[i].y, runs[i - 1].y);
+    }
+
+    // The other party's button closes the window and opens it anew.
+    ShowTaxCredits(Party::Other);
+    Form10& second = forms().get<Form10>();
+    int loaded = 0;
+    for (VbForm* f : forms().loaded())
+        loaded += f->Name() == QStringLiteral("Form10");
+    EXPECT_EQ(loaded, 1);
+    const QStringList lines = second.Picture1->text().split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("Other Party - Father's Tax Credits"));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" MFJ Credits PRORATED by Other's Share of Income (.667)")));
+    // 2,000 / .6666667 = 3,000 of household tax: all 4,400 but 3,000 is cut.
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Child Tax Credit = $3,000")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $3,000")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Earned Income Tax Credit = $322")));
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+        (QStringList { QString(), QString(), QStringLiteral(" Other Party's Business Deduction = $1,000") }));
+}
+
+TEST(Form10, RolesAndNonparentCustodyTitles)
+{
+    freshUi();
+    LastRun();
+    shared().CustodyCode = QStringLiteral("ThirdSepHouse");
+    CaseWindow().DadOption->setValue(true);
+    ShowTaxCredits(Party::Claimant);
+    EXPECT_EQ(forms().get<Form10>().Picture1->text().section(u'\n', 0, 0),
+        QStringLiteral("Nonparent Custody - Father's Credits"));
+}
+
+TEST(Form10, PrintsBothPartiesWithTheHeader)
+{
+    Report r;
+    CaseWindow().ClaimantName->setText(QStringLiteral("Smith v Smith"));
+    CaseWindow().CaseNumber->setText(QStringLiteral("26-101-DM"));
+    CaseWindow().MomOption->setValue(true);
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerName"), QStringLiteral("A. Preparer"));
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerOffice"), QStringLiteral("Friend of the Court"));
+    const QStringList lines = r.print(Party::Other);
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QStringList expected {
+        QStringLiteral("Case Name: Smith v Smith"),
+        QStringLiteral("Case Number: 26-101-DM"),
+        QStringLiteral("Prepared By: A. Preparer"),
+        QStringLiteral("Office: Friend of the Court"),
+        QStringLiteral("Date: ") + date,
+        QStringLiteral("Federal Tax Credits"),
+        QStringLiteral("Claimant - Mother's Tax Credits"),
+        QStringLiteral("Tax Credits Not Refundable Beyond Fed Tax Owed:"),
+        QStringLiteral("Child Care Credit (Applied To Day Care Paid) = $200"),
+        QStringLiteral("Other Entered Credits = $100"),
+        QStringLiteral("Child Tax Credit = $300"),
+        QStringLiteral("SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $600"),
+        QStringLiteral("Tax Credits Refundable Beyond Fed Tax Owed:"),
+        QStringLiteral("Note: The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit"),
+        QStringLiteral("Additional Child Tax Credit = $0"),
+        QStringLiteral("Earned Income Tax Credit = $0"),
+        QStringLiteral("SubTotal - All Credits (Except For Care Credit) = $1,100"),
+        QStringLiteral("Total - All Tax Credits = $1,300"),
+        QStringLiteral("Other Party - Father's Tax Credits"),
+        QStringLiteral("Tax Credits Not Refundable Beyond Fed Tax Owed:"),
+        QStringLiteral("Child Care Credit (Applied To Day Care Paid) = $0"),
+        QStringLiteral("Other Entered Credits = $0"),
+        QStringLiteral("Child Tax Credit = $3,000"),
+        QStringLiteral("SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $3,000"),
+        QStringLiteral("Tax Credits Refundable Beyond Fed Tax Owed:"),
+        QStringLiteral("Note: The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit"),
+        QStringLiteral("Additional Child Tax Credit = $1,400"),
+        QStringLiteral("Earned Income Tax Credit = $322"),
+        QStringLiteral("MFJ Credits PRORATED by Other's Share of Income (.667)"),
+        QStringLiteral("SubTotal - All Credits (Except For Care Credit) = $2,934"),
+        QStringLiteral("Total - All Tax Credits = $2,934"),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(shared().PreparerNameSetting, QStringLiteral("A. Preparer"));
+    EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Friend of the Court"));
+    // The window still shows the other party's breakdown.
+    EXPECT_EQ(forms().get<Form10>().Picture1->text().section(u'\n', 0, 0),
+        QStringLiteral("Other Party - Father's Tax Credits"));
+}
+
+TEST(Form10, PreparerLinesFollowTheSettings)
+{
+    struct Case {
+        const char* name;
+        const char* nameCheck;
+        const char* officeCheck;
+        const char* dateCheck;
+        bool preparer, office, date;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "nothing stored: all three, name and office empty", nullptr, nullptr, nullptr, true, true, true },
+        { "NameCheck No",                                      "No", "Yes", "Yes",       false, true, true },
+        { "OfficeCheck No",                                    "Yes", "No", "Yes",       true, false, true },
+        { "DateCheck No",                                      "Yes", "Yes", "No",       true, true, false },
+        { "letter case counts: \"no\" still prints",           "no", "NO", "nO",         true, true, true },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        Report r;
+        auto store = [](const char* key, const char* value) {
+            if (value)
+                SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), QString::fromLatin1(value));
+        };
+        store("NameCheck", k.nameCheck);
+        store("OfficeCheck", k.officeCheck);
+        store("DateCheck", k.dateCheck);
+        const QStringList lines = r.print();
+        EXPECT_EQ(lines.contains(QStringLiteral("Prepared By:")), k.preparer) << k.name;
+        EXPECT_EQ(lines.contains(QStringLiteral("Office:")), k.office) << k.name;
+        bool date = false;
+        for (const QString& l : lines)
+            date = date || l.startsWith(QStringLiteral("Date: "));
+        EXPECT_EQ(date, k.date) << k.name;
+    }
+}
+
+// A case name of one blank prints no case-name line; two blanks do.
+TEST(Form10, BlankCaseNameAndNumber)
+{
+    for (const char* name : { "", " ", "  " }) {
+        Report r;
+        CaseWindow().ClaimantName->setText(QString::fromLatin1(name));
+        CaseWindow().CaseNumber->setText(QStringLiteral("77"));
+        const QStringList lines = r.print();
+        EXPECT_EQ(lines.value(0), QByteArray(name) == "  " ? QStringLiteral("Case Name:") : QStringLiteral("Case Number: 77"))
+            << '"' << name << '"';
+        EXPECT_TRUE(lines.contains(QStringLiteral("Case Number: 77"))) << '"' << name << '"';
+    }
+}
+
+// Landscape chosen in the printer dialog: the report is still portrait.
+TEST(Form10, AlwaysPortrait)
+{
+    Report r;
+    r.u.printer().setPageOrientation(QPageLayout::Landscape);
+    r.print();
+    const auto pages = PdfWords(r.u.pdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_LT(pages[0].width, pages[0].height);
+}
+
+TEST(Form10, CancelledDialogPrintsNothingAndSaysNothing)
+{
+    Report r;
+    r.u.printerDialogAnswers = { false };
+    r.print();
+    EXPECT_FALSE(QFile::exists(r.u.pdfPath));
+    EXPECT_TRUE(r.u.messages.empty());
+}
+
+TEST(Form10, AFailingPrinterSaysSoAndNamesIt)
+{
+    Report r;
+    r.u.pdfPath = QStringLiteral("/nonexistent-folder/credits.pdf");
+    ShowTaxCredits(Party::Claimant);
+    forms().get<Form10>().PrintTaxCredits->click();
+    ASSERT_EQ(r.u.messages.size(), 1u);
+    EXPECT_EQ(r.u.messages[0].title, QStringLiteral("Printer Error"));
+    EXPECT_TRUE(r.u.messages[0].text.contains(QStringLiteral("\"credits.pdf\""))) << r.u.messages[0].text.toStdString();
+    EXPECT_FALSE(Printer().documentOpen());
+}
