@@ -1,6 +1,7 @@
 #include "pension_business/CaseReadBack.h"
 
 #include "common/SharedValues.h"
+#include "income/IncomeValueNames.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 
@@ -14,17 +15,15 @@ void ReadBackPensionsAndBusiness()
 
 void ReadBackAfterClear()
 {
-    SharedValues& s = shared();
     // Not through the income windows' totalling: that would write "$ 0" into
     // the case window's gross incomes and let its entry check pass.
-    for (float SharedValues::*v : { &SharedValues::ClaimWages, &SharedValues::ClaimSpouseWages,
-             &SharedValues::PayerWages, &SharedValues::PayerSpouseWages, &SharedValues::ClaimShortTermGains,
-             &SharedValues::ClaimSpouseShortTermGains, &SharedValues::PayerShortTermGains,
-             &SharedValues::PayerSpouseShortTermGains, &SharedValues::ClaimBusinessIncome,
-             &SharedValues::ClaimSpouseBusinessIncome, &SharedValues::PayerBusinessIncome,
-             &SharedValues::PayerSpouseBusinessIncome, &SharedValues::ClaimPensionIncome,
-             &SharedValues::ClaimSpousePensionIncome, &SharedValues::PayerPensionIncome,
-             &SharedValues::PayerSpousePensionIncome })
-        s.*v = 0;
+    SharedValues& s = shared();
+    for (const IncomeValueNames* n : { &ClaimIncomeValues(), &PayerIncomeValues() }) {
+        for (const auto& item : n->items)
+            for (const AmountName& v : item)
+                v.set(0);
+        for (float SharedValues::*total : n->total)
+            s.*total = 0;
+    }
     ReadBackPensionsAndBusiness();
 }

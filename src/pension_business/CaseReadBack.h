@@ -7,8 +7,8 @@
 // each business dialog read, totalled and its incomes derived.
 void ReadBackPensionsAndBusiness();
 
-// After a clear has emptied the boxes: the income windows' item values and
-// totals zeroed (their boxes are empty too; the gross incomes on the case
-// window stay empty), then the read-back above, which zeroes every pension
-// and business value, the subtraction and the derived incomes.
+// After a clear has emptied the boxes: the income windows' fifteen item
+// values of both columns and their totals zeroed (the gross incomes on the
+// case window stay empty), then the read-back above, which zeroes every
+// pension and business value, the subtraction and the derived incomes.
 void ReadBackAfterClear();

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "common/SharedValues.h"
+#include "income/IncomeValueNames.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 
@@ -28,6 +29,9 @@ void enterCase()
     }
     shared().ClaimWages = 60000;
     shared().PayerShortTermGains = 800;
+    shared().ClaimSpouseSocialSecurityBenefits = 9000;
+    shared().PayerStateOnlyIncome = 1234567.89;
+    shared().PayerTotalIncome = 1234567.89f;
 }
 
 TEST(ClearCase, LeavesNoPensionBusinessOrDerivedValueAndTheGrossIncomesEmpty)
@@ -57,6 +61,13 @@ TEST(ClearCase, LeavesNoPensionBusinessOrDerivedValueAndTheGrossIncomesEmpty)
                  &n->Wages, &n->ShortTermGains, &n->SubjectToSE, &n->ShortTermPlusPassThru, &n->WagesPlusSCorpWages })
             for (SharedFloat v : *arr)
                 EXPECT_EQ(s.*v, 0);
+    }
+    for (const IncomeValueNames* n : { &ClaimIncomeValues(), &PayerIncomeValues() }) {
+        for (const auto& item : n->items)
+            for (const AmountName& v : item)
+                EXPECT_EQ(v.get(), 0);
+        for (float SharedValues::*total : n->total)
+            EXPECT_EQ(s.*total, 0);
     }
     EXPECT_TRUE(caseWindow.ClaimGrossInc->Text().isEmpty());
     EXPECT_TRUE(caseWindow.PayGrossInc->Text().isEmpty());

@@ -1,0 +1,220 @@
+// The pension, business and impute dialogs opened from the income windows,
+// with the case window, as a person uses them.
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "common/SharedValues.h"
+#include "income/Form23.h"
+#include "income/IncomeForm.h"
+#include "pension_business/BusinessDialog.h"
+#include "pension_business/PensionDialog.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+using I = IncomeItem;
+
+void showActive(VbForm& f)
+{
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
+
+// The user's edit replacing the whole text, as typing over a selection does.
+void userTypes(VbTextBox* box, const QString& text)
+{
+    box->edit()->selectAll();
+    box->edit()->insert(text);
+}
+
+TEST(IncomeWiring, MonthlyPensionClosedGivesTheIncomeWindowTheYearlyTotal)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    PensionDialog& d = PensionDialogOf(0);
+    u.modalActions.push_back([&](VbForm&) {
+        w.Test->click();
+        w.Exitout_Click();
+    });
+    u.modalActions.push_back([&](VbForm&) {
+        d.periods.items[1]->click();
+        userTypes(d.PrivatePension[0], QStringLiteral("1,000"));
+        EXPECT_EQ(shared().ClaimPrivatePension, 1000);
+        Unload(d);
+    });
+    w.Show(true);
+    EXPECT_EQ(d.PrivatePension[0]->Text(), QStringLiteral("$ 12,000.00"));
+    EXPECT_EQ(shared().ClaimPrivatePension, 12000);
+    EXPECT_EQ(shared().ClaimPensionIncome, 12000);
+    EXPECT_EQ(w.box(I::TotalPension, 0)->Text(), QStringLiteral("$ 12,000.00"));
+    EXPECT_EQ(shared().ClaimTotalIncome, 12000);
+    EXPECT_EQ(shared().ClaimPensionDeduction, 12000);
+}
+
+TEST(IncomeWiring, ReturningFromTheNoteOrTheHelpMakesTheDialogYearlyAgain)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(1);
+    PensionDialog& d = PensionDialogOf(1);
+    BusinessDialog& b = BusinessDialogOf(1);
+    u.modalActions.push_back([&](VbForm&) {
+        w.Test->click();
+        w.ButtonPlus1->click();
+        w.Exitout_Click();
+    });
+    u.modalActions.push_back([&](VbForm&) {
+        showActive(d);
+        d.periods.items[1]->click();
+        userTypes(d.MilRail[0], QStringLiteral("100"));
+        QTest::mouseClick(d.LocalPension->box(), Qt::LeftButton, {}, QPoint(6, 8));
+        EXPECT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(d.Period(), DialogPeriod::Yearly);
+        EXPECT_EQ(d.PTimeLabel->Caption(), QStringLiteral("YEARLY"));
+        EXPECT_EQ(shared().PayerMilRailPension, 1200);
+        Unload(d);
+    });
+    u.modalActions.push_back([&](VbForm&) {
+        b.periods.items[2]->click();
+        userTypes(b.REIT[0], QStringLiteral("1,000"));
+        b.Help->click();
+        EXPECT_EQ(b.Period(), DialogPeriod::Yearly);
+        EXPECT_EQ(shared().PayerBusREIT, 26071.428f);
+        Unload(b);
+    });
+    u.modalActions.push_back([](VbForm& help) { Unload(help); });
+    w.Show(true);
+    EXPECT_EQ(u.modalForms,
+        (std::vector<QString> { QStringLiteral("Form13"), QStringLiteral("Form25"), QStringLiteral("Box"),
+            QStringLiteral("Form27"), QStringLiteral("FormBus") }));
+    EXPECT_EQ(shared().PayerBusinessIncome, 26071.428f);
+    EXPECT_EQ(w.box(I::Self, 0)->Text(), QStringLiteral("$ 26,071.43"));
+}
+
+TEST(IncomeWiring, ImputedMinimumWageEndsYearlyOnTheIncomeWindow)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    u.modalActions.push_back([&](VbForm&) {
+        w.Impute->click();
+        // The dialog has closed; the window is active again and yearly.
+        EXPECT_EQ(w.Period(), IncomePeriod::Yearly);
+        w.Exitout_Click();
+    });
+    u.modalActions.push_back([&](VbForm& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("IMPUTE CLAIMANT'S INCOME"));
+        static_cast<Form23&>(f).WageImpute->button()->click();
+        Unload(f);
+        EXPECT_EQ(shared().ClaimWages, 2386.4048f);
+        EXPECT_EQ(w.Period(), IncomePeriod::Monthly);
+    });
+    w.Show(true);
+    EXPECT_EQ(shared().ClaimWages, 28636.857f);
+    EXPECT_EQ(w.box(I::Earned, 0)->Text(), QStringLiteral("$ 28,636.86"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form23")));
+}
+
+TEST(IncomeWiring, TheOtherPartysMedianAndDoNotImpute)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(1);
+    u.modalActions.push_back([&](VbForm&) {
+        w.Impute->click();
+        EXPECT_EQ(shared().PayerWages, 25090.0f);
+        userTypes(w.box(I::Earned, 0), QStringLiteral("5"));
+        w.Impute->click();
+        EXPECT_EQ(shared().PayerWages, 5.0f) << "Do Not Impute keeps the wages";
+        w.Exitout_Click();
+    });
+    u.modalActions.push_back([](VbForm& f) {
+        static_cast<Form23&>(f).MedianImpute->button()->click();
+        Unload(f);
+    });
+    u.modalActions.push_back([](VbForm& f) { Unload(f); });
+    w.Show(true);
+    EXPECT_EQ(w.Period(), IncomePeriod::Yearly);
+}
+
+TEST(IncomeWiring, NewSpouseColumnsFollowTheCaseWindowsFilingStatus)
+{
+    ScriptedUi& u = freshUi();
+    Form1& caseWindow = forms().get<Form1>();
+    IncomeForm& w = IncomeFormOf(1);
+    PensionDialog& d = PensionDialogOf(1);
+    BusinessDialog& b = BusinessDialogOf(1);
+    std::vector<bool> seen;
+    auto look = [&](VbForm& f) {
+        if (&f == &d)
+            seen.insert(seen.end(),
+                { d.PrivatePension[1]->Visible(), d.MFJLabel2->Visible(), d.Label5->Visible(),
+                    d.MFJLabel1->Visible() });
+        else
+            seen.insert(seen.end(), { b.Frame2->Visible(), b.AWages[1]->Visible(), b.TotalPass[1]->Visible() });
+        f.Hide();
+    };
+    u.modalActions = { look, look, look, look };
+    caseWindow.PayerMFJ->setValue(true);
+    w.Test->click();
+    w.ButtonPlus1->click();
+    caseWindow.PayerSingle->setValue(true);
+    w.Test->click();
+    w.ButtonPlus1->click();
+    EXPECT_EQ(seen,
+        std::vector<bool>(
+            { true, true, true, true, true, true, true, false, false, false, true, false, false, false }));
+}
+
+TEST(IncomeWiring, BirthGroupAndTheIncomeWindowsAge67BoxesFollowTheUser)
+{
+    freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    PensionDialog& d = PensionDialogOf(0);
+    d.PensionAge[1]->button()->click();
+    EXPECT_EQ(w.SD4652->Value(), 1);
+    EXPECT_EQ(w.SD->Value(), 0);
+    EXPECT_EQ(d.BirthGroup(), 1);
+    d.PensionAge[0]->button()->click();
+    EXPECT_EQ(w.SD4652->Value(), 0);
+    EXPECT_EQ(w.SD->Value(), 0);
+    EXPECT_EQ(d.BirthGroup(), 0);
+
+    w.SD->box()->click();
+    EXPECT_EQ(d.BirthGroup(), 4);
+    w.SD4652->box()->click();
+    EXPECT_EQ(w.SD4652->Value(), 1);
+    EXPECT_EQ(w.SD->Value(), 0);
+    EXPECT_EQ(d.BirthGroup(), 1);
+    w.SD4652->box()->click();
+    EXPECT_EQ(w.SD4652->Value(), 0);
+    EXPECT_EQ(w.SD->Value(), 0);
+    EXPECT_EQ(d.BirthGroup(), 2);
+    // The other party's boxes stay as they were.
+    EXPECT_EQ(IncomeFormOf(1).SD->Value(), 0);
+    EXPECT_EQ(PensionDialogOf(1).BirthGroup(), 2);
+}
+
+TEST(IncomeWiring, ClosingTheIncomeWindowDerivesTheBusinessIncomesFromYearlyWages)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    BusinessDialog& b = BusinessDialogOf(0);
+    // As the case-file reader does: the window yearly, the boxes filled, read back.
+    w.Yearly_Click();
+    b.CWages[0]->setText(QStringLiteral("40000"));
+    b.CTips[0]->setText(QStringLiteral("2000"));
+    b.CPass[0]->setText(QStringLiteral("15000"));
+    b.ReadBackEntries();
+    w.box(I::Self, 0)->setText(QStringLiteral("$57,000.00"));
+    u.modalActions.push_back([&](VbForm&) {
+        w.Monthly_Click();
+        userTypes(w.box(I::Earned, 0), QStringLiteral("2500"));
+        userTypes(w.box(I::ST, 0), QStringLiteral("100"));
+        w.Exitout_Click();
+    });
+    w.Show(true);
+    EXPECT_EQ(shared().ClaimWagesPlusSCorpWages, 72000);
+    EXPECT_EQ(shared().ClaimShortTermPlusPassThru, 16200);
+    EXPECT_EQ(shared().ClaimIncomeSubjectToSE, 0);
+}
+}
