@@ -140,8 +140,9 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
     , twin_(twin)
     , values_(twin.party == 0 ? ClaimBusinessValues() : PayerBusinessValues())
 {
-    // The designed height holds the title, the menu and the whole frame.
-    setDesign(150, 885, twin.width, twin.height + 720);
+    // The designed height holds the title, the menu and the whole frame; the
+    // top leaves room for all of it on an 800 x 600 screen.
+    setDesign(150, 720, twin.width, twin.height + 720);
     setCaption(twin.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(kDarkGrey);
