@@ -56,16 +56,16 @@ reduced over the same range, and no deduction remains once taxable income reache
 filing jointly, $276,775 married filing separately).</p>)";
 }
 
-RichTextBox::RichTextBox(VbForm* form, const CtlSpec& spec, const QString& html)
-    : VbControl(form, CtlKind::Other, spec.name, spec.index)
+RichTextBox::RichTextBox(VbForm* form, const CtlSpec& s, const QString& html)
+    : VbControl(form, CtlKind::Other, s.name, s.index)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = s.container && s.container->widget() ? s.container->widget() : form->client();
     edit_ = new QTextEdit(parent);
     edit_->setReadOnly(true);
     edit_->setHtml(html);
     setWidget(edit_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(s.rect);
+    initFont(s.fontSize, s.bold);
     setBackColor(Colors::WindowBackground);
     setForeColor(Colors::WindowText);
     applyToWidget();

@@ -6,7 +6,7 @@ class QTextEdit;
 
 class RichTextBox : public VbControl {
 public:
-    RichTextBox(VbForm* form, const CtlSpec& spec, const QString& html);
+    RichTextBox(VbForm* form, const CtlSpec& s, const QString& html);
     QTextEdit* edit() const { return edit_; }
     // The whole document's font size; the caret goes to the top, nothing selected.
     void setDocumentFontSize(float points);
