@@ -7,6 +7,7 @@
 #include "childsupport/ChildSupportButton.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "ui/Ui.h"
 
@@ -583,7 +584,9 @@ void Form1::RunChildSupportAfterValidation()
 {
     if (shared().CustodyCode == QStringLiteral("Shared") && !CheckChildOvernights(forms().get<Form16>()))
         return;
-    // The income windows' Yearly commands (Form12, then Form13) come here.
+    // A cold tax run would read the bases of an older deduction refresh.
+    IncomeFormOf(0).Yearly_Click();
+    IncomeFormOf(1).Yearly_Click();
     RunChildSupportFromCaseWindow();
 }
 

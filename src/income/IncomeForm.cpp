@@ -8,6 +8,7 @@
 #include "income/IncomeDialogs.h"
 #include "income/IncomeTwin.h"
 #include "pension_business/PartyWindows.h"
+#include "tax/TaxRunWindows.h"
 #include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
 
@@ -648,6 +649,7 @@ void IncomeForm::AddIncomeVars(int16_t index)
 void IncomeForm::AssignDeductVars()
 {
     AssignDeductBoxes();
+    AssignDeductValuesOnWindows(party() == 0 ? Party::Claimant : Party::Other);
 }
 
 void IncomeForm::AssignDeductBoxes()

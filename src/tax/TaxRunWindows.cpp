@@ -1,17 +1,16 @@
 #include "tax/TaxRunWindows.h"
 
 #include "app/Form1.h"
+#include "childsupport/ResultWindowLinks.h"
 #include "childsupport/SupportWindows.h"
+#include "income/IncomeForm.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
+#include "tax/Form10.h"
 
 namespace {
 
-bool Checked(const VbForm* form, const char* name, int index = -1)
-{
-    const auto* box = form ? form->ctl<VbCheckBox>(QString::fromLatin1(name), index) : nullptr;
-    return box && box->Value() != 0;
-}
+bool Checked(const VbCheckBox* box) { return box && box->Value() != 0; }
 
 bool Selected(const VbForm* form, const char* name)
 {
@@ -33,21 +32,14 @@ struct PartyNames {
     const char* married;
     const char* localCombo;
     const char* stateCombo;
-    const char* incomeWindow;
-    const char* eic;
-    const char* sd4652;
-    const char* sd;
-    const char* age65;
-    const char* spouseAge65;
 };
 
 constexpr PartyNames kClaim { "ClaimMFJ", "ClaimSingle", "ClaimHeadHouse", "ClaimMarried", "ClaimLocalTaxCombo",
-    "ClaimStateTaxCombo", "Form12", "ClaimEICCheck", "ClaimSD4652", "ClaimSD", "ClaimantAge65",
-    "ClaimantSpouseAge65" };
+    "ClaimStateTaxCombo" };
 constexpr PartyNames kPayer { "PayerMFJ", "PayerSingle", "PayerHeadHouse", "PayerMarried", "PayerLocalTaxCombo",
-    "PayerStateTaxCombo", "Form13", "PayerEICCheck", "OtherSD4652", "OtherSD", "OtherAge65", "OtherSpouseAge65" };
+    "PayerStateTaxCombo" };
 
-void Fill(PartyControls& c, const PartyNames& n, const VbForm& caseWindow, const VbForm* incomeWindow,
+void Fill(PartyControls& c, const PartyNames& n, const VbForm& caseWindow, const IncomeForm& income,
     const PensionDialog& pensions, const BusinessDialog& businesses)
 {
     c.mfj = Selected(&caseWindow, n.mfj);
@@ -56,13 +48,13 @@ void Fill(PartyControls& c, const PartyNames& n, const VbForm& caseWindow, const
     c.married = Selected(&caseWindow, n.married);
     c.localTaxCombo = ComboText(&caseWindow, n.localCombo);
     c.stateTaxCombo = ComboText(&caseWindow, n.stateCombo);
-    c.eicCheck = Checked(incomeWindow, n.eic);
-    c.ctcRefundable = Checked(incomeWindow, "CTCrefundable");
-    c.sd4652 = Checked(incomeWindow, n.sd4652);
-    c.sd = Checked(incomeWindow, n.sd);
-    c.age65 = Checked(incomeWindow, n.age65);
-    c.spouseAge65 = Checked(incomeWindow, n.spouseAge65);
-    c.localPension = pensions.LocalPension && pensions.LocalPension->Value() != 0;
+    c.eicCheck = Checked(income.EICCheck);
+    c.ctcRefundable = Checked(income.CTCrefundable);
+    c.sd4652 = Checked(income.SD4652);
+    c.sd = Checked(income.SD);
+    c.age65 = Checked(income.Age65);
+    c.spouseAge65 = Checked(income.SpouseAge65);
+    c.localPension = Checked(pensions.LocalPension);
     for (int column = 0; column < 2; ++column) {
         const std::array<const std::array<VbCheckBox*, 2>*, 4> boxes {
             &businesses.ATrade, &businesses.BTrade, &businesses.CTrade, &businesses.DTrade };
@@ -81,16 +73,15 @@ TaxRunControls TaxRunControlsFromWindows()
 {
     TaxRunControls c;
     const VbForm& caseWindow = forms().get<Form1>();
-    Fill(c.claim, kClaim, caseWindow, forms().find(QString::fromLatin1(kClaim.incomeWindow)), forms().get<Form24>(),
-        forms().get<Form26>());
-    Fill(c.payer, kPayer, caseWindow, forms().find(QString::fromLatin1(kPayer.incomeWindow)), forms().get<Form25>(),
-        forms().get<Form27>());
+    Fill(c.claim, kClaim, caseWindow, IncomeFormOf(0), forms().get<Form24>(), forms().get<Form26>());
+    Fill(c.payer, kPayer, caseWindow, IncomeFormOf(1), forms().get<Form25>(), forms().get<Form27>());
     return c;
 }
 
 TaxRunHooks TaxRunHooksFromWindows()
 {
     TaxRunHooks hooks;
+    hooks.readDeductionBoxes = [](Party party) { IncomeFormOf(party == Party::Claimant ? 0 : 1).AssignDeductBoxes(); };
     hooks.getPensionDeduction = [](Party party) {
         if (party == Party::Claimant)
             forms().get<Form24>().GetPensionDeduction();
@@ -110,4 +101,8 @@ void CalculateNetIncomesOnWindows(const float& alimony)
     CalculateNetIncomes(alimony, TaxRunControlsFromWindows(), TaxRunHooksFromWindows());
 }
 
-void UseTaxRunWindows() { SetNetIncomesStep(&NetIncomesOnWindows); }
+void UseTaxRunWindows()
+{
+    SetNetIncomesStep(&NetIncomesOnWindows);
+    resultWindowLinks().showTaxCredits = [](int party) { ShowTaxCredits(party == 0 ? Party::Claimant : Party::Other); };
+}

@@ -14,5 +14,6 @@ void AssignDeductValuesOnWindows(Party party);
 // CalculateNetIncomes on the windows' current state.
 void CalculateNetIncomesOnWindows(const float& alimony);
 
-// The child support run's net-income step goes to the windows (idempotent).
+// The child support run's net-income step goes to the windows, and the result
+// window's "Show Tax Credits" buttons open the breakdown (idempotent).
 void UseTaxRunWindows();

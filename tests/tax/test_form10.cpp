@@ -6,7 +6,9 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
+#include "childsupport/Form5.h"
 #include "tax/Form10.h"
+#include "tax/TaxRunWindows.h"
 
 #include <QDate>
 #include <QLocale>
@@ -276,4 +278,19 @@ TEST(Form10, AFailingPrinterSaysSoAndNamesIt)
     EXPECT_EQ(r.u.messages[0].title, QStringLiteral("Printer Error"));
     EXPECT_TRUE(r.u.messages[0].text.contains(QStringLiteral("\"credits.pdf\""))) << r.u.messages[0].text.toStdString();
     EXPECT_FALSE(Printer().documentOpen());
+}
+
+// The result window's two "Show Tax Credits" buttons open each party's breakdown.
+TEST(Form10, OpenedFromTheChildSupportResultWindow)
+{
+    freshUi();
+    LastRun();
+    UseTaxRunWindows();
+    Form5& result = forms().get<Form5>();
+    result.ButtonPlus1->click();
+    EXPECT_EQ(forms().get<Form10>().Picture1->text().section(u'\n', 0, 0),
+        QStringLiteral("Other Party - Father's Tax Credits"));
+    result.ButtonPlus2->click();
+    EXPECT_EQ(forms().get<Form10>().Picture1->text().section(u'\n', 0, 0),
+        QStringLiteral("Claimant - Mother's Tax Credits"));
 }

@@ -4,11 +4,13 @@
 
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
+#include "income/IncomeForm.h"
 #include "common/SharedValues.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,10 +74,20 @@ TEST(TaxRunWindows, ChildSupportRunComputesTheNetsFromTheWindows)
     s.ClaimTotalIncome = s.ClaimGrossIncome = 60'000;
     s.PayerFilingStatus = QStringLiteral("Single");
     s.PayerStateExemptions = 1;
-    s.PayerWages = s.PayerWagesPlusSCorpWages = 90'000;
-    s.PayerTotalIncome = s.PayerGrossIncome = 90'000;
-    s.PayerMandatoryWithholdings = 1'200;
-    s.PayerLifeInsurancePaid = 600;
+    // The other party's wages and deductions typed on its window, made
+    // yearly first; the business dialog's derived wages as it leaves them.
+    IncomeForm& payerIncome = IncomeFormOf(1);
+    payerIncome.Yearly_Click();
+    auto type = [](VbTextBox* box, const char* text) {
+        box->setText(QString());
+        QTest::keyClicks(box->edit(), QString::fromLatin1(text));
+    };
+    type(payerIncome.box(IncomeItem::Earned, 0), "90,000");
+    type(payerIncome.deductionBox(FormulaDeduction::MandDues), "1,200");
+    type(payerIncome.deductionBox(FormulaDeduction::LifeIns), "600");
+    payerIncome.AddIncomeVars(0);
+    EXPECT_FLOAT_EQ(s.PayerGrossIncome, 90'000);
+    s.PayerWagesPlusSCorpWages = 90'000;
     Form1& f = forms().get<Form1>();
     f.ClaimHeadHouse->setValue(true);
     f.PayerSingle->setValue(true);

@@ -67,15 +67,4 @@ struct IncomeValues {
 
     // The factor of the last entry-period command of either income window.
     float IncomePeriodFactor = 0;
-
-    // ---- Read by the tax run (net incomes, deductions); the income windows
-    // keep them. Yearly once the windows are yearly.
-    // The other items of each column (wages, short-term gains, business
-    // income and pensions above; state-only income below); the new spouse's
-    // begin ...Spouse.
-    // The other party's state-only income is kept in double precision.
-    // Column totals and the yearly gross income.
-    // Deduction entries kept by the windows' handlers.
-    // Read from the deduction, credit and Michigan tabs by the deduction refresh.
-    // ---- end of the tax run's block
 };
