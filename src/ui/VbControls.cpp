@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <cmath>
 #include <memory>
@@ -366,10 +367,37 @@ VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& spec, const QString& caption
     applyToWidget();
 }
 
+namespace {
+// An option whose caption is wider than the control wraps onto the lines its
+// height holds, and a click anywhere on the control selects it.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect textArea = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        if (fontMetrics().horizontalAdvance(text()) <= textArea.width()) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+};
+}
+
 VbOptionButton::VbOptionButton(VbForm* form, const CtlSpec& spec, const QString& caption)
     : VbControl(form, CtlKind::OptionButton, spec.name, spec.index)
 {
-    button_ = new QRadioButton(caption, parentWidget(form, spec));
+    button_ = new WrappingRadioButton(caption, parentWidget(form, spec));
     setWidget(button_);
     initGeometry(spec.rect);
     initFont(spec.fontSize, spec.bold);

@@ -149,9 +149,10 @@ void VbForm::applyWindowGeometry()
     // The designed height holds the window system's frame; a frameless window has none.
     const bool frameless = windowFlags().testFlag(Qt::FramelessWindowHint);
     const int border = frameless ? 0 : kBorderPx, caption = frameless ? 0 : kCaptionPx;
-    const int w = std::max(50, toPixelsX(cur_.width) - 2 * border);
     const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    const int h = std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
+    const int w = clientDesign ? std::max(50, toPixelsX(cur_.width)) : std::max(50, toPixelsX(cur_.width) - 2 * border);
+    const int h = clientDesign ? std::max(30, toPixelsY(cur_.height) + menuH)
+                               : std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
     resize(w, h);
     if (centred) {
         const ScreenInfo s = ui().screen();

@@ -40,6 +40,9 @@ public:
     State WindowState() const { return state_; }
     void setWindowState(State s);
     bool centred = false;
+    // The design width and height are the client area's (below the menu bar),
+    // not the outer window's: the frame and the menu bar come on top.
+    bool clientDesign = false;
 
     // Twips per pixel this window lays out with (set by fitting).
     float tppX() const { return tppX_; }

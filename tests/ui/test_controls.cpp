@@ -102,3 +102,58 @@ TEST(Controls, ComboEditedRunsOnTypedTextOnly)
     EXPECT_EQ(edited, 1);
 }
 }
+
+namespace {
+// A dialog designed by its inside, with a long option caption in two lines' height.
+class InsideSized : public VbForm {
+public:
+    static constexpr const char* FormName = "InsideSized";
+    InsideSized()
+        : VbForm(QStringLiteral("InsideSized"))
+    {
+        clientDesign = true;
+        setDesign(0, 0, 3000, 1500);
+        longOption = add<VbOptionButton>(CtlSpec { QStringLiteral("Long"), -1, { 60, 60, 1800, 390 } },
+            QStringLiteral("Other Party Pays When There Are 6 or More"));
+        other = add<VbOptionButton>(CtlSpec { QStringLiteral("Other"), -1, { 60, 600, 1800, 390 } }, QStringLiteral("B"));
+        other->setValue(true);
+    }
+    VbOptionButton *longOption, *other;
+};
+
+// Rows of the picture that hold a dark pixel right of the indicator.
+int DarkRows(const QImage& image, int fromX)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+TEST(Controls, ClientDesignedWindowHoldsItsDesignBelowTheFrame)
+{
+    freshUi();
+    InsideSized& f = forms().get<InsideSized>();
+    f.Show();
+    EXPECT_EQ(f.client()->width(), 200);
+    EXPECT_EQ(f.client()->height(), 100);
+}
+
+TEST(Controls, LongOptionCaptionWrapsAndItsSecondLineSelects)
+{
+    freshUi();
+    InsideSized& f = forms().get<InsideSized>();
+    f.Show();
+    QWidget* w = f.longOption->widget();
+    const QImage image = w->grab().toImage();
+    // Two lines of text: more dark rows than one line of the font can make.
+    EXPECT_GT(DarkRows(image, 20), QFontMetrics(w->font()).height());
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 4, w->height() - 3));
+    EXPECT_TRUE(f.longOption->Value());
+    EXPECT_FALSE(f.other->Value());
+}
+}
