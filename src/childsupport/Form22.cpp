@@ -30,6 +30,7 @@ QString OMPayerFrameCaption(int k)
 Form22::Form22()
     : VbForm(QStringLiteral("Form22"))
 {
+    clientDesign = true;
     setDesign(0, 0, 7155, 4845);
     centred = true;
     setCaption(QStringLiteral("Select Payer Of The Ordinary Medical Supplement"));

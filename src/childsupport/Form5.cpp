@@ -9,6 +9,7 @@
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ bool CaseChecksStop()
 Form5::Form5()
     : VbForm(QStringLiteral("Form5"))
 {
+    clientDesign = true;
     setDesign(45, 690, 11970, 8235);
     setCaption(QStringLiteral("RECOMMENDED CHILD SUPPORT"));
     setBackColor(VbColor(0x404040));
@@ -196,6 +198,14 @@ Form5::Form5()
     installQuoteFilter();
     // The window's commands recompute on the program's windows.
     UseSupportFormulaForms();
+
+    // The image window gives this window back with its buttons and colours.
+    RegisterScreenImageSource({ ImageSource, QString::fromLatin1(FormName),
+        { QStringLiteral("ChangeClaimant"), QStringLiteral("ChangeOther"), QStringLiteral("ResetOther"),
+            QStringLiteral("ResetClaimant"), QStringLiteral("ReturnToDataCommand"), QStringLiteral("Tier"),
+            QStringLiteral("UCSO"), QStringLiteral("ButtonPlus1"), QStringLiteral("ButtonPlus2") },
+        true, [](VbForm& f) { static_cast<Form5&>(f).MakeForm5Grey(); },
+        []() -> VbForm& { return forms().get<Form5>(); } });
 }
 
 void Form5::AdjustIncome(bool claimant)
@@ -329,27 +339,12 @@ void Form5::HideForm5Buttons()
         c->setVisible(false);
 }
 
-void Form5::ReturnFromScreenImage()
-{
-    for (VbControl* c : std::initializer_list<VbControl*> { ChangeClaimant, ChangeOther, ResetOther, ResetClaimant,
-             ReturnToDataCommand, Tier, UCSO, ButtonPlus1, ButtonPlus2 })
-        c->setVisible(true);
-    TradeMark->setVisible(false);
-    MakeForm5Grey();
-    Show();
-}
-
 void Form5::PrintScreenImage_Click()
 {
-    const auto& send = resultWindowLinks().sendScreenImage;
-    if (!send)
-        return;
-    setWindowState(State::Maximized);
-    HideForm5Buttons();
-    MakeForm5White();
-    // Lets the window repaint before it is captured.
-    WaitWithEvents(250);
-    send(*this, 5);
+    SendScreenImage(*this, ImageSource, [this]() {
+        HideForm5Buttons();
+        MakeForm5White();
+    });
 }
 
 void Form5::PrinterSetup_Click()

@@ -10,6 +10,7 @@ class Form5 : public VbForm {
     Q_OBJECT
 public:
     static constexpr const char* FormName = "Form5";
+    static constexpr int16_t ImageSource = 5;
     Form5();
 
     VbFrame* Frame1;
@@ -70,8 +71,6 @@ public:
     void MakeForm5Grey();
     // The nine command buttons hidden for a screen image, the product label shown.
     void HideForm5Buttons();
-    // What the image-printing window does when it gives this window back.
-    void ReturnFromScreenImage();
 
     // Any unload (the close box included) gives the case window back and
     // closes the run's state, so a later run reads no stale typed net.

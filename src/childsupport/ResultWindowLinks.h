@@ -5,8 +5,6 @@
 #include <QString>
 #include <functional>
 
-class VbForm;
-
 struct ResultWindowLinks {
     // "Show Tax Credits": 0 the claimant's breakdown, 1 the other party's.
     std::function<void(int party)> showTaxCredits;
@@ -21,9 +19,6 @@ struct ResultWindowLinks {
     std::function<void()> runFlip;
     // Fits, themes and shows a financial calculator window by its name.
     std::function<void(const QString& window)> openCalculator;
-    // The image-printing window's half of a screen image (fit Form6, capture,
-    // thumbnails, show Form6, hide the window, ScreenImageSource).
-    std::function<void(VbForm& window, int source)> sendScreenImage;
 };
 
 ResultWindowLinks& resultWindowLinks();

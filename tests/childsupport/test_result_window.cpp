@@ -2,8 +2,11 @@
 
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form22.h"
+#include "reports/Form6.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 
 namespace {
@@ -163,6 +166,8 @@ TEST_F(ResultWindow, SwitchesFlipAndRecomputeOnlyFromTheirTwoValues)
 
 TEST_F(ResultWindow, ScreenImageHidesTheButtonsAndTheReturnBringsThemBack)
 {
+    QTemporaryDir dir;
+    u().pdfPath = dir.filePath(QStringLiteral("result.pdf"));
     Form5& f = Run();
     f.NewClaimNet->setText(QStringLiteral("2500"));
     f.ChangeClaimant->click();
@@ -171,11 +176,13 @@ TEST_F(ResultWindow, ScreenImageHidesTheButtonsAndTheReturnBringsThemBack)
     const std::vector<VbControl*> surfaces { f.Frame1, f.Frame2, f.Frame5, f.Frame6, f.Frame7, f.Frame9, f.Label1,
         f.Label2 };
 
-    int sent = 0;
-    resultWindowLinks().sendScreenImage = [&](VbForm& window, int source) {
-        ++sent;
-        EXPECT_EQ(&window, &f);
-        EXPECT_EQ(source, 5);
+    enum Way { Portrait, CancelButton, CloseBox };
+    for (Way way : { Portrait, CancelButton, CloseBox }) {
+        SCOPED_TRACE(int(way));
+        f.PrintScreenImage->click();
+        EXPECT_EQ(shared().ScreenImageSource, 5);
+        EXPECT_FALSE(f.isVisible());
+        ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form5")));
         for (VbControl* c : nine)
             EXPECT_FALSE(c->Visible()) << c->name().toStdString();
         EXPECT_TRUE(f.TradeMark->Visible());
@@ -184,25 +191,28 @@ TEST_F(ResultWindow, ScreenImageHidesTheButtonsAndTheReturnBringsThemBack)
         for (VbControl* c : surfaces)
             EXPECT_EQ(c->BackColor(), Colors::White) << c->name().toStdString();
         EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
-        shared().ScreenImageSource = int16_t(source);
-        window.Hide();
-    };
-    f.PrintScreenImage->click();
-    ASSERT_EQ(sent, 1);
-    EXPECT_FALSE(f.isVisible());
-    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form5")));
-    EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("2500"));
+        Form6& image = forms().get<Form6>();
+        ASSERT_TRUE(image.isVisible());
+        EXPECT_FALSE(image.Picture3->Picture().isNull());
 
-    f.ReturnFromScreenImage();
-    EXPECT_TRUE(f.isVisible());
-    for (VbControl* c : nine)
-        EXPECT_TRUE(c->Visible()) << c->name().toStdString();
-    EXPECT_FALSE(f.TradeMark->Visible());
-    for (VbControl* c : surfaces)
-        EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
-
-    // The typed net is still the one the formula uses.
-    EXPECT_EQ(shared().IncomeAdjustState, 2);
+        if (way == Portrait)
+            image.Command3->click();
+        else if (way == CancelButton)
+            image.Command4->click();
+        else
+            image.close();
+        EXPECT_TRUE(f.isVisible());
+        for (VbControl* c : nine)
+            EXPECT_TRUE(c->Visible()) << c->name().toStdString();
+        EXPECT_FALSE(f.TradeMark->Visible());
+        for (VbControl* c : surfaces)
+            EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
+        // The typed net is still the one the formula uses.
+        EXPECT_EQ(f.NewClaimNet->Text(), QStringLiteral("2500"));
+        EXPECT_EQ(shared().IncomeAdjustState, 2);
+    }
+    EXPECT_TRUE(QFile::exists(u().pdfPath));
+    EXPECT_TRUE(u().messages.empty());
     CalculateChildSupport();
     EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, 2500);
 }
