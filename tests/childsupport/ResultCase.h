@@ -40,6 +40,8 @@ inline void FixedNets(float&, float&)
     auto& s = shared();
     s.ClaimMonthlyNet = FixedClaimNet();
     s.PayerMonthlyNet = FixedPayerNet();
+    s.ClaimPreAdjustNet = FixedClaimNet();
+    s.PayerPreAdjustNet = FixedPayerNet();
 }
 
 // A box of the case window: the window's own when it has one by that name.
