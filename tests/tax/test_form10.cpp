@@ -3,10 +3,10 @@
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
+#include "childsupport/Form5.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
-#include "childsupport/Form5.h"
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 

@@ -1,0 +1,127 @@
+// Whole cases entered on the case window and the income windows, run by the
+// child support button: both parties' taxes, credits and monthly nets, and
+// the breakdown from the result window. Figures by hand from the 2026 rules.
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "childsupport/Form5.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "parenting/Form16.h"
+#include "tax/Form10.h"
+#include "tax/TaxRunWindows.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+// Two minors who spend 200 nights a year each with the claimant, entered as
+// a person would: case window, then each income window made yearly, filled
+// and closed.
+Form1& EnterDetroitCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+    f.CaseNumber->setText(QStringLiteral("26-1234-DM"));
+    f.NumChild->setText(QStringLiteral("2"));
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.ClaimDays->setText(QStringLiteral("200.0"));
+    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
+    f.MomOption->setValue(true);
+    f.ClaimHeadHouse->setValue(true);
+    f.PayerSingle->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("3"));
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.ClaimDepend17->setText(QStringLiteral("2"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    f.ClaimDayCare->setText(QStringLiteral("500"));
+    f.ClaimNumCare->setText(QStringLiteral("2"));
+    for (VbTextBox* box : { f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare })
+        box->setText(QStringLiteral("0"));
+    f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
+    f.ClaimLocalTaxCombo_Click();
+    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
+    f.PayerLocalTaxCombo_Click();
+    Form16& parenting = forms().get<Form16>();
+    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
+    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
+    // As the window leaves them when closed; the care-credit check reads them.
+    parenting.AssignTierVars();
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("60,000"));
+    claim.EICCheck->setValue(1);
+    claim.EICTwo->setValue(true);
+    claim.Exitout_Click();
+
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("90,000"));
+    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("1,200"));
+    Type(payer.deductionBox(FormulaDeduction::LifeIns), QStringLiteral("600"));
+    payer.Exitout_Click();
+    return f;
+}
+
+} // namespace
+
+// Claimant head of household, W-2 60,000, two children, day care 500 a month,
+// a Detroit resident: payroll 4,590; federal 60,000 - 24,150 = 35,850 gives
+// 3,948; care credit 35% of 6,000 = 2,100; child tax credit 4,400 of which
+// 2,552 is refundable; no earned income credit above 58,629 of earnings;
+// Detroit 2.4% of 58,200 = 1,397; Michigan 4.25% of 42,300 = 1,798. Monthly
+// net (60,000 + 4,400 - 4,590 - 3,195 - 3,948) / 12.
+// Other party single, W-2 90,000 working in Detroit, dues 1,200 and life
+// insurance 600: payroll 6,885; federal 73,900 gives 10,970; Detroit 1.2% of
+// 89,400 = 1,073; Michigan 4.25% of 84,100 = 3,574. Monthly net (90,000 -
+// 1,800 - 6,885 - 4,647 - 10,970) / 12.
+TEST(WholeCase, DetroitResidentAndNonResidentThroughTheWindows)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    Form1& f = EnterDetroitCase();
+    f.ChildSupportButton->click();
+    // No entry error, warning or question on the way.
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+
+    SharedValues& s = shared();
+    ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("Head"));
+    EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 60'000);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 4'590);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 3'948);
+    EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 2'100);
+    EXPECT_FLOAT_EQ(s.ClaimChildTaxCredit, 4'400);
+    EXPECT_FLOAT_EQ(s.ClaimEnhancedCTCExtra, 0);
+    EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, 2'552);
+    EXPECT_FLOAT_EQ(s.ClaimEarnedIncomeCredit, 0);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 3'195);
+    EXPECT_NEAR(s.ClaimPreAdjustNet, 52'667.0 / 12, 0.001);
+    EXPECT_FLOAT_EQ(s.PayerPayrollTax, 6'885);
+    EXPECT_FLOAT_EQ(s.PayerFederalTax, 10'970);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 4'647);
+    EXPECT_FLOAT_EQ(s.PayerAllowableDeductions, 1'800);
+    EXPECT_FLOAT_EQ(s.PayerEnhancedCTCExtra, 0);
+    EXPECT_NEAR(s.PayerPreAdjustNet, 65'698.0 / 12, 0.001);
+
+    // The claimant's breakdown from the result window: the usable child tax
+    // credit is what the tax leaves after the care credit, 3,948 - 2,100.
+    forms().get<Form5>().ButtonPlus2->click();
+    const QStringList lines = forms().get<Form10>().Picture1->text().split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("Claimant - Mother's Tax Credits"));
+    EXPECT_EQ(lines.value(3), QStringLiteral(" Child Care Credit (Applied To Day Care Paid) = $2,100"));
+    EXPECT_EQ(lines.value(5), QStringLiteral(" Child Tax Credit = $1,848"));
+    EXPECT_EQ(lines.value(7), QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $3,948"));
+    EXPECT_EQ(lines.value(11), QStringLiteral(" Additional Child Tax Credit = $2,552"));
+    EXPECT_EQ(lines.value(14), QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = $4,400"));
+    EXPECT_EQ(lines.value(15), QStringLiteral(" Total - All Tax Credits = $6,500"));
+}
