@@ -61,6 +61,7 @@ protected:
         resultWindowLinks() = {};
         FixedClaimNet() = 2000;
         FixedPayerNet() = 5000;
+        NetRuns() = 0;
         SetNetIncomesStep(&FixedNets);
         // As start-up leaves it.
         shared().ReasonableCoverageDisplay = QStringLiteral("Show");
