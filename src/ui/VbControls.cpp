@@ -77,6 +77,13 @@ void VbControl::applyGeometry()
 void VbControl::applyFont()
 {
     if (!widget_ || !hasFont()) return;
+    // The old system face some controls name is not installed here; Tahoma has
+    // close metrics, where the general fallback is wide enough to cut captions.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+        return true;
+    }();
+    (void)substituted;
     QFont f(fontName_);
     f.setPixelSize(std::max(1, int(std::lround(curFont_ * 20.0 / form_->tppY()))));
     f.setBold(bold_);

@@ -6,6 +6,7 @@
 #include "childsupport/Form5.h"
 #include "childsupport/SupportDrawing.h"
 #include "common/SharedValues.h"
+#include "income/IncomeForm.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -469,28 +470,14 @@ TEST_F(Worksheet, SocialSecurityCreditLines)
                       "Applied, Mother Owes $455/Mo" });
 }
 
-// An income window with its representative-payee box, as the worksheet reads it.
-class Form13 : public VbForm {
-public:
-    static constexpr const char* FormName = "Form13";
-    Form13()
-        : VbForm(QStringLiteral("Form13"))
-    {
-        PayerRepPayee = add<VbCheckBox>(CtlSpec { QStringLiteral("PayerRepPayee"), -1, { 0, 0, 1000, 300 } },
-            QStringLiteral("Representative Payee"));
-        PayerRepPayee->setValue(1);
-    }
-    VbCheckBox* PayerRepPayee;
-};
-
 TEST_F(Worksheet, NoCreditWithoutTheRepresentativePayeeInParentsCustody)
 {
     auto& s = shared();
     s.PayerChildrenSocialSecurity = 3600;
-    forms().get<Form13>().PayerRepPayee->setValue(0);
+    forms().get<Form13>().RepPayee->setValue(0);
     DrawSupportWorksheet();
     EXPECT_TRUE(Lines(*f().Picture3).isEmpty());
-    forms().get<Form13>().PayerRepPayee->setValue(1);
+    forms().get<Form13>().RepPayee->setValue(1);
     DrawSupportWorksheet();
     EXPECT_EQ(Lines(*f().Picture3).size(), 1);
 }

@@ -157,3 +157,13 @@ TEST(Controls, LongOptionCaptionWrapsAndItsSecondLineSelects)
     EXPECT_FALSE(f.other->Value());
 }
 }
+
+namespace {
+TEST(Controls, TheOldSystemFaceDrawsAsTahoma)
+{
+    freshUi();
+    InsideSized& f = forms().get<InsideSized>();
+    f.longOption->setFontName(QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(QFontInfo(f.longOption->widget()->font()).family(), QStringLiteral("Tahoma"));
+}
+}
