@@ -125,3 +125,53 @@ TEST(WholeCase, DetroitResidentAndNonResidentThroughTheWindows)
     EXPECT_EQ(lines.value(14), QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = $4,400"));
     EXPECT_EQ(lines.value(15), QStringLiteral(" Total - All Tax Credits = $6,500"));
 }
+
+// The claimant files jointly with a new spouse: own W-2 40,000 in the first
+// column, the spouse's 60,000 in the second, one child. Share 0.4; joint
+// federal 100,000 - 32,200 = 67,800 gives 7,640, the party's 3,056; credits
+// 2,200, the party's 880; Michigan 4.25% of 100,000 - 3 x 5,900 = 3,498, the
+// party's 1,399; own payroll 3,060. Monthly net (40,000 + 880 - 3,060 -
+// 1,399 - 3,056) / 12. The alimony model's trial award and its withdrawal
+// leave the same figures.
+TEST(WholeCase, JointFilerWithANewSpouseThroughTheWindows)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    Form1& f = EnterDetroitCase();
+    f.ClaimHeadHouse->setValue(false);
+    f.ClaimMFJ->setValue(true);
+    f.ClaimDepend17->setText(QStringLiteral("1"));
+    f.ClaimDayCare->setText(QStringLiteral("0"));
+    f.ClaimNumCare->setText(QStringLiteral("0"));
+    f.ClaimLocalTaxCombo->setText(QStringLiteral("Non-Listed Area"));
+    f.ClaimLocalTaxCombo_Click();
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.ShowNewSpouseColumn(true);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
+    Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("60,000"));
+    claim.EICCheck->setValue(0);
+    claim.Exitout_Click();
+    u.answers = { "No", "No", "No" };
+    f.ChildSupportButton->click();
+
+    SharedValues& s = shared();
+    ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("MFJ"));
+    EXPECT_FLOAT_EQ(s.ClaimSpouseTotalIncome, 60'000);
+    EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0.4f);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 3'060);
+    EXPECT_FLOAT_EQ(s.ClaimSpousePayrollTax, 4'590);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 3'056);
+    EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 880);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'399);
+    EXPECT_FLOAT_EQ(s.ClaimEnhancedCTCExtra, 0);
+    EXPECT_NEAR(s.ClaimPreAdjustNet, 33'365.0 / 12, 0.001);
+
+    const float claimNet = s.ClaimMonthlyNet, payerNet = s.PayerMonthlyNet;
+    CalculateNetIncomesOnWindows(6'000);
+    EXPECT_NE(s.ClaimFederalTax, 3'056);
+    CalculateNetIncomesOnWindows(0);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 3'056);
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, claimNet);
+    EXPECT_FLOAT_EQ(s.PayerMonthlyNet, payerNet);
+}
