@@ -372,6 +372,12 @@ TEST_F(Worksheet, BaseSupportExplanationAndTheNegativeVariant)
     EXPECT_EQ(f().Frame7->Caption(), QStringLiteral("Base Child Support      "));
     EXPECT_EQ(f().Frame5->Caption(), QStringLiteral("Child Care and Health Supplements"));
 
+    // No nights on either side (a damaged case): no division by zero, both factors 0.
+    shared().ClaimFormulaNights = 0;
+    shared().PayerFormulaNights = 0;
+    DrawSupportWorksheet();
+    EXPECT_EQ(Lines(*f().Picture2)[2], QStringLiteral("(.000 Of $800) Minus (.000 Of $500) Is The Net Transfer"));
+
     shared().BaseSupport = -450;
     DrawSupportWorksheet();
     const QStringList lines = Lines(*f().Picture2);
