@@ -195,14 +195,14 @@ void PreviewView::updateBar()
 
 // ---------------------------------------------------------------- control
 
-VbPreview::VbPreview(VbForm* form, const CtlSpec& spec) : VbControl(form, CtlKind::Other, spec.name, spec.index)
+VbPreview::VbPreview(VbForm* form, const CtlSpec& def) : VbControl(form, CtlKind::Other, def.name, def.index)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     view_ = new PreviewView(*this, parent);
     setWidget(view_);
     declareColors(false, true);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     onChanged = [this] { view_->documentChanged(); };
     applyToWidget();
 }

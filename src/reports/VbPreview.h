@@ -46,7 +46,7 @@ protected:
 
 class VbPreview : public VbControl, public PreviewDocument {
 public:
-    VbPreview(VbForm* form, const CtlSpec& spec);
+    VbPreview(VbForm* form, const CtlSpec& def);
 
     PreviewView* view() const { return view_; }
 

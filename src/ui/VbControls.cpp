@@ -292,23 +292,23 @@ void VbControl::setCaption(const QString& text)
     else if (auto* g = qobject_cast<QGroupBox*>(widget_.data())) g->setTitle(text);
 }
 
-static QWidget* parentWidget(VbForm* form, const CtlSpec& spec)
+static QWidget* parentWidget(VbForm* form, const CtlSpec& def)
 {
-    return spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    return def.container && def.container->widget() ? def.container->widget() : form->client();
 }
 
 // ---------------------------------------------------------------- kinds
 
-VbLabel::VbLabel(VbForm* form, const CtlSpec& spec, const QString& caption)
-    : VbControl(form, CtlKind::Label, spec.name, spec.index)
+VbLabel::VbLabel(VbForm* form, const CtlSpec& def, const QString& caption)
+    : VbControl(form, CtlKind::Label, def.name, def.index)
 {
-    label_ = new QLabel(caption, parentWidget(form, spec));
+    label_ = new QLabel(caption, parentWidget(form, def));
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     setWidget(label_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     setForeColor(Colors::ButtonText);
     applyToWidget();
 }
@@ -325,13 +325,13 @@ void VbLabel::applyColors()
     label_->setAutoFillBackground(opaque_);
 }
 
-VbTextBox::VbTextBox(VbForm* form, const CtlSpec& spec, const QString& text)
-    : VbControl(form, CtlKind::TextBox, spec.name, spec.index)
+VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
+    : VbControl(form, CtlKind::TextBox, def.name, def.index)
 {
-    edit_ = new QLineEdit(text, parentWidget(form, spec));
+    edit_ = new QLineEdit(text, parentWidget(form, def));
     setWidget(edit_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     setBackColor(Colors::WindowBackground);
     setForeColor(Colors::WindowText);
     applyToWidget();
@@ -342,13 +342,13 @@ void VbTextBox::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-VbTextArea::VbTextArea(VbForm* form, const CtlSpec& spec, const QString& text)
-    : VbControl(form, CtlKind::TextArea, spec.name, spec.index)
+VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
+    : VbControl(form, CtlKind::TextArea, def.name, def.index)
 {
-    edit_ = new QPlainTextEdit(text, parentWidget(form, spec));
+    edit_ = new QPlainTextEdit(text, parentWidget(form, def));
     setWidget(edit_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     setBackColor(Colors::WindowBackground);
     setForeColor(Colors::WindowText);
     applyToWidget();
@@ -364,13 +364,13 @@ void VbTextArea::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& spec, const QString& caption)
-    : VbControl(form, CtlKind::CheckBox, spec.name, spec.index)
+VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& def, const QString& caption)
+    : VbControl(form, CtlKind::CheckBox, def.name, def.index)
 {
-    box_ = new QCheckBox(caption, parentWidget(form, spec));
+    box_ = new QCheckBox(caption, parentWidget(form, def));
     setWidget(box_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     applyToWidget();
 }
 
@@ -401,13 +401,13 @@ protected:
 };
 }
 
-VbOptionButton::VbOptionButton(VbForm* form, const CtlSpec& spec, const QString& caption)
-    : VbControl(form, CtlKind::OptionButton, spec.name, spec.index)
+VbOptionButton::VbOptionButton(VbForm* form, const CtlSpec& def, const QString& caption)
+    : VbControl(form, CtlKind::OptionButton, def.name, def.index)
 {
-    button_ = new WrappingRadioButton(caption, parentWidget(form, spec));
+    button_ = new WrappingRadioButton(caption, parentWidget(form, def));
     setWidget(button_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     applyToWidget();
 }
 
@@ -442,17 +442,17 @@ VbOptionButton* VbOptionGroup::Selected() const
     return nullptr;
 }
 
-VbComboBox::VbComboBox(VbForm* form, const CtlSpec& spec, const QStringList& items, bool editable)
-    : VbControl(form, CtlKind::ComboBox, spec.name, spec.index)
+VbComboBox::VbComboBox(VbForm* form, const CtlSpec& def, const QStringList& items, bool editable)
+    : VbControl(form, CtlKind::ComboBox, def.name, def.index)
 {
-    combo_ = new QComboBox(parentWidget(form, spec));
+    combo_ = new QComboBox(parentWidget(form, def));
     combo_->setEditable(editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->addItems(items);
     combo_->setCurrentIndex(-1);
     setWidget(combo_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     setBackColor(Colors::WindowBackground);
     setForeColor(Colors::WindowText);
     applyToWidget();
@@ -524,14 +524,14 @@ protected:
 };
 }
 
-VbFrame::VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool border)
-    : VbControl(form, CtlKind::Frame, spec.name, spec.index)
+VbFrame::VbFrame(VbForm* form, const CtlSpec& def, const QString& caption, bool border)
+    : VbControl(form, CtlKind::Frame, def.name, def.index)
 {
-    frame_ = new FrameBox(caption, parentWidget(form, spec));
+    frame_ = new FrameBox(caption, parentWidget(form, def));
     frame_->setFlat(!border);
     setWidget(frame_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     applyToWidget();
 }
 
@@ -592,10 +592,10 @@ private:
     VbButton* owner_;
 };
 
-VbButton::VbButton(VbForm* form, const CtlSpec& spec, const QString& caption, bool styled)
-    : VbControl(form, CtlKind::CommandButton, spec.name, spec.index)
+VbButton::VbButton(VbForm* form, const CtlSpec& def, const QString& caption, bool styled)
+    : VbControl(form, CtlKind::CommandButton, def.name, def.index)
 {
-    QWidget* parent = parentWidget(form, spec);
+    QWidget* parent = parentWidget(form, def);
     button_ = styled ? new StyledButtonWidget(this, caption, parent) : new QPushButton(caption, parent);
     if (styled) {
         Tag = QStringLiteral("1000");
@@ -605,8 +605,8 @@ VbButton::VbButton(VbForm* form, const CtlSpec& spec, const QString& caption, bo
         visualStyles_ = true;
     }
     setWidget(button_);
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     applyToWidget();
 }
 
@@ -643,15 +643,15 @@ void VbButton::applyColors()
     VbControl::applyColors();
 }
 
-VbImage::VbImage(VbForm* form, const CtlSpec& spec, const QPixmap& picture)
-    : VbControl(form, CtlKind::Image, spec.name, spec.index)
+VbImage::VbImage(VbForm* form, const CtlSpec& def, const QPixmap& picture)
+    : VbControl(form, CtlKind::Image, def.name, def.index)
 {
-    label_ = new QLabel(parentWidget(form, spec));
+    label_ = new QLabel(parentWidget(form, def));
     label_->setScaledContents(true);
     label_->setPixmap(picture);
     setWidget(label_);
     declareColors(false, false);
-    initGeometry(spec.rect);
+    initGeometry(def.rect);
     applyToWidget();
 }
 
@@ -729,24 +729,24 @@ void VbLine::update()
     widget()->update();
 }
 
-VbShape::VbShape(VbForm* form, const CtlSpec& spec, Shape s, VbColor border, std::optional<VbColor> fill)
-    : VbControl(form, CtlKind::Shape, spec.name, spec.index), shape(s), BorderColor(border), FillColor(fill)
+VbShape::VbShape(VbForm* form, const CtlSpec& def, Shape s, VbColor border, std::optional<VbColor> fill)
+    : VbControl(form, CtlKind::Shape, def.name, def.index), shape(s), BorderColor(border), FillColor(fill)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     setWidget(new ShapeWidget(this, parent));
     declareColors(false, false);
-    initGeometry(spec.rect);
+    initGeometry(def.rect);
     applyToWidget();
 }
 
-VbScrollBar::VbScrollBar(VbForm* form, const CtlSpec& spec, Qt::Orientation o)
-    : VbControl(form, CtlKind::ScrollBar, spec.name, spec.index)
+VbScrollBar::VbScrollBar(VbForm* form, const CtlSpec& def, Qt::Orientation o)
+    : VbControl(form, CtlKind::ScrollBar, def.name, def.index)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     bar_ = new QScrollBar(o, parent);
     setWidget(bar_);
     declareColors(false, false);
-    initGeometry(spec.rect);
+    initGeometry(def.rect);
     applyToWidget();
 }
 

@@ -149,7 +149,7 @@ struct CtlSpec {
 
 class VbLabel : public VbControl {
 public:
-    VbLabel(VbForm* form, const CtlSpec& spec, const QString& caption);
+    VbLabel(VbForm* form, const CtlSpec& def, const QString& caption);
     QLabel* label() const { return label_; }
     // Labels default to a transparent back (BackStyle 0) unless given a colour.
     void setBackStyleOpaque(bool opaque);
@@ -164,7 +164,7 @@ private:
 
 class VbTextBox : public VbControl {
 public:
-    VbTextBox(VbForm* form, const CtlSpec& spec, const QString& text = QString());
+    VbTextBox(VbForm* form, const CtlSpec& def, const QString& text = QString());
     QLineEdit* edit() const { return edit_; }
     QString Text() const { return edit_->text(); }
     // Runs the change handling, as the user's change would.
@@ -181,7 +181,7 @@ private:
 
 class VbTextArea : public VbControl {
 public:
-    VbTextArea(VbForm* form, const CtlSpec& spec, const QString& text = QString());
+    VbTextArea(VbForm* form, const CtlSpec& def, const QString& text = QString());
     QPlainTextEdit* edit() const { return edit_; }
     QString Text() const { return edit_->toPlainText(); }
     void setText(const QString& t) { edit_->setPlainText(t); }
@@ -195,7 +195,7 @@ private:
 
 class VbCheckBox : public VbControl {
 public:
-    VbCheckBox(VbForm* form, const CtlSpec& spec, const QString& caption);
+    VbCheckBox(VbForm* form, const CtlSpec& def, const QString& caption);
     QCheckBox* box() const { return box_; }
     int Value() const { return box_->isChecked() ? 1 : 0; }
     // Runs the click handling, as a change by the user would.
@@ -207,7 +207,7 @@ private:
 
 class VbOptionButton : public VbControl {
 public:
-    VbOptionButton(VbForm* form, const CtlSpec& spec, const QString& caption);
+    VbOptionButton(VbForm* form, const CtlSpec& def, const QString& caption);
     QRadioButton* button() const { return button_; }
     bool Value() const { return button_->isChecked(); }
     // Selecting runs the click handling; unselecting runs nothing.
@@ -240,7 +240,7 @@ private:
 class VbComboBox : public VbControl {
 public:
     // editable: a drop-down combo whose text can be typed; else a drop-down list.
-    VbComboBox(VbForm* form, const CtlSpec& spec, const QStringList& items, bool editable);
+    VbComboBox(VbForm* form, const CtlSpec& def, const QStringList& items, bool editable);
     QComboBox* combo() const { return combo_; }
     QString Text() const { return combo_->currentText(); }
     // Setting the text from code runs no list-choice handling.
@@ -259,7 +259,7 @@ private:
 
 class VbFrame : public VbControl {
 public:
-    VbFrame(VbForm* form, const CtlSpec& spec, const QString& caption, bool border = true);
+    VbFrame(VbForm* form, const CtlSpec& def, const QString& caption, bool border = true);
     QGroupBox* frame() const { return frame_; }
 
 private:
@@ -270,7 +270,7 @@ private:
 // A styled (Tag "1000") or plain command button.
 class VbButton : public VbControl {
 public:
-    VbButton(VbForm* form, const CtlSpec& spec, const QString& caption, bool styled = true);
+    VbButton(VbForm* form, const CtlSpec& def, const QString& caption, bool styled = true);
     QPushButton* button() const { return button_; }
     void onClick(std::function<void()> handler);
     // Clicks it from code, as the user would.
@@ -294,7 +294,7 @@ private:
 
 class VbImage : public VbControl {
 public:
-    VbImage(VbForm* form, const CtlSpec& spec, const QPixmap& picture);
+    VbImage(VbForm* form, const CtlSpec& def, const QPixmap& picture);
     void setPicture(const QPixmap& p);
 
 private:
@@ -317,7 +317,7 @@ public:
 class VbShape : public VbControl {
 public:
     enum Shape { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4 };
-    VbShape(VbForm* form, const CtlSpec& spec, Shape shape, VbColor border, std::optional<VbColor> fill);
+    VbShape(VbForm* form, const CtlSpec& def, Shape shape, VbColor border, std::optional<VbColor> fill);
     Shape shape;
     VbColor BorderColor;
     std::optional<VbColor> FillColor;
@@ -325,7 +325,7 @@ public:
 
 class VbScrollBar : public VbControl {
 public:
-    VbScrollBar(VbForm* form, const CtlSpec& spec, Qt::Orientation o);
+    VbScrollBar(VbForm* form, const CtlSpec& def, Qt::Orientation o);
     QScrollBar* bar() const { return bar_; }
 
 private:

@@ -28,13 +28,13 @@ private:
 };
 }
 
-VbPictureBox::VbPictureBox(VbForm* form, const CtlSpec& spec, bool border)
-    : VbControl(form, CtlKind::PictureBox, spec.name, spec.index)
+VbPictureBox::VbPictureBox(VbForm* form, const CtlSpec& def, bool border)
+    : VbControl(form, CtlKind::PictureBox, def.name, def.index)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     setWidget(new PictureWidget(this, parent, border));
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     setForeColor(VbColor(0));
     applyToWidget();
 }

@@ -32,7 +32,7 @@ struct PicturePaint {
 
 class VbPictureBox : public VbControl {
 public:
-    VbPictureBox(VbForm* form, const CtlSpec& spec, bool border = true);
+    VbPictureBox(VbForm* form, const CtlSpec& def, bool border = true);
 
     float CurrentX = 0;
     float CurrentY = 0;

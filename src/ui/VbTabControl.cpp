@@ -97,13 +97,13 @@ private:
 };
 }
 
-VbTabControl::VbTabControl(VbForm* form, const CtlSpec& spec, const QStringList& captions)
-    : VbControl(form, CtlKind::Other, spec.name, spec.index), captions_(captions)
+VbTabControl::VbTabControl(VbForm* form, const CtlSpec& def, const QStringList& captions)
+    : VbControl(form, CtlKind::Other, def.name, def.index), captions_(captions)
 {
-    QWidget* parent = spec.container && spec.container->widget() ? spec.container->widget() : form->client();
+    QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     setWidget(new TabWidget(this, parent));
-    initGeometry(spec.rect);
-    initFont(spec.fontSize, spec.bold);
+    initGeometry(def.rect);
+    initFont(def.fontSize, def.bold);
     applyToWidget();
 }
 

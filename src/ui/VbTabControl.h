@@ -13,7 +13,7 @@ class VbTabControl : public VbControl {
 public:
     static constexpr float PageOffset = 75000;
 
-    VbTabControl(VbForm* form, const CtlSpec& spec, const QStringList& captions);
+    VbTabControl(VbForm* form, const CtlSpec& def, const QStringList& captions);
 
     int Tabs() const { return int(captions_.size()); }
     QString TabCaption(int page) const { return captions_.value(page); }
