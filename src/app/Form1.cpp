@@ -772,89 +772,70 @@ void Form1::HideChildSupportPanel()
     Estim->setEnabled(false);
 }
 
-void Form1::HideParentingTimePanel()
+namespace {
+// A panel: its frame enabled and shown with it, and the controls it shows.
+void SetPanelShown(VbControl* frame, std::initializer_list<VbControl*> controls, bool shown)
 {
-    ShareFrame->setEnabled(false);
-    ShareFrame->setVisible(false);
-    for (VbControl* c : std::initializer_list<VbControl*> { Label8, Label12, Label16, Label17, Label18, Label19,
-             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays })
-        c->setVisible(false);
-    SharedCalc->setEnabled(false);
-    Estim->setEnabled(false);
+    frame->setEnabled(shown);
+    frame->setVisible(shown);
+    for (VbControl* c : controls)
+        c->setVisible(shown);
+}
 }
 
-void Form1::ShowParentingTimePanel()
+void Form1::SetParentingTimePanel(bool shown)
 {
-    ShareFrame->setEnabled(true);
-    ShareFrame->setVisible(true);
-    for (VbControl* c : std::initializer_list<VbControl*> { Label8, Label12, Label16, Label17, Label18, Label19,
-             PayerPerCent, PercentOfTimeValue, ClaimDays, PayerDays })
-        c->setVisible(true);
-    SharedCalc->setEnabled(true);
-    Estim->setEnabled(true);
+    SetPanelShown(ShareFrame, { Label8, Label12, Label16, Label17, Label18, Label19, PayerPerCent,
+        PercentOfTimeValue, ClaimDays, PayerDays }, shown);
+    SharedCalc->setEnabled(shown);
+    Estim->setEnabled(shown);
 }
 
-void Form1::ShowNonparentPanel()
+void Form1::HideParentingTimePanel() { SetParentingTimePanel(false); }
+
+void Form1::ShowParentingTimePanel() { SetParentingTimePanel(true); }
+
+void Form1::SetNonparentPanel(bool shown)
 {
-    ThirdFrame->setEnabled(true);
-    ThirdFrame->setVisible(true);
+    ThirdFrame->setEnabled(shown);
+    ThirdFrame->setVisible(shown);
     SameHouseOption->setValue(false);
     SepHouseOption->setValue(true);
     for (VbControl* c : std::initializer_list<VbControl*> { ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
              ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2 })
-        c->setVisible(true);
-    SharedCalc->setEnabled(false);
-    Estim->setEnabled(false);
+        c->setVisible(shown);
+    SharedCalc->setEnabled(!shown);
+    Estim->setEnabled(!shown);
 }
 
-void Form1::HideNonparentPanel()
-{
-    ThirdFrame->setEnabled(false);
-    ThirdFrame->setVisible(false);
-    SameHouseOption->setValue(false);
-    SepHouseOption->setValue(true);
-    for (VbControl* c : std::initializer_list<VbControl*> { ThirdNumLabel, ThirdDayCareLabel, ThirdDayCare,
-             ThirdNumCare, ThirdCareFrame, Label26, Label27, ChildSupport2 })
-        c->setVisible(false);
-    SharedCalc->setEnabled(true);
-    Estim->setEnabled(true);
-}
+void Form1::ShowNonparentPanel() { SetNonparentPanel(true); }
+
+void Form1::HideNonparentPanel() { SetNonparentPanel(false); }
 
 void Form1::ShowSplitPanel()
 {
-    SplitFrame->setEnabled(true);
-    SplitFrame->setVisible(true);
-    for (VbControl* c : std::initializer_list<VbControl*> {
-             OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit })
-        c->setVisible(true);
+    SetPanelShown(SplitFrame, { OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit },
+        true);
 }
 
 void Form1::HideSplitPanel()
 {
-    SplitFrame->setEnabled(false);
-    SplitFrame->setVisible(false);
-    for (VbControl* c : std::initializer_list<VbControl*> {
-             OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit })
-        c->setVisible(false);
+    SetPanelShown(SplitFrame, { OtherPossession, OtherPossessionSplit, ClaimantPossession, ClaimantPossessionSplit },
+        false);
 }
 
-void Form1::ShowCaregiverOptions()
+void Form1::SetCaregiverOptions(bool shown)
 {
     for (VbOptionButton* o : { CharOption1, CharOption2, CharOption3 }) {
-        o->setVisible(true);
+        o->setVisible(shown);
         o->setValue(false);
     }
-    CharacterizationFrame->setEnabled(true);
+    CharacterizationFrame->setEnabled(shown);
 }
 
-void Form1::HideCaregiverOptions()
-{
-    for (VbOptionButton* o : { CharOption1, CharOption2, CharOption3 }) {
-        o->setVisible(false);
-        o->setValue(false);
-    }
-    CharacterizationFrame->setEnabled(false);
-}
+void Form1::ShowCaregiverOptions() { SetCaregiverOptions(true); }
+
+void Form1::HideCaregiverOptions() { SetCaregiverOptions(false); }
 
 void Form1::SetNoMinorsMode()
 {

@@ -295,6 +295,9 @@ private:
     // Panels.
     void ShowChildSupportPanel();
     void HideChildSupportPanel();
+    void SetParentingTimePanel(bool shown);
+    void SetNonparentPanel(bool shown);
+    void SetCaregiverOptions(bool shown);
     void HideParentingTimePanel();
     void ShowParentingTimePanel();
     void ShowNonparentPanel();
