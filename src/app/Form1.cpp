@@ -4,6 +4,8 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "display/FormScaling.h"
+#include "display/HelpLinks.h"
 #include "income/IncomeEntry.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
@@ -614,6 +616,11 @@ void Form1::connectHandlers()
     UserManual->onClick([]() { ::UserManual(); });
     MCSFM->onClick([]() { ::MCSFM(); });
     MCSFMSup->onClick([]() { ::MCSFMSup(); });
+    Scaling->onClick([]() { OpenScalingDialog(); });
+    About->onClick([]() { InteractiveHelp(); });
+    AssetIndex->onClick([]() { AssetValuationIndex(); });
+    CC320->onClick([]() { CourtFormCC320(); });
+    VS->onClick([]() { CourtFormFOC23(); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }

@@ -9,11 +9,9 @@
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "display/HelpLinks.h"
 #include "reports/ScreenImage.h"
 #include "ui/Ui.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 ResultWindowLinks& resultWindowLinks()
 {
@@ -355,10 +353,7 @@ void Form5::PrinterSetup_Click()
 
 void Form5::AVI_Click()
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ASSETINDEX.CHM"));
-    if (ui().openDocument(path) != OpenResult::Opened)
-        ShowMessage(QStringLiteral("The Asset Valuation Index Could Not Be Opened: ") + QDir::toNativeSeparators(path),
-            0, QStringLiteral("Asset Valuation Index"));
+    AssetValuationIndex();
 }
 
 void Form5::ButtonPlus3_Click() { SelectOMPayer(); }

@@ -3,6 +3,7 @@
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form22.h"
 #include "reports/Form6.h"
+#include "reports/HelpDocuments.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -320,14 +321,24 @@ TEST_F(ResultWindow, PrinterSetupAndTheAssetIndexGoThroughTheSeam)
     EXPECT_TRUE(u().printerDialogAnswers.empty());
     EXPECT_TRUE(u().messages.empty());
 
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path());
+    f.AVI->click();
+    EXPECT_TRUE(u().openedDocuments.empty());
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+    QFile index(folder.filePath(QStringLiteral("ASSETINDEX.CHM")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
     f.AVI->click();
     ASSERT_EQ(u().openedDocuments.size(), 1u);
     EXPECT_TRUE(u().openedDocuments[0].endsWith(QStringLiteral("/ASSETINDEX.CHM")));
-    EXPECT_TRUE(u().messages.empty());
+    EXPECT_EQ(u().messages.size(), 1u);
     u().documentResult = OpenResult::NoHandler;
     f.AVI->click();
-    ASSERT_EQ(u().messages.size(), 1u);
-    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+    ASSERT_EQ(u().messages.size(), 2u);
+    EXPECT_TRUE(u().messages[1].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+    SetProgramFolder(QString());
 }
 
 TEST_F(ResultWindow, HandedOverCommandsReachTheirOwners)
