@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -50,9 +51,35 @@ bool VbControl::hasFont() const
     }
 }
 
+namespace {
+const char* const kLightweight = "tallyraLightweight";
+
+// Labels, images, lines and shapes are painted on their container, beneath
+// every box, button and frame in it whatever the creation order; among
+// themselves the later one stays on top.
+void stackAsLightweight(QWidget* w)
+{
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    for (QObject* o : parent->children()) { // bottom to top
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling || sibling == w || sibling->isWindow()) continue;
+        if (!sibling->property(kLightweight).toBool()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+}
+
 void VbControl::setWidget(QWidget* w)
 {
     widget_ = w;
+    if (!w) return;
+    const bool lightweight = kind_ == CtlKind::Label || kind_ == CtlKind::Image || kind_ == CtlKind::Line
+        || kind_ == CtlKind::Shape;
+    w->setProperty(kLightweight, lightweight);
+    if (lightweight) stackAsLightweight(w);
 }
 
 void VbControl::initGeometry(const TwipsRect& r)
@@ -383,6 +410,12 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // A click selects and never unselects, even an option alone in its
+    // container; only code empties a group.
+    void nextCheckState() override
+    {
+        if (!isChecked()) setChecked(true);
+    }
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionButton option;
@@ -592,11 +625,58 @@ private:
     VbButton* owner_;
 };
 
+namespace {
+const char* const kCommandButton = "tallyraCommandButton";
+
+// Enter and the keypad's Enter press the command button that has the focus
+// (no button is a default one). The release of that Enter is the button's:
+// it must not reach the control the focus moves to when the press closed a
+// window, where a box acting on Enter's release would act again.
+class EnterKeys : public QObject {
+public:
+    static void install()
+    {
+        static EnterKeys* keys = [] {
+            auto* k = new EnterKeys(qApp);
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        (void)keys;
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (e->type() == QEvent::KeyRelease) {
+            if (!enter || k->isAutoRepeat() || !releaseTaken_) return false;
+            releaseTaken_ = false;
+            return true;
+        }
+        if (k->isAutoRepeat()) return enter && watched->property(kCommandButton).toBool();
+        releaseTaken_ = false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!enter || !button || !button->property(kCommandButton).toBool()) return false;
+        releaseTaken_ = true;
+        if (button->isEnabled()) button->click();
+        return true;
+    }
+
+private:
+    bool releaseTaken_ = false;
+};
+}
+
 VbButton::VbButton(VbForm* form, const CtlSpec& def, const QString& caption, bool styled)
     : VbControl(form, CtlKind::CommandButton, def.name, def.index)
 {
     QWidget* parent = parentWidget(form, def);
     button_ = styled ? new StyledButtonWidget(this, caption, parent) : new QPushButton(caption, parent);
+    button_->setProperty(kCommandButton, true);
+    EnterKeys::install();
     if (styled) {
         Tag = QStringLiteral("1000");
         setBackColor(VbColor(12632319));

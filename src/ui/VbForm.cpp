@@ -74,9 +74,11 @@ VbMenu* VbForm::addMenu(const QString& name, const QString& caption, VbMenu* par
 
 VbMenu* VbForm::addMenuItem(const QString& name, const QString& caption, VbMenu* parent, int index)
 {
-    QAction* a = parent->action()->menu()->addAction(caption);
-    // An item captioned "-" is a separator line that keeps its name.
-    if (caption == QStringLiteral("-")) a->setSeparator(true);
+    // An item captioned "-" is a plain separator line that keeps its name but
+    // no caption (a styled menu would draw the caption on the line).
+    const bool separator = caption == QStringLiteral("-");
+    QAction* a = parent->action()->menu()->addAction(separator ? QString() : caption);
+    if (separator) a->setSeparator(true);
     return add<VbMenu>(name, index, a);
 }
 
@@ -90,8 +92,9 @@ void VbForm::setBackColor(VbColor c)
     back_ = c;
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, resolveColor(c));
+    // The client only: the menu bar and the menus keep the system's menu
+    // colours, readable on any back colour.
     client_->setPalette(pal);
-    setPalette(pal);
 }
 
 void VbForm::setTwipsPerPixel(float x, float y)

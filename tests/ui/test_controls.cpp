@@ -70,6 +70,7 @@ TEST(Controls, MenuSeparatorsKeepTheirNamesAndCheckMarksFollowCodeOnly)
     freshUi();
     Panel& p = forms().get<Panel>();
     EXPECT_TRUE(p.line->action()->isSeparator());
+    EXPECT_TRUE(p.line->Caption().isEmpty()); // a styled menu would draw it on the line
     EXPECT_EQ(p.control(QStringLiteral("Line1")), p.line);
     EXPECT_FALSE(p.item->action()->isSeparator());
 
@@ -165,5 +166,96 @@ TEST(Controls, TheOldSystemFaceDrawsAsTahoma)
     InsideSized& f = forms().get<InsideSized>();
     f.longOption->setFontName(QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(QFontInfo(f.longOption->widget()->font()).family(), QStringLiteral("Tahoma"));
+}
+}
+
+namespace {
+class Stack : public VbForm {
+public:
+    static constexpr const char* FormName = "Stack";
+    Stack()
+        : VbForm(QStringLiteral("Stack"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        box = add<VbTextBox>(CtlSpec { QStringLiteral("Total"), -1, { 2000, 100, 1200, 300 } });
+        button = add<VbButton>(CtlSpec { QStringLiteral("Go"), -1, { 2000, 600, 1200, 300 } }, QStringLiteral("Go"));
+        frame = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 2000, 1000, 1200, 900 } }, QStringLiteral("F"));
+        // Labels made after the controls they overlap, as a wide label often is.
+        first = add<VbLabel>(CtlSpec { QStringLiteral("Label1"), -1, { 100, 100, 3500, 2000 } },
+            QStringLiteral("Total Income From All Sources"));
+        second = add<VbLabel>(CtlSpec { QStringLiteral("Label2"), -1, { 100, 100, 3500, 300 } }, QStringLiteral("B"));
+        later = add<VbTextBox>(CtlSpec { QStringLiteral("Later"), -1, { 100, 2500, 1200, 300 } });
+        cover = add<VbLabel>(CtlSpec { QStringLiteral("Label3"), -1, { 100, 2400, 3500, 500 } }, QStringLiteral("C"));
+    }
+    VbTextBox *box, *later;
+    VbButton* button;
+    VbFrame* frame;
+    VbLabel *first, *second, *cover;
+};
+
+int StackIndex(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
+
+TEST(Controls, LabelsLieBeneathBoxesButtonsAndFramesWhateverTheOrder)
+{
+    freshUi();
+    Stack& f = forms().get<Stack>();
+    for (VbControl* windowed : std::initializer_list<VbControl*> { f.box, f.button, f.frame, f.later })
+        for (VbLabel* label : { f.first, f.second, f.cover })
+            EXPECT_LT(StackIndex(label->widget()), StackIndex(windowed->widget()))
+                << label->name().toStdString() << " over " << windowed->name().toStdString();
+    // Among labels the later one stays on top.
+    EXPECT_LT(StackIndex(f.first->widget()), StackIndex(f.second->widget()));
+    EXPECT_LT(StackIndex(f.second->widget()), StackIndex(f.cover->widget()));
+    // What is painted at the box's middle is the box, not the label's caption.
+    f.Show();
+    const QPoint middle = f.box->widget()->geometry().center();
+    EXPECT_EQ(f.client()->childAt(middle), f.box->widget());
+}
+
+TEST(Controls, AClickOnASelectedOptionKeepsItSelected)
+{
+    freshUi();
+    Panel& p = forms().get<Panel>();
+    int clicks = 0;
+    p.a->onClick([&clicks]() { ++clicks; });
+    p.a->setValue(true);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(p.a->widget(), Qt::LeftButton);
+    EXPECT_TRUE(p.a->Value());
+    EXPECT_FALSE(p.b->Value());
+    EXPECT_EQ(clicks, 1); // no new selection, no handling
+    QTest::keyClick(p.a->widget(), Qt::Key_Space);
+    EXPECT_TRUE(p.a->Value());
+
+    // An option alone in its container (the others emptied by code) too.
+    p.b->setVisible(false);
+    ClearOptionGroup({ p.b });
+    QTest::mouseClick(p.a->widget(), Qt::LeftButton);
+    EXPECT_TRUE(p.a->Value());
+    // A click on another option still moves the selection.
+    p.b->setVisible(true);
+    QTest::mouseClick(p.b->widget(), Qt::LeftButton);
+    EXPECT_TRUE(p.b->Value());
+    EXPECT_FALSE(p.a->Value());
+}
+
+TEST(Controls, EnterAndKeypadEnterPressTheFocusedButton)
+{
+    freshUi();
+    Stack& f = forms().get<Stack>();
+    int clicks = 0;
+    f.button->onClick([&clicks]() { ++clicks; });
+    QTest::keyClick(f.button->widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(f.button->widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2);
+    QTest::keyClick(f.button->widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 3);
+    // No default button: Enter in a box presses nothing.
+    QTest::keyClick(f.box->widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
+    f.button->setEnabled(false);
+    QTest::keyClick(f.button->widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
 }
 }
