@@ -1,5 +1,6 @@
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,8 +30,10 @@ bool convert(const std::string& ascii, double& out)
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // from_chars leaves v untouched; tell overflow from underflow by the
-        // decimal magnitude: whole-part digits plus the exponent.
-        long magnitude = 0;
+        // decimal magnitude: whole-part digits plus the exponent. The
+        // exponent saturates far beyond any double's range, so that a long
+        // one neither overflows nor turns its sign.
+        long long magnitude = 0;
         const char* p = first + (*first == '-');
         while (p < last && *p == '0') ++p;
         while (p < last && *p >= '0' && *p <= '9') { ++magnitude; ++p; }
@@ -39,7 +42,16 @@ bool convert(const std::string& ascii, double& out)
             while (p < last && *p == '0') { --magnitude; ++p; }
         }
         while (p < last && *p != 'e') ++p;
-        if (p < last) magnitude += std::strtol(p + 1, nullptr, 10);
+        if (p < last) {
+            ++p;
+            const bool negative = p < last && *p == '-';
+            if (p < last && (*p == '-' || *p == '+')) ++p;
+            constexpr long long limit = 1000000000LL;
+            long long exponent = 0;
+            for (; p < last && *p >= '0' && *p <= '9'; ++p)
+                exponent = std::min(limit, exponent * 10 + (*p - '0'));
+            magnitude += negative ? -exponent : exponent;
+        }
         if (magnitude > 0) return false;
         out = 0.0;
         return true;
@@ -99,14 +111,16 @@ bool readWhole(const QString& text, double& value)
 // |value| to 15 significant digits (as the old runtime saw a double), then
 // rounded half away from zero to `decimals` places. `whole` has no leading
 // zeros (empty for a whole part of 0); `frac` has exactly `decimals` digits.
-void roundedDigits(double value, int decimals, std::string& whole, std::string& frac)
+// `shift` moves the decimal point right by that many places first (a "%" of a
+// value too large to multiply in range).
+void roundedDigits(double value, int decimals, std::string& whole, std::string& frac, int shift = 0)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     *r.ptr = '\0';
     std::string mant(1, buf[0]);
     mant.append(buf + 2, 14);
-    const int point = std::atoi(buf + 17) + 1; // digits of mant ahead of the point
+    const int point = std::atoi(buf + 17) + 1 + shift; // digits of mant ahead of the point
     if (point <= 0) {
         whole.clear();
         frac = std::string(-point, '0') + mant;
@@ -212,6 +226,11 @@ bool ReadEntryValue(const QString& text, double& value)
     if (!ReadNumeric(cleaned, read)) return false;
     value = read;
     return true;
+}
+
+bool FitsSingle(double value)
+{
+    return std::isfinite(static_cast<float>(value));
 }
 
 double RoundHalfEven(double value, int places)
@@ -335,7 +354,10 @@ QString FormatNumber(double value, const QString& pattern)
     double scaled = value;
     for (int p = 0; p < percents; ++p) scaled *= 100.0;
     std::string whole, frac;
-    roundedDigits(scaled, decimals, whole, frac);
+    // A product past the double range is written from the value's own digits
+    // with the point moved: the same digits, never a text of an infinity.
+    if (std::isfinite(scaled)) roundedDigits(scaled, decimals, whole, frac);
+    else roundedDigits(value, decimals, whole, frac, int(std::min<long long>(2LL * percents, 100000)));
     const int minWhole = firstZero < 0 ? 0 : places - firstZero;
     if (int(whole.size()) < minWhole) whole.insert(0, minWhole - whole.size(), '0');
     // Trailing "#" decimals drop zeros; everything up to the last "0" stays.

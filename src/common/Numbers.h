@@ -30,6 +30,10 @@ double EntryValue(const QString& text);
 // value is left alone when it does not.
 bool ReadEntryValue(const QString& text, double& value);
 
+// Whether the value stays a finite number when kept in single precision
+// (up to about 3.4E+38 either side); NaN does not.
+bool FitsSingle(double value);
+
 // The number formed by the text's leading characters; 0 when there is none.
 // Blanks, tabs and line feeds are skipped anywhere; "$" and "," end the
 // number, and so does a NUL.

@@ -76,6 +76,11 @@ TEST(IsNumeric, WholeTextMustBeOneNumber)
         {"-", false}, {"12abc", false}, {"1 000", false}, {"1e", false}, {"1e+", false},
         {"$$5", false}, {"--5", false}, {"5-", false}, {",5", false}, {"1.2.3", false},
         {"1.2,3", false}, {"abc", false}, {"1e999", false}, {withNuls("1", 1) + "2", true},
+        // Exponents far past the range, however long, read like short ones:
+        // too large is no number, too small is 0.
+        {"1E400", false}, {"1E99999999999999999999", false}, {"-1E99999999999999999999", false},
+        {"1e-400", true}, {".05E-66666666666666666666", true}, {"0E99999999999999999999", true},
+        {"0.001E+9223372036854775808", false}, {"100E-9223372036854775809", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsNumeric(c.in), c.numeric) << qPrintable(shown(c.in));
 }
@@ -90,7 +95,8 @@ TEST(Val, ReadsTheLeadingNumber)
         {"1.2.3", 1.2}, {"\t\n7", 7}, {"7\r8", 7}, {"+5", 5}, {"--5", 0}, {"- 5", -5},
         {"-", 0}, {".", 0}, {"00042", 42},
         // Out of double range: the old runtime stopped with an overflow; here it reads 0.
-        {"1e999", 0}, {"1e-400", 0},
+        {"1e999", 0}, {"1e-400", 0}, {"1E99999999999999999999", 0}, {".05E-66666666666666666666", 0},
+        {"-7E-99999999999999999999x", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << qPrintable(shown(c.in));
 }
@@ -246,6 +252,16 @@ TEST(FormatNumber, Percentages)
                            {-0.1, "-10.0%"}, {0.00049, ".0%"}, {0.0005, ".1%"}});
     checkPattern("##0.0%", {{0.005, "0.5%"}, {0, "0.0%"}, {0.6, "60.0%"}, {12.3456, "1234.6%"}, {-0.005, "-0.5%"}});
     checkPattern(" #0.00%", {{0.1234, " 12.34%"}, {0, " 0.00%"}, {0.5, " 50.00%"}});
+    // A value the "%" takes past the double range keeps its own digits: 1e307
+    // is 1 and 309 zeros per cent.
+    struct Far { double value; const char* pattern; QString expected; };
+    const Far far[] = {
+        {1e307, "##0.0%", "1" + QString(309, u'0') + ".0%"},
+        {-1.5e308, "##0.0%", "-15" + QString(309, u'0') + ".0%"},
+        {1.7e305, "0%%", "17" + QString(308, u'0') + "%%"},
+        {1.7976931348623157e308, "0%", "179769313486232" + QString(296, u'0') + "%"},
+    };
+    for (const Far& f : far) EXPECT_EQ(FormatNumber(f.value, QString::fromLatin1(f.pattern)), f.expected) << f.value;
 }
 
 TEST(FormatNumber, RemainingPatternsOfTheProgram)
