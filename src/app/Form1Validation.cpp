@@ -34,7 +34,8 @@ Reading readAmount(const VbTextBox* box)
 {
     QString t = box->Text();
     RemoveCurrencyChars(t);
-    return { IsNumeric(t), Val(t) };
+    // An amount past the single range would be kept as infinite: no entry.
+    return { IsNumeric(t) && FitsSingle(Val(t)), Val(t) };
 }
 
 // A whole count that fits the 16-bit value it is stored in.

@@ -214,7 +214,7 @@ void Form5::AdjustIncome(bool claimant)
     QString text = box->Text();
     RemoveCurrencyChars(text);
     double value = 0;
-    if (!ReadNumeric(text, value)) {
+    if (!ReadNumeric(text, value) || !FitsSingle(value)) {
         box->SetFocus();
         ui().beep();
         ShowMessage(claimant ? QStringLiteral("Please Enter The Claimant's New Monthly Net Income")

@@ -1,17 +1,82 @@
 #include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
-#include "ui/VbControls.h"
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
 
+#include "app/Box.h"
 #include "common/Numbers.h"
+
+#include <QTimer>
+#include <memory>
+
+QString EntryCaption(const VbTextBox& box)
+{
+    const QWidget* w = box.widget();
+    const QRect r = w->geometry();
+    const VbLabel* best = nullptr;
+    int bestGap = 0;
+    for (VbControl* c : box.form()->controls()) {
+        auto* label = dynamic_cast<VbLabel*>(c);
+        if (!label || label->widget()->parentWidget() != w->parentWidget()) continue;
+        const QRect l = label->widget()->geometry();
+        if (l.top() > r.center().y() || l.bottom() < r.center().y() || l.left() >= r.left()) continue;
+        const int gap = r.left() - std::min(l.right(), r.left());
+        if (!best || gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    if (!best) return QString();
+    QString caption = best->Caption().simplified();
+    while (!caption.isEmpty() && (caption.back() == u'.' || caption.back() == u':' || caption.back() == u' '))
+        caption.chop(1);
+    return caption;
+}
+
+namespace {
+bool refused(const QString& text)
+{
+    double v = 0;
+    return ReadEntryValue(text, v) && !FitsSingle(v);
+}
+}
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
 {
-    auto store = [&box, s = handlers.store]() {
-        double v = 0;
-        if (s && ReadEntryValue(box.Text(), v))
-            s(v);
+    // The box's last text that was not refused, whoever wrote it.
+    auto kept = std::make_shared<QString>(box.Text());
+    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept](const QString& t) {
+        if (!refused(t)) *kept = t;
+    });
+    auto refuse = [&box, entry = handlers.entry, kept]() {
+        if (!refused(box.Text())) return;
+        box.setText(*kept);
+        box.SetFocus();
+        SetSelStart(box, int(kept->size()));
+        const QString name = entry.isEmpty() ? EntryCaption(box) : entry;
+        ui().beep();
+        ShowMessage(QStringLiteral("Please ReEnter %1As An Amount Between -3.4E+38 And 3.4E+38")
+                        .arg(name.isEmpty() ? QString() : u'"' + name + QStringLiteral("\" ")),
+            0, QStringLiteral("Entry Error"));
     };
-    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [store](const QString&) { store(); });
+    // False when the text was refused.
+    auto store = [&box, s = handlers.store, refuse]() {
+        double v = 0;
+        if (!ReadEntryValue(box.Text(), v)) return true;
+        if (!FitsSingle(v)) {
+            refuse();
+            return false;
+        }
+        if (s) s(v);
+        return true;
+    };
+    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, s = handlers.store, refuse](const QString& t) {
+        double v = 0;
+        if (!ReadEntryValue(t, v)) return;
+        // Put back after the edit has finished.
+        if (!FitsSingle(v)) QTimer::singleShot(0, box.edit(), refuse);
+        else if (s) s(v);
+    });
     EventHooks ev;
     ev.gotFocus = [&box]() { SetSelStart(box, 1); };
     ev.keyPress = [](int& key) {
@@ -19,8 +84,7 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
             key = 0;
     };
     ev.keyUp = [store, enter = handlers.enter](int code, int) {
-        store();
-        if (code == 13 && enter)
+        if (store() && code == 13 && enter)
             enter();
     };
     ev.lostFocus = handlers.lostFocus;

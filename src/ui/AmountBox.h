@@ -4,7 +4,11 @@
 // each key release and each edit of the user's (typing, paste, cut, drop,
 // undo) stores the number the text holds, and text that is no number stores
 // nothing. Code that writes the box stores nothing either, so rounded display
-// texts never overwrite the value they show.
+// texts never overwrite the value they show. A number too large for single
+// precision is refused with an entry error naming the box's entry; the text
+// goes back to what it was before that edit, so the value kept is the one
+// shown.
+#include <QString>
 #include <functional>
 
 class VbTextBox;
@@ -13,6 +17,13 @@ struct AmountBoxHandlers {
     std::function<void(double)> store; // the text's number
     std::function<void()> enter; // after the store, on the release of Enter
     std::function<void()> lostFocus;
+    // The entry the refusal names; empty: the caption of the label left of
+    // the box on its row.
+    QString entry = QString();
 };
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
+
+// The caption of the label standing left of the box on its row (trailing
+// dots, colons and blanks dropped), or empty.
+QString EntryCaption(const VbTextBox& box);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 
 void ScriptedUi::runModal(VbForm& form)
@@ -27,6 +28,13 @@ void ScriptedUi::runModal(VbForm& form)
         if (b1->Visible()) m.buttons << b1->Caption();
         if (b2->Visible()) m.buttons << b2->Caption();
         messages.push_back(m);
+        if (!messageActions.empty()) {
+            auto action = messageActions.front();
+            messageActions.pop_front();
+            QPointer<VbForm> guard(&form);
+            action(form);
+            if (!guard || !forms().find(QStringLiteral("Box"))) return;
+        }
         QString answer;
         if (!answers.empty()) {
             answer = answers.front();

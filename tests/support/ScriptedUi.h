@@ -23,6 +23,9 @@ public:
     ScreenInfo screenInfo{800, 600, 96, 96};
     // Answers for message windows, by button caption ("Yes", "No", "OK").
     std::deque<QString> answers;
+    // Actions on message windows, taken before any answer (keys sent to the
+    // buttons); a window still loaded after its action takes its answer.
+    std::deque<std::function<void(VbForm&)>> messageActions;
     // Actions for other modal windows, in order; without one the window is hidden.
     std::deque<std::function<void(VbForm&)>> modalActions;
     std::vector<ShownMessage> messages;
