@@ -68,6 +68,22 @@ double NetCareCost(float monthlyCare, float yearlyCredit)
     return (double(monthlyCare) * 12.0 - double(yearlyCredit)) / 12.0;
 }
 
+// Whether every figure the worksheet and the result boxes show is a number
+// that single precision holds.
+bool SupportFiguresFinite(int n)
+{
+    const auto& s = shared();
+    for (int k = 1; k <= n; ++k)
+        if (!std::isfinite(TierBaseSupport(k)) || !std::isfinite(s.ClaimTierNights[k])
+            || !std::isfinite(s.PayerTierNights[k]))
+            return false;
+    for (float v : { s.BaseSupport, s.ClaimMonthlyNet, s.PayerMonthlyNet, s.ClaimIncomeShare, s.PayerIncomeShare,
+             s.DayCareSupplement, s.HealthPremiumAdjust, s.OMSupplement, s.ClaimOMSupplementShare,
+             s.PayerOMSupplementShare, s.ClaimNetBeforeBaseSupport, s.PayerNetBeforeBaseSupport })
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 } // namespace
 
 double SecondFamilyFactor(long long otherMinors)
@@ -127,7 +143,7 @@ float& TierOMSupplement(int k)
     }
 }
 
-void CalculateChildSupport()
+bool CalculateChildSupport()
 {
     auto& s = shared();
     for (int k = 1; k <= 6; ++k)
@@ -150,10 +166,10 @@ void CalculateChildSupport()
     if (s.SecondFamilyStatus == 3 || s.SecondFamilyStatus == 4)
         ApplySecondFamily(s.PayerSecondFamilyMinors, s.PayerMonthlyNet, s.PayerSecondFamilyAdjust);
 
-    ApplySupportFormula();
+    return ApplySupportFormula();
 }
 
-void ApplySupportFormula()
+bool ApplySupportFormula()
 {
     auto& s = shared();
     SupportWindows& w = supportWindows();
@@ -212,6 +228,13 @@ void ApplySupportFormula()
                 - R(s.PayerCustodianPremiumShare) - R(s.DayCareSupplement) - R(s.PayerHealthPremium));
     }
 
+    if (!SupportFiguresFinite(n)) {
+        w.Ask(QStringLiteral("This Case Gives No Child Support Amount: Please Check Each Party's Income And The "
+                             "Overnights Of Each Child (0 To 365 Per Year)"),
+            0, QStringLiteral("Entry Error"));
+        return false;
+    }
+
     s.BaseSupportReport = s.BaseSupport;
     s.DayCareSupplementReport = s.DayCareSupplement;
     s.OMSupplementReport = s.OMSupplement;
@@ -256,4 +279,5 @@ void ApplySupportFormula()
     }
 
     AskOMQuestion();
+    return true;
 }

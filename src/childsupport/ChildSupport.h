@@ -3,13 +3,15 @@
 #include <QString>
 
 // One run for the open case: nets (typed-over and second-family adjusted),
-// then ApplySupportFormula.
-void CalculateChildSupport();
+// then ApplySupportFormula. False when the run stopped.
+bool CalculateChildSupport();
 // Base support per family size, income shares, supplements, the ordinary-
 // medical payers, the nets before base support, the report copies, the
 // drawing steps, the case window's amounts, the nonparent passes and last
-// the ordinary-medical question.
-void ApplySupportFormula();
+// the ordinary-medical question. A case whose figures are no finite number
+// (nights outside the year, amounts past the single range) stops before
+// anything is drawn or written, with an entry error; the result is false.
+bool ApplySupportFormula();
 
 // The recomputation of taxes and nets that a run starts with (alimony 0).
 void CalculateNetIncomesForSupport();

@@ -23,7 +23,9 @@ bool CheckChildOvernights(Form16& parentingWindow)
         QString text = days->Text();
         RemoveCurrencyChars(text);
         double nights = 0;
-        if (!ReadNumeric(text, nights)) {
+        // Nights outside the year (a damaged case) would leave the other
+        // party a negative count, which the formula cannot raise to 2.5.
+        if (!ReadNumeric(text, nights) || nights < 0 || nights > 365) {
             parentingWindow.Show();
             ui().beep();
             ShowMessage(QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."), 0,
@@ -49,7 +51,7 @@ void RunChildSupportFromCaseWindow()
     s.OMQuestionClaimPaysBase = 0;
     s.OMQuestionSpare = 0;
     s.OMQuestionZeroBase = 0;
-    CalculateChildSupport();
+    if (!CalculateChildSupport()) return;
     ShowResultOverCaseWindow();
     CopyCaseNameToResult();
 }

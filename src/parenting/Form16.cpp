@@ -124,7 +124,11 @@ void Form16::Derive(TimeBox typed, int i)
         : typed == TimeBox::PayerDays               ? PayerDays[i]
         : typed == TimeBox::PayerPerCent            ? PayerPerCent[i]
                                                     : PercentOfTimeValue[i];
-    WriteChild(i, DeriveChildTime(typed, Sng(EntryValue(source->Text()))), typed, false);
+    const ChildTime t = DeriveChildTime(typed, Sng(EntryValue(source->Text())));
+    // The share box shows three decimals, which can pass a year that is not
+    // possible; the values themselves decide.
+    if (ChildTimeInRange(t)) WriteChild(i, t, typed, false);
+    else RejectChild(i);
     AssignTierVars();
     AverageAllChildren();
     CalculateAvTime();
@@ -143,6 +147,11 @@ void Form16::AverageAllChildren()
 void Form16::CheckShare(int i)
 {
     if (ShareTextPasses(PercentOfTimeValue[i]->Text())) return;
+    RejectChild(i);
+}
+
+void Form16::RejectChild(int i)
+{
     ClaimDays[i]->setText(QString());
     PayerDays[i]->setText(QString());
     PayerPerCent[i]->setText(QString());

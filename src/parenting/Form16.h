@@ -42,6 +42,8 @@ protected:
 private:
     void Derive(TimeBox typed, int i);
     void CheckShare(int i);
+    // The failed share check: the child's boxes emptied, the focus on its share, the message.
+    void RejectChild(int i);
     void CopyTime_Click();
     void PrintParentingTime_Click();
     void AverageAllChildren();

@@ -72,6 +72,13 @@ AverageTime CompleteAverage(float claimAverageNights)
     return a;
 }
 
+bool ChildTimeInRange(const ChildTime& t)
+{
+    const auto within = [](float v, double high) { return v >= 0 && v <= high; }; // NaN fails both
+    return within(t.claimNights, kNightsPerYear) && within(t.payerNights, kNightsPerYear) && within(t.claimShare, 1)
+        && within(t.payerShare, 1);
+}
+
 bool ShareTextPasses(const QString& text)
 {
     if (text.isEmpty() || text == QStringLiteral(".")) return true;

@@ -43,6 +43,11 @@ struct AverageTime {
 };
 AverageTime CompleteAverage(float claimAverageNights);
 
+// Whether a child's derived values are a possible year: both parties' nights
+// from 0 to 365 and both shares from 0 to 1, judged on the values themselves
+// (365.1 nights show a share of "1.000" but leave the other party -0.1).
+bool ChildTimeInRange(const ChildTime& t);
+
 // The check of a claimant's share box: empty and "." pass while typing; any
 // other text must read as a number from 0 to 1 as typed.
 bool ShareTextPasses(const QString& text);

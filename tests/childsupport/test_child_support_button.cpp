@@ -197,4 +197,54 @@ TEST(ChildSupportButton, OvernightsCheckStopsAtTheFirstBadBox)
     EXPECT_EQ(p.focusWidget(), p.ClaimDays[1]->edit());
 }
 
+TEST(ChildSupportButton, NightsOutsideTheYearStopTheRunBeforeAnythingIsShown)
+{
+    // A case file can bring nights the window's own check never let through.
+    for (const char* nights : { "365.1", "-0.5" }) {
+        ScriptedUi& u = freshUi();
+        auto& s = QuestionCase(nights, "130");
+        VbTextBox& support = CaseBox("ChildSupport");
+        support.setText(QStringLiteral("$0"));
+        Form16& p = forms().get<Form16>();
+        EXPECT_FALSE(CheckChildOvernights(p)) << nights;
+        ASSERT_EQ(u.messages.size(), 1u) << nights;
+        EXPECT_EQ(u.messages[0].text, QStringLiteral("Please Enter The Number Of Overnights Per Year For Each Child."));
+        EXPECT_EQ(p.focusWidget(), p.ClaimDays[0]->edit());
+        EXPECT_EQ(support.Text(), QStringLiteral("$0"));
+        (void)s;
+    }
+}
+
+TEST(ChildSupportButton, AFormulaFigureThatIsNoNumberStopsWithAMessage)
+{
+    ScriptedUi& u = freshUi();
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 1;
+    s.ClaimMonthlyNet = 2000;
+    s.PayerMonthlyNet = 5000;
+    VbTextBox& support = CaseBox("ChildSupport");
+    support.setText(QStringLiteral("$0"));
+    forms().get<Form1>();
+    UseSupportFormulaForms();
+    // The family-size averages of 365.1 nights: the other party has -0.1,
+    // whose 2.5 power is no number.
+    s.ClaimTierNights[1] = 365.1f;
+    s.PayerTierNights[1] = -0.1f;
+    EXPECT_FALSE(ApplySupportFormula());
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("This Case Gives No Child Support Amount: Please Check Each Party's "
+                                                 "Income And The Overnights Of Each Child (0 To 365 Per Year)"));
+    EXPECT_EQ(support.Text(), QStringLiteral("$0"));
+    EXPECT_FALSE(forms().get<Form5>().isVisible());
+
+    // A possible year runs as before.
+    s.ClaimTierNights[1] = 365;
+    s.PayerTierNights[1] = 0;
+    EXPECT_TRUE(ApplySupportFormula());
+    EXPECT_FALSE(support.Text().contains(QStringLiteral("NaN")));
+    EXPECT_NE(support.Text(), QStringLiteral("$0"));
+}
+
 } // namespace

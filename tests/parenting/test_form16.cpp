@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 
 #include "common/SharedValues.h"
+#include "app/Form1.h"
 #include "parenting/Form16.h"
 
 #include <QApplication>
@@ -123,6 +124,47 @@ TEST(Form16, ShareCheckEmptiesTheChildAndAsksAgain)
         f.PercentOfTimeValue[6]->setText(QStringLiteral("2"));
         EXPECT_EQ(u.messages.size(), 1u);
     }
+}
+
+TEST(Form16, NightsOutsideTheYearFailTheShareCheckWhateverTheShareShows)
+{
+    const QString text = QStringLiteral(
+        "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+    struct Case {
+        int box; // 0 ClaimDays, 1 PayerDays, 2 PercentOfTimeValue, 3 PayerPerCent
+        const char* keys;
+    };
+    // 365.1 shows a share of "1.000", which passes as a text.
+    const Case cases[] = { { 0, "365.1" }, { 0, "-0.1" }, { 1, "365.1" }, { 3, "1.0001" },
+        { 2, "1.0001" } };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(1);
+        Form1& caseWindow = forms().get<Form1>();
+        VbTextBox* boxes[] = { f.ClaimDays[0], f.PayerDays[0], f.PercentOfTimeValue[0], f.PayerPerCent[0] };
+        type(boxes[c.box], c.keys);
+        ASSERT_EQ(u.messages.size(), 1u) << c.keys;
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+        EXPECT_EQ(u.messages[0].text, text);
+        EXPECT_EQ(row(f, 0), "|||") << c.keys;
+        EXPECT_EQ(f.focusWidget(), f.PercentOfTimeValue[0]->edit()) << c.keys;
+        // A derivation goes on with the emptied boxes: the other party has the year.
+        if (c.box != 2) EXPECT_EQ(row(f, 6), "0.0|365.0|.000|1.000") << c.keys;
+        EXPECT_EQ(shared().PayerChildNights[0], 0) << c.keys;
+        f.CalculateTierTotal();
+        EXPECT_FLOAT_EQ(shared().ClaimTierNights[1], 0) << c.keys;
+        EXPECT_FLOAT_EQ(shared().PayerTierNights[1], 365) << c.keys;
+        for (const char* name : { "ClaimDays", "PayerDays", "PayerPerCent", "PercentOfTimeValue" }) {
+            const QString shown = caseWindow.ctl<VbTextBox>(QString::fromLatin1(name))->Text();
+            EXPECT_FALSE(shown.contains(u'N') || shown.contains(u'I') || shown.startsWith(u'-')) << c.keys << name;
+        }
+    }
+    // Exactly the whole year still passes.
+    ScriptedUi& u = freshUi();
+    Form16& f = openWindow(1);
+    type(f.ClaimDays[0], "365.0");
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(row(f, 0), "365.0|0.0|1.000|.000");
 }
 
 TEST(Form16, FamilySizeAveragesFromTheBoxes)
