@@ -5,6 +5,8 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/FormScaling.h"
+#include "display/TabFitting.h"
+#include "income/IncomeForm.h"
 
 #include <gtest/gtest.h>
 
@@ -136,5 +138,27 @@ TEST(ScalingDialog, LaterFittingsUseTheStoredValueWithoutCompounding)
     EXPECT_FLOAT_EQ(dialog.Scale->Height(), height);
     EXPECT_FLOAT_EQ(dialog.Scaling->FontSize(), 9.75f);
     EXPECT_FLOAT_EQ(shared().HorizontalScale, 1.0f);
+}
+
+// A window fitted at start-up moves its columns by its own fit, not by the
+// shared scales that a later fitting with a new value left behind.
+TEST(ScalingDialog, StartUpWindowsMoveByTheirOwnFit)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1024, 768, 96, 96};
+    Form12& income = forms().get<Form12>();
+    ApplyTabFormSettings(income);
+    const float left = income.Total[0]->Left();
+
+    FormScaling& dialog = forms().get<FormScaling>();
+    dialog.Adjustment->setText(QStringLiteral("0.75"));
+    dialog.ApplyScaling->click();
+    ApplyFormSettings(dialog);
+    ASSERT_FLOAT_EQ(shared().HorizontalScale, 0.96f);
+
+    income.ShiftIncomeColumns(1);
+    EXPECT_FLOAT_EQ(income.Total[0]->Left(), left + 500 * 1.28f);
+    income.ShiftIncomeColumns(2);
+    EXPECT_FLOAT_EQ(income.Total[0]->Left(), left);
 }
 }
