@@ -2,6 +2,7 @@
 #include "reports/HelpDocuments.h"
 
 #include "app/Box.h"
+#include "calculators/CalculatorWindow.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "display/FormScaling.h"
@@ -621,6 +622,8 @@ void Form1::connectHandlers()
     AssetIndex->onClick([]() { AssetValuationIndex(); });
     CC320->onClick([]() { CourtFormCC320(); });
     VS->onClick([]() { CourtFormFOC23(); });
+    FinCalc->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("FormFin")); });
+    BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }

@@ -4,6 +4,7 @@
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "app/frmSplash.h"
+#include "calculators/CalculatorWindow.h"
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -85,6 +86,7 @@ void InitScreenAndForms()
     ApplyFormSettings(forms().get<Form1>());
     UseSupportFormulaForms();
     UseTaxRunWindows();
+    UseCalculatorWindows();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
     ApplyTabFormSettings(forms().get<Form12>());

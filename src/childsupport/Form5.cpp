@@ -291,16 +291,16 @@ void Form5::Form_Unload(int&)
     forms().get<Form1>().Show();
 }
 
-void Form5::QuitProgram_Click()
+void Form5::QuitProgram_Click() { QuitProgramFrom(*this); }
+
+void QuitProgramFrom(VbForm& window)
 {
     if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
             QStringLiteral("Exit"))
         != 6)
         return;
     shared().QuitConfirmed = 1;
-    // This window first: its unload shows the case window, which must still
-    // be there to be shown.
-    Unload(*this);
+    Unload(window);
     const std::vector<VbForm*> open = forms().loaded();
     for (VbForm* f : open) {
         const auto& now = forms().loaded();
@@ -345,11 +345,9 @@ void Form5::PrintScreenImage_Click()
     });
 }
 
-void Form5::PrinterSetup_Click()
-{
-    // A cancel leaves the printer as it was.
-    ui().printerSetupDialog(this);
-}
+void Form5::PrinterSetup_Click() { PrinterSetupFrom(*this); }
+
+void PrinterSetupFrom(VbForm& window) { ui().printerSetupDialog(&window); }
 
 void Form5::AVI_Click()
 {
@@ -364,6 +362,6 @@ void Form5::OpenCalculator(const QString& window)
     if (!open)
         return;
     shared().CalculatorCaller = 5;
-    open(window);
-    Hide();
+    if (open(window))
+        Hide();
 }

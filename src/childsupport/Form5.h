@@ -90,3 +90,10 @@ private:
     void OpenCalculator(const QString& window);
     std::vector<VbControl*> imageSurfaces() const;
 };
+
+// "Quit Program" of this window and of the calculators: after a Yes the
+// given window is unloaded first (its unload shows a window that must still
+// be there), then every other window, and the program ends.
+void QuitProgramFrom(VbForm& window);
+// "Printer Setup": a cancel leaves the printer as it was.
+void PrinterSetupFrom(VbForm& window);

@@ -17,8 +17,9 @@ struct ResultWindowLinks {
     // "Run A Bonus Transfer Calculation", "Run A Dependency/Overnight Flip Calculation".
     std::function<void()> bonusRun;
     std::function<void()> runFlip;
-    // Fits, themes and shows a financial calculator window by its name.
-    std::function<void(const QString& window)> openCalculator;
+    // Fits, themes and shows a financial calculator window by its name;
+    // false when there is no such calculator (the window then stays).
+    std::function<bool(const QString& window)> openCalculator;
 };
 
 ResultWindowLinks& resultWindowLinks();

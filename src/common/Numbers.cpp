@@ -181,19 +181,21 @@ QString plainText(T value, int precision, int sciFrom)
 
 } // namespace
 
-void RemoveCurrencyChars(QString& entry)
+void RemoveCharsInPlace(QString& text, const QString& characters)
 {
     // Same result as shifting left over each removed character: the kept
     // characters in order, then one NUL per removal.
-    const qsizetype n = entry.size();
+    const qsizetype n = text.size();
     qsizetype kept = 0;
-    QChar* s = entry.data();
+    QChar* s = text.data();
     for (qsizetype p = 0; p < n; ++p) {
         const QChar c = s[p];
-        if (c != u' ' && c != u'$' && c != u',') s[kept++] = c;
+        if (!characters.contains(c)) s[kept++] = c;
     }
     for (qsizetype p = kept; p < n; ++p) s[p] = QChar(0);
 }
+
+void RemoveCurrencyChars(QString& entry) { RemoveCharsInPlace(entry, QStringLiteral(" $,")); }
 
 QString StripChars(QString text, const QString& characters)
 {
@@ -414,3 +416,11 @@ QString NumberText(float value) { return plainText(value, 7, 7); }
 
 QString StrText(double value) { return value < 0 ? NumberText(value) : u' ' + NumberText(value); }
 QString StrText(float value) { return value < 0 ? NumberText(value) : u' ' + NumberText(value); }
+
+QString StrValue(double value)
+{
+    QString text = StrText(value);
+    // " 0.75" and "-0.75" lose the zero; "0" itself and " 1E-05" keep theirs.
+    if (text.size() > 2 && text[1] == u'0' && text[2] == u'.') text.remove(1, 1);
+    return text;
+}

@@ -10,6 +10,9 @@
 // removal shifts the rest left and puts a NUL at the end, and the readers
 // below stop at the first NUL.
 void RemoveCurrencyChars(QString& entry);
+// The same for any set of characters: each one found is removed in place and
+// a NUL goes on at the end, so the text keeps its length.
+void RemoveCharsInPlace(QString& text, const QString& characters);
 
 // The text with every occurrence of each of the given characters removed
 // (exact comparison, case matters).
@@ -76,3 +79,6 @@ QString NumberText(float value);
 // numbers are written into reports without a pattern.
 QString StrText(double value);
 QString StrText(float value);
+// The old runtime's Str of a double: as StrText, but a size below 1 has no
+// zero before the point (" .75", "-.25", " 3.25", " 0").
+QString StrValue(double value);

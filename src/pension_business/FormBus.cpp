@@ -4,9 +4,6 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 
-#include <QTextCursor>
-#include <QTextEdit>
-
 namespace {
 const char* const kHelp = R"(<p><b>About The Data Fields In The Business Deduction Dialog:</b></p>
 
@@ -54,34 +51,6 @@ its W-2 wages plus 2.5% of its depreciable assets. The limit is phased in over t
 ($150,000 married filing jointly). For a service trade, the qualified income, wages and assets themselves are
 reduced over the same range, and no deduction remains once taxable income reaches $276,750 ($553,500 married
 filing jointly, $276,775 married filing separately).</p>)";
-}
-
-RichTextBox::RichTextBox(VbForm* form, const CtlSpec& s, const QString& html)
-    : VbControl(form, CtlKind::Other, s.name, s.index)
-{
-    QWidget* parent = s.container && s.container->widget() ? s.container->widget() : form->client();
-    edit_ = new QTextEdit(parent);
-    edit_->setReadOnly(true);
-    edit_->setHtml(html);
-    setWidget(edit_);
-    initGeometry(s.rect);
-    initFont(s.fontSize, s.bold);
-    setBackColor(Colors::WindowBackground);
-    setForeColor(Colors::WindowText);
-    applyToWidget();
-}
-
-void RichTextBox::setDocumentFontSize(float points)
-{
-    QTextCursor all(edit_->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setFontPointSize(points);
-    f.setFontFamilies({ QStringLiteral("Tahoma") });
-    all.mergeCharFormat(f);
-    QTextCursor top(edit_->document());
-    top.movePosition(QTextCursor::Start);
-    edit_->setTextCursor(top);
 }
 
 FormBus::FormBus()

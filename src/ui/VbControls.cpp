@@ -824,10 +824,17 @@ VbScrollBar::VbScrollBar(VbForm* form, const CtlSpec& def, Qt::Orientation o)
 {
     QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
     bar_ = new QScrollBar(o, parent);
+    // The value changes when a drag ends, not along the way.
+    bar_->setTracking(false);
     setWidget(bar_);
     declareColors(false, false);
     initGeometry(def.rect);
     applyToWidget();
+}
+
+void VbScrollBar::onChange(std::function<void()> handler)
+{
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [h = std::move(handler)](int) { h(); });
 }
 
 VbMenu::VbMenu(VbForm* form, const QString& name, int index, QAction* action)

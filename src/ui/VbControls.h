@@ -327,6 +327,19 @@ class VbScrollBar : public VbControl {
 public:
     VbScrollBar(VbForm* form, const CtlSpec& def, Qt::Orientation o);
     QScrollBar* bar() const { return bar_; }
+    int Value() const { return bar_->value(); }
+    // A new value from code runs the change handling as the user's move does.
+    void setValue(int v) { bar_->setValue(v); }
+    int Min() const { return bar_->minimum(); }
+    int Max() const { return bar_->maximum(); }
+    void setMin(int v) { bar_->setMinimum(v); }
+    void setMax(int v) { bar_->setMaximum(v); }
+    int SmallChange() const { return bar_->singleStep(); }
+    int LargeChange() const { return bar_->pageStep(); }
+    void setSmallChange(int v) { bar_->setSingleStep(v); }
+    void setLargeChange(int v) { bar_->setPageStep(v); }
+    // Runs after each change of the value, by the user (once a drag ends) or by code.
+    void onChange(std::function<void()> handler);
 
 private:
     QScrollBar* bar_;

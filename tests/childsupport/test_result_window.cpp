@@ -227,6 +227,7 @@ TEST_F(ResultWindow, CalculatorOpenersHideTheWindowAndKeepTheTypedNet)
     resultWindowLinks().openCalculator = [&](const QString& window) {
         EXPECT_EQ(shared().CalculatorCaller, 5);
         opened << window;
+        return true;
     };
     for (VbMenu* item : { f.DB, f.Finn, f.t72, f.BV }) {
         f.Show();

@@ -56,6 +56,26 @@ TEST(RemoveCurrencyChars, CleanedTextReadsUpToTheFirstNul)
     EXPECT_EQ(Val(dollars), 0.0);
 }
 
+TEST(RemoveCharsInPlace, DropsOnlyTheGivenCharactersAndPadsWithNuls)
+{
+    struct Case { const char* in; QString out; };
+    const QString dollarsAndCommas = QStringLiteral("$,");
+    const Case cases[] = {
+        {"$1,234.50", withNuls("1234.50", 2)},
+        {"$$5", withNuls("5", 2)},
+        {"1 000", QStringLiteral("1 000")}, // blanks stay
+        {"12", QStringLiteral("12")},
+        {"", QString()},
+        {"$ 5,", withNuls(" 5", 2)},
+    };
+    for (const Case& c : cases) {
+        QString entry = QString::fromLatin1(c.in);
+        RemoveCharsInPlace(entry, dollarsAndCommas);
+        EXPECT_EQ(shown(entry), shown(c.out)) << c.in;
+        EXPECT_EQ(entry.size(), qsizetype(std::strlen(c.in))) << c.in;
+    }
+}
+
 TEST(StripChars, RemovesEachCharacterExactly)
 {
     EXPECT_EQ(StripChars(QStringLiteral("Smith/Jones: 2026?"), QStringLiteral("\\/:*?<>|")), QStringLiteral("SmithJones 2026"));
@@ -305,6 +325,15 @@ TEST(NumberText, ShortestFormOfTheOldRuntime)
     EXPECT_EQ(StrText(182.5f), QStringLiteral(" 182.5"));
     EXPECT_EQ(StrText(365.f), QStringLiteral(" 365"));
     EXPECT_EQ(StrText(-2.5), QStringLiteral("-2.5"));
+}
+
+TEST(StrValue, TheOldRuntimesStrOfADouble)
+{
+    struct Case { double in; const char* out; };
+    for (auto c : {Case{3.25, " 3.25"}, Case{3, " 3"}, Case{2.75, " 2.75"}, Case{4.25, " 4.25"}, Case{0.75, " .75"},
+                   Case{-0.25, "-.25"}, Case{0, " 0"}, Case{-3.5, "-3.5"}, Case{0.00001, " 1E-05"},
+                   Case{1e20, " 1E+20"}, Case{10.5, " 10.5"}, Case{0.1 + 0.2, " .3"}})
+        EXPECT_EQ(StrValue(c.in), QString::fromLatin1(c.out)) << c.in;
 }
 
 TEST(Variant, TextAndNumberConversions)

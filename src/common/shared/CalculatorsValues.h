@@ -8,4 +8,7 @@
 #include <cstdint>
 
 struct CalculatorsValues {
+    // The time-value calculator's chosen type, 0 until an option is chosen;
+    // it outlives the window, so a reopened window still holds it.
+    int16_t FinCalcType = 0;
 };

@@ -1,0 +1,39 @@
+#include "calculators/TimeValue.h"
+
+#include <benchmark/benchmark.h>
+
+static FinSnapshot snapshot(int16_t type, std::initializer_list<const char*> texts)
+{
+    FinSnapshot s;
+    s.type = type;
+    int i = 0;
+    for (const char* t : texts) {
+        s.text[i] = QString::fromLatin1(t);
+        s.visible[i++] = true;
+    }
+    return s;
+}
+
+// Mortgage balance from the box texts to the answer and its note.
+static void BM_MortgageBalance(benchmark::State& state)
+{
+    const FinSnapshot s = snapshot(3, { "100000", "360", "599.55", "12" });
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateFinResult(s));
+}
+BENCHMARK(BM_MortgageBalance)->Unit(benchmark::kMicrosecond);
+
+// A trillion payments: the closed form answers as fast as twelve.
+static void BM_MortgageBalanceTrillion(benchmark::State& state)
+{
+    const FinSnapshot s = snapshot(3, { "100000", "1000000000000", "600", "1000000000000" });
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateFinResult(s));
+}
+BENCHMARK(BM_MortgageBalanceTrillion)->Unit(benchmark::kMicrosecond);
+
+// Implied rate whose search fails from all 199 starting guesses.
+static void BM_RateSearchFailing(benchmark::State& state)
+{
+    const FinSnapshot s = snapshot(2, { "100000", "12", "1" });
+    for (auto _ : state) benchmark::DoNotOptimize(CalculateFinResult(s));
+}
+BENCHMARK(BM_RateSearchFailing)->Unit(benchmark::kMicrosecond);

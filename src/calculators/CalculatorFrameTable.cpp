@@ -1,0 +1,91 @@
+#include "calculators/CalculatorFrameTable.h"
+
+namespace {
+
+QStringList numbered(const char* stem, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << QString::fromLatin1(stem) + QString::number(i);
+    return names;
+}
+
+std::vector<CalculatorFrameRow> makeRows()
+{
+    std::vector<CalculatorFrameRow> rows;
+
+    CalculatorFrameRow fin;
+    fin.form = QStringLiteral("FormFin");
+    fin.caption = QStringLiteral("Financial Calculations");
+    fin.designWidth = 11970;
+    fin.designHeight = 8340;
+    fin.fileMenu = QStringLiteral("File");
+    fin.fileCaption = QStringLiteral("File");
+    fin.quitCommand = QStringLiteral("Quit");
+    fin.imageCommand = QStringLiteral("PrintScreen");
+    fin.separator = QStringLiteral("anotherline");
+    fin.returnButton = QStringLiteral("CmdReturn");
+    fin.returnFrame = QStringLiteral("Frame2");
+    fin.imageSource = 9;
+    fin.hiddenForImage = { QStringLiteral("CmdAnswer"), QStringLiteral("CmdClear"), QStringLiteral("CmdReturn") };
+    fin.whitened = numbered("Frame", 1, 3) + numbered("Label", 1, 4)
+        + QStringList { QStringLiteral("lblAnswer"), QStringLiteral("lblAnswerNote") } + numbered("Option", 1, 7);
+    rows.push_back(fin);
+
+    CalculatorFrameRow bv;
+    bv.form = QStringLiteral("Form21");
+    bv.caption = QStringLiteral("Professional Practice/Sole Proprietorship Business Valuation Model");
+    bv.designWidth = 12150;
+    bv.designHeight = 8520;
+    bv.fileMenu = QStringLiteral("File");
+    bv.fileCaption = QStringLiteral("File");
+    bv.quitCommand = QStringLiteral("Quit");
+    bv.imageCommand = QStringLiteral("PrintTheScreen");
+    bv.separator = QStringLiteral("dividieit");
+    bv.returnButton = QStringLiteral("Return");
+    bv.returnFrame = QStringLiteral("Frame6");
+    bv.about = { { QStringLiteral("About"), QStringLiteral("Form19") } };
+    bv.imageSource = 21;
+    bv.hiddenForImage = { QStringLiteral("Clear"), QStringLiteral("Return"), QStringLiteral("Calculate"),
+        QStringLiteral("About") };
+    bv.whitened = numbered("Frame", 1, 6) + numbered("Label", 1, 33)
+        + QStringList { QStringLiteral("NetAssets"), QStringLiteral("NetEarnings") };
+    bv.ownColors = { { QStringLiteral("NetAssets"), VbColor(0xFFFF80) },
+        { QStringLiteral("NetEarnings"), VbColor(0xFFFF80) } };
+    rows.push_back(bv);
+
+    return rows;
+}
+
+} // namespace
+
+VbColor CalculatorFrameRow::restoredColor(const QString& control, VbColor formGrey) const
+{
+    for (const auto& [name, color] : ownColors)
+        if (name == control) return color;
+    return formGrey;
+}
+
+const std::vector<CalculatorFrameRow>& CalculatorFrameRows()
+{
+    static const std::vector<CalculatorFrameRow> rows = makeRows();
+    return rows;
+}
+
+const CalculatorFrameRow* FindCalculatorFrameRow(const QString& form)
+{
+    for (const CalculatorFrameRow& row : CalculatorFrameRows())
+        if (row.form.compare(form, Qt::CaseInsensitive) == 0) return &row;
+    return nullptr;
+}
+
+const AboutWindowRow* FindAboutWindowRow(const QString& form)
+{
+    static const std::vector<AboutWindowRow> rows = {
+        { QStringLiteral("Form19"), QStringLiteral("About Business Valuation (Excess Earnings Method)"), 7845, 6900, 90,
+            120, 7635, 6705 },
+    };
+    for (const AboutWindowRow& row : rows)
+        if (row.form.compare(form, Qt::CaseInsensitive) == 0) return &row;
+    return nullptr;
+}

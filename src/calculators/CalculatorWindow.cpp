@@ -1,0 +1,206 @@
+#include "calculators/CalculatorWindow.h"
+
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "calculators/Form19.h"
+#include "calculators/Form21.h"
+#include "calculators/FormFin.h"
+#include "childsupport/Form5.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "reports/ScreenImage.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const CalculatorFrameRow& rowOf(const QString& name)
+{
+    const CalculatorFrameRow* row = FindCalculatorFrameRow(name);
+    Q_ASSERT(row);
+    return *row;
+}
+
+// Every calculator and About window by name; a new window adds its line.
+const std::map<QString, std::function<VbForm&()>>& windowLoaders()
+{
+    static const std::map<QString, std::function<VbForm&()>> loaders = {
+        { QStringLiteral("FormFin"), []() -> VbForm& { return forms().get<FormFin>(); } },
+        { QStringLiteral("Form21"), []() -> VbForm& { return forms().get<Form21>(); } },
+        { QStringLiteral("Form19"), []() -> VbForm& { return forms().get<Form19>(); } },
+    };
+    return loaders;
+}
+
+const std::function<VbForm&()>* loaderOf(const QString& window)
+{
+    for (const auto& [name, load] : windowLoaders())
+        if (name.compare(window, Qt::CaseInsensitive) == 0) return &load;
+    return nullptr;
+}
+
+VbForm* loadByName(const QString& window)
+{
+    const auto* load = loaderOf(window);
+    return load ? &(*load)() : nullptr;
+}
+
+bool isCalculator(const QString& window) { return FindCalculatorFrameRow(window) && loaderOf(window); }
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(const QString& name)
+    : VbForm(name)
+    , row_(rowOf(name))
+{
+    // Designed by its inside: the frame and the menu bar come on top.
+    clientDesign = true;
+    setDesign(45, 690, row_.designWidth, row_.designHeight);
+    setCaption(row_.caption);
+    setBackColor(VbColor(0x404040));
+    setWindowState(State::Maximized);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void CalculatorWindow::buildFrame()
+{
+    FileMenu = addMenu(row_.fileMenu, row_.fileCaption);
+    QuitCommand = addMenuItem(row_.quitCommand, QString::fromLatin1(QuitCaption), FileMenu);
+    Print = addMenu(QStringLiteral("Print"), QString::fromLatin1(PrintMenuCaption));
+    ImageCommand = addMenuItem(row_.imageCommand, QString::fromLatin1(ImageCaption), Print);
+    Separator = addMenuItem(row_.separator, QStringLiteral("-"), Print);
+    PrinterSetup = addMenuItem(QStringLiteral("PrinterSetup"), QString::fromLatin1(PrinterSetupCaption), Print);
+
+    QuitCommand->onClick([this]() { QuitProgram(); });
+    ImageCommand->onClick([this]() { PrintImage(); });
+    PrinterSetup->onClick([this]() { PrinterSetup_Click(); });
+    if (auto* back = ctl<VbButton>(row_.returnButton)) back->onClick([this]() { ReturnToCaller(); });
+    for (const AboutButton& about : row_.about)
+        if (auto* button = ctl<VbButton>(about.button))
+            button->onClick([this, window = about.window]() { ShowAbout(window); });
+
+    // The image window gives this window back by its source code.
+    const QString name = Name();
+    RegisterScreenImageSource({ row_.imageSource, name, row_.hiddenForImage, row_.tradeMark,
+        [](VbForm& f) { static_cast<CalculatorWindow&>(f).MakeGrey(); },
+        [name]() -> VbForm& { return *LoadCalculatorWindow(name); } });
+}
+
+void CalculatorWindow::ReturnToCaller()
+{
+    ShowCalculatorCaller();
+    Unload(*this);
+}
+
+void CalculatorWindow::Form_Unload(int&) { ShowCalculatorCaller(); }
+
+void CalculatorWindow::QuitProgram() { QuitProgramFrom(*this); }
+
+void CalculatorWindow::PrinterSetup_Click() { PrinterSetupFrom(*this); }
+
+void CalculatorWindow::PrintImage()
+{
+    SendScreenImage(*this, row_.imageSource, [this]() {
+        HideButtons();
+        MakeWhite();
+    });
+}
+
+void CalculatorWindow::ShowAbout(const QString& window)
+{
+    AboutWindow* about = LoadAboutWindow(window);
+    if (!about) return;
+    ApplyFormSettings(*about);
+    about->RichTextBox1->setDocumentFontSize(Sng(12 * shared().FontScale));
+    about->Show(true);
+}
+
+void CalculatorWindow::HideButtons()
+{
+    for (const QString& b : row_.hiddenForImage)
+        if (VbControl* c = control(b)) c->setVisible(false);
+    if (row_.tradeMark)
+        if (VbControl* t = control(QStringLiteral("TradeMark"))) t->setVisible(true);
+}
+
+void CalculatorWindow::MakeWhite()
+{
+    for (const QString& n : row_.whitened)
+        if (VbControl* c = control(n)) c->setBackColor(Colors::White);
+}
+
+void CalculatorWindow::MakeGrey()
+{
+    const VbColor grey = shared().FormGreyColor;
+    for (const QString& n : row_.whitened)
+        if (VbControl* c = control(n)) c->setBackColor(row_.restoredColor(n, grey));
+}
+
+AboutWindow::AboutWindow(const QString& name, const QString& html)
+    : VbForm(name)
+{
+    const AboutWindowRow* row = FindAboutWindowRow(name);
+    Q_ASSERT(row);
+    clientDesign = true;
+    centred = true;
+    setDesign(0, 0, row->designWidth, row->designHeight);
+    setCaption(row->caption);
+    setBackColor(VbColor(0x404040));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    RichTextBox1 = add<RichTextBox>(CtlSpec { QStringLiteral("RichTextBox1"), -1,
+                                        { row->boxLeft, row->boxTop, row->boxWidth, row->boxHeight } },
+        html);
+}
+
+void ShowCalculatorCaller()
+{
+    switch (shared().CalculatorCaller) {
+    case 3:
+        // The alimony result window opened the calculator, so it is loaded.
+        if (VbForm* alimony = forms().find(QStringLiteral("Form3"))) {
+            alimony->Show();
+            return;
+        }
+        break;
+    case 5:
+        forms().get<Form5>().Show();
+        return;
+    default:
+        break;
+    }
+    forms().get<Form1>().Show();
+}
+
+bool ShowCalculator(const QString& window)
+{
+    if (!isCalculator(window)) return false;
+    VbForm& calculator = *LoadCalculatorWindow(window);
+    ApplyFormSettings(calculator);
+    calculator.Show();
+    return true;
+}
+
+void OpenCalculator(int16_t callerCode, VbForm& caller, const QString& window)
+{
+    if (!isCalculator(window)) return;
+    shared().CalculatorCaller = callerCode;
+    ShowCalculator(window);
+    caller.Hide();
+}
+
+VbForm* LoadCalculatorWindow(const QString& window)
+{
+    return FindCalculatorFrameRow(window) ? loadByName(window) : nullptr;
+}
+
+AboutWindow* LoadAboutWindow(const QString& window)
+{
+    return FindAboutWindowRow(window) ? static_cast<AboutWindow*>(loadByName(window)) : nullptr;
+}
+
+void UseCalculatorWindows()
+{
+    resultWindowLinks().openCalculator = [](const QString& window) { return ShowCalculator(window); };
+}

@@ -1,0 +1,206 @@
+#include "calculators/FormFin.h"
+
+#include "app/Box.h"
+#include "calculators/TimeValue.h"
+#include "common/SharedValues.h"
+#include "ui/EventHooks.h"
+
+namespace {
+
+struct TypeCaptions {
+    const char* labels[4]; // nullptr: the label stays empty and its box hidden
+    const char* answer;
+};
+
+const TypeCaptions kTypes[7] = {
+    { { "Mortgage Amount ($):", "Total No. Of Payments:", "Yearly Interest Rate (As %):", nullptr },
+        "Each Payment Is ($):" },
+    { { "Mortgage Amount ($):", "Total No. Of Payments:", "Monthly Payment ($):", nullptr },
+        "Implied Yearly Interest Rate Is (%):" },
+    { { "Mortgage Amount ($):", "Total No. Of Pmts", "Amount Each Pmt ($):", "Option After No. Of Pmts:" },
+        "The Balance To Be Paid Is ($): " },
+    { { "Future Withdrawal Amount:", "Due No. Of Years From Now:", "Yearly Interest Rate (As %):",
+          "No. Of Compounding Periods Per Yr:" },
+        "Present Value Is ($):" },
+    { { "Deposit Per Period ($):", "No. Of Years:", "No. Of Deposits Per Year:", "Yearly Interest Rate (As %):" },
+        "Future Value Is ($):" },
+    { { "Withdrawal Per Period ($):", "No. Of Years:", "No. Of Withdrawals Per Year:",
+          "Yearly Interest Rate (As %):" },
+        "Present Value Is ($):" },
+    { { "Deposit Amount ($):", "No. Of Years:", "Yearly Interest Rate (As %):", "No. Of Compounding Periods Per Yr:" },
+        "Future Value Is ($):" },
+};
+
+} // namespace
+
+FormFin::FormFin()
+    : CalculatorWindow(QStringLiteral("FormFin"))
+{
+    auto frame = [this](const char* name, TwipsRect r, const QString& caption) {
+        auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, caption);
+        f->setForeColor(Colors::ActiveCaption);
+        return f;
+    };
+    auto optionButton = [this](const char* name, TwipsRect r, const char* caption) {
+        return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, Frame3 },
+            QString::fromLatin1(caption));
+    };
+    auto label = [this](const char* name, TwipsRect r, VbControl* in) {
+        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString());
+        l->setWordWrap(true);
+        return l;
+    };
+    auto box = [this](const char* name, TwipsRect r, VbControl* in) {
+        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
+        b->setBackColor(Colors::White);
+        b->setForeColor(VbColor(0));
+        return b;
+    };
+    auto button = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
+        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
+        b->Tag = QStringLiteral("1000");
+        return b;
+    };
+
+    Frame3 = frame("Frame3", { 180, 120, 7005, 8025 }, QStringLiteral("Calculation Options"));
+    Option1 = optionButton("Option1", { 120, 360, 6735, 645 },
+        "MORTGAGE PAYMENT: Calculates a monthly mortgage payment based upon the total mortgage amount, a fixed "
+        "interest rate, and a defined number of equal monthly payments.");
+    Option2 = optionButton("Option2", { 90, 1170, 6765, 615 },
+        "MORTGAGE INTEREST: Calculates a mortgage interest rate based upon the total mortgage amount and a defined "
+        "number of equal monthly payments.");
+    Option3 = optionButton("Option3", { 90, 1920, 6675, 855 },
+        "MORTGAGE BALANCE, PRINCIPAL, AND INTEREST PAID: Calculates the remaining mortgage balance, and the total "
+        "amount of interest and principal paid after a defined number of equal monthly payments.");
+    Option4 = optionButton("Option4", { 90, 2880, 6795, 915 },
+        "PRESENT VALUE OF A SINGLE FUTURE PAYMENT: Calculates the current investment necessary to create a single, "
+        "lump sum payment at a future date, given a certain fixed interest rate and compounding frequency.");
+    Option6 = optionButton("Option6", { 90, 3900, 6705, 1005 },
+        "PRESENT VALUE OF A SERIES OF EQUAL FUTURE PAYMENTS: Calculates the current investment necessary to fund a "
+        "defined number of equal withdrawals over a future number of years. Interest is compounded per withdrawal "
+        "period, and withdrawals are made at the end of each period.");
+    Option5 = optionButton("Option5", { 90, 5040, 6825, 1035 },
+        "FUTURE VALUE OF A SERIES OF EQUAL PAYMENTS: Calculates the future value of a series of regular deposits "
+        "made over a defined number of years. Calculation assumes deposits are made at the beginning of each period "
+        "and interest is compounded per payment period.");
+    Option7 = optionButton("Option7", { 120, 6240, 6705, 855 },
+        "FUTURE VALUE OF A SINGLE PAYMENT: Calculates the future value in a defined number of years of a single "
+        "current investment, given a certain nominal yearly interest rate and compounding frequency.");
+
+    Frame1 = frame("Frame1", { 7260, 120, 4575, 3885 }, QStringLiteral("Data"));
+    Label1 = label("Label1", { 150, 450, 3315, 405 }, Frame1);
+    Text1 = box("Text1", { 3600, 300, 885, 345 }, Frame1);
+    Label2 = label("Label2", { 150, 930, 3315, 285 }, Frame1);
+    Text2 = box("Text2", { 3600, 780, 885, 345 }, Frame1);
+    Label3 = label("Label3", { 150, 1410, 3315, 345 }, Frame1);
+    Text3 = box("Text3", { 3600, 1260, 885, 345 }, Frame1);
+    Label4 = label("Label4", { 150, 1890, 3315, 315 }, Frame1);
+    Text4 = box("Text4", { 3600, 1740, 885, 345 }, Frame1);
+    CmdAnswer = button("CmdAnswer", { 360, 3090, 1665, 555 }, Frame1, "Calculate Result");
+    CmdClear = button("CmdClear", { 2220, 3090, 1545, 555 }, Frame1, "Clear Data");
+
+    Frame2 = frame("Frame2", { 7260, 4080, 4575, 4065 }, QStringLiteral("Answer"));
+    lblAnswer = label("lblAnswer", { 150, 420, 2775, 435 }, Frame2);
+    TxtAnswer = box("TxtAnswer", { 3030, 300, 1455, 345 }, Frame2);
+    lblAnswerNote = label("lblAnswerNote", { 150, 1020, 4095, 1065 }, Frame2);
+    CmdReturn = button("CmdReturn", { 1245, 2790, 2115, 495 }, Frame2, "Return");
+
+    boxes_ = { Text1, Text2, Text3, Text4 };
+    labels_ = { Label1, Label2, Label3, Label4 };
+
+    for (int type = 1; type <= 7; ++type)
+        option(type)->onClick([this, type]() { chooseType(int16_t(type)); });
+    CmdAnswer->onClick([this]() { CmdAnswer_Click(); });
+    CmdClear->onClick([this]() { CmdClear_Click(); });
+    EventHooks filter;
+    filter.keyPress = [](int& key) { key = FilterAmountKey(key); };
+    for (VbTextBox* b : { Text1, Text2, Text3, Text4, TxtAnswer })
+        HookEvents(*b, filter);
+
+    buildFrame();
+}
+
+VbOptionButton* FormFin::option(int type) const
+{
+    switch (type) {
+    case 1: return Option1;
+    case 2: return Option2;
+    case 3: return Option3;
+    case 4: return Option4;
+    case 5: return Option5;
+    case 6: return Option6;
+    case 7: return Option7;
+    default: return nullptr;
+    }
+}
+
+void FormFin::Form_Load() { ClearFinCalculator(); }
+
+void FormFin::chooseType(int16_t type)
+{
+    shared().FinCalcType = type;
+    ClearFinCalculator();
+    ShowFinInputs();
+}
+
+void FormFin::ClearFinCalculator()
+{
+    for (VbLabel* l : labels_)
+        l->setCaption(QString());
+    for (VbTextBox* b : boxes_) {
+        b->setText(QString());
+        b->setVisible(false);
+    }
+    for (int type = 1; type <= 7; ++type)
+        option(type)->setFontUnderline(false);
+    lblAnswerNote->setCaption(QString());
+    lblAnswerNote->setVisible(false);
+    lblAnswer->setCaption(QString());
+    lblAnswer->setVisible(false);
+    TxtAnswer->setText(QString());
+    TxtAnswer->setVisible(false);
+}
+
+void FormFin::ShowFinInputs()
+{
+    const int16_t type = shared().FinCalcType;
+    if (type < 1 || type > 7) return;
+    const TypeCaptions& row = kTypes[type - 1];
+    for (int n = 0; n < 4; ++n) {
+        if (!row.labels[n]) continue;
+        labels_[n]->setCaption(QString::fromLatin1(row.labels[n]));
+        boxes_[n]->setVisible(true);
+    }
+    lblAnswer->setCaption(QString::fromLatin1(row.answer));
+    Text1->SetFocus();
+    option(type)->setFontUnderline(true);
+}
+
+void FormFin::CmdClear_Click()
+{
+    ClearFinCalculator();
+    ShowFinInputs();
+}
+
+void FormFin::CmdAnswer_Click()
+{
+    FinSnapshot snapshot;
+    snapshot.type = shared().FinCalcType;
+    for (int n = 0; n < 4; ++n) {
+        snapshot.text[n] = boxes_[n]->Text();
+        snapshot.visible[n] = boxes_[n]->Visible();
+    }
+    const FinOutcome outcome = CalculateFinResult(snapshot);
+    if (outcome.message) {
+        ShowMessage(*outcome.message, 0, QStringLiteral("Entry Error"));
+        if (outcome.focusBox >= 0) boxes_[outcome.focusBox]->SetFocus();
+        return;
+    }
+    if (outcome.answer) TxtAnswer->setText(*outcome.answer);
+    if (outcome.note) {
+        lblAnswerNote->setCaption(*outcome.note);
+        lblAnswerNote->setVisible(true);
+    }
+    lblAnswer->setVisible(true);
+    TxtAnswer->setVisible(true);
+}

@@ -1,0 +1,206 @@
+#include "calculators/TimeValue.h"
+
+#include "common/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+bool isFinite(double v) { return std::isfinite(v); }
+
+// The relation P x (1 - (1 + r)^-n) / r - L and its slope at r.
+bool loanRelation(double L, double n, double P, double r, double& h, double& slope)
+{
+    if (!(r > -1)) return false;
+    double a, da; // the annuity factor and its derivative
+    if (std::fabs(n * r) < 1e-6) {
+        // Near 0 the closed form cancels; its series is exact enough here.
+        a = n - n * (n + 1) / 2 * r;
+        da = -n * (n + 1) / 2 + n * (n + 1) * (n + 2) / 6 * r;
+    } else {
+        const double lr = std::log1p(r);
+        const double paidOff = -std::expm1(-n * lr); // 1 - (1 + r)^-n
+        a = paidOff / r;
+        da = (n * std::exp(-(n + 1) * lr) * r - paidOff) / (r * r);
+    }
+    h = P * a - L;
+    slope = P * da;
+    return isFinite(h) && isFinite(slope) && slope != 0;
+}
+
+// One run of Newton's method from the guess: twenty steps to settle within
+// 1e-7, as the old runtime's rate function.
+std::optional<double> newtonRate(double L, double n, double P, double guess)
+{
+    if (!(n > 0) || !isFinite(L) || !isFinite(n) || !isFinite(P)) return std::nullopt;
+    double r = guess, h, slope;
+    for (int step = 0; step < 20; ++step) {
+        if (!loanRelation(L, n, P, r, h, slope)) return std::nullopt;
+        const double move = h / slope;
+        r -= move;
+        if (!isFinite(r) || !(r > -1)) return std::nullopt;
+        if (std::fabs(move) < 1e-7) {
+            // Settled: two more steps take it to full precision, which the
+            // balance after very many payments needs.
+            for (int polish = 0; polish < 2 && loanRelation(L, n, P, r, h, slope); ++polish) {
+                const double next = r - h / slope;
+                if (!isFinite(next) || !(next > -1)) break;
+                r = next;
+            }
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+// (1 + r)^n - 1 without the cancellation of tiny rates.
+double growth(double r, double n) { return std::expm1(n * std::log1p(r)); }
+
+QString fmt(double v, const char* pattern) { return FormatNumber(v, QString::fromLatin1(pattern)); }
+
+FinOutcome refuse(const char* message, int box = -1)
+{
+    FinOutcome o;
+    o.message = QString::fromLatin1(message);
+    o.focusBox = box;
+    return o;
+}
+
+FinOutcome answered(const QString& text)
+{
+    FinOutcome o;
+    o.answer = text;
+    return o;
+}
+
+// Types 1 and 4 to 7: a value that is no finite number or below 0 is refused.
+FinOutcome amountAnswer(double value)
+{
+    if (!isFinite(value) || value < 0) return refuse(FinMessages::NoValidAnswer);
+    return answered(fmt(value, "##,###.#0"));
+}
+
+} // namespace
+
+int FilterAmountKey(int keyAscii)
+{
+    if (keyAscii >= '0' && keyAscii <= '9') return keyAscii;
+    if (keyAscii == 32 || keyAscii == 8) return keyAscii;
+    if (keyAscii == '.') return keyAscii;
+    return 0;
+}
+
+bool IsAmountEntry(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return false;
+    int points = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') continue;
+        if (c == u'.') {
+            ++points;
+            continue;
+        }
+        return false;
+    }
+    return points <= 1;
+}
+
+std::optional<double> SearchLoanRate(double L, double n, double P, int* guessesTried)
+{
+    // The step grows as a running double sum, so after 199 guesses it is
+    // 1.0000000000000007 and a guess of 1 is never tried.
+    double step = 0.005, guess = 0.005;
+    int tried = 0;
+    for (;;) {
+        ++tried;
+        if (auto r = newtonRate(L, n, P, guess)) {
+            if (guessesTried) *guessesTried = tried;
+            return r;
+        }
+        step += 0.005;
+        if (step > 1) break;
+        guess = step;
+    }
+    if (guessesTried) *guessesTried = tried;
+    return std::nullopt;
+}
+
+double InterestPaid(double L, double n, double r, double k)
+{
+    if (r == 0) return 0;
+    // The level payment A and the balance B(k) after k payments:
+    // A = L r / (1 - (1 + r)^-n), B(k) = L (1 - (1 + r)^(k - n)) / (1 - (1 + r)^-n);
+    // what was paid beyond the principal repaid is interest.
+    const double lr = std::log1p(r);
+    const double paidOff = -std::expm1(-n * lr);
+    const double A = L * r / paidOff;
+    const double B = L * -std::expm1((k - n) * lr) / paidOff;
+    return A * k - (L - B);
+}
+
+FinOutcome CalculateFinResult(const FinSnapshot& boxes)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (!boxes.visible[i]) continue;
+        if (Val(boxes.text[i]) == 0) return refuse(FinMessages::ZeroEntry, i);
+        if (!IsAmountEntry(boxes.text[i])) return refuse(FinMessages::InvalidEntry, i);
+    }
+    // A hidden box reads as 0, as its text would.
+    auto in = [&](int box) { return Val(boxes.text[box - 1]); };
+
+    switch (boxes.type) {
+    case 1: {
+        const double L = in(1), n = in(2), r = in(3) / 1200;
+        const double g = growth(r, n);
+        const double A = r == 0 ? L / n : L * r * (g + 1) / g;
+        return amountAnswer(A);
+    }
+    case 2: {
+        const double L = in(1), n = in(2), P = in(3);
+        const auto r = SearchLoanRate(L, n, P);
+        if (!r) return refuse(FinMessages::IllogicalRate);
+        const double rate = *r * 12 * 100;
+        if (!isFinite(rate)) return refuse(FinMessages::IllogicalRate);
+        if (rate < 0) return refuse(FinMessages::NoValidAnswer);
+        return answered(fmt(rate, "##,###.##0"));
+    }
+    case 3: {
+        const double L = in(1), n = in(2), P = in(3), K = in(4);
+        if (K > n) return refuse(FinMessages::PeriodTooLong);
+        const auto r = SearchLoanRate(L, n, P);
+        if (!r) return refuse(FinMessages::IllogicalRate);
+        if (*r < 0) return refuse(FinMessages::NoValidAnswer);
+        const double I = InterestPaid(L, n, *r, std::floor(K));
+        const double T = P * K;
+        const double balance = L - (T - I);
+        if (!isFinite(I) || !isFinite(T) || !isFinite(balance)) return refuse(FinMessages::IllogicalRate);
+        FinOutcome o = answered(fmt(balance, "##,##0.#0"));
+        o.note = QStringLiteral("Of a total of $") + fmt(T, "##,##0.#0") + QStringLiteral(" paid so far: $")
+            + fmt(I, "###,###,##0.#0") + QStringLiteral(" is interest portion,") + QStringLiteral("  $")
+            + fmt(T - I, "###,###,##0.#0") + QStringLiteral(" is principal portion.");
+        return o;
+    }
+    case 4: {
+        const double F = in(1), Y = in(2), R = in(3), m = in(4);
+        const double i = R / (m * 100), N = m * Y;
+        return amountAnswer(F * std::exp(-N * std::log1p(i)));
+    }
+    case 5: {
+        const double d = in(1), Y = in(2), m = in(3), R = in(4);
+        const double i = R / (m * 100), N = m * Y;
+        return amountAnswer(i == 0 ? d * N : d * (1 + i) * growth(i, N) / i);
+    }
+    case 6: {
+        const double w = in(1), Y = in(2), m = in(3), R = in(4);
+        const double i = R / (m * 100), N = m * Y;
+        return amountAnswer(i == 0 ? w * N : w * -std::expm1(-N * std::log1p(i)) / i);
+    }
+    case 7: {
+        const double d = in(1), Y = in(2), R = in(3), m = in(4);
+        const double i = R / (m * 100), N = m * Y;
+        return amountAnswer(d * std::exp(N * std::log1p(i)));
+    }
+    default:
+        return FinOutcome {};
+    }
+}

@@ -1,0 +1,156 @@
+#include "calculators/BusinessValuation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::array<QString, BusinessEntryCount>;
+
+// Multiplier, fair salary, hard assets, receivables, likelihood,
+// liabilities, income, expenses, tax rate.
+Texts example()
+{
+    return { QStringLiteral("3"), QStringLiteral("80000"), QStringLiteral("50000"), QStringLiteral("20000"),
+        QStringLiteral(".9"), QStringLiteral("10000"), QStringLiteral("300000"), QStringLiteral("150000"),
+        QStringLiteral(".35") };
+}
+
+struct Shown {
+    QString netAssets, netEarnings, value, postTax;
+};
+
+Shown valued(const Texts& texts)
+{
+    const BusinessEntryCheck check = CheckBusinessEntries(texts);
+    EXPECT_EQ(check.refused, -1) << check.message.toStdString();
+    const auto r = ValueBusiness(check.kept);
+    if (!r) return {};
+    return { BusinessAmountText(r->netAssets), BusinessAmountText(r->netEarnings), BusinessAmountText(r->value),
+        BusinessAmountText(r->postTax) };
+}
+
+} // namespace
+
+TEST(BusinessValuation, TheFourValues)
+{
+    const Shown s = valued(example());
+    EXPECT_EQ(s.netAssets, QStringLiteral("$58000"));
+    EXPECT_EQ(s.netEarnings, QStringLiteral("$150000"));
+    EXPECT_EQ(s.value, QStringLiteral("$268000"));
+    EXPECT_EQ(s.postTax, QStringLiteral("$194500"));
+}
+
+TEST(BusinessValuation, EarningsBelowTheSalaryLeaveNoGoodwill)
+{
+    Texts t = example();
+    t[IncomeEntry] = QStringLiteral("100000");
+    t[ExpensesEntry] = QStringLiteral("120000");
+    const Shown s = valued(t);
+    EXPECT_EQ(s.netEarnings, QStringLiteral("-$20000"));
+    EXPECT_EQ(s.value, QStringLiteral("$58000"));
+    EXPECT_EQ(s.postTax, QStringLiteral("$58000"));
+}
+
+TEST(BusinessValuation, DollarSignsCommasAndBlanksAreIgnored)
+{
+    Texts t = example();
+    t[HardAssetsEntry] = QStringLiteral("$50,000");
+    t[FairSalaryEntry] = QStringLiteral(" $80 000 ");
+    const BusinessEntryCheck check = CheckBusinessEntries(t);
+    ASSERT_EQ(check.refused, -1);
+    EXPECT_EQ(check.kept[HardAssetsEntry], 50000.f);
+    EXPECT_EQ(check.kept[FairSalaryEntry], 80000.f);
+}
+
+TEST(BusinessValuation, EveryBoundIncludedAndTheFirstRefusalDecides)
+{
+    struct Case {
+        int entry;
+        const char* text;
+        bool passes;
+    };
+    const Case cases[] = {
+        { MultiplierEntry, "5", true }, { MultiplierEntry, "5.25", false }, { MultiplierEntry, "1", true },
+        { MultiplierEntry, "0.99", false }, { LikelihoodEntry, "1", true }, { LikelihoodEntry, "1.01", false },
+        { LikelihoodEntry, "0", true }, { TaxRateEntry, "0.999", true }, { TaxRateEntry, "1", false },
+        { TaxRateEntry, "0", true }, { FairSalaryEntry, "0", true }, { FairSalaryEntry, "-1", false },
+        { HardAssetsEntry, "-$5", false }, { ReceivablesEntry, "", false }, { LiabilitiesEntry, "abc", false },
+        { IncomeEntry, "1.2.3", false }, { ExpensesEntry, "$,", false }, { ExpensesEntry, "   ", false },
+        // A number no single can hold is refused like one out of bounds.
+        { IncomeEntry, "1E39", false }, { IncomeEntry, "3E38", true },
+    };
+    const char* const messages[BusinessEntryCount] = {
+        "Please ReEnter The Excess Earnings Multiplier With A Value Between 1 and 5",
+        "Please ReEnter The Owner's Fair Market Salary.",
+        "Please ReEnter The Value Of The Hard Assets.",
+        "Please ReEnter The Business's Total Receivables.",
+        "Please ReEnter The Likelihood (as a decimal between .00 and 1.00) Of Collecting The Receivables.",
+        "Please ReEnter The Business's Total Liabilities.",
+        "Please ReEnter The Business's Income Before Taxes and Expenses.",
+        "Please ReEnter The Business's Total Expenses.",
+        "Please ReEnter The Owner's Marginal Tax Rate (as a decimal between .00 and .99).",
+    };
+    for (const Case& c : cases) {
+        Texts t = example();
+        t[c.entry] = QString::fromLatin1(c.text);
+        const BusinessEntryCheck check = CheckBusinessEntries(t);
+        if (c.passes) {
+            EXPECT_EQ(check.refused, -1) << c.entry << " " << c.text;
+        } else {
+            EXPECT_EQ(check.refused, c.entry) << c.text;
+            EXPECT_EQ(check.message, QString::fromLatin1(messages[c.entry])) << c.text;
+        }
+    }
+    // After "Clear Data" only the multiplier "3" is there: the fair salary is refused first.
+    Texts cleared;
+    cleared[MultiplierEntry] = QStringLiteral("3");
+    EXPECT_EQ(CheckBusinessEntries(cleared).refused, FairSalaryEntry);
+}
+
+TEST(BusinessValuation, TheTaxRateIsJudgedAsTypedAndKeptAsASingle)
+{
+    Texts t = example();
+    t[TaxRateEntry] = QStringLiteral("0.999");
+    const BusinessEntryCheck check = CheckBusinessEntries(t);
+    ASSERT_EQ(check.refused, -1);
+    EXPECT_EQ(check.kept[TaxRateEntry], 0.999f);
+    EXPECT_GT(double(check.kept[TaxRateEntry]), 0.999);
+}
+
+// Fault mended: results kept as singles overflowed to infinity unseen.
+TEST(BusinessValuation, AResultBeyondASingleIsNoResult)
+{
+    Texts t = example();
+    t[IncomeEntry] = QStringLiteral("3E38");
+    t[ExpensesEntry] = QStringLiteral("0");
+    t[FairSalaryEntry] = QStringLiteral("0");
+    const BusinessEntryCheck check = CheckBusinessEntries(t);
+    ASSERT_EQ(check.refused, -1);
+    // Goodwill 9E38 is beyond the largest single, about 3.4E38.
+    EXPECT_FALSE(ValueBusiness(check.kept));
+    t[MultiplierEntry] = QStringLiteral("1");
+    t[HardAssetsEntry] = QStringLiteral("0");
+    t[ReceivablesEntry] = QStringLiteral("0");
+    t[LiabilitiesEntry] = QStringLiteral("0");
+    // 3E38 of goodwill alone still fits.
+    const auto fits = ValueBusiness(CheckBusinessEntries(t).kept);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->value, 3e38f);
+}
+
+TEST(BusinessValuation, BarsMoveTheMultiplierByQuarters)
+{
+    EXPECT_EQ(BarChange(1, 0), 0.25f);
+    EXPECT_EQ(BarChange(0, 1), -0.25f);
+    EXPECT_EQ(BarChange(1, -1), 0.5f);
+    EXPECT_EQ(BarChange(-1, 1), -0.5f);
+    struct Case {
+        const char* text;
+        float change;
+        const char* out;
+    };
+    for (const Case c : { Case { "3", 0.25f, " 3.25" }, Case { " 3.25", -0.25f, " 3" }, Case { " 3", -0.25f, " 2.75" },
+             Case { "4", 0.25f, " 4.25" }, Case { "1", -0.25f, " .75" }, Case { "", 0.5f, " .5" },
+             Case { "abc", -0.25f, "-.25" } })
+        EXPECT_EQ(MovedMultiplier(QString::fromLatin1(c.text), c.change), QString::fromLatin1(c.out)) << c.text;
+}

@@ -1,0 +1,336 @@
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "calculators/CalculatorWindow.h"
+#include "calculators/Form19.h"
+#include "calculators/Form21.h"
+#include "calculators/FormFin.h"
+#include "childsupport/Form5.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/Form6.h"
+#include "reports/ScreenImage.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the alimony result window, which opens calculators too.
+class AlimonyStandIn : public VbForm {
+public:
+    static constexpr const char* FormName = "Form3";
+    AlimonyStandIn()
+        : VbForm(QStringLiteral("Form3"))
+    {
+    }
+};
+
+CalculatorWindow& open(const QString& name)
+{
+    EXPECT_TRUE(ShowCalculator(name));
+    return *static_cast<CalculatorWindow*>(forms().find(name));
+}
+
+VbForm& callerWindow(int16_t code)
+{
+    switch (code) {
+    case 3: return forms().get<AlimonyStandIn>();
+    case 5: return forms().get<Form5>();
+    default: return forms().get<Form1>();
+    }
+}
+
+const QStringList kCalculators = { QStringLiteral("FormFin"), QStringLiteral("Form21") };
+
+} // namespace
+
+TEST(CalculatorFrame, TheMenusOfEachWindow)
+{
+    freshUi();
+    struct Case {
+        const char* form;
+        const char* caption;
+        const char* file;
+        const char* quit;
+        const char* image;
+        const char* separator;
+    };
+    for (const Case c : { Case { "FormFin", "Financial Calculations", "File", "Quit", "PrintScreen", "anotherline" },
+             Case { "Form21", "Professional Practice/Sole Proprietorship Business Valuation Model", "File", "Quit",
+                 "PrintTheScreen", "dividieit" } }) {
+        CalculatorWindow& w = open(QString::fromLatin1(c.form));
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(w.Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(w.WindowState(), VbForm::State::Maximized);
+        EXPECT_EQ(w.FileMenu->name(), QString::fromLatin1(c.file));
+        EXPECT_EQ(w.FileMenu->action()->text(), QStringLiteral("File"));
+        EXPECT_EQ(w.QuitCommand->name(), QString::fromLatin1(c.quit));
+        EXPECT_EQ(w.QuitCommand->action()->text(), QStringLiteral("Quit Program"));
+        EXPECT_EQ(w.Print->name(), QStringLiteral("Print"));
+        EXPECT_EQ(w.Print->action()->text(), QStringLiteral("     Print"));
+        EXPECT_EQ(w.ImageCommand->name(), QString::fromLatin1(c.image));
+        EXPECT_EQ(w.ImageCommand->action()->text(), QStringLiteral("Print Screen Image"));
+        EXPECT_EQ(w.Separator->name(), QString::fromLatin1(c.separator));
+        EXPECT_TRUE(w.Separator->action()->isSeparator());
+        EXPECT_EQ(w.PrinterSetup->action()->text(), QStringLiteral("Printer Setup"));
+        // Menu entries come last in the control collection.
+        EXPECT_EQ(w.controls().back(), w.PrinterSetup);
+    }
+}
+
+TEST(CalculatorFrame, ReturnAndTheCloseBoxShowTheCallerAndUnload)
+{
+    for (const QString& name : kCalculators) {
+        for (int16_t code : { 0, 1, 3, 5, 7 }) {
+            for (bool closeBox : { false, true }) {
+                freshUi();
+                VbForm& caller = callerWindow(code);
+                shared().CalculatorCaller = code;
+                CalculatorWindow& w = open(name);
+                caller.Hide();
+                SCOPED_TRACE(name.toStdString() + " caller " + std::to_string(code) + (closeBox ? " close box" : " Return"));
+                if (closeBox)
+                    w.close();
+                else
+                    w.ctl<VbButton>(w.frameRow().returnButton)->click();
+                EXPECT_TRUE(caller.isVisible());
+                EXPECT_FALSE(IsFormLoaded(name));
+                if (code == 3 || code == 5) {
+                    EXPECT_FALSE(forms().get<Form1>().isVisible());
+                }
+            }
+        }
+    }
+}
+
+TEST(CalculatorFrame, AReopenedCalculatorStartsFromItsDesignState)
+{
+    freshUi();
+    shared().CalculatorCaller = 3;
+    VbForm& alimony = forms().get<AlimonyStandIn>();
+    auto& fin = static_cast<FormFin&>(open(QStringLiteral("FormFin")));
+    fin.Option1->setValue(true);
+    fin.Text1->setText(QStringLiteral("1000"));
+    fin.CmdReturn->click();
+    EXPECT_TRUE(alimony.isVisible());
+
+    auto& again = static_cast<FormFin&>(open(QStringLiteral("FormFin")));
+    EXPECT_FALSE(again.Option1->Value());
+    EXPECT_FALSE(again.Text1->Visible());
+    EXPECT_TRUE(again.Text1->Text().isEmpty());
+    // Only the chosen type outlives the window.
+    EXPECT_EQ(shared().FinCalcType, 1);
+
+    auto& bv = static_cast<Form21&>(open(QStringLiteral("Form21")));
+    bv.HScroll2->setValue(1);
+    bv.FairSalary->setText(QStringLiteral("5"));
+    bv.Return->click();
+    auto& bv2 = static_cast<Form21&>(open(QStringLiteral("Form21")));
+    EXPECT_EQ(bv2.HScroll2->Value(), 0);
+    EXPECT_EQ(bv2.Multiplier->Text(), QStringLiteral("3"));
+    EXPECT_TRUE(bv2.FairSalary->Text().isEmpty());
+}
+
+TEST(CalculatorFrame, QuitAnsweredNoKeepsEverything)
+{
+    for (const QString& name : kCalculators) {
+        ScriptedUi& u = freshUi();
+        shared().CalculatorCaller = 5;
+        forms().get<Form5>().Hide();
+        CalculatorWindow& w = open(name);
+        u.answers = { QStringLiteral("No") };
+        w.QuitCommand->click();
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Exit"));
+        EXPECT_EQ(u.messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"));
+        EXPECT_EQ(u.messages[0].buttons, (QStringList { QStringLiteral("Yes"), QStringLiteral("No") }));
+        EXPECT_TRUE(IsFormLoaded(name));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(shared().QuitConfirmed, 0);
+        EXPECT_FALSE(u.ended);
+    }
+}
+
+TEST(CalculatorFrame, QuitAnsweredYesUnloadsTheCalculatorFirstAndEnds)
+{
+    for (const QString& name : kCalculators) {
+        ScriptedUi& u = freshUi();
+        shared().CalculatorCaller = 5;
+        forms().get<Form1>();
+        forms().get<Form5>().Hide();
+        open(name);
+        u.answers = { QStringLiteral("Yes") };
+        static_cast<CalculatorWindow*>(forms().find(name))->QuitCommand->click();
+        EXPECT_EQ(shared().QuitConfirmed, 1);
+        EXPECT_TRUE(u.ended);
+        EXPECT_FALSE(IsFormLoaded(name));
+        // The calculator's unload showed the result window that was still
+        // there; no new one was made and left behind.
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form5")));
+    }
+}
+
+TEST(CalculatorFrame, PrinterSetupCancelledSaysNothing)
+{
+    for (const QString& name : kCalculators) {
+        ScriptedUi& u = freshUi();
+        CalculatorWindow& w = open(name);
+        u.printerDialogAnswers = { false };
+        const QString printer = u.printer().printerName();
+        w.PrinterSetup->click();
+        EXPECT_TRUE(u.printerDialogAnswers.empty()) << "the dialog was shown";
+        EXPECT_TRUE(u.messages.empty());
+        EXPECT_EQ(u.printer().printerName(), printer);
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
+TEST(CalculatorFrame, TheScreenImageHidesWhitensAndRestores)
+{
+    for (const QString& name : kCalculators) {
+        freshUi();
+        CalculatorWindow& w = open(name);
+        const CalculatorFrameRow& row = w.frameRow();
+        SCOPED_TRACE(name.toStdString());
+        // Colours the restore must not touch.
+        std::vector<std::pair<VbControl*, uint32_t>> untouched;
+        for (VbControl* c : w.controls())
+            if (c->hasBackColor() && !row.whitened.contains(c->name()))
+                untouched.emplace_back(c, c->BackColor().value());
+
+        w.ImageCommand->click();
+        EXPECT_EQ(shared().ScreenImageSource, row.imageSource);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.WindowState(), VbForm::State::Maximized);
+        EXPECT_TRUE(forms().get<Form6>().isVisible());
+        for (const QString& b : row.hiddenForImage)
+            EXPECT_FALSE(w.control(b)->Visible()) << b.toStdString();
+        for (const QString& n : row.whitened) {
+            ASSERT_NE(w.control(n), nullptr) << n.toStdString();
+            EXPECT_EQ(w.control(n)->BackColor().value(), 0xFFFFFFu) << n.toStdString();
+        }
+        for (const auto& [c, color] : untouched)
+            EXPECT_EQ(c->BackColor().value(), color) << c->name().toStdString();
+
+        forms().get<Form6>().Command4->click(); // cancel and return
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+        for (const QString& b : row.hiddenForImage)
+            EXPECT_TRUE(w.control(b)->Visible()) << b.toStdString();
+        for (const QString& n : row.whitened) {
+            const bool ownColor = n == QStringLiteral("NetAssets") || n == QStringLiteral("NetEarnings");
+            EXPECT_EQ(w.control(n)->BackColor().value(), ownColor ? 0xFFFF80u : shared().FormGreyColor.value())
+                << n.toStdString();
+        }
+        for (const auto& [c, color] : untouched)
+            EXPECT_EQ(c->BackColor().value(), color) << c->name().toStdString();
+    }
+}
+
+TEST(CalculatorFrame, TheTablesNameEveryControlOfTheirWindows)
+{
+    freshUi();
+    // Form21: every frame and label, the two result boxes; FormFin: frames,
+    // labels and the seven options.
+    auto& bv = static_cast<Form21&>(open(QStringLiteral("Form21")));
+    EXPECT_EQ(bv.frameRow().whitened.size(), 6 + 33 + 2);
+    EXPECT_EQ(bv.Value->BackColor().value(), 0xFFFF80u);
+    EXPECT_EQ(bv.ValuePostTax->BackColor().value(), 0xFFFF80u);
+    auto& fin = static_cast<FormFin&>(open(QStringLiteral("FormFin")));
+    EXPECT_EQ(fin.frameRow().whitened.size(), 3 + 6 + 7);
+    for (const CalculatorFrameRow& row : CalculatorFrameRows()) {
+        VbForm* w = LoadCalculatorWindow(row.form);
+        ASSERT_NE(w, nullptr);
+        for (const QString& n : row.whitened + row.hiddenForImage)
+            EXPECT_NE(w->control(n), nullptr) << row.form.toStdString() << " " << n.toStdString();
+    }
+}
+
+TEST(CalculatorFrame, AboutShowsTheWholeDocumentAtTwelveTimesTheFontScale)
+{
+    ScriptedUi& u = freshUi();
+    // A scaling adjustment of 0.8 on an 800 x 600 screen makes FontScale 0.8.
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    auto& bv = static_cast<Form21&>(open(QStringLiteral("Form21")));
+    bool shown = false;
+    u.modalActions.push_back([&](VbForm& about) {
+        shown = true;
+        EXPECT_EQ(about.Name(), QStringLiteral("Form19"));
+        EXPECT_EQ(about.Caption(), QStringLiteral("About Business Valuation (Excess Earnings Method)"));
+        EXPECT_FLOAT_EQ(shared().FontScale, 0.8f);
+        QTextEdit* e = static_cast<Form19&>(about).RichTextBox1->edit();
+        int fragments = 0;
+        for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                ++fragments;
+                EXPECT_NEAR(it.fragment().charFormat().fontPointSize(), 9.6, 1e-5)
+                    << it.fragment().text().toStdString();
+            }
+        EXPECT_GT(fragments, 10);
+        EXPECT_EQ(e->textCursor().position(), 0);
+        EXPECT_FALSE(e->textCursor().hasSelection());
+        about.close();
+    });
+    bv.About->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(u.modalForms, std::vector<QString> { QStringLiteral("Form19") });
+    // Closing unloaded it.
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form19")));
+    EXPECT_TRUE(bv.isVisible());
+}
+
+TEST(CalculatorFrame, TheStoredAboutDocumentIsTenPoint)
+{
+    freshUi();
+    Form19& about = forms().get<Form19>();
+    QTextEdit* e = about.RichTextBox1->edit();
+    const QTextBlock first = e->document()->begin();
+    ASSERT_TRUE(first.isValid());
+    EXPECT_NEAR(first.charFormat().fontPointSize(), 10, 1e-6);
+    EXPECT_TRUE(e->toPlainText().contains(QStringLiteral("does not replace")));
+}
+
+TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
+{
+    // From the case window's Tools menu.
+    for (const QString& name : kCalculators) {
+        freshUi();
+        Form1& caseWindow = forms().get<Form1>();
+        caseWindow.Show();
+        (name == QStringLiteral("FormFin") ? caseWindow.FinCalc : caseWindow.BV)->click();
+        EXPECT_EQ(shared().CalculatorCaller, 1);
+        ASSERT_TRUE(IsFormLoaded(name));
+        EXPECT_TRUE(forms().find(name)->isVisible());
+        EXPECT_FALSE(caseWindow.isVisible());
+    }
+    // From the child support result window, through its link.
+    for (const QString& name : kCalculators) {
+        freshUi();
+        UseCalculatorWindows();
+        Form5& result = forms().get<Form5>();
+        result.Show();
+        (name == QStringLiteral("FormFin") ? result.Finn : result.BV)->click();
+        EXPECT_EQ(shared().CalculatorCaller, 5);
+        ASSERT_TRUE(IsFormLoaded(name));
+        EXPECT_TRUE(forms().find(name)->isVisible());
+        EXPECT_FALSE(result.isVisible());
+        // Back again.
+        static_cast<CalculatorWindow*>(forms().find(name))->ReturnToCaller();
+        EXPECT_TRUE(result.isVisible());
+    }
+    // A window that is no calculator is not opened, so its caller stays.
+    freshUi();
+    UseCalculatorWindows();
+    EXPECT_FALSE(resultWindowLinks().openCalculator(QStringLiteral("Form5")));
+    EXPECT_FALSE(resultWindowLinks().openCalculator(QStringLiteral("NoSuchWindow")));
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.Show();
+    OpenCalculator(1, caseWindow, QStringLiteral("Form19"));
+    EXPECT_TRUE(caseWindow.isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form19")));
+}

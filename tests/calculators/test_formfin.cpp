@@ -1,0 +1,196 @@
+#include "ScriptedUi.h"
+
+#include "calculators/FormFin.h"
+#include "common/SharedValues.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+FormFin& openFin()
+{
+    EXPECT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+    return forms().get<FormFin>();
+}
+
+void type(FormFin& f, std::initializer_list<const char*> entries)
+{
+    int n = 1;
+    for (const char* e : entries)
+        f.box(n++)->setText(QString::fromLatin1(e));
+}
+
+} // namespace
+
+TEST(FormFin, EachTypeLabelsAndShowsItsBoxes)
+{
+    freshUi();
+    FormFin& f = openFin();
+    struct Case {
+        int type;
+        const char* labels[4];
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 1, { "Mortgage Amount ($):", "Total No. Of Payments:", "Yearly Interest Rate (As %):", "" },
+            "Each Payment Is ($):" },
+        { 2, { "Mortgage Amount ($):", "Total No. Of Payments:", "Monthly Payment ($):", "" },
+            "Implied Yearly Interest Rate Is (%):" },
+        { 3, { "Mortgage Amount ($):", "Total No. Of Pmts", "Amount Each Pmt ($):", "Option After No. Of Pmts:" },
+            "The Balance To Be Paid Is ($): " },
+        { 4, { "Future Withdrawal Amount:", "Due No. Of Years From Now:", "Yearly Interest Rate (As %):",
+                 "No. Of Compounding Periods Per Yr:" },
+            "Present Value Is ($):" },
+        { 5, { "Deposit Per Period ($):", "No. Of Years:", "No. Of Deposits Per Year:", "Yearly Interest Rate (As %):" },
+            "Future Value Is ($):" },
+        { 6, { "Withdrawal Per Period ($):", "No. Of Years:", "No. Of Withdrawals Per Year:",
+                 "Yearly Interest Rate (As %):" },
+            "Present Value Is ($):" },
+        { 7, { "Deposit Amount ($):", "No. Of Years:", "Yearly Interest Rate (As %):",
+                 "No. Of Compounding Periods Per Yr:" },
+            "Future Value Is ($):" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        f.option(c.type)->setValue(true);
+        EXPECT_EQ(shared().FinCalcType, c.type);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(f.label(n)->Caption(), QString::fromLatin1(c.labels[n - 1])) << n;
+            EXPECT_EQ(f.box(n)->Visible(), n <= 3 || c.type >= 3) << n;
+            EXPECT_TRUE(f.box(n)->Text().isEmpty());
+        }
+        EXPECT_EQ(f.lblAnswer->Caption(), QString::fromLatin1(c.answer));
+        EXPECT_FALSE(f.lblAnswer->Visible());
+        EXPECT_FALSE(f.TxtAnswer->Visible());
+        EXPECT_EQ(f.focusWidget(), f.Text1->edit());
+        for (int other = 1; other <= 7; ++other)
+            EXPECT_EQ(f.option(other)->FontUnderline(), other == c.type) << other;
+    }
+    // Type 6's option stands above type 5's.
+    EXPECT_LT(f.Option6->Top(), f.Option5->Top());
+    EXPECT_EQ(f.CmdReturn->Caption(), QStringLiteral("Return"));
+}
+
+TEST(FormFin, ClearDataBeforeAnyOptionShowsNothing)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.CmdClear->click();
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(f.box(n)->Visible());
+    EXPECT_FALSE(f.lblAnswer->Visible());
+    EXPECT_FALSE(f.lblAnswerNote->Visible());
+}
+
+TEST(FormFin, AnotherOptionClearsTheEarlierAnswer)
+{
+    ScriptedUi& u = freshUi();
+    FormFin& f = openFin();
+    f.Option1->setValue(true);
+    EXPECT_TRUE(f.Label4->Caption().isEmpty());
+    EXPECT_FALSE(f.Text4->Visible());
+    type(f, { "100000", "360", "6" });
+    f.CmdAnswer->click();
+    EXPECT_EQ(f.TxtAnswer->Text(), QStringLiteral("599.55"));
+    EXPECT_TRUE(f.TxtAnswer->Visible());
+    EXPECT_TRUE(f.lblAnswer->Visible());
+    f.Option3->setValue(true);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(f.box(n)->Visible());
+    EXPECT_FALSE(f.TxtAnswer->Visible());
+    EXPECT_TRUE(f.TxtAnswer->Text().isEmpty());
+    EXPECT_TRUE(u.messages.empty());
+}
+
+TEST(FormFin, TheBalanceAndItsNoteStayThroughAFailingRun)
+{
+    ScriptedUi& u = freshUi();
+    FormFin& f = openFin();
+    f.Option3->setValue(true);
+    type(f, { "100000", "360", "599.55", "12" });
+    f.CmdAnswer->click();
+    ASSERT_TRUE(u.messages.empty());
+    EXPECT_EQ(f.TxtAnswer->Text(), QStringLiteral("98,771.99"));
+    const QString note = QStringLiteral(
+        "Of a total of $7,194.60 paid so far: $5,966.59 is interest portion,  $1,228.01 is principal portion.");
+    EXPECT_EQ(f.lblAnswerNote->Caption(), note);
+    EXPECT_TRUE(f.lblAnswerNote->Visible());
+
+    f.Text4->setText(QStringLiteral("361"));
+    f.CmdAnswer->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+    EXPECT_EQ(u.messages[0].text,
+        QStringLiteral("Your option period exceeds the number of periods of the mortgage. Try changing your entries."));
+    EXPECT_EQ(u.messages[0].buttons, QStringList { QStringLiteral("OK") });
+    EXPECT_EQ(f.TxtAnswer->Text(), QStringLiteral("98,771.99"));
+    EXPECT_EQ(f.lblAnswerNote->Caption(), note);
+    EXPECT_TRUE(f.lblAnswerNote->Visible());
+    EXPECT_TRUE(f.lblAnswer->Visible());
+    EXPECT_TRUE(f.TxtAnswer->Visible());
+}
+
+TEST(FormFin, ARefusedEntryTakesTheFocus)
+{
+    ScriptedUi& u = freshUi();
+    FormFin& f = openFin();
+    f.Option5->setValue(true);
+    type(f, { "100", "10", "1.2.3", "" });
+    f.CmdAnswer->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("Invalid/illogical input data"));
+    EXPECT_EQ(f.focusWidget(), f.Text3->edit());
+    f.Text3->setText(QStringLiteral("12"));
+    f.CmdAnswer->click();
+    ASSERT_EQ(u.messages.size(), 2u);
+    EXPECT_EQ(u.messages[1].text, QStringLiteral("Cannot have a zero entry value"));
+    EXPECT_EQ(f.focusWidget(), f.Text4->edit());
+    EXPECT_FALSE(f.TxtAnswer->Visible());
+}
+
+TEST(FormFin, NoOptionChosenShowsTheEmptyAnswer)
+{
+    ScriptedUi& u = freshUi();
+    FormFin& f = openFin();
+    f.CmdAnswer->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_TRUE(f.lblAnswer->Visible());
+    EXPECT_TRUE(f.TxtAnswer->Visible());
+    EXPECT_TRUE(f.lblAnswer->Caption().isEmpty());
+    EXPECT_TRUE(f.TxtAnswer->Text().isEmpty());
+}
+
+TEST(FormFin, AReopenedWindowKeepsTheTypeButShowsNoBox)
+{
+    for (int16_t t : { 1, 2 }) {
+        ScriptedUi& u = freshUi();
+        FormFin& first = openFin();
+        first.option(t)->setValue(true);
+        first.CmdReturn->click();
+        FormFin& f = openFin();
+        EXPECT_EQ(shared().FinCalcType, t);
+        EXPECT_FALSE(f.Text1->Visible());
+        f.CmdAnswer->click();
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text, t == 1
+                ? QStringLiteral("Cannot calculate a valid answer. Try changing your entries.")
+                : QStringLiteral("Calculated interest rate seems illogical. Try changing your entries."));
+        EXPECT_FALSE(f.TxtAnswer->Visible());
+    }
+}
+
+TEST(FormFin, TheKeyFilterDropsAllButDigitsBlanksAndPoints)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.Option3->setValue(true);
+    f.TxtAnswer->setVisible(true);
+    for (VbTextBox* b : { f.Text1, f.Text2, f.Text3, f.Text4, f.TxtAnswer }) {
+        b->setText(QString());
+        QTest::keyClicks(b->edit(), QStringLiteral("a-1,$2 3.4.5x"));
+        EXPECT_EQ(b->Text(), QStringLiteral("12 3.4.5")) << b->name().toStdString();
+        QTest::keyClick(b->edit(), Qt::Key_Backspace);
+        EXPECT_EQ(b->Text(), QStringLiteral("12 3.4.")) << b->name().toStdString();
+    }
+}

@@ -1,0 +1,239 @@
+#include "calculators/TimeValue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The boxes of a type as the window shows them: three for types 1 and 2,
+// four for the others.
+FinSnapshot boxes(int16_t type, std::initializer_list<const char*> texts)
+{
+    FinSnapshot s;
+    s.type = type;
+    int i = 0;
+    for (const char* t : texts) {
+        s.text[i] = QString::fromLatin1(t);
+        s.visible[i] = true;
+        ++i;
+    }
+    return s;
+}
+
+QString answerOf(const FinOutcome& o) { return o.answer.value_or(QStringLiteral("<none>")); }
+QString messageOf(const FinOutcome& o) { return o.message.value_or(QStringLiteral("<none>")); }
+
+} // namespace
+
+TEST(TimeValue, TheSevenAnswers)
+{
+    struct Case {
+        int16_t type;
+        std::initializer_list<const char*> entries;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 1, { "100000", "360", "6" }, "599.55" },
+        { 1, { "1000", "12", "6" }, "86.07" },
+        { 1, { "1", "12", "6" }, ".09" },
+        { 2, { "100000", "360", "599.55" }, "6.000" },
+        { 2, { "1000", "1", "1010" }, "12.000" },
+        { 3, { "100000", "360", "599.55", "12" }, "98,771.99" },
+        { 4, { "10000", "10", "6", "12" }, "5,496.33" },
+        { 5, { "100", "10", "12", "6" }, "16,469.87" },
+        { 6, { "1000", "20", "12", "6" }, "139,580.77" },
+        { 7, { "10000", "10", "6", "4" }, "18,140.18" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        EXPECT_FALSE(o.message) << c.type << ": " << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << "type " << c.type;
+        EXPECT_EQ(o.note.has_value(), c.type == 3);
+    }
+}
+
+TEST(TimeValue, TheBalanceNoteHasTwoBlanksBeforeItsThirdDollar)
+{
+    const FinOutcome o = CalculateFinResult(boxes(3, { "100000", "360", "599.55", "12" }));
+    ASSERT_TRUE(o.note);
+    EXPECT_EQ(*o.note,
+        QStringLiteral("Of a total of $7,194.60 paid so far: $5,966.59 is interest portion,  $1,228.01 is principal "
+                       "portion."));
+}
+
+TEST(TimeValue, EntryChecksRunOverTheShownBoxesInOrderZeroFirst)
+{
+    struct Case {
+        std::initializer_list<const char*> entries;
+        int focus;
+        const char* message;
+    };
+    const Case cases[] = {
+        { { "", "360", "6" }, 0, FinMessages::ZeroEntry },
+        { { "   ", "360", "6" }, 0, FinMessages::ZeroEntry },
+        { { "0", "360", "6" }, 0, FinMessages::ZeroEntry },
+        { { "0.00", "360", "6" }, 0, FinMessages::ZeroEntry },
+        { { ".", "360", "6" }, 0, FinMessages::ZeroEntry },
+        { { "1.2.3", "360", "6" }, 0, FinMessages::InvalidEntry },
+        { { "1000 ", "360", "6" }, 0, FinMessages::InvalidEntry },
+        { { " 1000", "360", "6" }, 0, FinMessages::InvalidEntry },
+        { { "1000", "1.2.3", "" }, 1, FinMessages::InvalidEntry }, // the first failing box decides
+        { { "1000", "360", "0" }, 2, FinMessages::ZeroEntry },
+        // The zero test comes first: "0.0.0" reads as 0.
+        { { "0.0.0", "360", "6" }, 0, FinMessages::ZeroEntry },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(1, c.entries));
+        EXPECT_EQ(messageOf(o), QString::fromLatin1(c.message)) << *c.entries.begin();
+        EXPECT_EQ(o.focusBox, c.focus) << *c.entries.begin();
+        EXPECT_FALSE(o.answer);
+    }
+    // A hidden box is not checked: type 1 leaves Text4 out.
+    FinSnapshot s = boxes(1, { "100000", "360", "6" });
+    s.text[3] = QStringLiteral("not checked");
+    EXPECT_EQ(answerOf(CalculateFinResult(s)), QStringLiteral("599.55"));
+}
+
+TEST(TimeValue, AnOptionPeriodBeyondTheMortgageIsRefusedBeforeAnySearch)
+{
+    // Payments of 1 could never repay 100000, so a search would fail: the
+    // option-period message shows it was never run.
+    const FinOutcome o = CalculateFinResult(boxes(3, { "100000", "360", "1", "361" }));
+    EXPECT_EQ(messageOf(o), QString::fromLatin1(FinMessages::PeriodTooLong));
+    EXPECT_EQ(o.focusBox, -1);
+    // K equal to n passes: everything is paid, nothing is left.
+    EXPECT_EQ(answerOf(CalculateFinResult(boxes(3, { "1000", "1", "1010", "1" }))), QStringLiteral("0.00"));
+}
+
+TEST(TimeValue, PaymentsBelowTheLoanAreRefused)
+{
+    // 12 x 80 = 960 < 1000: the rate is a little below 0 and found, from
+    // 0.005 in a few steps.
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(2, { "1000", "12", "80" }))),
+        QString::fromLatin1(FinMessages::NoValidAnswer));
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(3, { "1000", "12", "80", "6" }))),
+        QString::fromLatin1(FinMessages::NoValidAnswer));
+    // 12 x 1 against 100000: the root lies near -0.6, where the relation is so
+    // steep that the first step from every guess lands below -1.
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(2, { "100000", "12", "1" }))),
+        QString::fromLatin1(FinMessages::IllogicalRate));
+}
+
+TEST(TimeValue, TheSearchTriesTheGuessesFromAHalfPercentTo99AndAHalf)
+{
+    int tried = 0;
+    EXPECT_FALSE(SearchLoanRate(100000, 12, 1, &tried));
+    EXPECT_EQ(tried, 199);
+    const auto r = SearchLoanRate(1000, 1, 1010, &tried);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(tried, 1);
+    EXPECT_NEAR(*r, 0.01, 1e-12);
+}
+
+TEST(TimeValue, NoTypeChosenShowsAnEmptyAnswerWithoutChecks)
+{
+    FinSnapshot none; // FinCalcType 0, no box shown
+    const FinOutcome o = CalculateFinResult(none);
+    EXPECT_FALSE(o.message);
+    EXPECT_FALSE(o.answer);
+    EXPECT_FALSE(o.note);
+}
+
+TEST(TimeValue, ATypeWithItsBoxesHiddenReadsZerosAndFails)
+{
+    // A reopened window keeps FinCalcType but shows no box: nothing is
+    // checked and every entry reads as 0; nothing comes out as inf or nan.
+    for (int16_t type = 1; type <= 7; ++type) {
+        FinSnapshot s;
+        s.type = type;
+        const FinOutcome o = CalculateFinResult(s);
+        const char* expected = type == 2 || type == 3 ? FinMessages::IllogicalRate : FinMessages::NoValidAnswer;
+        EXPECT_EQ(messageOf(o), QString::fromLatin1(expected)) << type;
+        EXPECT_FALSE(o.answer) << type;
+    }
+}
+
+TEST(TimeValue, AResultThatIsNoFiniteNumberIsRefused)
+{
+    // (1.5)^(12 x 10000) overflows a double.
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(7, { "1000", "10000", "600", "12" }))),
+        QString::fromLatin1(FinMessages::NoValidAnswer));
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(5, { "1000", "10000", "12", "600" }))),
+        QString::fromLatin1(FinMessages::NoValidAnswer));
+    // A mortgage of 1E+300 repaid by 12 payments of 6: no guess finds a rate.
+    const std::string huge = "1" + std::string(300, '0');
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(2, { huge.c_str(), "12", "6" }))),
+        QString::fromLatin1(FinMessages::IllogicalRate));
+    // 1E+300 at 600% a year for 10 years overflows.
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(7, { huge.c_str(), "10", "600", "1" }))),
+        QString::fromLatin1(FinMessages::NoValidAnswer));
+}
+
+// Fault mended: the balance summed the interest payment by payment, so a
+// trillion payments froze the program.
+TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
+{
+    // Payments of 600 on 100000 over a practically endless term: the rate is
+    // 600 / 100000 a month and after all of them nothing is left.
+    const FinOutcome o = CalculateFinResult(boxes(3, { "100000", "1000000000000", "600", "1000000000000" }));
+    ASSERT_FALSE(o.message) << messageOf(o).toStdString();
+    ASSERT_TRUE(o.answer);
+    const double balance = o.answer->toDouble();
+    EXPECT_LT(std::abs(balance), 1.0) << o.answer->toStdString();
+    ASSERT_TRUE(o.note);
+    EXPECT_TRUE(o.note->startsWith(QStringLiteral("Of a total of $600,000,000,000,000.00 paid so far: $")))
+        << o.note->toStdString();
+    EXPECT_TRUE(o.note->endsWith(QStringLiteral("  $100,000.00 is principal portion."))) << o.note->toStdString();
+}
+
+TEST(TimeValue, InterestPaidIsTheClosedFormOfTheSchedule)
+{
+    // One payment of a one-period loan at 1%: 10 of interest.
+    EXPECT_NEAR(InterestPaid(1000, 1, 0.01, 1), 10, 1e-9);
+    // Two periods at 10%: payment 576.19..., interest 100 then 42.38...
+    const double A = 1000 * 0.1 / (1 - 1 / 1.21);
+    EXPECT_NEAR(InterestPaid(1000, 2, 0.1, 1), 100, 1e-9);
+    EXPECT_NEAR(InterestPaid(1000, 2, 0.1, 2), 100 + 0.1 * (1000 * 1.1 - A), 1e-9);
+    EXPECT_EQ(InterestPaid(1000, 12, 0, 6), 0);
+    EXPECT_NEAR(InterestPaid(1000, 12, 0.01, 0), 0, 1e-9);
+}
+
+// Fault mended: ((1 + r)^n - 1) / r cancelled at tiny rates.
+TEST(TimeValue, TinyRatesGiveTheRateFreeAnswers)
+{
+    struct Case {
+        int16_t type;
+        std::initializer_list<const char*> entries;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 6, { "1000", "20", "12", "0.000000000001" }, "240,000.00" },
+        { 6, { "1000", "20", "12", "0.00000000000001" }, "240,000.00" },
+        { 5, { "1000", "20", "12", "0.000000000001" }, "240,000.00" },
+        { 1, { "1000", "12", "0.000000000001" }, "83.33" },
+        { 1, { "1000", "12", "0.0000000000001" }, "83.33" },
+        { 4, { "1000", "20", "0.000000000001", "12" }, "1,000.00" },
+        { 7, { "1000", "20", "0.000000000001", "12" }, "1,000.00" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        EXPECT_FALSE(o.message) << c.type << ": " << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << "type " << c.type << " " << *(c.entries.end() - 1);
+    }
+}
+
+TEST(TimeValue, TheKeyFilterAndTheAmountTest)
+{
+    for (char c : std::string("0123456789 .\b"))
+        EXPECT_EQ(FilterAmountKey(c), c) << int(c);
+    for (char c : std::string("a-,$+eE\t\r\x1b"))
+        EXPECT_EQ(FilterAmountKey(c), 0) << int(c);
+
+    struct Case {
+        const char* text;
+        bool amount;
+    };
+    for (const Case c : { Case { "12.5", true }, Case { ".", true }, Case { "12", true }, Case { "1.2.3", false },
+             Case { " 12", false }, Case { "12 ", false }, Case { "", false }, Case { "   ", false },
+             Case { "1,000", false }, Case { "-5", false } })
+        EXPECT_EQ(IsAmountEntry(QString::fromLatin1(c.text)), c.amount) << c.text;
+}
