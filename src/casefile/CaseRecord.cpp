@@ -1,0 +1,323 @@
+#include "casefile/CaseRecord.h"
+
+#include "casefile/Windows1252.h"
+#include "common/Numbers.h"
+
+#include <cmath>
+
+namespace casefile {
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// An unquoted item that reads as a number: sign, digits, point, exponent.
+std::optional<double> plainNumber(QByteArrayView token)
+{
+    qsizetype i = 0;
+    const qsizetype n = token.size();
+    if (i < n && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && token[i] >= '0' && token[i] <= '9')
+        ++i, ++digits;
+    if (i < n && token[i] == '.') {
+        ++i;
+        while (i < n && token[i] >= '0' && token[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < n && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        qsizetype exponent = 0;
+        while (i < n && token[i] >= '0' && token[i] <= '9')
+            ++i, ++exponent;
+        if (exponent == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return token.toByteArray().toDouble();
+}
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : b_(bytes) {}
+
+    // The file has ended: nothing but line ends is left.
+    bool ended() const
+    {
+        for (qsizetype i = pos_; i < b_.size(); ++i)
+            if (!isLineEnd(b_[i]))
+                return false;
+        return true;
+    }
+
+    // One item into slot; a reason when it cannot be read.
+    std::optional<QString> item(Variant& slot)
+    {
+        const qsizetype n = b_.size();
+        while (pos_ < n && isBlank(b_[pos_]))
+            ++pos_;
+        // Blank lines between items are passed over; a line end right after
+        // a comma closes an empty item.
+        if (!afterComma_)
+            while (pos_ < n && (isLineEnd(b_[pos_]) || isBlank(b_[pos_])))
+                ++pos_;
+        if (pos_ == n) {
+            if (!afterComma_)
+                return QStringLiteral("the file ends inside the fields %1");
+            afterComma_ = false;
+            slot = Variant();
+            return std::nullopt;
+        }
+        const char c = b_[pos_];
+        if (c == '"') {
+            const qsizetype close = b_.indexOf('"', pos_ + 1);
+            if (close < 0)
+                return QStringLiteral("a quoted text has no closing quote");
+            slot = Variant(DecodeWindows1252(b_.sliced(pos_ + 1, close - pos_ - 1)));
+            pos_ = close + 1;
+            if (pos_ < n && b_[pos_] != ',' && !isLineEnd(b_[pos_]))
+                return QStringLiteral("a closing quote is followed by something other than a comma or the line end");
+            endItem();
+            return std::nullopt;
+        }
+        qsizetype end = pos_;
+        while (end < n && b_[end] != ',' && !isLineEnd(b_[end]))
+            ++end;
+        QByteArrayView token = b_.sliced(pos_, end - pos_);
+        if (token.contains('"'))
+            return QStringLiteral("a double quote stands inside an item without quotes");
+        while (!token.isEmpty() && isBlank(token.back()))
+            token.chop(1);
+        pos_ = end;
+        endItem();
+        if (token.isEmpty())
+            slot = Variant();
+        else if (token.compare("#TRUE#", Qt::CaseInsensitive) == 0)
+            slot = Variant(true);
+        else if (token.compare("#FALSE#", Qt::CaseInsensitive) == 0)
+            slot = Variant(false);
+        else if (const auto number = plainNumber(token)) {
+            if (!std::isfinite(*number))
+                return QStringLiteral("a number is too large");
+            slot = Variant(*number);
+        } else
+            slot = Variant(DecodeWindows1252(token));
+        return std::nullopt;
+    }
+
+private:
+    // Passes the comma or the line end that closes an item.
+    void endItem()
+    {
+        afterComma_ = false;
+        if (pos_ >= b_.size())
+            return;
+        if (b_[pos_] == ',') {
+            ++pos_;
+            afterComma_ = true;
+        } else if (b_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < b_.size() && b_[pos_] == '\n')
+                ++pos_;
+        } else if (b_[pos_] == '\n')
+            ++pos_;
+    }
+
+    QByteArrayView b_;
+    qsizetype pos_ = 0;
+    bool afterComma_ = false;
+};
+
+QString describe(const Variant& slot)
+{
+    if (slot.isBool())
+        return slot.toBool() ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
+    if (slot.isText())
+        return QStringLiteral("\"%1\"").arg(slot.toText().left(40));
+    return slot.toText();
+}
+
+void appendQuoted(QByteArray& out, const QString& text)
+{
+    out.append('"');
+    QString plain = text;
+    plain.replace(QLatin1Char('"'), QLatin1Char('\''));
+    out.append(EncodeWindows1252(plain));
+    out.append('"');
+}
+
+void appendTruth(QByteArray& out, bool value) { out.append(value ? "#TRUE#" : "#FALSE#"); }
+
+} // namespace
+
+QString SlotText(const Variant& slot) { return slot.toText(); }
+
+std::optional<bool> SlotOption(const Variant& slot)
+{
+    if (slot.isEmpty())
+        return false;
+    if (slot.isBool())
+        return slot.toBool();
+    if (slot.isNumber())
+        return slot.toDouble() != 0;
+    const QString text = slot.toText().trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    double value = 0;
+    if (ReadNumeric(text, value))
+        return value != 0;
+    return std::nullopt;
+}
+
+std::optional<int> SlotCheck(const Variant& slot)
+{
+    double value = 0;
+    if (slot.isText()) {
+        if (!ReadNumeric(slot.toText(), value))
+            return std::nullopt;
+    } else
+        value = slot.toDouble(); // empty 0, #TRUE# -1, #FALSE# 0
+    const int whole = CIntHalfEven(value);
+    if (whole < 0 || whole > 2)
+        return std::nullopt;
+    return whole;
+}
+
+std::variant<CaseItems, CaseRefusal> ParseCaseItems(QByteArrayView bytes)
+{
+    CaseItems items;
+    Reader reader(bytes);
+    const auto& statements = Statements();
+    for (int s = 0; s < StatementCount; ++s) {
+        // The first statement is always read; a later one only while the file
+        // has not ended.
+        if (s > 0 && reader.ended())
+            break;
+        const StatementRange range = statements[s];
+        for (int f = range.first; f <= range.last; ++f) {
+            if (auto reason = reader.item(items.fields[f - 1])) {
+                if (reason->contains(QLatin1String("%1")))
+                    *reason = reason->arg(QStringLiteral("%1-%2").arg(range.first).arg(range.last));
+                return CaseRefusal { f, *reason };
+            }
+        }
+        items.fieldsRead = range.last;
+        if (s >= 2 && s <= 5)
+            items.shortFile = 0;
+    }
+    return items;
+}
+
+std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
+{
+    CaseRecord record { items, items.fields };
+    for (const CaseField& f : CaseFields()) {
+        Variant& value = record.values[f.number - 1];
+        const Variant slot = value;
+        if (f.flags & NotRead)
+            continue;
+        switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Combo:
+        case FieldKind::Font:
+        case FieldKind::Setting:
+            value = Variant(SlotText(slot));
+            break;
+        case FieldKind::Option:
+            if (const auto option = SlotOption(slot))
+                value = Variant(*option);
+            else
+                return CaseRefusal { f.number, QStringLiteral("%1 is not a truth value").arg(describe(slot)) };
+            break;
+        case FieldKind::Check:
+            if (const auto check = SlotCheck(slot))
+                value = Variant(*check);
+            else
+                return CaseRefusal { f.number,
+                    QStringLiteral("%1 is not a check box value (0, 1 or 2)").arg(describe(slot)) };
+            break;
+        default:
+            break; // the spares and the legacy fields take anything
+        }
+    }
+    // An early file makes the preparer counsel for the plaintiff.
+    if (items.fieldsRead < 434) {
+        record.values[433] = Variant(QStringLiteral("False"));
+        record.values[434] = Variant(QStringLiteral("True"));
+    }
+    return record;
+}
+
+std::variant<CaseRecord, CaseRefusal> ReadCaseRecord(QByteArrayView bytes)
+{
+    auto parsed = ParseCaseItems(bytes);
+    if (auto* refusal = std::get_if<CaseRefusal>(&parsed))
+        return *refusal;
+    return CheckCaseItems(std::get<CaseItems>(parsed));
+}
+
+QByteArray WriteCaseRecord(const Slots& values)
+{
+    QByteArray out;
+    out.reserve(8 * 1024);
+    for (const CaseField& f : CaseFields()) {
+        if (f.number > 1)
+            out.append(',');
+        const Variant& v = values[f.number - 1];
+        switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Combo:
+        case FieldKind::Font:
+        case FieldKind::Setting:
+            appendQuoted(out, v.toText());
+            break;
+        case FieldKind::Option:
+            appendTruth(out, v.toBool());
+            break;
+        case FieldKind::Check:
+            out.append(QByteArray::number(CIntHalfEven(v.toDouble())));
+            break;
+        case FieldKind::Empty:
+            if ((f.flags & TrueWhenSelected) && v.isBool() && v.toBool())
+                appendTruth(out, true);
+            break;
+        case FieldKind::Blank:
+        case FieldKind::Legacy:
+            out.append("\"\"");
+            break;
+        case FieldKind::Fixed:
+            appendQuoted(out, QString::fromLatin1(f.text));
+            break;
+        }
+    }
+    out.append("\r\n");
+    return out;
+}
+
+QByteArray EncodeCaseItems(const CaseItems& items)
+{
+    QByteArray out;
+    for (int i = 0; i < items.fieldsRead; ++i) {
+        if (i > 0)
+            out.append(',');
+        const Variant& v = items.fields[i];
+        if (v.isText())
+            appendQuoted(out, v.toText());
+        else if (v.isBool())
+            appendTruth(out, v.toBool());
+        else if (v.isNumber())
+            out.append(QByteArray::number(v.toDouble(), 'g', 17));
+    }
+    out.append("\r\n");
+    return out;
+}
+
+} // namespace casefile

@@ -1,0 +1,16 @@
+#pragma once
+// The case file's code page. Every byte reads as one character and back:
+// the five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) read as the control characters of the same number. A character
+// outside the code page is written "?".
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace casefile {
+
+QString DecodeWindows1252(QByteArrayView bytes);
+QByteArray EncodeWindows1252(QStringView text);
+
+} // namespace casefile

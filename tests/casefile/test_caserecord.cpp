@@ -1,0 +1,330 @@
+#include "casefile/CaseFields.h"
+#include "casefile/CaseRecord.h"
+#include "casefile/Windows1252.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace casefile;
+
+namespace {
+
+QByteArray golden()
+{
+    QFile f(QStringLiteral(CASEFILE_DATA "/golden.alm"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The items of a record, split by hand: commas outside quotes.
+QList<QByteArray> splitItems(QByteArray record)
+{
+    record.chop(2); // CR LF
+    QList<QByteArray> items;
+    QByteArray current;
+    bool quoted = false;
+    for (char c : record) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            items.append(current);
+            current.clear();
+        } else
+            current.append(c);
+    }
+    items.append(current);
+    return items;
+}
+
+QByteArray joinItems(const QList<QByteArray>& items, int count)
+{
+    return items.mid(0, count).join(',') + "\r\n";
+}
+
+CaseRecord recordOf(const std::variant<CaseRecord, CaseRefusal>& result)
+{
+    if (const auto* r = std::get_if<CaseRefusal>(&result))
+        ADD_FAILURE() << "refused at field " << r->field << ": " << r->reason.toStdString();
+    const auto* record = std::get_if<CaseRecord>(&result);
+    return record ? *record : CaseRecord {};
+}
+
+std::set<int> fieldsOfKind(FieldKind kind)
+{
+    std::set<int> out;
+    for (const CaseField& f : CaseFields())
+        if (f.kind == kind)
+            out.insert(f.number);
+    return out;
+}
+
+std::set<int> range(std::initializer_list<std::pair<int, int>> spans)
+{
+    std::set<int> out;
+    for (auto [a, b] : spans)
+        for (int i = a; i <= b; ++i)
+            out.insert(i);
+    return out;
+}
+
+} // namespace
+
+TEST(CaseFields, SparesFixedAndLegacyFieldsStandWhereTheRecordHasThem)
+{
+    EXPECT_EQ(fieldsOfKind(FieldKind::Empty),
+        range({ { 20, 20 }, { 24, 24 }, { 43, 44 }, { 192, 192 }, { 310, 310 }, { 318, 318 }, { 334, 334 },
+            { 370, 373 }, { 378, 381 }, { 386, 390 } }));
+    EXPECT_EQ(fieldsOfKind(FieldKind::Blank),
+        range({ { 69, 70 }, { 110, 111 }, { 229, 229 }, { 270, 273 }, { 288, 288 }, { 324, 324 }, { 328, 328 },
+            { 394, 394 }, { 432, 433 }, { 450, 455 } }));
+    EXPECT_EQ(fieldsOfKind(FieldKind::Legacy), range({ { 106, 107 }, { 130, 131 }, { 405, 408 } }));
+    EXPECT_EQ(fieldsOfKind(FieldKind::Combo), (std::set<int> { 39, 42, 93, 95 }));
+    EXPECT_STREQ(Field(145).text, "False");
+    EXPECT_STREQ(Field(146).text, "True");
+    EXPECT_EQ(Field(314).kind, FieldKind::Font);
+    EXPECT_STREQ(Field(434).text, "DefendantCounsel");
+    EXPECT_STREQ(Field(435).text, "PlaintiffCounsel");
+    EXPECT_TRUE(Field(651).flags & NotRead);
+    EXPECT_TRUE(Field(20).flags & TrueWhenSelected);
+    EXPECT_TRUE(Field(24).flags & TrueWhenSelected);
+    EXPECT_EQ(Statements()[27].first, 434); // the one statement with defaults
+}
+
+TEST(CaseFields, ControlsThatDepartFromTheScreenOrder)
+{
+    struct Row {
+        int field;
+        const char* window;
+        const char* control;
+        int index;
+        FieldKind kind;
+    };
+    const Row rows[] = {
+        { 1, "Form1", "ClaimantName", -1, FieldKind::Text },
+        { 20, "Form1", "ClaimMarried", -1, FieldKind::Empty },
+        { 24, "Form1", "PayerMarried", -1, FieldKind::Empty },
+        { 69, "Form12", "ClaimPriorChildSupport", -1, FieldKind::Blank },
+        { 96, "Form24", "MilRail", 0, FieldKind::Text },
+        { 97, "Form25", "MilRail", 0, FieldKind::Text },
+        { 180, "Form16", "ClaimDays", 5, FieldKind::Text },
+        { 446, "Form16", "ClaimDays", 5, FieldKind::Text },
+        { 449, "Form16", "PayerPerCent", 5, FieldKind::Text },
+        { 240, "Form9", "SS1", 0, FieldKind::Text },      // third row of the stored grid
+        { 245, "Form9", "Total1", 0, FieldKind::Text },
+        { 442, "Form9", "SS6", 0, FieldKind::Text },      // seventh in column 6
+        { 443, "Form9", "Grand6", 0, FieldKind::Text },
+        { 477, "Form9", "SS1", 1, FieldKind::Text },
+        { 512, "Form9", "Grand6", 1, FieldKind::Text },
+        { 291, "Form9", "HDefendant", 0, FieldKind::Check },
+        { 292, "Form9", "HPlaintiff", 0, FieldKind::Check },
+        { 516, "Form9", "HPlaintiff", 1, FieldKind::Check },
+        { 517, "Form9", "HDefendant", 1, FieldKind::Check },
+        { 307, "Form9", "DPercent2", -1, FieldKind::Text },
+        { 308, "Form9", "PPercent2", -1, FieldKind::Text },
+        { 391, "Form11", "Mod", -1, FieldKind::Option },
+        { 428, "Form11", "Mod", -1, FieldKind::Option },
+        { 557, "Form26", "AWages", 0, FieldKind::Text },
+        { 558, "Form27", "AWages", 0, FieldKind::Text },
+        { 585, "Form26", "ATrade", 0, FieldKind::Check },
+        { 634, "Form27", "ANot", 0, FieldKind::Text },
+        { 635, "Form26", "ANot", 1, FieldKind::Text },
+        { 651, "Form24", "ClaimPensionNotCheck", -1, FieldKind::Check },
+        { 689, "Form27", "PayerATips", 0, FieldKind::Text },
+        { 702, "Form9", "CareCheck", 4, FieldKind::Check },
+    };
+    for (const Row& r : rows) {
+        const CaseField& f = Field(r.field);
+        EXPECT_STREQ(f.window, r.window) << r.field;
+        EXPECT_STREQ(f.control, r.control) << r.field;
+        EXPECT_EQ(f.index, r.index) << r.field;
+        EXPECT_EQ(f.kind, r.kind) << r.field;
+    }
+}
+
+TEST(Windows1252, EveryByteReadsBackAsItself)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = DecodeWindows1252(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(EncodeWindows1252(text), all);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0x92], QChar(0x2019));
+    EXPECT_EQ(text[0x9F], QChar(0x0178));
+    for (int unassigned : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
+        EXPECT_EQ(text[unassigned], QChar(unassigned));
+    EXPECT_EQ(text[0xE9], QChar(0xE9));
+}
+
+TEST(Windows1252, CharactersOutsideTheCodePageAreWrittenAsQuestionMarks)
+{
+    EXPECT_EQ(EncodeWindows1252(u"a\u4E2Db"), QByteArray("a?b"));
+    EXPECT_EQ(EncodeWindows1252(u"\U0001F600!"), QByteArray("?!")); // one mark for a surrogate pair
+    EXPECT_EQ(EncodeWindows1252(u"\u0080\u20AC"), QByteArray("?\x80"));
+}
+
+TEST(CaseRecord, GoldenFileReadsIntoItsSlots)
+{
+    const QByteArray bytes = golden();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(splitItems(bytes).size(), 702); // 701 commas outside quotes
+    const CaseRecord r = recordOf(ReadCaseRecord(bytes));
+    EXPECT_EQ(r.items.fieldsRead, 702);
+    EXPECT_EQ(r.items.shortFile, 0);
+    const auto& v = r.values;
+    EXPECT_EQ(v[0].toText(), QString::fromUtf8("O\u2019Brien, Kathleen"));
+    EXPECT_EQ(v[17], Variant(false));
+    EXPECT_EQ(v[18], Variant(true));
+    EXPECT_TRUE(v[19].isEmpty());
+    EXPECT_EQ(v[20], Variant(0));
+    EXPECT_EQ(v[38].toText(), QStringLiteral("Michigan"));
+    EXPECT_EQ(v[92].toText(), QStringLiteral("Non-Listed Area"));
+    EXPECT_EQ(v[144].toText(), QStringLiteral("False"));
+    EXPECT_EQ(v[313].toText(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(v[316].toText(), QStringLiteral("Item thirteen, first line\r\nsecond line"));
+    EXPECT_EQ(v[433].toText(), QString());
+    EXPECT_EQ(v[434].toText(), QString());
+    EXPECT_EQ(v[537], Variant(true));
+    EXPECT_EQ(v[556].toText(), QStringLiteral("$12,500.00"));
+    EXPECT_EQ(v[584], Variant(2));
+    EXPECT_EQ(v[656], Variant(1));
+    EXPECT_EQ(v[686].toText(), QStringLiteral("OT"));
+    EXPECT_EQ(v[701], Variant(0));
+    // Written again from its checked values, the record is the same bytes.
+    EXPECT_EQ(WriteCaseRecord(v), bytes);
+}
+
+TEST(CaseRecord, OlderFilesEndAtAStatementAndLaterFieldsAreIgnored)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    struct Case {
+        QByteArray bytes;
+        int fieldsRead;
+        int marker;
+    };
+    QList<QByteArray> longer = items;
+    longer.append("\"one more\"");
+    longer.append("\"never closed");
+    const Case cases[] = {
+        { joinItems(items, 41), 41, 1 },
+        { joinItems(items, 44), 44, 1 },
+        { joinItems(items, 95), 95, 0 },
+        { items.mid(0, 44).join(','), 44, 1 }, // no line end at all
+        { joinItems(longer, 704), 702, 0 },
+    };
+    for (const Case& c : cases) {
+        const CaseRecord r = recordOf(ReadCaseRecord(c.bytes));
+        EXPECT_EQ(r.items.fieldsRead, c.fieldsRead);
+        EXPECT_EQ(r.items.shortFile, c.marker) << c.fieldsRead;
+        // Statement 28's defaults stand only when the file ends before it.
+        const bool early = c.fieldsRead < 434;
+        EXPECT_EQ(r.values[433].toText(), early ? QStringLiteral("False") : QString());
+        EXPECT_EQ(r.values[434].toText(), early ? QStringLiteral("True") : QString());
+        if (c.fieldsRead < 702)
+            EXPECT_TRUE(r.items.fields[c.fieldsRead].isEmpty());
+    }
+}
+
+TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    auto with = [&](int field, const QByteArray& item) {
+        QList<QByteArray> changed = items;
+        changed[field - 1] = item;
+        return joinItems(changed, 702);
+    };
+    struct Case {
+        QByteArray bytes;
+        int field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { joinItems(items, 60), 61, "ends inside the fields 45-84" },
+        { "A line of words without a comma\r\n", 2, "ends inside the fields 1-41" },
+        { "", 1, "ends inside the fields 1-41" },
+        { QByteArray("\x00\x9d\xff\x13\x81\x7f", 6), 2, "ends inside the fields 1-41" },
+        { with(7, "maybe"), 7, "not a truth value" },
+        { with(21, "3"), 21, "not a check box value" },
+        { with(21, "#TRUE#"), 21, "#TRUE# is not a check box value" },
+        { with(5, "ab\"c"), 5, "double quote stands inside an item without quotes" },
+        { with(5, "\"ab\"c"), 5, "closing quote is followed" },
+        { with(5, "\"ab"), 5, "closing quote" },
+    };
+    for (const Case& c : cases) {
+        const auto result = ReadCaseRecord(c.bytes);
+        const auto* refusal = std::get_if<CaseRefusal>(&result);
+        ASSERT_NE(refusal, nullptr) << c.reason;
+        EXPECT_EQ(refusal->field, c.field) << c.reason;
+        EXPECT_TRUE(refusal->reason.contains(QLatin1String(c.reason))) << refusal->reason.toStdString();
+    }
+}
+
+TEST(CaseRecord, SlotsConvertToTheirKinds)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    QList<QByteArray> changed = items;
+    changed[0] = "#TRUE#";        // a truth value in a text gives its word
+    changed[1] = " 007 ";         // a number gives its digits
+    changed[6] = "\"true\"";      // an option takes a truth word in any case
+    changed[7] = "2";             // and a number, true unless 0
+    changed[19] = "\"anything\""; // the spares take anything
+    changed[20] = "\"1\"";        // a check takes a text holding a number
+    changed[24] = "2.5";          // rounded half to even
+    changed[650] = "#TRUE#";      // never read, so never refused
+    const CaseRecord r = recordOf(ReadCaseRecord(joinItems(changed, 702)));
+    EXPECT_EQ(r.values[0].toText(), QStringLiteral("True"));
+    EXPECT_EQ(r.values[1].toText(), QStringLiteral("7"));
+    EXPECT_EQ(r.values[6], Variant(true));
+    EXPECT_EQ(r.values[7], Variant(true));
+    EXPECT_EQ(r.values[20], Variant(1));
+    EXPECT_EQ(r.values[24], Variant(2));
+
+    EXPECT_EQ(SlotCheck(Variant(1.5)), 2);
+    EXPECT_EQ(SlotCheck(Variant()), 0);
+    EXPECT_EQ(SlotCheck(Variant(-1.0)), std::nullopt);
+    EXPECT_EQ(SlotCheck(Variant(QStringLiteral("x"))), std::nullopt);
+    EXPECT_EQ(SlotOption(Variant(QStringLiteral(" FALSE "))), false);
+    EXPECT_EQ(SlotOption(Variant(QStringLiteral("0"))), false);
+    EXPECT_EQ(SlotOption(Variant(QStringLiteral("yes"))), std::nullopt);
+}
+
+TEST(CaseRecord, LineBreaksBelongToQuotedTextsAndSplitPlainItems)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    // A line end stands for a comma after an item.
+    const QByteArray perLine = items[0] + "\r\n" + items[1] + "\n" + items[2] + "\r" + items.mid(3, 41).join(',');
+    const CaseRecord r = recordOf(ReadCaseRecord(perLine));
+    EXPECT_EQ(r.items.fieldsRead, 44);
+    EXPECT_EQ(r.values[38].toText(), QStringLiteral("Michigan"));
+    EXPECT_TRUE(r.values[42].isEmpty());
+}
+
+TEST(CaseRecord, WriterGuardsItsSyntax)
+{
+    Slots values;
+    values[0] = QStringLiteral("The \"Big\" case \u4E2D");
+    values[19] = true;  // "Married Filing Sep." of the claimant
+    values[23] = false; // not of the other party
+    values[20] = 2;
+    const QByteArray bytes = WriteCaseRecord(values);
+    EXPECT_TRUE(bytes.startsWith("\"The 'Big' case ?\","));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 1);
+    const QList<QByteArray> items = splitItems(bytes);
+    ASSERT_EQ(items.size(), 702);
+    EXPECT_EQ(items[19], "#TRUE#");
+    EXPECT_EQ(items[20], "2");
+    EXPECT_EQ(items[23], "");
+    EXPECT_EQ(items[42], "");
+    EXPECT_EQ(items[68], "\"\"");
+    EXPECT_EQ(items[105], "\"\"");
+    EXPECT_EQ(items[144], "\"False\"");
+    EXPECT_EQ(items[145], "\"True\"");
+    EXPECT_EQ(items[6], "#FALSE#");
+    // What the writer wrote reads back.
+    const CaseRecord r = recordOf(ReadCaseRecord(bytes));
+    EXPECT_EQ(r.items.fields[19], Variant(true));
+}
