@@ -5,6 +5,8 @@
 #include "ui/Ui.h"
 
 #include <QDir>
+#include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 Box::Box() : VbForm(QStringLiteral("Box"))
@@ -90,6 +92,28 @@ void ShowMessage(int& result, const QString& text, int style, const QString& tit
     if (VbForm* still = forms().find(QStringLiteral("Box"))) forms().unload(*still);
     result = shared().MessageBoxResult;
     shared().MessageBoxResult = 0;
+}
+
+bool AskToQuitProgram(VbForm* unloadFirst)
+{
+    if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
+            QStringLiteral("Exit"))
+        != 6)
+        return false;
+    shared().QuitConfirmed = 1;
+    if (unloadFirst) Unload(*unloadFirst);
+    const std::vector<VbForm*> open = forms().loaded();
+    for (VbForm* f : open) {
+        const auto& now = forms().loaded();
+        if (std::find(now.begin(), now.end(), f) == now.end()) continue;
+        // A window that fails to unload does not keep the others open.
+        try {
+            forms().unload(*f, 1);
+        } catch (const std::exception&) {
+        }
+    }
+    ui().endProgram();
+    return true;
 }
 
 void OpenWebPage(const QString& address)

@@ -20,6 +20,12 @@ public:
 int ShowMessage(const QString& text, int style, const QString& title);
 void ShowMessage(int& result, const QString& text, int style, const QString& title);
 
+// The program's quit question "Have You Saved Your Case Data? -  Do You Want
+// To Quit Program?" (title "Exit"). On Yes: QuitConfirmed becomes 1, the given
+// window is unloaded first (its unload may show another window), then every
+// window still loaded; the program ends. Returns false on No.
+bool AskToQuitProgram(VbForm* unloadFirst = nullptr);
+
 // Opens a web address in the user's browser, or says why it could not.
 void OpenWebPage(const QString& address);
 // The folder the user picked, without a trailing separator except at the

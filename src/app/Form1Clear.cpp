@@ -240,18 +240,5 @@ void Form1::Form_QueryUnload(int& cancel, int)
 
 void Form1::AskToQuit()
 {
-    if (ShowMessage(
-            QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4, QStringLiteral("Exit"))
-        != 6)
-        return;
-    shared().QuitConfirmed = 1;
-    const std::vector<VbForm*> loaded = forms().loaded();
-    for (VbForm* f : loaded) {
-        // A window that fails to unload does not keep the others open.
-        try {
-            forms().unload(*f);
-        } catch (const std::exception&) {
-        }
-    }
-    ui().endProgram();
+    AskToQuitProgram();
 }

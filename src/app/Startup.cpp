@@ -11,6 +11,7 @@
 #include "display/DialogFitting.h"
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
+#include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
@@ -97,6 +98,8 @@ void InitScreenAndForms()
     ApplyDialogSettings(forms().get<Form25>());
     ApplyDialogSettings(forms().get<Form26>());
     ApplyDialogSettings(forms().get<Form27>());
+    UseOrderSheets();
+    ApplyUCSOFormSettings();
     s.UCSOFriendMode = QStringLiteral("Friend");
     s.UCSOSheetSize = QStringLiteral("Large");
     s.USSOFriendMode = QStringLiteral("Friend");

@@ -295,19 +295,9 @@ void Form5::QuitProgram_Click() { QuitProgramFrom(*this); }
 
 void QuitProgramFrom(VbForm& window)
 {
-    if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-            QStringLiteral("Exit"))
-        != 6)
-        return;
-    shared().QuitConfirmed = 1;
-    Unload(window);
-    const std::vector<VbForm*> open = forms().loaded();
-    for (VbForm* f : open) {
-        const auto& now = forms().loaded();
-        if (std::find(now.begin(), now.end(), f) != now.end())
-            forms().unload(*f, 1);
-    }
-    ui().endProgram();
+    // The window first: a result window's unload shows the case window,
+    // which must still be there to be shown.
+    AskToQuitProgram(&window);
 }
 
 std::vector<VbControl*> Form5::imageSurfaces() const

@@ -125,6 +125,9 @@ private:
 
     bool keyPress(QKeyEvent* e)
     {
+        for (const auto& h : hooks)
+            if (h.keyDown)
+                h.keyDown(keyCodeOf(*e), shiftOf(e->modifiers()));
         int code = keyCodeOf(*e) == 13 ? 13 : (e->text().isEmpty() ? 0 : int(e->text().at(0).unicode()));
         if (code == 0)
             return false;

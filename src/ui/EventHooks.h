@@ -16,6 +16,10 @@ struct EventHooks {
     // The typed character (13 for either Enter key); set it to 0 to swallow
     // the key, to another code to type that character instead.
     std::function<void(int& keyAscii)> keyPress;
+    // Any key pressed (repeats too), before the control acts on it: 8
+    // Backspace, 13 Enter, 9 Tab, 27 Escape, else Qt's key code; modifiers
+    // as for keyUp. What the handler changes (Locked) governs this key.
+    std::function<void(int keyCode, int shift)> keyDown;
     // A key released (not the repeats of a held key): 13 for either Enter key,
     // 8 Backspace, 9 Tab, 27 Escape, else Qt's key code (the same as the
     // character code for letters and digits). Shift 1, Ctrl 2, Alt 4.

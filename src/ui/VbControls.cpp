@@ -391,10 +391,37 @@ void VbTextArea::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// A check box whose caption is wider than the control wraps onto the lines
+// its height holds.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect textArea = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        // A control one line high keeps its one line, cut at its right edge.
+        if (fontMetrics().horizontalAdvance(text()) <= textArea.width() || height() < 2 * fontMetrics().height()) {
+            QCheckBox::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_CheckBox, &option, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+};
+}
+
 VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& def, const QString& caption)
     : VbControl(form, CtlKind::CheckBox, def.name, def.index)
 {
-    box_ = new QCheckBox(caption, parentWidget(form, def));
+    box_ = new WrappingCheckBox(caption, parentWidget(form, def));
     setWidget(box_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);

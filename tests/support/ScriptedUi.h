@@ -75,7 +75,19 @@ public:
         if (a.first) color = a.second;
         return a.first;
     }
-    bool chooseFont(QWidget*, QFont&) override { return false; }
+    // Answers of the font dialog: a family chosen, or the empty text for cancel.
+    std::deque<QString> fontAnswers;
+    std::vector<QFont> fontRequests;
+    bool chooseFont(QWidget*, QFont& font) override
+    {
+        fontRequests.push_back(font);
+        if (fontAnswers.empty()) return false;
+        const QString family = fontAnswers.front();
+        fontAnswers.pop_front();
+        if (family.isEmpty()) return false;
+        font.setFamily(family);
+        return true;
+    }
     OpenResult openUrl(const QString& a) override
     {
         openedUrls.push_back(a);

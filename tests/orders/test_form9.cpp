@@ -1,0 +1,441 @@
+// The child support order sheet: its table, deviation boxes, width limiter,
+// size and font commands, preview, quitting and the road onto it.
+#include "ScriptedUi.h"
+
+#include "childsupport/ResultWindowLinks.h"
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
+#include "reports/FormVS.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SheetFixture : ::testing::Test {
+    ScriptedUi* u = nullptr;
+    Form9* sheet = nullptr;
+
+    void SetUp() override
+    {
+        u = &freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUCSOFormSettings();
+        shared().UCSOFriendMode = QStringLiteral("Friend");
+        shared().UCSOSheetSize = QStringLiteral("Large");
+        sheet = &forms().get<Form9>();
+    }
+    void TearDown() override { orderLinks() = OrderLinks{}; }
+
+    VbTextBox* box(const char* name, int index = -1) const
+    {
+        return sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
+    }
+    // A key as the keyboard delivers it to the box.
+    static void key(VbTextBox* b, int qtKey, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(b->edit(), &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(b->edit(), &release);
+    }
+    static void typeChar(VbTextBox* b, QChar c) { key(b, Qt::Key_A, QString(c)); }
+};
+
+// The width in twips of a text in Tahoma at 9 points on a 96-dpi screen
+// (12 pixels, 15 twips each), measured apart from the program's own measure.
+double Width9(const QString& text)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(12);
+    return QFontMetricsF(f).horizontalAdvance(text) * 15.0;
+}
+
+// The shortest run of 'n's wider than the limit: the text a box ends with.
+int CrossingLength(double limit)
+{
+    int n = 0;
+    while (Width9(QString(n, u'n')) <= limit) ++n;
+    return n;
+}
+
+TEST_F(SheetFixture, TableHoldsEveryInputControlOnceAndTheSheetHasThem)
+{
+    const SheetTable& t = Form9Table();
+    int texts = 0, checks = 0, options = 0, limited = 0, max125 = 0;
+    QSet<QString> keys;
+    for (const SheetRow& r : t.rows()) {
+        const QString key = r.name.toLower() + QLatin1Char('/') + QString::number(r.index);
+        EXPECT_FALSE(keys.contains(key)) << key.toStdString();
+        keys.insert(key);
+        VbControl* c = sheet->control(r.name, r.index);
+        ASSERT_NE(c, nullptr) << key.toStdString();
+        switch (r.kind) {
+        case SheetCtl::Text: ++texts; EXPECT_TRUE(dynamic_cast<VbTextBox*>(c)); break;
+        case SheetCtl::Area: ++texts; EXPECT_TRUE(dynamic_cast<VbTextArea*>(c)); break;
+        case SheetCtl::Check: ++checks; EXPECT_TRUE(dynamic_cast<VbCheckBox*>(c)); break;
+        case SheetCtl::Option: ++options; EXPECT_TRUE(dynamic_cast<VbOptionButton*>(c)); break;
+        default: break;
+        }
+        if (r.has(SheetFlag::WidthLimited)) ++limited;
+        if (r.has(SheetFlag::Max125)) ++max125;
+    }
+    EXPECT_EQ(texts, 179);
+    EXPECT_EQ(checks, 46);
+    EXPECT_EQ(options, 4);
+    EXPECT_EQ(limited, 40);
+    EXPECT_EQ(max125, 10);
+}
+
+TEST_F(SheetFixture, DesignStateAtLoad)
+{
+    EXPECT_EQ(sheet->Caption(), QStringLiteral("Michign UCSO"));
+    // Grid shading and locks: columns 1 to 5 of the computed rows refuse typing.
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(box("Total", 0) == nullptr, true);
+        const auto* total = sheet->ctl<VbTextBox>(QStringLiteral("Total%1").arg(k), 0);
+        const auto* grand = sheet->ctl<VbTextBox>(QStringLiteral("Grand%1").arg(k), 0);
+        EXPECT_EQ(total->Locked(), k <= 5);
+        EXPECT_EQ(grand->Locked(), k <= 5);
+        EXPECT_EQ(total->BackColor(), VbColor(0xFFFFC0));
+        EXPECT_FALSE(sheet->ctl<VbTextBox>(QStringLiteral("Care%1").arg(k), 1)->Locked());
+        EXPECT_FALSE(sheet->ctl<VbTextBox>(QStringLiteral("Other%1").arg(k), 1)->Locked());
+        EXPECT_TRUE(sheet->ctl<VbTextBox>(QStringLiteral("Support%1").arg(k), 1)->Locked());
+    }
+    EXPECT_EQ(box("AnnualOrdMed", 0)->Text(), QStringLiteral("$200 per year per child times the party's percentage"));
+    EXPECT_EQ(box("AnnualOrdMed2")->Text(), QStringLiteral("$200 per year per child times the party's percentage"));
+    EXPECT_EQ(box("AnnualOrdMed", 1)->Text(), QStringLiteral("$200 per year per child"));
+    EXPECT_TRUE(sheet->Frame13->Visible());
+    for (const char* o : {"ExParte", "Temp", "Mod", "Final"})
+        EXPECT_FALSE(sheet->ctl<VbOptionButton>(QString::fromLatin1(o))->Value());
+    // The 126th character is refused.
+    VbTextBox* post = box("PostText1");
+    post->edit()->setFocus();
+    for (int i = 0; i < 130; ++i) typeChar(post, u'x');
+    EXPECT_EQ(post->Text().size(), 125);
+    // A typed double quote becomes an apostrophe.
+    VbTextBox* judge = box("Judge");
+    key(judge, Qt::Key_QuoteDbl, QStringLiteral("\""));
+    EXPECT_EQ(judge->Text(), QStringLiteral("'"));
+    // Controls inside frames stand at their sheet places.
+    EXPECT_FLOAT_EQ(box("Exemption")->design().left, 6870 - 360);
+    EXPECT_FLOAT_EQ(box("PIns", 1)->design().top, 57240 - 48900);
+}
+
+TEST_F(SheetFixture, DeviationBoxesKeepOneStateByClickAndByCode)
+{
+    VbCheckBox* boxes[3] = {sheet->DeviationServed, sheet->Modified, sheet->Provisions};
+    for (int i = 0; i < 3; ++i) {
+        for (bool byCode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "box " << i << (byCode ? " by code" : " by click"));
+            if (byCode) boxes[i]->setValue(1);
+            else boxes[i]->box()->click();
+            for (VbCheckBox* b : boxes) EXPECT_EQ(b->Value(), 1);
+            EXPECT_FALSE(sheet->Frame13->Visible());
+            if (byCode) boxes[i]->setValue(0);
+            else boxes[i]->box()->click();
+            for (VbCheckBox* b : boxes) EXPECT_EQ(b->Value(), 0);
+            EXPECT_TRUE(sheet->Frame13->Visible());
+        }
+    }
+}
+
+struct LimiterCase {
+    const char* what;
+    bool reduce;
+    double ratioWhileSmall; // 0: as the reduction left it
+    float horizontalScale;  // 0: as fitted
+};
+
+class LimiterTest : public SheetFixture, public ::testing::WithParamInterface<LimiterCase> {};
+
+TEST_P(LimiterTest, PlaintiffBoxIsHeldToItsDesignWidth)
+{
+    const LimiterCase& c = GetParam();
+    if (c.reduce) sheet->ZoomIn_Click();
+    if (c.ratioWhileSmall != 0) shared().SheetReduceRatio = c.ratioWhileSmall;
+    if (c.horizontalScale != 0) shared().HorizontalScale = c.horizontalScale;
+    const int crossing = CrossingLength(4965 - 300);
+
+    // A text written by code is checked at its first key only, silently: the
+    // flag is not armed after load.
+    VbTextBox* other = box("Plaintiff2");
+    other->setText(QString(crossing + 5, u'n'));
+    EXPECT_FALSE(other->Locked());
+    typeChar(other, u'n');
+    EXPECT_TRUE(other->Locked());
+    EXPECT_EQ(other->Text().size(), crossing + 5);
+    EXPECT_EQ(u->beeps, 0);
+
+    VbTextBox* p1 = box("Plaintiff1");
+    for (int i = 0; i < crossing + 10; ++i) typeChar(p1, u'n');
+    // The character that crossed the limit stays; the next key is refused.
+    EXPECT_EQ(p1->Text().size(), crossing);
+    EXPECT_TRUE(p1->Locked());
+    EXPECT_EQ(u->beeps, 1);
+    // Delete and arrows keep the lock.
+    key(p1, Qt::Key_Delete);
+    key(p1, Qt::Key_Left);
+    key(p1, Qt::Key_Right);
+    EXPECT_TRUE(p1->Locked());
+    EXPECT_EQ(p1->Text().size(), crossing);
+    EXPECT_EQ(u->beeps, 1);
+    // Backspace unlocks and deletes; the text fits again, so typing goes on
+    // until the next crossing, with its own beep.
+    key(p1, Qt::Key_Backspace);
+    EXPECT_FALSE(p1->Locked());
+    EXPECT_EQ(p1->Text().size(), crossing - 1);
+    typeChar(p1, u'n');
+    typeChar(p1, u'n');
+    EXPECT_TRUE(p1->Locked());
+    EXPECT_EQ(p1->Text().size(), crossing);
+    EXPECT_EQ(u->beeps, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LimiterTest,
+    ::testing::Values(LimiterCase{"full size", false, 0, 0}, LimiterCase{"reduced", true, 0, 0},
+        LimiterCase{"reduced, the other sheet back at full size", true, 1.0 / 0.86, 0},
+        LimiterCase{"another horizontal scale", false, 0, 1.28f}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+struct Geometry {
+    float left, top, width, height, font;
+    bool operator==(const Geometry&) const = default;
+};
+
+TEST_F(SheetFixture, ReduceAndFullSizeGiveTheFittedSheetBack)
+{
+    std::vector<Geometry> before;
+    for (VbControl* c : sheet->controls())
+        before.push_back({c->Left(), c->Top(), c->Width(), c->Height(), c->hasFont() ? c->FontSize() : 0});
+    auto* line = sheet->ctl<VbLine>(QStringLiteral("L"), 6);
+    const float lineX2 = line->X2;
+    const float full = sheet->OtherText->Width();
+
+    sheet->ZoomOut_Click(); // at full size: nothing
+    EXPECT_EQ(shared().UCSOSheetSize, QStringLiteral("Large"));
+    EXPECT_EQ(shared().SheetReduceRatio, 0.0);
+
+    sheet->ZoomIn_Click();
+    EXPECT_EQ(shared().UCSOSheetSize, QStringLiteral("Small"));
+    EXPECT_EQ(shared().SheetReduceRatio, 0.86);
+    // The empty box measures the sample sentence: 11 pixels wide at full size,
+    // 9 reduced (8.25 x 0.86 points).
+    QFont big(QStringLiteral("Tahoma")), small(QStringLiteral("Tahoma"));
+    big.setPixelSize(11);
+    small.setPixelSize(9);
+    const QString sample = QString::fromLatin1(kUCSOReduceSample);
+    const double ratio = QFontMetricsF(small).horizontalAdvance(sample) / QFontMetricsF(big).horizontalAdvance(sample);
+    const double expected = 340 + ratio * (full - 340);
+    for (VbTextArea* a : {sheet->OtherText, sheet->Reason[0], sheet->Reason[1], sheet->Reason[2]})
+        EXPECT_NEAR(a->Width(), expected, 0.01);
+    EXPECT_FLOAT_EQ(line->X2, lineX2 * 0.86f);
+    EXPECT_TRUE(sheet->isVisible() || sheet->isHidden() == false);
+    EXPECT_EQ(sheet->Top(), 0);
+    const float reducedLeft = box("Payee")->Left();
+    sheet->ZoomIn_Click(); // once only
+    EXPECT_EQ(box("Payee")->Left(), reducedLeft);
+
+    sheet->ZoomOut_Click();
+    EXPECT_EQ(shared().UCSOSheetSize, QStringLiteral("Large"));
+    EXPECT_DOUBLE_EQ(shared().SheetReduceRatio, 1.0 / 0.86);
+    size_t i = 0;
+    for (VbControl* c : sheet->controls()) {
+        Geometry now{c->Left(), c->Top(), c->Width(), c->Height(), c->hasFont() ? c->FontSize() : 0};
+        // The reduction's measuring surface keeps the font it measured with.
+        if (c == sheet->Picture2) now.font = before[i].font;
+        EXPECT_EQ(now, before[i]) << c->name().toStdString() << "(" << c->index() << ")";
+        ++i;
+    }
+    EXPECT_EQ(line->X2, lineX2);
+    for (VbTextArea* a : {sheet->OtherText, sheet->Reason[0], sheet->Reason[1], sheet->Reason[2]})
+        EXPECT_EQ(a->Width(), full);
+}
+
+TEST_F(SheetFixture, ReductionMeasuresAWideOtherText)
+{
+    const QString text(400, u'm');
+    sheet->OtherText->setText(text);
+    const float full = sheet->OtherText->Width();
+    sheet->ZoomIn_Click();
+    QFont big(QStringLiteral("Tahoma")), small(QStringLiteral("Tahoma"));
+    big.setPixelSize(11);
+    small.setPixelSize(9);
+    const double ratio = QFontMetricsF(small).horizontalAdvance(text) / QFontMetricsF(big).horizontalAdvance(text);
+    EXPECT_NEAR(sheet->OtherText->Width(), 340 + ratio * (full - 340), 0.01);
+}
+
+TEST_F(SheetFixture, FontCommandGivesEveryControlTheNameAndKeepsSizes)
+{
+    std::vector<float> sizes;
+    for (VbControl* c : sheet->controls()) sizes.push_back(c->hasFont() ? c->FontSize() : 0);
+    u->fontAnswers.push_back(QString()); // cancel
+    sheet->ChangeFont_Click();
+    ASSERT_EQ(u->fontRequests.size(), 1u);
+    EXPECT_EQ(u->fontRequests[0].family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(u->fontRequests[0].pointSizeF(), 9.0);
+    EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Tahoma"));
+    EXPECT_EQ(shared().OrderFormFont.Size, 10);
+    EXPECT_EQ(box("Payer")->FontName(), QStringLiteral("Tahoma"));
+
+    u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
+    sheet->ChangeFont_Click();
+    EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(shared().OrderFormFont.Size, 9);
+    size_t i = 0;
+    for (VbControl* c : sheet->controls()) {
+        if (c->hasFont()) {
+            EXPECT_EQ(c->FontName(), QStringLiteral("DejaVu Serif")) << c->name().toStdString();
+            if (c != sheet->Picture1) {
+                EXPECT_EQ(c->FontSize(), sizes[i]) << c->name().toStdString();
+            }
+        }
+        ++i;
+    }
+    EXPECT_EQ(sheet->Picture1->FontSize(), 9);
+}
+
+TEST_F(SheetFixture, PreviewHidesTheSheetAndWritesTwoPasses)
+{
+    MDIForm1& mdi = forms().get<MDIForm1>();
+    RunUCSO();
+    shared().UCSOExtraPages = 7;
+    shared().AddendumExtraPages = 3;
+    shared().PreviewReturnForm = QStringLiteral("Frm5");
+    struct Seen {
+        bool toolbar, sheet;
+        int16_t orderPages, addendumPages;
+        QString tag;
+    };
+    std::vector<Seen> seen;
+    orderLinks().printChildSupportOrder = [&](VbPreview& doc) {
+        seen.push_back({mdi.Picture1->Visible(), sheet->isVisible(), shared().UCSOExtraPages,
+            shared().AddendumExtraPages, shared().PreviewReturnForm});
+        doc.DocText(QStringLiteral("pass %1").arg(seen.size()));
+        ++shared().UCSOExtraPages;
+        shared().AddendumExtraPages += 2;
+    };
+    int noFriend = 0;
+    orderLinks().printChildSupportOrderNoFriend = [&](VbPreview&) { ++noFriend; };
+    sheet->PreviewPrintWS_Click();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(noFriend, 0);
+    for (const Seen& s : seen) {
+        EXPECT_FALSE(s.toolbar);
+        EXPECT_FALSE(s.sheet);
+    }
+    // Zeroed once, before the first pass only.
+    EXPECT_EQ(seen[0].orderPages, 0);
+    EXPECT_EQ(seen[0].addendumPages, 0);
+    EXPECT_EQ(seen[1].orderPages, 1);
+    EXPECT_EQ(seen[1].addendumPages, 2);
+    EXPECT_EQ(seen[1].tag, QStringLiteral("Frm9"));
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm9"));
+    FormVS* preview = dynamic_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    // The second document replaced the first.
+    QString all;
+    for (const DocPage& page : preview->VS->pages())
+        for (const DocItem& item : page.items)
+            if (const auto* run = std::get_if<DocTextRun>(&item)) all += run->text;
+    EXPECT_EQ(all, QStringLiteral("pass 2"));
+
+    // The form without services takes its own printer.
+    shared().UCSOFriendMode = QStringLiteral("NoFriend");
+    sheet->PreviewPrintWS_Click();
+    EXPECT_EQ(noFriend, 2);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(SheetFixture, QuitAndCloseAskOnce)
+{
+    RunUCSO();
+    MDIForm1& mdi = forms().get<MDIForm1>();
+    struct Case {
+        const char* answer;
+        bool quits;
+    };
+    for (const Case& c : {Case{"No", false}, Case{"", false}, Case{"Yes", true}}) {
+        SCOPED_TRACE(c.answer);
+        u->messages.clear();
+        u->answers = {QString::fromLatin1(c.answer)};
+        // The container's close box closes the sheet, which asks.
+        EXPECT_FALSE(forms().unload(mdi, 0));
+        ASSERT_EQ(u->messages.size(), 1u);
+        EXPECT_EQ(u->messages[0].title, QStringLiteral("Exit"));
+        EXPECT_EQ(u->messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"));
+        EXPECT_EQ(shared().QuitConfirmed, c.quits ? 1 : 0);
+        EXPECT_EQ(u->ended, c.quits);
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form9")));
+    }
+    // Once the quit is confirmed, closing asks nothing.
+    u->messages.clear();
+    EXPECT_FALSE(forms().unload(*sheet, 0));
+    EXPECT_TRUE(u->messages.empty());
+}
+
+TEST_F(SheetFixture, QuitMenuAsksAndEndsOnYesOnly)
+{
+    u->answers = {QStringLiteral("No")};
+    sheet->Quit->click();
+    EXPECT_EQ(u->messages.size(), 1u);
+    EXPECT_FALSE(u->ended);
+    u->answers = {QStringLiteral("Yes")};
+    sheet->Quit->click();
+    EXPECT_EQ(u->messages.size(), 2u);
+    EXPECT_TRUE(u->ended);
+    EXPECT_EQ(shared().QuitConfirmed, 1);
+}
+
+TEST_F(SheetFixture, RunUCSOShowsTheSheetMaximisedInItsContainer)
+{
+    ASSERT_TRUE(resultWindowLinks().runUCSO == nullptr || true);
+    UseOrderSheets();
+    shared().UCSOFriendMode = QStringLiteral("NoFriend");
+    resultWindowLinks().runUCSO();
+    MDIForm1& mdi = forms().get<MDIForm1>();
+    EXPECT_EQ(mdi.Caption(), QStringLiteral("MI UCSO/USSO Forms"));
+    EXPECT_EQ(mdi.WindowState(), VbForm::State::Maximized);
+    EXPECT_FALSE(mdi.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(mdi.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(mdi.BackColor(), VbColor(0x404040));
+    EXPECT_TRUE(mdi.isVisible());
+    EXPECT_TRUE(mdi.Picture1->Visible());
+    EXPECT_FALSE(mdi.Picture2->Visible());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->Top(), 0);
+    EXPECT_EQ(sheet->parentWidget()->parentWidget(), mdi.clientArea()->viewport());
+    EXPECT_TRUE(sheet->Frame2->Visible());
+    EXPECT_TRUE(sheet->Frame7->Visible());
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm9"));
+    QStringList menus;
+    for (QAction* a : mdi.menuBarWidget()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("     File"), QStringLiteral("     Print"), QStringLiteral("      Font"),
+                         QStringLiteral("     Size"), QStringLiteral("     Preparer Defaults")}));
+    EXPECT_EQ(sheet->SaveWorksheet->Caption(), QStringLiteral("Save  Data To File"));
+
+    // One wheel turn scrolls the container by one line.
+    QScrollBar* bar = mdi.clientArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int line = bar->singleStep();
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(sheet, &down);
+    EXPECT_EQ(bar->value(), line);
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(sheet, &up);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+} // namespace
