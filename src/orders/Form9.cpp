@@ -3,9 +3,9 @@
 #include "app/Box.h"
 #include "app/Form1.h"
 #include "common/SharedValues.h"
+#include "display/MouseScroll.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
-#include "orders/WheelHook.h"
 #include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 #include "ui/EventHooks.h"
@@ -13,8 +13,6 @@
 
 #include <QMenu>
 
-const char* const kUCSOSampleLine = "The quick Red Fox jumped over the lazy Brown Dog. The quick Red Fox jumped over the "
-                                    "lazy Brown Dog. Bad Doggy.";
 const char* const kUCSOReduceSample = "Now is the time for all good men to come to the aid of their country. The quick "
                                       "red fox jumped over the lazy brown dog. Very good fox. Bad Doggy! Where is the "
                                       "Kitty?";
@@ -112,15 +110,19 @@ void Form9::Form_Load()
 
 void Form9::Form_Activate()
 {
-    HookMouseWheel(this, [this]() { Form_MouseMove(); });
+    HookMouseWheel(this);
+}
+
+void Form9::mouseMoveEvent(QMouseEvent* e)
+{
+    VbForm::mouseMoveEvent(e);
+    Form_MouseMove();
 }
 
 void Form9::Form_MouseMove()
 {
-    const int turn = GetWheelDirection(this);
-    if (turn == 0) return;
-    if (auto* mdi = dynamic_cast<MDIForm1*>(forms().find(QStringLiteral("MDIForm1"))))
-        mdi->ScrollClientLines(turn > 0 ? -1 : 1);
+    const int16_t turn = GetWheelDirection(this);
+    if (turn != 0) ScrollSheetContainer(this, turn);
 }
 
 void Form9::Form_Unload(int& cancel)

@@ -74,6 +74,9 @@ public:
     // The size factor the sheet is drawn at: 1, or 0.86 while reduced.
     double sizeFactor() const { return sizeFactor_; }
 
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
 private:
     void deviationClicked(VbCheckBox* clicked, VbCheckBox* first, VbCheckBox* second);
     void ReduceSheetSize();
@@ -84,7 +87,5 @@ private:
     double sizeFactor_ = 1;
 };
 
-// The sample sentence the start-up fitting measures the multi-line boxes by.
-extern const char* const kUCSOSampleLine;
 // The sentence the reduction measures an empty or narrow "Other" text by.
 extern const char* const kUCSOReduceSample;

@@ -94,12 +94,6 @@ void MDIForm1::hostSheet(VbForm& sheet)
     fitHolder();
 }
 
-void MDIForm1::ScrollClientLines(int lines)
-{
-    QScrollBar* bar = area_->verticalScrollBar();
-    bar->setValue(bar->value() + lines * bar->singleStep());
-}
-
 void MDIForm1::scrollToTop()
 {
     fitHolder();

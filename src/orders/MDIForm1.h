@@ -27,8 +27,6 @@ public:
     // Makes a sheet a child window of the container (hidden until shown).
     void hostSheet(VbForm& sheet);
     const std::vector<QPointer<VbForm>>& sheets() const { return sheets_; }
-    // Scrolls the client area by whole lines (negative: up).
-    void ScrollClientLines(int lines);
     void scrollToTop();
     QScrollArea* clientArea() const { return area_; }
     // The sheet whose menus the menu bar shows.

@@ -1,6 +1,7 @@
 #include "orders/OrderSheets.h"
 
 #include "app/Fitting.h"
+#include "display/OrderSheetFitting.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
 #include "orders/Form9.h"
@@ -33,11 +34,9 @@ void ApplyUCSOFormSettings()
     face.setPixelSize(std::max(1, int(std::lround(sheet.FontSize * 20.0 / sheet.tppY()))));
     sheet.setFont(face);
     // The multi-line boxes: wide enough for the sample line in their own size.
-    sheet.Picture1->setFontName(QStringLiteral("Tahoma"));
-    sheet.Picture1->setFontSize(sheet.OtherText->FontSize());
-    const float width = 340 + sheet.Picture1->TextWidth(QString::fromLatin1(kUCSOSampleLine));
+    const float width = MeasureOrderBoxWidth(*sheet.Picture1, *sheet.OtherText);
     for (VbTextArea* box : {sheet.OtherText, sheet.Reason[0], sheet.Reason[1], sheet.Reason[2]}) box->setWidth(width);
-    ApplyFormSettings(container);
+    FitOrderContainer(container);
 }
 
 void RunUCSO()
