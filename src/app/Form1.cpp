@@ -7,6 +7,7 @@
 #include "common/SharedValues.h"
 #include "display/FormScaling.h"
 #include "display/HelpLinks.h"
+#include "display/Form20.h"
 #include "income/IncomeEntry.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
@@ -624,6 +625,7 @@ void Form1::connectHandlers()
     VS->onClick([]() { CourtFormFOC23(); });
     FinCalc->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("FormFin")); });
     BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
+    Colors->onClick([]() { ShowButtonColorPicker(); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }

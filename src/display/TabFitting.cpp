@@ -8,30 +8,6 @@
 #include "ui/VbForm.h"
 #include "ui/VbTabControl.h"
 
-namespace {
-void applyPickerTheme(VbForm& form)
-{
-    Form20& picker = forms().get<Form20>();
-    const QString theme = QString::number(picker.Picture1->BackColor().toSigned());
-    for (VbControl* c : form.controls()) {
-        if (c->Tag != QStringLiteral("1000")) continue;
-        auto* b = dynamic_cast<VbButton*>(c);
-        if (!b) continue;
-        b->setBackColor(picker.Picture2->BackColor());
-        b->setForeColor(picker.Picture3->BackColor());
-        b->setStyleProperty(QStringLiteral("ThemeColor"), theme);
-        const char* visual = nullptr;
-        const char* border = nullptr;
-        if (picker.Option1->Value()) visual = "False", border = "5";
-        else if (picker.Option2->Value()) visual = "True", border = "3";
-        else if (picker.Option3->Value()) visual = "False", border = "3";
-        if (!visual) continue;
-        b->setStyleProperty(QStringLiteral("UseVisualStyles"), QString::fromLatin1(visual));
-        b->setStyleProperty(QStringLiteral("BorderStyle"), QString::fromLatin1(border));
-    }
-}
-}
-
 void ApplyTabFormSettings(VbForm& form)
 {
     MeasureScreen();
@@ -67,7 +43,7 @@ void ApplyTabFormSettings(VbForm& form)
         else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
     }
 
-    applyPickerTheme(form);
+    forms().get<Form20>().ApplyButtonStyle(form);
 
     if (tab) {
         if (tab->Tab() != 0) tab->setTab(0);

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "display/TabPaint.h"
 #include "income/Form23.h"
 #include "income/IncomeDialogs.h"
 #include "income/IncomeTwin.h"
@@ -753,9 +754,7 @@ void IncomeForm::showPeriodAmounts()
 void IncomeForm::Form_Load()
 {
     bindPartyWindowCalls();
-    const QString scheme = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"));
-    if (scheme == Prefs::ProgramScheme) SSTab1->setBackColor(Colors::ProgramFace);
-    else if (scheme == Prefs::SystemScheme) SSTab1->setBackColor(Colors::ButtonFace);
+    PaintTabsForScheme(*SSTab1, GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")));
 }
 
 void IncomeForm::Form_Activate()

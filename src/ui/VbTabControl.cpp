@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 
@@ -42,8 +43,31 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
+        if (!owner_->faceFilter()) {
+            QPainter p(this);
+            drawFace(p);
+            return;
+        }
+        // The face drawn off screen, given to the filter, and the result shown.
+        const qreal ratio = devicePixelRatioF();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        image.fill(palette().color(QPalette::Window));
+        {
+            QPainter ip(&image);
+            drawFace(ip);
+        }
+        owner_->faceFilter()(image);
         QPainter p(this);
-        const QColor face = palette().color(QPalette::Window);
+        p.drawImage(QPoint(0, 0), image);
+    }
+
+    void drawFace(QPainter& p)
+    {
+        // Tabs and page in the system face; the back colour shows beside the tabs.
+        const QColor face = resolveColor(Colors::ButtonFace);
         const QColor dark = face.darker(160), light = face.lighter(130);
         const int strip = tabRect(0).height();
         const QRect page = rect().adjusted(0, strip - 1, -1, -1);
@@ -155,6 +179,12 @@ void VbTabControl::setTab(int page)
     for (Child& c : children_) moveChild(c, c.page != page);
     widget()->update();
     for (auto& h : handlers_) h(previous);
+}
+
+void VbTabControl::setFaceFilter(std::function<void(QImage&)> filter)
+{
+    faceFilter_ = std::move(filter);
+    widget()->update();
 }
 
 void VbTabControl::onClick(std::function<void(int)> handler)

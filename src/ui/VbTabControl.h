@@ -6,6 +6,7 @@
 // Controls inside a frame on a page keep their place relative to the frame.
 #include "ui/VbControls.h"
 
+#include <QImage>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // page x scale, and keeps lying off to the left while its page is not shown.
     void fitChildLeft(VbControl* control, float scale);
 
+    // Painting taken over: the control draws its face into an image, the
+    // filter changes it, and the image is what shows. Empty: drawn directly.
+    void setFaceFilter(std::function<void(QImage&)> filter);
+    const std::function<void(QImage&)>& faceFilter() const { return faceFilter_; }
+
 private:
     struct Child {
         VbControl* control;
@@ -54,6 +60,7 @@ private:
     int tab_ = 0;
     std::vector<Child> children_;
     std::vector<std::function<void(int)>> handlers_;
+    std::function<void(QImage&)> faceFilter_;
     float tabMaxWidthDesign_ = 0, tabMaxWidth_ = 0;
     float tabHeightDesign_ = 540, tabHeight_ = 540;
 };

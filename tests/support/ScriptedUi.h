@@ -38,6 +38,7 @@ public:
     std::deque<QString> folders;
     std::deque<bool> printerDialogAnswers; // default: accept
     std::deque<std::pair<bool, uint32_t>> colorAnswers;
+    std::vector<uint32_t> colorStarts; // the colour each colour dialog opened on
     OpenResult urlResult = OpenResult::Opened;
     OpenResult documentResult = OpenResult::Opened;
     std::vector<QString> openedUrls, openedDocuments;
@@ -69,6 +70,7 @@ public:
     bool printerSetupDialog(QWidget*) override { return nextPrinterAnswer(); }
     bool chooseColor(QWidget*, uint32_t& color) override
     {
+        colorStarts.push_back(color);
         if (colorAnswers.empty()) return false;
         auto a = colorAnswers.front();
         colorAnswers.pop_front();

@@ -1,0 +1,461 @@
+#include "ScriptedUi.h"
+
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/Form20.h"
+#include "display/TabPaint.h"
+#include "income/IncomeForm.h"
+#include "parenting/Form16.h"
+#include "parenting/Form17.h"
+#include "pension_business/PensionDialog.h"
+#include "ui/VbTabControl.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+QString setting(const char* key)
+{
+    return GetSetting(Prefs::ButtonApp, Prefs::Section, QString::fromLatin1(key));
+}
+void save(const char* key, const char* value)
+{
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QString::fromLatin1(key), QString::fromLatin1(value));
+}
+
+// The defaults start-up writes for a first start.
+void firstStartSettings()
+{
+    save("ThemeColor", "8421504");
+    save("BackColor", "12632319");
+    save("ForeColor", "0");
+    save("VisualStyle", "False");
+    save("BorderStyle", "5");
+    save("ScreenDefault", "QV");
+}
+
+Form20& picker()
+{
+    return forms().get<Form20>();
+}
+
+// Colour buttons enabled and samples shown: theme, back, font.
+std::array<bool, 6> colourButtons(const Form20& p)
+{
+    return {p.ButtonPlus1->Enabled(), p.Picture1->Visible(), p.ButtonPlus2->Enabled(), p.Picture2->Visible(),
+        p.ButtonPlus3->Enabled(), p.Picture3->Visible()};
+}
+
+// What the picker and the fitting set on a button.
+struct ButtonLook {
+    uint32_t back, fore, theme;
+    bool visual;
+    int border;
+    bool operator==(const ButtonLook&) const = default;
+};
+ButtonLook lookOf(const VbButton* b)
+{
+    return {b->BackColor().value(), b->ForeColor().value(), b->ThemeColor().value(), b->UseVisualStyles(), b->BorderStyle()};
+}
+
+TEST(ButtonColorPicker, FirstStartShowsTheDefaultChoice)
+{
+    freshUi();
+    firstStartSettings();
+    Form20& p = picker();
+    EXPECT_EQ(p.Picture1->BackColor(), VbColor(8421504));
+    EXPECT_EQ(p.Picture2->BackColor(), VbColor(12632319));
+    EXPECT_EQ(p.Picture3->BackColor(), VbColor(0));
+    EXPECT_TRUE(p.Option1->Value());
+    EXPECT_FALSE(p.Option2->Value());
+    EXPECT_FALSE(p.Option3->Value());
+    EXPECT_EQ(colourButtons(p), (std::array<bool, 6>{true, true, true, true, false, false}));
+    EXPECT_TRUE(p.FormDefault->Value());
+    EXPECT_FALSE(p.FormWin->Value());
+    // Button4 shows the whole choice; the previews keep their own styles.
+    EXPECT_EQ(lookOf(p.Button4), (ButtonLook{12632319, 0, 8421504, false, 5}));
+    EXPECT_EQ(lookOf(p.Button2), (ButtonLook{12632319, 0, 8421504, true, 3}));
+    EXPECT_EQ(lookOf(p.Button3), (ButtonLook{12632319, 0, 8421504, false, 3}));
+    // Only Button4 is a themed button.
+    for (VbControl* c : p.controls())
+        EXPECT_EQ(c->Tag == QStringLiteral("1000"), c == p.Button4) << c->name().toStdString();
+    EXPECT_EQ(p.Picture4->BackColor(), Colors::ProgramFace);
+    EXPECT_EQ(p.Picture5->BackColor(), Colors::ButtonFace);
+    EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
+}
+
+TEST(ButtonColorPicker, StyleReadBackRunsItsSelection)
+{
+    const struct {
+        const char *visual, *border;
+        Form20::Style style;
+        std::array<bool, 6> buttons;
+        bool button4Visual;
+        int button4Border;
+    } cases[] = {
+        {"True", "5", Form20::Style::Standard, {false, false, true, true, true, true}, true, 3},
+        // Solid is the design's selection: its handling still runs.
+        {"False", "3", Form20::Style::Solid, {false, false, true, true, true, true}, false, 3},
+        {"False", "4", Form20::Style::Themed, {true, true, true, true, false, false}, false, 5},
+        {"", "", Form20::Style::Themed, {true, true, true, true, false, false}, false, 5},
+    };
+    for (const auto& c : cases) {
+        freshUi();
+        firstStartSettings();
+        save("VisualStyle", c.visual);
+        save("BorderStyle", c.border);
+        Form20& p = picker();
+        const std::string where = std::string(c.visual) + "/" + c.border;
+        EXPECT_EQ(p.Option1->Value(), c.style == Form20::Style::Themed) << where;
+        EXPECT_EQ(p.Option2->Value(), c.style == Form20::Style::Standard) << where;
+        EXPECT_EQ(p.Option3->Value(), c.style == Form20::Style::Solid) << where;
+        EXPECT_EQ(colourButtons(p), c.buttons) << where;
+        EXPECT_EQ(p.Button4->UseVisualStyles(), c.button4Visual) << where;
+        EXPECT_EQ(p.Button4->BorderStyle(), c.button4Border) << where;
+    }
+}
+
+TEST(ButtonColorPicker, AnyOtherSchemeTextLoadsAsTheSystemsAndIsRewritten)
+{
+    for (const char* scheme : {"qv", "", "QV "}) {
+        freshUi();
+        firstStartSettings();
+        save("ScreenDefault", scheme);
+        Form20& p = picker();
+        EXPECT_FALSE(p.FormDefault->Value()) << scheme;
+        EXPECT_TRUE(p.FormWin->Value()) << scheme;
+        EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys")) << scheme;
+        EXPECT_EQ(shared().FormGreyColor, Colors::ButtonFace) << scheme;
+    }
+}
+
+TEST(ButtonColorPicker, EachColourDialogStartsFromItsOwnLastChoice)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    Form20& p = picker();
+    u.colorAnswers = {{true, 255}, {false, 0}, {true, 0x00FF00}, {false, 0}};
+    p.ButtonPlus1->click();
+    // Black at first, not the sample's grey.
+    ASSERT_EQ(u.colorStarts.size(), 1u);
+    EXPECT_EQ(u.colorStarts[0], 0u);
+    EXPECT_EQ(p.Picture1->BackColor(), VbColor(255));
+    for (VbButton* b : {p.Button, p.Button2, p.Button3, p.Button4}) {
+        EXPECT_EQ(b->ThemeColor(), VbColor(255)) << b->name().toStdString();
+        EXPECT_EQ(b->BackColor(), VbColor(12632319)) << b->name().toStdString();
+    }
+
+    // Cancel changes nothing and says nothing.
+    const ButtonLook before = lookOf(p.Button4);
+    p.ButtonPlus1->click();
+    EXPECT_EQ(u.colorStarts[1], 255u);
+    EXPECT_EQ(p.Picture1->BackColor(), VbColor(255));
+    EXPECT_EQ(lookOf(p.Button4), before);
+    EXPECT_TRUE(u.messages.empty());
+
+    // The back colour's dialog has its own colour.
+    p.ButtonPlus2->click();
+    EXPECT_EQ(u.colorStarts[2], 0u);
+    EXPECT_EQ(p.Picture2->BackColor(), VbColor(0x00FF00));
+    EXPECT_EQ(p.Button3->BackColor(), VbColor(0x00FF00));
+    p.ButtonPlus2->click();
+    EXPECT_EQ(u.colorStarts[3], 0x00FF00u);
+    EXPECT_EQ(p.Picture2->BackColor(), VbColor(0x00FF00));
+}
+
+TEST(ButtonColorPicker, ADisabledColourIsStillSavedAndApplied)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    Form12& income = forms().get<Form12>();
+    Form20& p = picker();
+    u.colorAnswers = {{true, 0x123456}};
+    p.ButtonPlus1->click();
+    p.Option2->setValue(true);
+    EXPECT_FALSE(p.ButtonPlus1->Enabled());
+    EXPECT_FALSE(p.Picture1->Visible());
+    EXPECT_EQ(lookOf(p.Button4), (ButtonLook{12632319, 0, 0x123456, true, 3}));
+    p.Button4->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_EQ(setting("ThemeColor"), QStringLiteral("1193046"));
+    EXPECT_EQ(setting("VisualStyle"), QStringLiteral("True"));
+    EXPECT_EQ(setting("BorderStyle"), QStringLiteral("3"));
+    EXPECT_EQ(lookOf(income.Test), (ButtonLook{12632319, 0, 0x123456, true, 3}));
+}
+
+TEST(ButtonColorPicker, PreviewButtonsSelectTheirStyle)
+{
+    freshUi();
+    firstStartSettings();
+    Form20& p = picker();
+    p.Button3->click();
+    EXPECT_TRUE(p.Option3->Value());
+    EXPECT_FALSE(p.Option1->Value());
+    EXPECT_EQ(colourButtons(p), (std::array<bool, 6>{false, false, true, true, true, true}));
+    EXPECT_EQ(p.Button4->BorderStyle(), 3);
+    EXPECT_FALSE(p.Button4->UseVisualStyles());
+    // The preview keeps its own look.
+    EXPECT_EQ(p.Button3->BorderStyle(), 3);
+    p.Button->click();
+    EXPECT_TRUE(p.Option1->Value());
+    EXPECT_EQ(p.Button4->BorderStyle(), 5);
+    EXPECT_EQ(p.Button->BorderStyle(), 5);
+}
+
+TEST(ButtonColorPicker, SetDefaultThenTheTitleBarSavesNothing)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    save("ThemeColor", "255");
+    save("BackColor", "65280");
+    save("ForeColor", "16711680");
+    save("VisualStyle", "False");
+    save("BorderStyle", "3");
+    Form20& p = picker();
+    EXPECT_TRUE(p.Option3->Value());
+    u.colorAnswers = {{true, 0x00FFFF}};
+    p.ButtonPlus2->click();
+    p.SetDefault->click();
+    EXPECT_EQ(p.Picture1->BackColor(), VbColor(8421504));
+    EXPECT_EQ(p.Picture2->BackColor(), VbColor(12632319));
+    EXPECT_EQ(p.Picture3->BackColor(), VbColor(0));
+    EXPECT_TRUE(p.Option1->Value());
+    EXPECT_EQ(lookOf(p.Button4), (ButtonLook{12632319, 0, 8421504, false, 5}));
+    EXPECT_EQ(lookOf(p.Button), (ButtonLook{12632319, 0, 8421504, false, 5}));
+
+    // The scheme chosen meanwhile stays; the colours and style do not.
+    p.FormWin->setValue(true);
+    p.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_EQ(setting("ThemeColor"), QStringLiteral("255"));
+    EXPECT_EQ(setting("BackColor"), QStringLiteral("65280"));
+    EXPECT_EQ(setting("ForeColor"), QStringLiteral("16711680"));
+    EXPECT_EQ(setting("BorderStyle"), QStringLiteral("3"));
+    EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
+    Form20& again = picker();
+    EXPECT_EQ(again.Picture1->BackColor(), VbColor(255));
+    EXPECT_EQ(again.Picture2->BackColor(), VbColor(65280));
+    EXPECT_TRUE(again.Option3->Value());
+    EXPECT_TRUE(again.FormWin->Value());
+}
+
+// Every button of the loaded windows, by window and name.
+std::map<std::string, ButtonLook> everyButton()
+{
+    std::map<std::string, ButtonLook> looks;
+    for (VbForm* f : forms().loaded())
+        for (VbControl* c : f->controls())
+            if (auto* b = dynamic_cast<VbButton*>(c))
+                looks[(f->Name() + QLatin1Char('.') + c->name() + QString::number(c->index())).toStdString()] = lookOf(b);
+    return looks;
+}
+
+TEST(ButtonColorPicker, Button4RestylesTheSixWindowsThemedButtonsAndSavesTheFiveKeys)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    forms().get<Form1>();
+    forms().get<Form24>();
+    Form20& p = picker();
+    // The picker's load brought the scheme's windows in, Form17 among them.
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form17")));
+    const auto before = everyButton();
+    std::map<QString, int> themed;
+
+    u.colorAnswers = {{true, 0x0000FF}, {true, 0xFFFFFF}};
+    p.ButtonPlus2->click();
+    p.Option3->setValue(true);
+    p.ButtonPlus3->click();
+    p.Button4->click();
+
+    const ButtonLook chosen{0x0000FF, 0xFFFFFF, 8421504, false, 3};
+    const QStringList six = {QStringLiteral("Form1"), QStringLiteral("Form16"), QStringLiteral("Form17"),
+        QStringLiteral("Form12"), QStringLiteral("Form13")};
+    for (VbForm* f : forms().loaded())
+        for (VbControl* c : f->controls()) {
+            auto* b = dynamic_cast<VbButton*>(c);
+            if (!b) continue;
+            const std::string key = (f->Name() + QLatin1Char('.') + c->name() + QString::number(c->index())).toStdString();
+            if (six.contains(f->Name()) && c->Tag == QStringLiteral("1000")) {
+                ++themed[f->Name()];
+                EXPECT_EQ(lookOf(b), chosen) << key;
+            } else {
+                EXPECT_EQ(lookOf(b), before.at(key)) << key;
+            }
+        }
+    for (const QString& name : six) EXPECT_GT(themed[name], 0) << name.toStdString();
+    EXPECT_EQ(setting("ThemeColor"), QStringLiteral("8421504"));
+    EXPECT_EQ(setting("BackColor"), QStringLiteral("255"));
+    EXPECT_EQ(setting("ForeColor"), QStringLiteral("16777215"));
+    EXPECT_EQ(setting("VisualStyle"), QStringLiteral("False"));
+    EXPECT_EQ(setting("BorderStyle"), QStringLiteral("3"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    // The six windows were loaded hidden, not shown.
+    for (const QString& name : six) EXPECT_FALSE(forms().find(name)->isVisible()) << name.toStdString();
+}
+
+TEST(ButtonColorPicker, TheCaseWindowsCommandFitsAndShowsItModally)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    Form1& caseWindow = forms().get<Form1>();
+    bool shownWithSamples = false;
+    u.modalActions.push_back([&](VbForm& f) {
+        auto& p = static_cast<Form20&>(f);
+        shownWithSamples = p.Picture4->BackColor() == Colors::ProgramFace && p.Picture5->BackColor() == Colors::ButtonFace;
+        p.Button4->click();
+    });
+    caseWindow.Colors->click();
+    ASSERT_EQ(u.modalForms, std::vector<QString>{QStringLiteral("Form20")});
+    EXPECT_TRUE(shownWithSamples);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_EQ(caseWindow.Colors->Caption(), QStringLiteral("Change Command Button Style And Colors"));
+}
+
+// ---------------------------------------------------------------- screen colour schemes
+
+struct Fixture {
+    VbLabel *caption, *face, *text, *black, *blue, *program;
+    VbTextBox *white, *cyan;
+};
+
+// Controls of every kind the mapping meets, on the overnight estimator.
+Fixture addFixture(VbForm& f)
+{
+    auto label = [&f](const char* name, VbColor fore, VbColor back) {
+        auto* l = f.add<VbLabel>(CtlSpec{QString::fromLatin1(name), -1, {0, 0, 600, 300}}, QString());
+        l->setForeColor(fore);
+        l->setBackColor(back);
+        return l;
+    };
+    auto box = [&f](const char* name, VbColor back) {
+        auto* b = f.add<VbTextBox>(CtlSpec{QString::fromLatin1(name), -1, {0, 0, 600, 300}});
+        b->setBackColor(back);
+        b->setForeColor(VbColor(0));
+        return b;
+    };
+    Fixture x;
+    x.caption = label("FixCaption", Colors::ActiveCaption, VbColor(0xFFFFFF));
+    x.face = label("FixFace", VbColor(0xC00000), Colors::ButtonFace);
+    x.text = label("FixText", Colors::ButtonText, Colors::ButtonFace);
+    x.black = label("FixBlack", VbColor(0), VbColor(0x00FFFF));
+    x.blue = label("FixBlue", VbColor(0xC00000), VbColor(0x00FFFF));
+    x.program = label("FixProgram", VbColor(0), Colors::ProgramFace);
+    x.white = box("FixWhite", Colors::White);
+    x.cyan = box("FixCyan", VbColor(0xFFFFC0));
+    return x;
+}
+
+using Colours = std::vector<std::pair<uint32_t, uint32_t>>;
+Colours coloursOf(const Fixture& x)
+{
+    Colours c;
+    for (VbControl* k : std::initializer_list<VbControl*>{x.caption, x.face, x.text, x.black, x.blue, x.program, x.white, x.cyan})
+        c.emplace_back(k->ForeColor().value(), k->BackColor().value());
+    return c;
+}
+
+TEST(ScreenSchemes, OnlyTheExactValuesChangeAndTheyComeBack)
+{
+    freshUi();
+    firstStartSettings();
+    save("ScreenDefault", "Sys");
+    Form17& estimator = forms().get<Form17>();
+    const Fixture x = addFixture(estimator);
+    const Colours designed = coloursOf(x);
+    Form20& p = picker();
+    // Loaded under "Sys": only the program's values are mapped, the face sample among them.
+    const Colours sys = {{0x80000002u, 0xFFFFFF}, {0xC00000, 0x8000000Fu}, {0x80000012u, 0x8000000Fu},
+        {0, 0x00FFFF}, {0xC00000, 0x00FFFF}, {0, 0x8000000Fu}, {0, 0xFFFFFF}, {0, 0xFFFFC0}};
+    EXPECT_EQ(coloursOf(x), sys);
+    EXPECT_NE(designed, sys);
+
+    p.FormDefault->setValue(true);
+    const Colours qv = {{0xC00001, 0xFFFFFF}, {0xC00000, 14215661}, {1, 14215661}, {0, 0x00FFFF},
+        {0xC00000, 0x00FFFF}, {0, 14215661}, {0, 0xFFFFFF}, {0, 0xFFFFC0}};
+    EXPECT_EQ(coloursOf(x), qv);
+    EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("QV"));
+    EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
+    EXPECT_EQ(forms().get<Form16>().BackColor(), Colors::ProgramFace);
+    EXPECT_EQ(forms().get<Form1>().BackColor(), Colors::ButtonFace);
+
+    p.FormWin->setValue(true);
+    EXPECT_EQ(coloursOf(x), sys);
+    EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
+    EXPECT_EQ(shared().FormGreyColor, Colors::ButtonFace);
+    EXPECT_EQ(forms().get<Form16>().BackColor(), Colors::ButtonFace);
+    p.FormDefault->setValue(true);
+    EXPECT_EQ(coloursOf(x), qv);
+    // Every time, the samples show both faces.
+    EXPECT_EQ(p.Picture4->BackColor(), Colors::ProgramFace);
+    EXPECT_EQ(p.Picture5->BackColor(), Colors::ButtonFace);
+}
+
+TEST(ScreenSchemes, TheIncomeWindowsTabsFollowEveryClick)
+{
+    freshUi();
+    firstStartSettings();
+    Form20& p = picker();
+    const QColor face = resolveColor(Colors::ButtonFace);
+    for (int round = 0; round < 2; ++round) {
+        p.FormWin->setValue(true);
+        for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())}) {
+            EXPECT_TRUE(IsTabHooked(*f->SSTab1));
+            EXPECT_EQ(GetTabStyle(*f->SSTab1), 0);
+            EXPECT_EQ(GetTabColor(*f->SSTab1), VbColor::fromRgb(face.red(), face.green(), face.blue()));
+        }
+        p.FormDefault->setValue(true);
+        for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())})
+            EXPECT_EQ(GetTabColor(*f->SSTab1), Colors::ProgramFace);
+    }
+    // A page of the shown tab control shows the colour.
+    Form12& income = forms().get<Form12>();
+    income.relayout();
+    const QImage image = income.SSTab1->widget()->grab().toImage();
+    EXPECT_EQ(image.pixel(image.width() - 3, image.height() - 3), qRgb(237, 233, 216));
+}
+
+TEST(ScreenSchemes, TheShownCaseWindowChangesWhileThePickerIsOpen)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    Form1& caseWindow = forms().get<Form1>();
+    ApplyFormSettings(caseWindow);
+    caseWindow.Show();
+    // A control of the case window drawn in the program's face.
+    VbControl* faced = nullptr;
+    for (VbControl* c : caseWindow.controls())
+        if (c->hasBackColor() && c->BackColor() == Colors::ProgramFace && c->widget()) {
+            faced = c;
+            break;
+        }
+    ASSERT_NE(faced, nullptr);
+    QColor during;
+    u.modalActions.push_back([&](VbForm& f) {
+        static_cast<Form20&>(f).FormWin->setValue(true);
+        during = faced->widget()->palette().color(QPalette::Window);
+        f.close();
+    });
+    ShowButtonColorPicker();
+    EXPECT_EQ(during, resolveColor(Colors::ButtonFace));
+    EXPECT_EQ(faced->BackColor(), Colors::ButtonFace);
+    EXPECT_TRUE(caseWindow.isVisible());
+}
+
+TEST(ScreenSchemes, AButtonColourOfTheProgramFaceIsSavedAsTheSystemFace)
+{
+    ScriptedUi& u = freshUi();
+    firstStartSettings();
+    Form20& p = picker();
+    u.colorAnswers = {{true, 14215661}};
+    p.ButtonPlus2->click();
+    p.FormWin->setValue(true);
+    EXPECT_EQ(p.Picture2->BackColor(), Colors::ButtonFace);
+    p.Button4->click();
+    EXPECT_EQ(setting("BackColor"), QStringLiteral("-2147483633"));
+}
+}
