@@ -7,6 +7,8 @@
 #include "common/SharedValues.h"
 #include "display/TabPaint.h"
 #include "income/IncomeForm.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
@@ -23,8 +25,7 @@ template <class F> VbForm& load()
     return forms().get<F>();
 }
 
-// The order sheets (Form9, Form11) and their container (MDIForm1) join here
-// when the program has them.
+// The spousal support order sheet (Form11) joins here when the program has it.
 const std::array<PickerWindow, 13> schemeWindows = {{
     {"Form1", &load<Form1>},
     {"Form11", nullptr},
@@ -32,8 +33,8 @@ const std::array<PickerWindow, 13> schemeWindows = {{
     {"Form13", &load<Form13>},
     {"Form16", &load<Form16>},
     {"Form17", &load<Form17>},
-    {"Form9", nullptr},
-    {"MDIForm1", nullptr},
+    {"Form9", &load<Form9>},
+    {"MDIForm1", &load<MDIForm1>},
     {"Form20", &load<Form20>},
     {"Form26", &load<Form26>},
     {"Form27", &load<Form27>},
@@ -45,7 +46,7 @@ const std::array<PickerWindow, 6> buttonStyleWindows = {{
     {"Form1", &load<Form1>},
     {"Form16", &load<Form16>},
     {"Form17", &load<Form17>},
-    {"MDIForm1", nullptr},
+    {"MDIForm1", &load<MDIForm1>},
     {"Form12", &load<Form12>},
     {"Form13", &load<Form13>},
 }};

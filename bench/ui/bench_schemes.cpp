@@ -1,0 +1,63 @@
+// The screen colour scheme switch over its windows, as every load of the
+// button colour picker runs it (start-up included), and one paint of an
+// income window's tab control in the scheme's colour.
+#include "app/Fitting.h"
+#include "app/Startup.h"
+#include "common/Settings.h"
+#include "display/Form20.h"
+#include "income/IncomeForm.h"
+#include "ui/Ui.h"
+#include "ui/VbTabControl.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+Form20& loadedPicker()
+{
+    setSettingsStore(makeMemorySettingsStore());
+    setUi(makeQtUi());
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), Prefs::ProgramScheme);
+    InitScreenAndForms();
+    return forms().get<Form20>();
+}
+
+// One click each way: every control of every window of the scheme mapped.
+void BM_SchemeSwitchBothWays(benchmark::State& state)
+{
+    Form20& picker = loadedPicker();
+    for (auto _ : state) {
+        picker.FormWin->setValue(true);
+        picker.FormDefault->setValue(true);
+    }
+    int controls = 0;
+    for (VbForm* f : forms().loaded()) controls += int(f->controls().size());
+    state.counters["windows"] = double(forms().loaded().size());
+    state.counters["controls"] = controls;
+}
+BENCHMARK(BM_SchemeSwitchBothWays)->Unit(benchmark::kMillisecond);
+
+// A picker load: the saved choice read back and the scheme applied again.
+void BM_PickerLoad(benchmark::State& state)
+{
+    loadedPicker();
+    for (auto _ : state) {
+        forms().unload(forms().get<Form20>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(&forms().get<Form20>());
+    }
+}
+BENCHMARK(BM_PickerLoad)->Unit(benchmark::kMillisecond);
+
+void BM_TabPaint(benchmark::State& state)
+{
+    loadedPicker();
+    Form12& income = forms().get<Form12>();
+    income.relayout();
+    QImage image(income.SSTab1->widget()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) income.SSTab1->widget()->render(&image);
+    state.counters["pixels"] = double(image.width()) * image.height();
+}
+BENCHMARK(BM_TabPaint)->Unit(benchmark::kMillisecond);
+}
