@@ -3,6 +3,7 @@
 // the care-credit children check, the alimony entries and the second family.
 #include "app/Form1.h"
 
+#include "alimony/AlimonyForms.h"
 #include "app/Box.h"
 #include "childsupport/ChildSupportButton.h"
 #include "common/Numbers.h"
@@ -591,8 +592,4 @@ void Form1::RunChildSupportAfterValidation()
     RunChildSupportFromCaseWindow();
 }
 
-void Form1::RunAlimonyAfterValidation()
-{
-    // The income windows made yearly, the case score, the award and its result
-    // window come here with the alimony recommendation.
-}
+void Form1::RunAlimonyAfterValidation() { RunAlimonyFromCaseWindow(); }

@@ -8,4 +8,27 @@
 #include <cstdint>
 
 struct AlimonyValues {
+    // Case score, 1 to 100 in two decimals, and its case-strength sentence
+    // (lines joined by a carriage return and line feed).
+    float AlimonyCaseScore = 0;
+    QString CaseStrengthText;
+    // The gross incomes as the score saw them; every alimony run ends by
+    // writing them back.
+    float ClaimGrossIncomeAtScore = 0;
+    float PayerGrossIncomeAtScore = 0;
+    // Yearly award of the run (typed or suggested) and the model's own.
+    float AlimonyAward = 0;
+    float SuggestedAlimonyAward = 0;
+    QString AlimonyTermLine1;
+    QString AlimonyTermLine2;
+    QString TaxTreatmentNote;
+    // Yearly nets with the award and child support.
+    float ClaimNetWithAlimony = 0;
+    float PayerNetWithAlimony = 0;
+    // Present value entries and the last value: the empty text until one is
+    // asked for in the current run.
+    float PresentValueYears = 0;
+    float PresentValueTaxRate = 0;
+    float PresentValueRate = 0;
+    Variant PresentValueAmount;
 };

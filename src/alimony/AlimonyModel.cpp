@@ -1,0 +1,681 @@
+#include "alimony/AlimonyModel.h"
+
+#include "alimony/AlimonyWindows.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "tax/ChildCareCredit.h"
+#include "tax/FederalIncomeTax.h"
+#include "tax/MichiganTaxes.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kShared = QStringLiteral("Shared");
+const QString kNoMinors = QStringLiteral("NoMinors");
+const QString kNonparent = QStringLiteral("ThirdSepHouse");
+const QString kCrLf = QStringLiteral("\r\n");
+
+double R(double x) { return RoundDollars(x); }
+
+QString Fmt1(double value) { return FormatNumber(value, QStringLiteral("#0.0")); }
+
+// One party's values the award steps read and write.
+struct Side {
+    Party party;
+    float& gross;
+    float& totalIncome;
+    float& spouseTotalIncome;
+    float& adjustedGross;
+    float& halfSETax;
+    float& nontaxableSS;
+    float& agiForTax;
+    float& businessDeduction;
+    float& longTermGains;
+    float& spouseLongTermGains;
+    float& itemizedTotal;
+    Variant& age65Flag;
+    QString& filingStatus;
+    float& federalTax;
+    float& netInvestmentIncome;
+    float& childCare;
+    int16_t& careCreditChildren;
+    float& childCareCredit;
+    float& mfjShare;
+    float& ficaOnly;
+    float& spouseFicaOnly;
+    float& wagesPlusSCorp;
+    float& spouseWagesPlusSCorp;
+    float& subjectToSE;
+    float& spouseSubjectToSE;
+    int16_t& stateExemptions;
+    QString& localTaxCode;
+    float& cityTax;
+    float& localTaxAmount;
+    float& earnedIncomeCredit;
+    float& stateLocalTax;
+    float& stateTaxAmount;
+    float& outsideFederalBase;
+    double outsideMichiganBase;
+    float& payrollTax;
+    float& priorAlimonyBefore2019;
+    float& priorAlimonyAfter2018;
+    float& priorChildSupport;
+    float& healthPremium;
+    // The rate divisor's guard differs between the two parties.
+    double guard;
+
+    bool joint() const { return filingStatus == QLatin1String("MFJ"); }
+};
+
+Side ClaimSide()
+{
+    SharedValues& s = shared();
+    return Side { Party::Claimant, s.ClaimGrossIncome, s.ClaimTotalIncome, s.ClaimSpouseTotalIncome,
+        s.ClaimAdjustedGross, s.ClaimHalfSETax, s.ClaimNontaxableSocialSecurity, s.ClaimAGIForTax,
+        s.ClaimBusinessDeduction, s.ClaimLongTermGains, s.ClaimSpouseLongTermGains, s.ClaimItemizedTotal,
+        s.ClaimAge65Flag, s.ClaimFilingStatus, s.ClaimFederalTax, s.ClaimNetInvestmentIncome, s.ClaimChildCare,
+        s.ClaimCareCreditChildren, s.ClaimChildCareCredit, s.ClaimMFJShare, s.ClaimFICAOnlyEarnings,
+        s.ClaimSpouseFICAOnlyEarnings, s.ClaimWagesPlusSCorpWages, s.ClaimSpouseWagesPlusSCorpWages,
+        s.ClaimIncomeSubjectToSE, s.ClaimSpouseIncomeSubjectToSE, s.ClaimStateExemptions, s.ClaimLocalTaxCode,
+        s.ClaimCityTax, s.ClaimLocalTaxAmount, s.ClaimEarnedIncomeCredit, s.ClaimStateLocalTax,
+        s.ClaimStateTaxAmount, s.ClaimIncomeOutsideFederalBase, double(s.ClaimIncomeOutsideMichiganBase),
+        s.ClaimPayrollTax, s.ClaimPriorAlimonyPaidBefore2019, s.ClaimPriorAlimonyPaidAfter2018,
+        s.ClaimPriorChildSupportPaid, s.ClaimHealthPremium, 0.00001 };
+}
+
+Side PayerSide()
+{
+    SharedValues& s = shared();
+    return Side { Party::Other, s.PayerGrossIncome, s.PayerTotalIncome, s.PayerSpouseTotalIncome,
+        s.PayerAdjustedGross, s.PayerHalfSETax, s.PayerNontaxableSocialSecurity, s.PayerAGIForTax,
+        s.PayerBusinessDeduction, s.PayerLongTermGains, s.PayerSpouseLongTermGains, s.PayerItemizedTotal,
+        s.PayerAge65Flag, s.PayerFilingStatus, s.PayerFederalTax, s.PayerNetInvestmentIncome, s.PayerChildCare,
+        s.PayerCareCreditChildren, s.PayerChildCareCredit, s.PayerMFJShare, s.PayerFICAOnlyEarnings,
+        s.PayerSpouseFICAOnlyEarnings, s.PayerWagesPlusSCorpWages, s.PayerSpouseWagesPlusSCorpWages,
+        s.PayerIncomeSubjectToSE, s.PayerSpouseIncomeSubjectToSE, s.PayerStateExemptions, s.PayerLocalTaxCode,
+        s.PayerCityTax, s.PayerLocalTaxAmount, s.PayerEarnedIncomeCredit, s.PayerStateLocalTax,
+        s.PayerStateTaxAmount, s.PayerIncomeOutsideFederalBase, s.PayerIncomeOutsideMichiganBase,
+        s.PayerPayrollTax, s.PayerPriorAlimonyPaidBefore2019, s.PayerPriorAlimonyPaidAfter2018,
+        s.PayerPriorChildSupportPaid, s.PayerHealthPremium, 0.0000001 };
+}
+
+// What the average tax rates give one party.
+struct GrossUp {
+    float X = 0; // untaxed add-on
+    float K = 1; // after-tax to pre-tax weight
+};
+
+void FederalTax(Side& v, const float& income)
+{
+    const float gains = v.joint() ? Sng(double(v.spouseLongTermGains) + v.longTermGains) : v.longTermGains;
+    CalculateFederalIncomeTax(
+        income, gains, v.itemizedTotal, v.age65Flag, v.filingStatus, v.federalTax, v.netInvestmentIncome);
+}
+
+GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
+{
+    // Federal rate on total income; a joint filer's share of the joint tax.
+    if (v.joint())
+        v.federalTax = Sng(double(v.federalTax) * v.mfjShare);
+    const float rf = Sng(double(v.federalTax) / (double(v.gross) + v.guard));
+    const float gf = Sng(1.0 / (1.0 - double(rf)));
+
+    if (c.localTaxCombo != QLatin1String("Non-Listed Area")) {
+        double resident = v.totalIncome;
+        double nonresident = double(v.ficaOnly) + v.wagesPlusSCorp + v.subjectToSE;
+        if (v.joint()) {
+            resident += v.spouseTotalIncome;
+            nonresident += double(v.spouseWagesPlusSCorp) + v.spouseFicaOnly + v.spouseSubjectToSE;
+        }
+        const float res = Sng(resident), nonres = Sng(nonresident);
+        CalculateCityTax(res, nonres, v.stateExemptions, v.localTaxCode, v.cityTax);
+    } else {
+        v.cityTax = v.localTaxAmount;
+    }
+    if (c.stateTaxCombo == QLatin1String("Michigan"))
+        CalculateMichiganTax(v.totalIncome, v.stateExemptions, v.earnedIncomeCredit, v.stateLocalTax);
+    else
+        v.stateLocalTax = v.stateTaxAmount;
+    v.stateLocalTax = Sng(double(v.stateLocalTax) + v.cityTax);
+
+    double stateForRate = v.stateLocalTax;
+    if (v.joint())
+        stateForRate *= v.mfjShare;
+    const float rs = Sng(stateForRate / (double(v.gross) + v.guard));
+    const float gs = Sng(1.0 / (1.0 - double(rs)));
+
+    GrossUp g;
+    g.X = Sng((double(gf) - 1.0) * v.outsideFederalBase + (double(gs) - 1.0) * v.outsideMichiganBase);
+    g.K = Sng(1.2 / (1.0 - (1.0 - 1.0 / double(gf)) - (1.0 - 1.0 / double(gs))));
+    return g;
+}
+
+// Both nets with the award and child support, from the taxes now stored.
+void NetsWithAlimony()
+{
+    SharedValues& s = shared();
+    const double dc = R(s.ClaimGrossIncomeAtScore) - R(s.ClaimAllowableDeductions) - R(12.0 * s.ClaimHealthPremium);
+    const double dOther
+        = R(s.PayerGrossIncomeAtScore) - R(s.PayerAllowableDeductions) - R(12.0 * s.PayerHealthPremium);
+    const double a = s.AlimonyAward;
+    const double cs = s.ClaimChildSupport, ps = s.PayerChildSupport;
+    const double taxC = double(s.ClaimPayrollTax) + s.ClaimStateLocalTax + s.ClaimFederalTax;
+    const double taxO = double(s.PayerPayrollTax) + s.PayerStateLocalTax + s.PayerFederalTax;
+    const double careC = 12.0 * s.ClaimNetDayCareRounded, careO = 12.0 * s.PayerNetDayCareRounded;
+    double claim = dc + a - taxC;
+    double payer = dOther - a - taxO;
+    if (s.CustodyCode == kShared) {
+        claim += 12.0 * cs;
+        payer -= 12.0 * cs;
+    } else if (s.CustodyCode == kNonparent) {
+        claim += 12.0 * cs;
+        payer += 12.0 * ps;
+    }
+    s.ClaimNetWithAlimony = Sng(claim - careC + s.ClaimTaxCredits);
+    s.PayerNetWithAlimony = Sng(payer - careO + s.PayerTaxCredits);
+}
+
+void CopyAllowableDeductions()
+{
+    SharedValues& s = shared();
+    s.ClaimAllowableDeductions = s.ClaimAllowableDeductionTotal;
+    s.PayerAllowableDeductions = s.PayerAllowableDeductionTotal;
+}
+
+double TypedAward(AlimonyWindows& w) { return EntryValue(w.NewAward()); }
+
+bool TipsToFold()
+{
+    const SharedValues& s = shared();
+    for (float v : { s.ClaimEmployeeTips, s.ClaimOvertimePremium, s.ClaimBusATips, s.ClaimBusBTips, s.ClaimBusCTips,
+             s.ClaimSpouseEmployeeTips, s.ClaimSpouseOvertimePremium, s.ClaimSpouseBusATips, s.ClaimSpouseBusBTips,
+             s.ClaimSpouseBusCTips })
+        if (v > 0)
+            return true;
+    return false;
+}
+
+// Term lines, typed award, tax treatment and nets of one run.
+void TermAndTreatment(AlimonyWindows& w, bool firstRun, double& payeeShare)
+{
+    SharedValues& s = shared();
+    s.AlimonyTermLine2.clear();
+    const AlimonyTermLines term = AlimonyTermFor(s.SuggestedAlimonyAward, s.AlimonyCaseScore, s.YearsOfMarriage);
+    if (term.matched) {
+        s.AlimonyTermLine1 = term.line1;
+        s.AlimonyTermLine2 = term.line2;
+    }
+
+    const bool modified = s.AwardModified == QLatin1String("Y");
+    if (s.AlimonyTaxTreatment == 0) {
+        if (modified) {
+            s.AlimonyAward = Sng(TypedAward(w));
+            s.TaxTreatmentNote = QStringLiteral(
+                "Calculation Shown Has Alimony Taxed To Payee. The Suggested Alimony Award Has Been Modified.");
+        } else {
+            s.TaxTreatmentNote = QStringLiteral("Calculation Shown Has Alimony Taxed To Payee.");
+        }
+        w.ShowTaxNote(s.TaxTreatmentNote);
+    }
+
+    s.AlimonyAward = Sng(R(s.AlimonyAward));
+    w.NetIncomes(s.AlimonyAward);
+    CopyAllowableDeductions();
+    NetsWithAlimony();
+
+    if (s.AlimonyTaxTreatment == 2) {
+        const double share = double(s.ClaimNetWithAlimony)
+            / (double(s.PayerNetWithAlimony) + double(s.ClaimNetWithAlimony) + 0.0000001);
+        if (firstRun)
+            payeeShare = share;
+        s.AlimonyAward = 0;
+        s.AlimonyTaxTreatment = 3;
+        w.NetIncomes(s.AlimonyAward);
+    }
+
+    CopyAllowableDeductions();
+    NetsWithAlimony();
+
+    if (s.AlimonyTaxTreatment == 3) {
+        const float combined
+            = Sng(payeeShare * (double(s.PayerNetWithAlimony) + double(s.ClaimNetWithAlimony)));
+        s.AlimonyAward = Sng(double(combined) - s.ClaimNetWithAlimony);
+        if (s.AlimonyAward < 0)
+            s.AlimonyAward = 0;
+        s.SuggestedAlimonyAward = s.AlimonyAward;
+        s.AlimonyTaxTreatment = 2;
+        s.TaxTreatmentNote = QStringLiteral("Calculation Shown Has Alimony Taxed To Payer.");
+        w.ShowTaxNote(s.TaxTreatmentNote);
+        if (modified) {
+            s.AlimonyAward = Sng(TypedAward(w));
+            s.TaxTreatmentNote = QStringLiteral(
+                "Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
+            w.ShowTaxNote(s.TaxTreatmentNote);
+        }
+        NetsWithAlimony();
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- case score
+
+double AlimonyYearsTerm(float years)
+{
+    const double y = years;
+    if (years <= 5)
+        return 0;
+    if (years <= 10)
+        return (y - 5) * 4.7 * 0.35;
+    if (years < 20)
+        return ((y - 10) * 4.7 + 23.3) * 0.35;
+    if (years < 30)
+        return ((y - 21) * 3 + 73) * 0.35;
+    return 35;
+}
+
+double AlimonyAgeTerm(float age)
+{
+    const double a = age;
+    if (age <= 30)
+        return 0;
+    if (age <= 35)
+        return (a - 30) * 0.2;
+    if (age <= 45)
+        return (a - 35) * 3 * 0.1 + 1;
+    if (age < 60)
+        return (a - 45) * 0.4 + 4;
+    return 10;
+}
+
+double AlimonyChildrenTerm(int16_t childrenBorn)
+{
+    switch (childrenBorn) {
+    case 0:
+        return -5;
+    case 1:
+        return 5;
+    case 2:
+        return 7.5;
+    case 3:
+        return 10;
+    case 4:
+        return 12.5;
+    default:
+        return childrenBorn < 0 ? 0 : 15;
+    }
+}
+
+double AlimonyIncomeTerm(float claimGross, float payerGross)
+{
+    const double d = double(payerGross) - double(claimGross);
+    double allowance = 0;
+    if (d == 20'000)
+        allowance = 500;
+    else if (d > 20'000 && d < 193'354)
+        allowance = (d - 20'000) * 0.2393939 + 500;
+    else if (d >= 193'354)
+        allowance = 42'000;
+    const double rest = double(claimGross) - allowance;
+    if (rest <= 0)
+        return 30;
+    if (rest < 42'000)
+        return 0.71428571428 * (42'000 - rest) / 1'000;
+    return 0;
+}
+
+double AlimonyCaregiverTerm(int16_t childrenBorn, int16_t caregiverCode)
+{
+    if (childrenBorn == 0)
+        return 0;
+    if (caregiverCode == 2)
+        return -1;
+    if (caregiverCode == 3)
+        return -15;
+    return 0;
+}
+
+QString CaseStrengthFor(float score, double incomeGap)
+{
+    const float s = score;
+    if (s < 19)
+        return incomeGap < 70'000 ? QStringLiteral(" This Represents A Very Weak Claim For Alimony.")
+                                  : QStringLiteral(" This Is A Very Weak Case. Only Income Differential Is Compelling.");
+    if (s < 25)
+        return incomeGap < 70'000
+            ? QStringLiteral(" This Represents A Very Weak Claim For Alimony.")
+            : QStringLiteral(" This Is A Weak Case. Income Differential May Merit Some Consideration.");
+    if (s < 42)
+        return incomeGap >= 30'000 ? QStringLiteral(" This Represents An Arguable Case For Alimony,") + kCrLf
+                + QStringLiteral(" Due To The Parties' Income Differential.")
+                                   : QStringLiteral(" This Is A Moderately Weak Alimony Case,") + kCrLf
+                + QStringLiteral(" Barring Some Unusual Or Compelling Circumstance.");
+    if (s < 50)
+        return incomeGap >= 30'000 ? QStringLiteral(" This Is A Fair Case For Short Term Alimony.")
+                                   : QStringLiteral(" This Is An Arguable/Possible Case For Short Term Alimony.");
+    if (s <= 55)
+        return QStringLiteral(" This Is A Good Case For Short Term Alimony.");
+    if (s < 60)
+        return QStringLiteral(" This Is A Very Good Case For Short Term Alimony.");
+    if (s < 66)
+        return QStringLiteral(" This Is A Strong Case For Alimony In Some Term Of Years.") + kCrLf
+            + QStringLiteral(" Long Term Alimony Is Possible.");
+    if (s < 73)
+        return QStringLiteral(" This Is A Very Good Case For Long Term Alimony.") + kCrLf
+            + QStringLiteral(" Certain Cases Where The Marriage Exceeds 20 Years And Children Were Born,") + kCrLf
+            + QStringLiteral(" Deserve Review For A Permanent Alimony Award.");
+    if (s < 78)
+        return QStringLiteral(" This Represents A Very Strong Case For Long Term Alimony.") + kCrLf
+            + QStringLiteral(" A Permanent Award Is Possible.");
+    if (s < 83)
+        return QStringLiteral(" This Is A Good Case For Permanent Alimony.") + kCrLf
+            + QStringLiteral(" At A Minimum, A Long Term Award Is Justified.");
+    return QStringLiteral(" Permanent Alimony Is Justified.");
+}
+
+void CalculateCaseScore()
+{
+    SharedValues& s = shared();
+    s.ClaimGrossIncomeAtScore = s.ClaimGrossIncome;
+    s.PayerGrossIncomeAtScore = s.PayerGrossIncome;
+    const double gap = double(s.PayerGrossIncome) - double(s.ClaimGrossIncome);
+    float score = Sng(AlimonyYearsTerm(s.YearsOfMarriage) + AlimonyAgeTerm(s.ClaimantAge)
+        + AlimonyChildrenTerm(s.ChildrenBorn) + double(s.SkillScore)
+        + AlimonyIncomeTerm(s.ClaimGrossIncome, s.PayerGrossIncome)
+        + AlimonyCaregiverTerm(s.ChildrenBorn, s.CaregiverCode));
+    if (score <= 1)
+        score = 1;
+    else if (score > 100)
+        score = 100;
+    s.CaseStrengthText = CaseStrengthFor(score, gap);
+    s.AlimonyCaseScore = Sng(RoundHalfEven(score, 2));
+    AlimonyWindows& w = alimonyWindows();
+    w.ShowCaseScore(FormatNumber(s.AlimonyCaseScore, QStringLiteral("##0.00")));
+    w.ShowCaseStrength(s.CaseStrengthText);
+    s.AwardModified = QStringLiteral("N");
+}
+
+// ---------------------------------------------------------------- award
+
+double AlimonyTargetShare(const QString& custody, float timeShare, int16_t minorChildren)
+{
+    if (custody != kShared)
+        return 0.5;
+    const float s = timeShare;
+    const int n = minorChildren;
+    const double ds = s;
+    double t = 0;
+    if (s > 0.65f)
+        t = n <= 1 ? 0.55 : n == 2 ? 0.60 : 0.64;
+    if (s > 0.3f && s < 0.35f)
+        t = n <= 1 ? 0.45 : n == 2 ? 0.40 : 0.36;
+    if (s >= 0.35f && s < 0.45f)
+        t = 0.48 - 0.02 * (n - 1) - (0.45 - ds) / 5;
+    if (s >= 0.45f && s <= 0.48f)
+        t = 0.48;
+    if (s > 0.48f && s <= 0.52f)
+        t = 0.50;
+    if (s > 0.52f && s <= 0.55f)
+        t = 0.52;
+    if (s > 0.55f && s <= 0.65f)
+        t = 0.52 + 0.02 * (n - 1) + (ds - 0.55) / 5;
+    if (t < 0.36)
+        t = 0.36;
+    if (t > 0.64)
+        t = 0.64;
+    if (s <= 0.3f)
+        t = n <= 1 ? 0.45 : n == 2 ? 0.40 : n == 3 ? 0.36 : n == 4 ? 0.35 : 0.34;
+    return t;
+}
+
+double AlimonyGapFactor(float gap)
+{
+    const double g = gap;
+    double f;
+    if (gap <= 20'000)
+        f = 1;
+    else if (gap <= 25'000)
+        f = 0.98;
+    else if (gap <= 30'000)
+        f = 0.96;
+    else if (gap <= 35'000)
+        f = 0.94;
+    else if (gap <= 40'000)
+        f = 0.92;
+    else if (gap <= 90'000)
+        f = 0.91;
+    else if (gap <= 290'000)
+        f = 0.91 - 0.212 * (g - 90'000) / 200'000;
+    else
+        f = 0.698 - 0.01 * (g - 290'000) / 25'000;
+    return f < 0.48 ? 0.48 : f;
+}
+
+float LimitAlimonyAward(float award)
+{
+    SharedValues& s = shared();
+    const float score = s.AlimonyCaseScore;
+    if (score < 42) {
+        const float d = s.PayerGrossIncome - s.ClaimGrossIncome;
+        const float q = Sng(1'250'000.0 / double(score));
+        if (q > d) {
+            award = Sng(double(award) - (double(q) - d) * (s.MinorChildren < 1 ? 0.35 : 0.2));
+            if (award < 0)
+                award = 0;
+        }
+        if (award < 250)
+            s.CaseStrengthText = QStringLiteral(" This Is An Unlikely Alimony Case,") + kCrLf
+                + QStringLiteral(" Barring Some Unusual Or Compelling Circumstance.");
+        alimonyWindows().ShowCaseStrength(s.CaseStrengthText);
+    }
+    if (award < 250)
+        award = 0;
+    if (score < 19 && s.PayerGrossIncome - s.ClaimGrossIncome < 70'000)
+        award = 0;
+    if (award > 0 && s.ClaimGrossIncome > 80'000) {
+        double r = (double(s.ClaimGrossIncome) - 70'000) * 0.02 / 20'000;
+        if (r > 0.9)
+            r = 0.9;
+        award = Sng(double(award) * (1 - r));
+    }
+    // A negative gross of the other party would make the cap a negative award.
+    if (double(s.PayerGrossIncome) / 2 < double(award))
+        award = s.PayerGrossIncome > 0 ? Sng(double(s.PayerGrossIncome) / 2) : 0.0f;
+    return award;
+}
+
+void AlimonyAwardSteps()
+{
+    SharedValues& s = shared();
+    AlimonyWindows& w = alimonyWindows();
+    const TaxRunControls controls = w.TaxControls();
+    s.PresentValueAmount = QString();
+    s.TaxTreatmentNote = QStringLiteral(" ");
+
+    const double target = AlimonyTargetShare(s.CustodyCode, s.ClaimTimeShare, s.MinorChildren);
+
+    Side claim = ClaimSide(), payer = PayerSide();
+    Side* sides[2] = { &claim, &payer };
+    for (Side* v : sides)
+        v->agiForTax = Sng(double(v->adjustedGross) - v->halfSETax - v->nontaxableSS);
+    for (Side* v : sides) {
+        const float income = v->agiForTax;
+        GetBusinessDeduction(v->party, income, controls);
+    }
+    for (Side* v : sides)
+        v->agiForTax = Sng(double(v->agiForTax) - v->businessDeduction);
+    for (Side* v : sides)
+        FederalTax(*v, v->agiForTax);
+    for (Side* v : sides)
+        v->agiForTax = Sng(double(v->agiForTax) + v->businessDeduction);
+
+    for (Side* v : sides) {
+        const float federal = v->federalTax;
+        const float expenses = Sng(12.0 * v->childCare);
+        CalculateChildCareCredit(v->agiForTax, v->filingStatus, expenses, v->careCreditChildren, v->childCareCredit);
+        if (v->filingStatus == QLatin1String("MarriedSep"))
+            v->childCareCredit = 0;
+        if (v->childCareCredit >= federal)
+            v->childCareCredit = federal;
+    }
+    for (Side* v : sides) {
+        const float total = v->joint() ? Sng(double(v->spouseTotalIncome) + v->totalIncome) : v->totalIncome;
+        FederalTax(*v, total);
+    }
+
+    const GrossUp gc = RatesAndGrossUp(claim, controls.claim);
+    const GrossUp go = RatesAndGrossUp(payer, controls.payer);
+
+    double careC = 12.0 * s.ClaimChildCare - s.ClaimChildCareCredit;
+    double careO = 12.0 * s.PayerChildCare - s.PayerChildCareCredit;
+    if (s.CustodyCode == kNoMinors) {
+        s.ClaimChildSupport = 0;
+        s.ClaimHealthPremium = 0;
+        s.PayerHealthPremium = 0;
+        careC = 0;
+        careO = 0;
+    }
+    const float yearlyCareC = Sng(careC), yearlyCareO = Sng(careO);
+    auto base = [](const Side& v, const GrossUp& g) {
+        return double(v.gross) + g.X - v.payrollTax - v.priorAlimonyBefore2019 - v.priorAlimonyAfter2018
+            - double(v.priorChildSupport) * g.K;
+    };
+    const double bc = Sng(base(claim, gc)), bo = Sng(base(payer, go));
+    const double cs = s.ClaimChildSupport, ps = s.PayerChildSupport;
+    float nc, no;
+    if (s.CustodyCode == kNonparent) {
+        nc = Sng(bc + 12.0 * cs * gc.K);
+        no = Sng(bo + 12.0 * ps * go.K);
+    } else {
+        nc = Sng(bc - 12.0 * s.ClaimHealthPremium * gc.K - double(gc.K) * yearlyCareC + 12.0 * cs * gc.K);
+        no = Sng(bo - 12.0 * s.PayerHealthPremium * go.K - double(go.K) * yearlyCareO - 12.0 * cs * go.K);
+    }
+
+    const float gap = Sng((double(s.PayerGrossIncome) + go.X - s.PayerPayrollTax)
+        - (double(s.ClaimGrossIncome) + gc.X - s.ClaimPayrollTax));
+    const double factor = AlimonyGapFactor(gap);
+    // The time share counts only where the case window sets it for this case.
+    const float timeShare = s.CustodyCode == kShared ? s.ClaimTimeShare : 0.0f;
+    const double weight = timeShare > 0.3f ? double(s.AlimonyCaseScore) / 100
+                                           : (double(s.AlimonyCaseScore) - 3.0 * s.MinorChildren) / 100;
+    const float award = Sng((target * (double(nc) + no) - nc) * factor * weight);
+    s.AlimonyAward = LimitAlimonyAward(award);
+    s.SuggestedAlimonyAward = s.AlimonyAward;
+}
+
+// ---------------------------------------------------------------- term and runs
+
+AlimonyTermLines AlimonyTermFor(float suggestedAward, float score, float years)
+{
+    const float a = suggestedAward, s = score, y = years;
+    const double yd = y;
+    auto single = [y](float times, float over) { return double((y * times) / over); };
+    AlimonyTermLines t;
+    t.matched = true;
+    if (s >= 83 && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Not Be Limited By Any Term Of Years.");
+    } else if (s >= 78 && s < 83 && y >= 22 && a > 0) {
+        t.line1 = QStringLiteral(" Permanent Alimony Is Advised.");
+        t.line2 = QStringLiteral(" A Term, If Chosen, Should Run For ") + Fmt1(yd * 0.5) + QStringLiteral(" Years.");
+    } else if (s >= 78 && s < 83 && a > 0) {
+        t.line1 = QStringLiteral(" Permanent Alimony Should Be Considered.");
+        t.line2 = QStringLiteral(" Long Term Alimony Should Run For ") + Fmt1(yd * 0.48) + QStringLiteral(" Years.");
+    } else if (s >= 73 && s < 78 && y >= 20 && a > 0) {
+        t.line1 = QStringLiteral(" Permanent Alimony Could Be Considered.");
+        t.line2 = yd * 0.46 > 6
+            ? QStringLiteral(" Alimony Should Continue For ") + Fmt1(yd * 0.46) + QStringLiteral(" Years.")
+            : QStringLiteral(" Alimony Should Continue For 6 Years.");
+    } else if (s >= 73 && s < 78 && a > 0) {
+        t.line1 = yd * 0.45 > 6
+            ? QStringLiteral(" Alimony Should Continue For ") + Fmt1(yd * 0.45) + QStringLiteral(" Years.")
+            : QStringLiteral(" Alimony Should Continue For 6 Years.");
+    } else if (s >= 66 && s < 73 && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Run For A Period Of ") + Fmt1(yd * 0.395) + QStringLiteral(" Years.");
+    } else if (s >= 60 && s < 66 && y >= 17.8f && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Run For A period Between 6 And ") + Fmt1(single(3.5f, 10))
+            + QStringLiteral(" Years.");
+    } else if (s >= 60 && s < 66 && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Run For A Period Between ") + Fmt1(single(3.3f, 10))
+            + QStringLiteral(" And 5 Years.");
+    } else if (s >= 50 && s < 60 && yd * 0.3 <= 5 && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Run For ") + Fmt1(single(3, 10)) + QStringLiteral(" To 5 Years.");
+    } else if (s >= 50 && s < 60 && a > 0) {
+        t.line1 = QStringLiteral(" Alimony Should Run For 5 To ") + Fmt1(single(32, 100)) + QStringLiteral(" Years.");
+    } else if (s < 50 && a == 0) {
+        t.line1 = QStringLiteral(" Barring Unusual Circumstances, This Case Does Not Justify An Award.");
+    } else if (s >= 50 && a == 0) {
+        t.line1 = QStringLiteral(" While This Case Has Alimony Aspects, No Award Is Suggested.");
+        t.line2 = QStringLiteral(" A Greater Income Differential Would Justify An Award.");
+    } else if (a > 0 && s >= 25) {
+        if (yd * 0.3 < 3) {
+            t.line1 = QStringLiteral(" Alimony Should Run For ") + Fmt1(single(3, 10)) + QStringLiteral(" Years.");
+            t.line2 = QStringLiteral(" Assuming An Award, The Maximum Duration Is 3 Years.");
+        } else if (yd * 0.3 <= 4.2) {
+            t.line1 = QStringLiteral(" Three Years Of Alimony Should Be Awarded.");
+        } else {
+            t.line1 = QStringLiteral(" Alimony Should Run From 3 To 5 Years.");
+        }
+    } else if (a > 0 && s >= 19) {
+        if (yd * 0.3 < 3) {
+            t.line1 = QStringLiteral(" If Alimony Is Awarded, Alimony Should Run For ") + Fmt1(single(3, 10))
+                + QStringLiteral(" Years.");
+            t.line2 = QStringLiteral(" Assuming An Award, A Period No Longer Than 3 Years is Suggested.");
+        } else if (yd * 0.3 <= 4.2) {
+            t.line1 = QStringLiteral(" If Alimony is Awarded, A Maximum Duration Of 3 Years Is Suggested.");
+        } else {
+            t.line1 = QStringLiteral(" If Alimony is Awarded, A Maximum Duration Of 3 To 5 Years Is Suggested.");
+        }
+    } else if (a > 0) {
+        t.line1 = QStringLiteral(" No Alimony Is Recommended.");
+        if (yd * 0.3 < 3)
+            t.line2 = QStringLiteral(" But If Awarded, Alimony Should Run For ") + Fmt1(single(3, 10))
+                + QStringLiteral(" Years.");
+        else if (yd * 0.3 <= 4.2)
+            t.line2 = QStringLiteral(" But If Awarded, A Maximum Duration Of 3 Years Is Suggested.");
+        else
+            t.line2 = QStringLiteral(" But If Awarded, A Maximum Duration Of 3 To 5 Years Is Suggested.");
+    } else {
+        t.matched = false;
+    }
+    return t;
+}
+
+void CalculateAlimony()
+{
+    SharedValues& s = shared();
+    AlimonyWindows& w = alimonyWindows();
+    const bool fold = TipsToFold();
+    if (fold)
+        w.FoldClaimantTips();
+    double payeeShare = 0;
+    const int runs = fold ? 2 : 1;
+    for (int run = 0; run < runs; ++run) {
+        if (run > 0)
+            w.RestoreClaimantTips();
+        // The award reads payroll tax, half SE tax, the non-taxable benefits,
+        // the joint share and the EIC of this case without alimony.
+        const float none = 0;
+        w.NetIncomes(none);
+        AlimonyAwardSteps();
+        TermAndTreatment(w, run == 0, payeeShare);
+        s.ClaimGrossIncome = s.ClaimGrossIncomeAtScore;
+        s.PayerGrossIncome = s.PayerGrossIncomeAtScore;
+        w.ShowAlimonyResults();
+    }
+}
+
+double AlimonyPresentValue(float award, float years, float taxRate, float discountRate)
+{
+    const float payment = (award / 12.0f) * (1.0f - taxRate);
+    const float rate = discountRate / 12.0f;
+    const float monthsExact = 12.0f * years;
+    if (!(monthsExact >= 1))
+        return 0;
+    const double months = std::floor(double(monthsExact));
+    if (rate == 0)
+        return double(payment) * months;
+    // Summed in closed form: a long duration must not visit every month.
+    const double paidFraction = -std::expm1(months * std::log1p(-double(rate)));
+    return double(payment) * paidFraction / double(rate);
+}

@@ -1,0 +1,403 @@
+// The alimony recommendation from the case window's button to the result
+// window: whole cases entered on the case and income windows (figures by
+// hand from the model's rules and the 2026 tax rules), the result display,
+// the award commands, the present value, the note, the screen image and the
+// way back.
+#include "ScriptedUi.h"
+
+#include "alimony/AlimonyForms.h"
+#include "alimony/AlimonyModel.h"
+#include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
+#include "alimony/Form4.h"
+#include "app/Form1.h"
+#include "childsupport/Form5.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "pension_business/BusinessDialog.h"
+#include "reports/Form6.h"
+#include "reports/ScreenImage.h"
+#include "tax/Form10.h"
+#include "tax/TaxRunWindows.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+// The picture's drawing as lines: the texts of one line joined.
+QStringList Lines(const VbPictureBox& p)
+{
+    QStringList lines;
+    float y = -1;
+    for (const PictureRun& r : p.runs()) {
+        if (lines.isEmpty() || r.y != y)
+            lines << QString();
+        lines.last() += r.text;
+        y = r.y;
+    }
+    return lines;
+}
+
+// No children. The claimant single, 45, 20 years married, skill 12, W-2
+// 30,000 (25,000 and 5,000 of tips when asked); the other party single, W-2
+// 100,000; both Michigan residents of no listed city. Score 52.98.
+Form1& EnterCase(bool tips = false)
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
+    f.CaseNumber->setText(QStringLiteral("26-555-DO"));
+    f.NumChild->setText(QStringLiteral("0"));
+    f.ClaimSingle->setValue(true);
+    f.PayerSingle->setValue(true);
+    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
+        box->setText(QStringLiteral("1"));
+    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
+        box->setText(QStringLiteral("0"));
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("12"));
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), tips ? QStringLiteral("25,000") : QStringLiteral("30,000"));
+    if (tips)
+        Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("5,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("100,000"));
+    payer.Exitout_Click();
+    return f;
+}
+
+class AlimonyWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u_ = &freshUi();
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+        UseTaxRunWindows();
+    }
+    void TearDown() override
+    {
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+    }
+    // The button on the case, taxed to the payee unless said otherwise.
+    Form3& Run(bool payee = true, bool tips = false)
+    {
+        Form1& f = EnterCase(tips);
+        (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
+        u().messages.clear();
+        f.AlimonyButton->click();
+        for (const auto& m : u().messages)
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        return forms().get<Form3>();
+    }
+    ScriptedUi& u() { return *u_; }
+
+private:
+    ScriptedUi* u_ = nullptr;
+};
+
+} // namespace
+
+// Without alimony: claimant payroll 2,295, federal 1,420, Michigan 1,024;
+// other party 7,650, 13,170, 3,999. Nc 27,705, No 92,350, F 0.91, T 0.5, W
+// 0.5298: 15,583.26. With 15,583 the claimant's federal is 3,290 and
+// Michigan 1,687, the other party's 9,742 and 3,337.
+TEST_F(AlimonyWindow, TaxedToThePayeeThroughTheButton)
+{
+    Form3& r = Run();
+    Form1& f = forms().get<Form1>();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(r.ClaimantName->Text(), QStringLiteral(" Roe v. Roe"));
+    EXPECT_EQ(r.CaseNumber->Text(), QStringLiteral(" 26-555-DO"));
+    EXPECT_EQ(r.CaseScore->Text(), QStringLiteral("52.98"));
+    EXPECT_EQ(Lines(*r.Picture1), QStringList { QStringLiteral(" This Is A Good Case For Short Term Alimony.") });
+    EXPECT_EQ(Lines(*r.Picture4).value(0), QStringLiteral(" Alimony Should Run For 5 To 6.4 Years."));
+    EXPECT_EQ(Lines(*r.Picture3),
+        QStringList { QStringLiteral(" Recommended Alimony Is $15,583 Per Year  Or  $1,299 Per Month.") });
+    EXPECT_EQ(Lines(*r.Picture9), QStringList { QStringLiteral("Calculation Shown Has Alimony Taxed To Payee.") });
+    EXPECT_EQ(r.Frame1->Caption(), QStringLiteral("Claimant's Income"));
+    EXPECT_EQ(r.Frame2->Caption(), QStringLiteral("Other Party's Income"));
+    EXPECT_EQ(Lines(*r.Picture5),
+        (QStringList { QStringLiteral(" Gross Income$30,000"), QStringLiteral(" Alimony$15,583"),
+            QStringLiteral(" State/Local Tax-$1,687"), QStringLiteral(" FICA/SE-$2,295"),
+            QStringLiteral(" Federal Tax-$3,290"), QStringLiteral(" Tax Credits (except care credit)+$0"), QString(),
+            QStringLiteral("------------"), QStringLiteral(" Net Income$38,311") }));
+    EXPECT_EQ(Lines(*r.Picture6),
+        (QStringList { QStringLiteral(" Gross Income$100,000"), QStringLiteral(" Alimony-$15,583"),
+            QStringLiteral(" State/Local Tax-$3,337"), QStringLiteral(" FICA/SE-$7,650"),
+            QStringLiteral(" Federal Tax-$9,742"), QStringLiteral(" Tax Credits (except care credit)+$0"),
+            QStringLiteral("------------"), QStringLiteral(" Net Income $63,688") }));
+    // Amounts end 50 twips inside the picture's right edge.
+    const PictureRun& net = r.Picture5->runs().back();
+    EXPECT_NEAR(net.x + r.Picture5->TextWidth(net.text), r.Picture5->Width() - 50 * shared().HorizontalScale, 1);
+    const QStringList data = Lines(*r.Picture7);
+    EXPECT_EQ(data.value(0), QStringLiteral(" Years Of Marriage = 20 "));
+    EXPECT_EQ(data.value(3), QStringLiteral(" Number Of Children = 0 "));
+    EXPECT_EQ(data.value(6), QStringLiteral(" Claimant = 1/0"));
+    EXPECT_EQ(data.value(8), QStringLiteral(" Claimant's File Status: S"));
+    EXPECT_EQ(data.size(), 10);
+    EXPECT_TRUE(Lines(*r.Picture10).isEmpty());
+}
+
+// The payee-taxed nets give the claimant 38,311 of 101,999; without alimony
+// the nets are 25,261 and 75,181: 38,311 / 101,999 x 100,442 - 25,261.
+TEST_F(AlimonyWindow, TaxedToThePayerThroughTheButton)
+{
+    Form3& r = Run(false);
+    EXPECT_EQ(shared().AlimonyTaxTreatment, 2);
+    EXPECT_NEAR(shared().AlimonyAward, 12'465.19f, 0.01);
+    EXPECT_EQ(Lines(*r.Picture3),
+        QStringList { QStringLiteral(" Recommended Alimony Is $12,465 Per Year  Or  $1,039 Per Month.") });
+    EXPECT_EQ(Lines(*r.Picture9), QStringList { QStringLiteral("Calculation Shown Has Alimony Taxed To Payer.") });
+    const QStringList claim = Lines(*r.Picture5);
+    EXPECT_EQ(claim.value(1), QStringLiteral(" Alimony$12,465"));
+    EXPECT_EQ(claim.value(2), QStringLiteral(" State/Local Tax-$1,024"));
+    EXPECT_EQ(claim.value(4), QStringLiteral(" Federal Tax-$1,420"));
+    EXPECT_EQ(claim.last(), QStringLiteral(" Net Income$37,726"));
+    EXPECT_EQ(Lines(*r.Picture6).last(), QStringLiteral(" Net Income $62,716"));
+}
+
+// Tips of 5,000 in 30,000: the first run sees wages of 30,000 and no tips
+// (the payee case above); the second, shown, has the tips deduction: the
+// untaxed 5,000 grossed up by both rates adds 425.12, so Nc = 28,130.12, the
+// gap 64,219.88 and the award 15,480.78. With 15,481 the claimant's federal
+// tax is 2,678 (24,381 taxable) and Michigan 1,470; the other party's 9,764
+// and 3,341.
+TEST_F(AlimonyWindow, TipsAreFoldedForTheFirstRunAndPutBack)
+{
+    IncomeForm& claim = IncomeFormOf(0);
+    EnterCase(true);
+    claim.Yearly_Click();
+    const QString earned = claim.box(IncomeItem::Earned, 0)->Text();
+    const QString tips = claim.box(IncomeItem::Tips, 0)->Text();
+    const QString ot = claim.box(IncomeItem::OT, 0)->Text();
+    Form3& r = Run(true, true);
+    EXPECT_EQ(claim.box(IncomeItem::Earned, 0)->Text(), earned);
+    EXPECT_EQ(claim.box(IncomeItem::Tips, 0)->Text(), tips);
+    EXPECT_EQ(claim.box(IncomeItem::OT, 0)->Text(), ot);
+    auto& s = shared();
+    EXPECT_FLOAT_EQ(s.ClaimWages, 25'000);
+    EXPECT_FLOAT_EQ(s.ClaimEmployeeTips, 5'000);
+    EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 30'000);
+    EXPECT_NEAR(s.SuggestedAlimonyAward, 15'480.78, 0.01);
+    EXPECT_EQ(Lines(*r.Picture3),
+        QStringList { QStringLiteral(" Recommended Alimony Is $15,481 Per Year  Or  $1,290 Per Month.") });
+    const QStringList column = Lines(*r.Picture5);
+    EXPECT_EQ(column.value(2), QStringLiteral(" State/Local Tax-$1,470"));
+    EXPECT_EQ(column.value(4), QStringLiteral(" Federal Tax-$2,678"));
+    EXPECT_EQ(column.last(), QStringLiteral(" Net Income$39,038"));
+    EXPECT_EQ(Lines(*r.Picture6).last(), QStringLiteral(" Net Income $63,764"));
+}
+
+TEST_F(AlimonyWindow, SameAwardRightAfterStartUpAsAfterAChildSupportRun)
+{
+    // Nothing computed before: the first press gives the worked award.
+    Run();
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 15'583);
+    // A tax run with another award in between changes nothing.
+    CalculateNetIncomesOnWindows(40'000);
+    forms().get<Form3>().ReturnToDataCommand->click();
+    forms().get<Form1>().AlimonyButton->click();
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 15'583);
+    EXPECT_FLOAT_EQ(shared().ClaimNetWithAlimony, 38'311);
+}
+
+TEST_F(AlimonyWindow, ChangeAndUseSuggestedAward)
+{
+    Form3& r = Run();
+    // Use Suggested right after opening keeps the award.
+    r.UseSuggested->click();
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 15'583);
+    EXPECT_EQ(Lines(*r.Picture5).value(1), QStringLiteral(" Alimony$15,583"));
+
+    const int beeps = u().beeps;
+    r.NewAward->setText(QString());
+    r.ChangeAward->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text, QStringLiteral("Please Enter The New Alimony"));
+    EXPECT_EQ(u().messages[0].title, QStringLiteral("Entry Error"));
+    // The command's own beep, then the message window's.
+    EXPECT_EQ(u().beeps, beeps + 2);
+    r.NewAward->setText(QStringLiteral("-5"));
+    r.ChangeAward->click();
+    ASSERT_EQ(u().messages.size(), 2u);
+    EXPECT_EQ(u().messages[1].text, QStringLiteral("Alimony Must Be $0 or Greater"));
+    EXPECT_EQ(u().beeps, beeps + 3);
+    EXPECT_EQ(shared().AwardModified, QStringLiteral("N"));
+
+    // A typed award: the columns show it, the sentence keeps the suggestion.
+    r.NewAward->setText(QStringLiteral("$18,000"));
+    r.ChangeAward->click();
+    EXPECT_EQ(shared().AwardModified, QStringLiteral("Y"));
+    EXPECT_EQ(Lines(*r.Picture5).value(1), QStringLiteral(" Alimony$18,000"));
+    EXPECT_EQ(Lines(*r.Picture6).value(1), QStringLiteral(" Alimony-$18,000"));
+    EXPECT_EQ(Lines(*r.Picture3).value(0),
+        QStringLiteral(" Recommended Alimony Is $15,583 Per Year  Or  $1,299 Per Month."));
+    EXPECT_EQ(Lines(*r.Picture9).value(0),
+        QStringLiteral("Calculation Shown Has Alimony Taxed To Payee. The Suggested Alimony Award Has Been Modified."));
+
+    // The present value follows the award in use and is cleared by a change.
+    r.PresentValueDuration->setText(QStringLiteral("1"));
+    r.PresentValueTax->setText(QStringLiteral("0"));
+    r.PresentValueDiscount->setText(QStringLiteral("0"));
+    r.PresentValueButton->click();
+    EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $18,000") });
+    r.NewAward->setText(QStringLiteral("0"));
+    r.ChangeAward->click();
+    EXPECT_TRUE(Lines(*r.Picture8).isEmpty());
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 0);
+    r.PresentValueButton->click();
+    EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $0") });
+
+    r.UseSuggested->click();
+    EXPECT_EQ(r.NewAward->Text(), QString());
+    EXPECT_EQ(shared().AwardModified, QStringLiteral("N"));
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 15'583);
+    EXPECT_TRUE(Lines(*r.Picture8).isEmpty());
+}
+
+TEST_F(AlimonyWindow, PresentValueEntries)
+{
+    Form3& r = Run();
+    auto& s = shared();
+    struct Case {
+        const char *years, *tax, *rate, *message;
+        VbTextBox* Form3::*box;
+    };
+    const char* duration = "Please ReEnter The Duration In Years For A Present Value Calculation";
+    const char* taxRate = "Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)";
+    const char* discount = "Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)";
+    for (const Case& c : std::initializer_list<Case> { { "0", "0", "0", duration, &Form3::PresentValueDuration },
+             { "-2", "0", "0", duration, &Form3::PresentValueDuration },
+             { "abc", "0", "0", duration, &Form3::PresentValueDuration },
+             // Too many years to count months in single precision.
+             { "1e39", "0", "0", duration, &Form3::PresentValueDuration },
+             { "1e38", "0", "0", duration, &Form3::PresentValueDuration },
+             { "2", "1", "0", taxRate, &Form3::PresentValueTax }, { "2", "-0.1", "0", taxRate, &Form3::PresentValueTax },
+             { "2", "0.25", "1", discount, &Form3::PresentValueDiscount } }) {
+        u().messages.clear();
+        r.Picture8->Cls();
+        r.PresentValueDuration->setText(QString::fromLatin1(c.years));
+        r.PresentValueTax->setText(QString::fromLatin1(c.tax));
+        r.PresentValueDiscount->setText(QString::fromLatin1(c.rate));
+        r.PresentValueButton->click();
+        ASSERT_EQ(u().messages.size(), 1u) << c.years;
+        EXPECT_EQ(u().messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_TRUE(Lines(*r.Picture8).isEmpty());
+    }
+    // The entries accepted before the refused one stay stored.
+    EXPECT_FLOAT_EQ(s.PresentValueYears, 2);
+    EXPECT_FLOAT_EQ(s.PresentValueTaxRate, 0.25f);
+
+    // 1,298.58 a month after no tax over 4.55 years: 54 months.
+    u().messages.clear();
+    r.PresentValueDuration->setText(QStringLiteral("4.55"));
+    r.PresentValueTax->setText(QStringLiteral("0"));
+    r.PresentValueDiscount->setText(QStringLiteral("0"));
+    r.PresentValueButton->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $70,124") });
+    EXPECT_NEAR(s.PresentValueAmount.toDouble(), 15'583.0f / 12 * 54, 0.01);
+    // Pressed again, the rate is read from its box, never divided twice.
+    r.PresentValueDiscount->setText(QStringLiteral(".12"));
+    r.PresentValueButton->click();
+    r.PresentValueButton->click();
+    EXPECT_FLOAT_EQ(s.PresentValueRate, 0.01f);
+    // A billion years is summed at once: the payments tend to 1,298.58 / 0.01.
+    r.PresentValueDuration->setText(QStringLiteral("1000000000"));
+    r.PresentValueButton->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_EQ(Lines(*r.Picture8).value(0), QStringLiteral("  $129,858"));
+}
+
+TEST_F(AlimonyWindow, NoteScreenImageAndReturn)
+{
+    Form3& r = Run();
+    r.PVHelp->click();
+    Form4& note = forms().get<Form4>();
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.Caption(), QStringLiteral("About Present Value"));
+    EXPECT_TRUE(r.isVisible());
+
+    r.PrintScreenImage->action()->trigger();
+    EXPECT_EQ(shared().ScreenImageSource, 3);
+    EXPECT_FALSE(r.isVisible());
+    for (VbControl* c : std::initializer_list<VbControl*> { r.ChangeAward, r.PresentValueButton,
+             r.ReturnToDataCommand, r.UseSuggested, r.PVHelp, r.USSO, r.ShowCreditsC, r.ShowCreditsP })
+        EXPECT_FALSE(c->Visible()) << c->name().toStdString();
+    EXPECT_TRUE(r.TradeMark->Visible());
+    EXPECT_EQ(r.Frame6->BackColor(), Colors::White);
+    EXPECT_EQ(r.Label4->BackColor(), Colors::White);
+    ReturnToScreenImageSource();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_TRUE(r.ShowCreditsP->Visible());
+    EXPECT_FALSE(r.TradeMark->Visible());
+    EXPECT_EQ(r.Frame6->BackColor(), shared().FormGreyColor);
+    EXPECT_EQ(r.Label->BackColor(), shared().FormGreyColor);
+
+    r.ReturnToDataCommand->click();
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form3")));
+
+    // The close box does the same.
+    forms().get<Form1>().AlimonyButton->click();
+    Form3& again = forms().get<Form3>();
+    EXPECT_TRUE(again.isVisible());
+    again.close();
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form3")));
+}
+
+TEST_F(AlimonyWindow, LinksAndSharedCommands)
+{
+    Form3& r = Run();
+    // Not installed: nothing happens.
+    r.USSO->click();
+    r.PreviewAlmReport->action()->trigger();
+    r.FinCalc->action()->trigger();
+    EXPECT_TRUE(r.isVisible());
+    QStringList calls;
+    alimonyWindowLinks().runUSSO = [&calls]() { calls << QStringLiteral("USSO"); };
+    alimonyWindowLinks().previewReport = [&calls]() { calls << QStringLiteral("report"); };
+    alimonyWindowLinks().changeName = [&calls]() { calls << QStringLiteral("name"); };
+    alimonyWindowLinks().bonusRun = [&calls]() { calls << QStringLiteral("bonus"); };
+    alimonyWindowLinks().openCalculator = [&calls](const QString& w) { calls << w; };
+    r.USSO->click();
+    r.PreviewAlmReport->action()->trigger();
+    r.Change_Name->action()->trigger();
+    r.RunAlmBonus->action()->trigger();
+    r.IRA->action()->trigger();
+    EXPECT_EQ(calls, (QStringList { "USSO", "report", "name", "bonus", "Form72t" }));
+    EXPECT_EQ(shared().CalculatorCaller, 3);
+    EXPECT_FALSE(r.isVisible());
+    r.Show();
+
+    r.AssetValuation->action()->trigger();
+    ASSERT_EQ(u().openedDocuments.size(), 1u);
+    EXPECT_TRUE(u().openedDocuments[0].endsWith(QStringLiteral("ASSETINDEX.CHM")));
+
+    r.ShowCreditsP->click();
+    EXPECT_TRUE(forms().get<Form10>().isVisible());
+
+    u().answers = { "No" };
+    r.QuitProgram->action()->trigger();
+    EXPECT_FALSE(u().ended);
+    EXPECT_TRUE(r.isVisible());
+}
