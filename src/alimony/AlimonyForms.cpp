@@ -48,10 +48,12 @@ public:
     void ShowAlimonyResults() override { ::ShowAlimonyResults(); }
 
 private:
+    // Each carriage return and line feed starts a new line.
     static void Write(VbPictureBox& p, const QString& text)
     {
         p.Cls();
-        p.Print(text);
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            p.Print(line);
     }
     std::array<ColumnTexts, 2> kept_;
 };

@@ -14,6 +14,7 @@
 #include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
+#include <QPlainTextEdit>
 #include <cmath>
 
 AlimonyWindowLinks& alimonyWindowLinks()
@@ -121,6 +122,7 @@ Form3::Form3()
     Text1->setFontItalic(true);
     Text1->setBorder(false);
     Text1->setLocked(true);
+    Text1->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Picture10 = picture("Picture10", { 8160, 210, 3315, 720 }, Frame8, 9);
     TradeMark = add<VbFrame>(
         CtlSpec { QStringLiteral("TradeMark"), -1, { 8250, 210, 3315, 645 }, 8.25f, false, Frame8 }, QString(), false);
