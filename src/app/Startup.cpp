@@ -16,6 +16,7 @@
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
+#include "reports/ReportCommands.h"
 #include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
@@ -88,6 +89,7 @@ void InitScreenAndForms()
     UseSupportFormulaForms();
     UseTaxRunWindows();
     UseCalculatorWindows();
+    UseReportCommands();
     // The windows that stay loaded and hidden, fitted once for the run, join
     // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
     ApplyTabFormSettings(forms().get<Form12>());

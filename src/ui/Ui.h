@@ -4,6 +4,7 @@
 // dialogs, the printer and its dialogs, colour and font choice, opening web
 // pages and documents, the screen and the end of the program. The real one
 // talks to Qt; tests install a scripted one (tests/support/ScriptedUi.h).
+#include <QDate>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,8 @@ public:
     virtual void processEvents() = 0;
     // Ends the program at once, without running any window's closing handler.
     virtual void endProgram() = 0;
+    // Today, as the printouts date themselves.
+    virtual QDate today() { return QDate::currentDate(); }
 };
 
 Ui& ui();

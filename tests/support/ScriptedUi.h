@@ -106,6 +106,8 @@ public:
     }
     void processEvents() override {}
     void endProgram() override { ended = true; }
+    QDate todayDate{2026, 3, 14};
+    QDate today() override { return todayDate; }
 
 private:
     QString nextFile(const FileDialogRequest& r)

@@ -11,4 +11,8 @@ struct ReportsValues {
     // Working copies of the preparer settings, read again before each use.
     QString PreparerNameSetting;
     QString PreparerOfficeSetting;
+    // Split custody: the minor children in each party's possession. The case
+    // window never offers split custody, so these stay 0 in practice.
+    int16_t ClaimSplitChildren = 0;
+    int16_t PayerSplitChildren = 0;
 };

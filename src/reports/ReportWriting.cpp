@@ -1,0 +1,94 @@
+#include "reports/ReportWriting.h"
+
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/PreviewDocument.h"
+#include "ui/Ui.h"
+#include "ui/VbControls.h"
+#include "ui/VbForm.h"
+
+#include <QLocale>
+
+PreparerBlock ReadPreparerBlock()
+{
+    auto setting = [](const char* key) { return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key)); };
+    SharedValues& s = shared();
+    s.PreparerNameSetting = setting("PreparerName");
+    s.PreparerOfficeSetting = setting("PreparerOffice");
+    PreparerBlock b;
+    b.name = s.PreparerNameSetting;
+    b.office = s.PreparerOfficeSetting;
+    // Only the exact "No" hides a line; a missing setting shows it.
+    b.showName = setting("NameCheck") != QStringLiteral("No");
+    b.showOffice = setting("OfficeCheck") != QStringLiteral("No");
+    b.showDate = setting("DateCheck") != QStringLiteral("No");
+    return b;
+}
+
+void WritePreparerLines(PreviewDocument& doc, const PreparerBlock& block)
+{
+    if (block.showName) {
+        doc.DocText(QStringLiteral("    Prepared By:  "));
+        doc.DocParagraph(block.name);
+    }
+    if (block.showOffice) {
+        doc.DocText(QStringLiteral("    Office:  "));
+        doc.DocParagraph(block.office);
+    }
+    if (block.showDate) {
+        doc.DocText(QStringLiteral("    Date:  "));
+        doc.DocParagraph(ReportDateText());
+    }
+}
+
+QString ReportDateText() { return QLocale::system().toString(ui().today(), QLocale::ShortFormat); }
+
+ReportWideLines::ReportWideLines(PreviewDocument& doc) : doc_(doc), savedRight_(doc.DocMarginRight())
+{
+    doc_.DocMarginRight(0);
+}
+
+ReportWideLines::~ReportWideLines() { doc_.DocMarginRight(savedRight_); }
+
+void WriteRightAligned(PreviewDocument& doc, double rightEdge, const QString& text)
+{
+    doc.DocX(rightEdge - doc.DocTextWidth(text));
+    doc.DocParagraph(text);
+}
+
+QString FilingStatusAbbreviation(const QString& status)
+{
+    if (status == QStringLiteral("Single"))
+        return QStringLiteral("S");
+    if (status == QStringLiteral("Head"))
+        return QStringLiteral("HH");
+    if (status == QStringLiteral("MFJ"))
+        return QStringLiteral("MFJ");
+    if (status == QStringLiteral("MarriedSep"))
+        return QStringLiteral("MFS");
+    return QString();
+}
+
+QString LoadedWindowText(const char* window, const char* box, const QString& fallback)
+{
+    if (VbForm* f = forms().find(QString::fromLatin1(window)))
+        if (auto* b = f->ctl<VbTextBox>(QString::fromLatin1(box)))
+            return b->Text();
+    return fallback;
+}
+
+bool LoadedWindowOption(const char* window, const char* option)
+{
+    if (VbForm* f = forms().find(QString::fromLatin1(window)))
+        if (auto* o = f->ctl<VbOptionButton>(QString::fromLatin1(option)))
+            return o->Value();
+    return false;
+}
+
+bool LoadedWindowCheck(const char* window, const char* box)
+{
+    if (VbForm* f = forms().find(QString::fromLatin1(window)))
+        if (auto* b = f->ctl<VbCheckBox>(QString::fromLatin1(box)))
+            return b->Value() == 1;
+    return false;
+}

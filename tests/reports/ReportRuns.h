@@ -1,0 +1,89 @@
+#pragma once
+// Reading back what a report wrote into the preview document: its text runs
+// with their page, in writing order.
+#include "reports/PreviewDocument.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+struct PageRun {
+    int page;
+    DocTextRun run;
+};
+
+inline std::vector<PageRun> Runs(const PreviewDocument& doc)
+{
+    std::vector<PageRun> out;
+    for (int p = 1; p <= doc.pageCount(); ++p)
+        for (const DocItem& item : doc.page(p).items)
+            if (const auto* r = std::get_if<DocTextRun>(&item))
+                out.push_back({ p, *r });
+    return out;
+}
+
+inline QStringList Texts(const std::vector<PageRun>& runs)
+{
+    QStringList t;
+    for (const PageRun& r : runs)
+        t << r.run.text;
+    return t;
+}
+
+// The first run with exactly this text.
+inline std::optional<DocTextRun> RunOf(const std::vector<PageRun>& runs, const QString& text, int nth = 0)
+{
+    for (const PageRun& r : runs)
+        if (r.run.text == text && nth-- == 0)
+            return r.run;
+    return std::nullopt;
+}
+
+// The runs on the line of `y`, left to right, joined.
+inline QString LineAt(const std::vector<PageRun>& runs, double y, int page = 1)
+{
+    std::vector<DocTextRun> line;
+    for (const PageRun& r : runs)
+        if (r.page == page && std::abs(r.run.y - y) < 0.5)
+            line.push_back(r.run);
+    std::sort(line.begin(), line.end(), [](const DocTextRun& a, const DocTextRun& b) { return a.x < b.x; });
+    QString s;
+    for (const DocTextRun& r : line)
+        s += r.text;
+    return s;
+}
+
+// The line height of Tahoma at a size, bold or not, as the document measures it.
+inline double LineHeight(double points, bool bold = false)
+{
+    PreviewDocument d;
+    d.DocFontName(QStringLiteral("Tahoma"));
+    d.DocFontSize(points);
+    d.DocFontBold(bold);
+    return d.DocTextHeight(QStringLiteral("N"));
+}
+
+inline double WidthIn(const QString& text, double points, bool bold = false)
+{
+    PreviewDocument d;
+    d.DocFontName(QStringLiteral("Tahoma"));
+    d.DocFontSize(points);
+    d.DocFontBold(bold);
+    return d.DocTextWidth(text);
+}
+
+// Every `expected` text appears in `texts` in this order.
+inline ::testing::AssertionResult InOrder(const QStringList& texts, const QStringList& expected)
+{
+    qsizetype at = 0;
+    for (const QString& e : expected) {
+        const qsizetype found = texts.indexOf(e, at);
+        if (found < 0)
+            return ::testing::AssertionFailure() << "missing after index " << at << ": \"" << e.toStdString() << '"';
+        at = found + 1;
+    }
+    return ::testing::AssertionSuccess();
+}

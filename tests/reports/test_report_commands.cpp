@@ -1,0 +1,54 @@
+// The reports through the result windows' "Preview/Print Or Save As PDF":
+// computed from the case window, previewed, saved as PDF and left again.
+#include "PdfText.h"
+#include "ResultCase.h"
+
+#include "reports/ChildSupportReport.h"
+#include "reports/FormVS.h"
+#include "reports/ReportCommands.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ReportCommand : public ResultCase {};
+
+TEST_F(ReportCommand, ChildSupportReportFromTheResultWindowToPdfAndBack)
+{
+    Form5& r = Run("219", "219");
+    UseReportCommands();
+    r.PreviewReport->click();
+    FormVS* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_TRUE(vs);
+    EXPECT_TRUE(vs->isVisible());
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm5"));
+    EXPECT_TRUE(vs->VS->DocEnded());
+    EXPECT_EQ(vs->VS->DocMarginLeft(), 700);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    u().fileNames.push_back(path);
+    vs->SaveAsPDFile->click();
+    ASSERT_EQ(PdfPageCount(path), 1);
+    const QStringList lines = PdfPageLines(path, 1);
+    const QString text = lines.join(u'\n');
+    qsizetype at = 0;
+    for (const char* expected : { "Case Name: Doe v. Doe", "Case Number: 26-1234-DM", "Mother", "Father",
+             "Case Data", "Gross Income", "Mother's Av. Nights = 219.0", "Mother's % Of Nights = 60.0%", "Pre Adj Income",
+             "$24,000", "$60,000",
+             "Mother's Obligation", "Father's' Obligation", "Sum of Days to the 2.5 Power Formula",
+             "The Child Support Payments By Guideline Are:", "$934 +/- The Supplements = $958 Per Mo To Mother", "Tiered Child Support", "2 Children:", "1 Child:",
+             "Recommended Child Support Report - Tallyra 2026 -Michigan" }) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(expected), at);
+        ASSERT_GE(found, 0) << expected << "\n" << text.toStdString();
+        at = found;
+    }
+    for (const char* bad : { "NaN", "Inf" })
+        EXPECT_FALSE(text.contains(QString::fromLatin1(bad)));
+
+    vs->Exit->click();
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(r.isVisible());
+}
+
+} // namespace
