@@ -8,6 +8,7 @@
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
+#include "orders/TextAreaLines.h"
 #include "reports/FormVS.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -436,6 +439,48 @@ TEST_F(SheetFixture, RunUCSOShowsTheSheetMaximisedInItsContainer)
         Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(sheet, &up);
     EXPECT_EQ(bar->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The box's own lines as it lays them out on screen.
+QStringList ShownLines(VbTextArea& area)
+{
+    QStringList out;
+    QPlainTextEdit* edit = area.edit();
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            out << b.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return out;
+}
+
+TEST_F(SheetFixture, MultiLineBoxesAreReadLineByLineAsTheyWrapOnScreen)
+{
+    RunUCSO();
+    const QString text = QStringLiteral(
+        "The parties agree that the father will pay the costs of the children's summer camp and that the mother "
+        "will pay the costs of their music lessons, each as they fall due.\nA second paragraph.\n\nAnd one after an "
+        "empty line, long enough to wrap once more on the screen at its width.");
+    for (VbTextArea* area : {sheet->OtherText, sheet->Reason[2]}) {
+        area->setText(text);
+        area->edit()->show();
+        QCoreApplication::processEvents();
+        const QStringList shown = ShownLines(*area);
+        ASSERT_GE(shown.size(), 5);
+        EXPECT_EQ(TextAreaLines(*area), shown);
+    }
+    // Reduced, the same text wraps at the new width, and still as shown.
+    sheet->ZoomIn_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextAreaLines(*sheet->OtherText), ShownLines(*sheet->OtherText));
+    sheet->OtherText->setText(QString());
+    EXPECT_EQ(TextAreaLines(*sheet->OtherText), QStringList{QString()});
 }
 
 } // namespace

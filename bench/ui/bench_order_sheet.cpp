@@ -1,0 +1,44 @@
+// The child support order sheet: building its some seven hundred controls
+// from the control table and fitting them, with the container, to the screen.
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "orders/OrderSheets.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BuildAndFitForm9(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    for (auto _ : state) {
+        resetShared();
+        ApplyUCSOFormSettings();
+        benchmark::DoNotOptimize(forms().find(QStringLiteral("Form9")));
+        state.PauseTiming();
+        forms().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildAndFitForm9)->Unit(benchmark::kMillisecond);
+
+void BM_ReduceAndRestoreForm9(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    resetShared();
+    ApplyUCSOFormSettings();
+    Form9& sheet = forms().get<Form9>();
+    shared().UCSOSheetSize = QStringLiteral("Large");
+    for (auto _ : state) {
+        sheet.ZoomIn_Click();
+        sheet.ZoomOut_Click();
+    }
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_ReduceAndRestoreForm9)->Unit(benchmark::kMillisecond);
+
+} // namespace
