@@ -113,7 +113,10 @@ FormFin::FormFin()
     CmdAnswer->onClick([this]() { CmdAnswer_Click(); });
     CmdClear->onClick([this]() { CmdClear_Click(); });
     EventHooks filter;
-    filter.keyPress = [](int& key) { key = FilterAmountKey(key); };
+    // Tab moves the focus on; it is no typed character of the box.
+    filter.keyPress = [](int& key) {
+        if (key != 9) key = FilterAmountKey(key);
+    };
     for (VbTextBox* b : { Text1, Text2, Text3, Text4, TxtAnswer })
         HookEvents(*b, filter);
 

@@ -193,4 +193,9 @@ TEST(FormFin, TheKeyFilterDropsAllButDigitsBlanksAndPoints)
         QTest::keyClick(b->edit(), Qt::Key_Backspace);
         EXPECT_EQ(b->Text(), QStringLiteral("12 3.4.")) << b->name().toStdString();
     }
+    // Tab still moves on to the next box.
+    f.Show();
+    f.Text1->SetFocus();
+    QTest::keyClick(f.Text1->edit(), Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), f.Text2->edit());
 }
