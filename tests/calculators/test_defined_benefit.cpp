@@ -1,0 +1,282 @@
+#include "calculators/DefinedBenefit.h"
+#include "calculators/LifeTables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The worked example: by gender only, male, 50 years, payable at 65, paid
+// until death, 1,000 a month, discount 0.04, tax 0.2.
+PensionEntries example()
+{
+    PensionEntries e;
+    e.CurrentAgeYrs = QStringLiteral("50");
+    e.CurrentAgeMos = QStringLiteral("0");
+    e.AgePayableYrs = QStringLiteral("65");
+    e.AgePayableMos = QStringLiteral("0");
+    e.AtDeath = true;
+    e.ModelGenderOnly = true;
+    e.ModelDB = false;
+    e.SexMale = true;
+    e.PensionAmount = QStringLiteral("1000");
+    e.DiscountRate = QStringLiteral(".04");
+    e.TaxRate = QStringLiteral(".2");
+    return e;
+}
+
+PensionValuation valued(const PensionEntries& e, CalculatorsValues& kept)
+{
+    const PensionEntryCheck check = CheckPensionEntries(e, kept);
+    EXPECT_EQ(check.step, 0) << check.message.toStdString();
+    const auto r = ValueDefinedBenefit(kept);
+    EXPECT_TRUE(r.has_value());
+    return r.value_or(PensionValuation {});
+}
+
+const LifeTable& maleTable() { return *FindLifeTable(QStringLiteral("arace"), QStringLiteral("m")); }
+
+} // namespace
+
+TEST(DefinedBenefit, TheWorkedExample)
+{
+    CalculatorsValues kept;
+    const PensionValuation r = valued(example(), kept);
+    EXPECT_NEAR(r.deathProbability, 1 - 79.838 / 92.105, 1e-12);
+    EXPECT_EQ(r.death, QStringLiteral(" 13.32%"));
+    EXPECT_EQ(r.periodText, QStringLiteral(" 18.00 Years"));
+    EXPECT_DOUBLE_EQ(r.payments, 216);
+    EXPECT_EQ(r.deferral, 15.f);
+    EXPECT_EQ(r.monthlyFactor, 1.0f - 0.04f / 12.0f);
+    EXPECT_DOUBLE_EQ(r.deferralFactor, std::pow(double(r.monthlyFactor), 180.0));
+    EXPECT_NEAR(r.paymentSum, 154149.89, 0.005);
+    EXPECT_EQ(r.gross, QStringLiteral(" $73,258"));
+    EXPECT_EQ(r.postTax, QStringLiteral(" $58,606"));
+}
+
+TEST(DefinedBenefit, PastThePayableAgeTheExpectancyIsTakenAtTheCurrentAge)
+{
+    PensionEntries e = example();
+    e.CurrentAgeYrs = QStringLiteral("65");
+    e.CurrentAgeMos = QStringLiteral("3");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(r.deathProbability, 0);
+    EXPECT_EQ(r.death, QStringLiteral(" 0.00%"));
+    EXPECT_EQ(r.deferral, -0.25f);
+    const double expectancy = 0.75 * maleTable().e[65] + 3 * maleTable().e[66] / 12;
+    EXPECT_NEAR(r.period, expectancy, 1e-6);
+    EXPECT_EQ(kept.PayableAgeYears, 65.f);
+    EXPECT_EQ(kept.PayableAgeMonths, 3.f);
+    EXPECT_EQ(kept.PayableAge, 65.f);
+    // Three months of deferral the other way raise the value.
+    EXPECT_DOUBLE_EQ(r.deferralFactor, std::pow(double(r.monthlyFactor), -3.0));
+}
+
+TEST(DefinedBenefit, PaidUntilAnAge)
+{
+    PensionEntries e = example();
+    e.AtDeath = false;
+    e.AgePayableYrs = QStringLiteral("65");
+    e.AgePayableMos = QStringLiteral("1");
+    e.AgeTerminateYrs = QStringLiteral("80");
+    e.AgeTerminateMos = QStringLiteral("0");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(kept.PayableAge, 65.083336f);
+    EXPECT_EQ(float(r.payments), 178.99997f);
+    EXPECT_EQ(r.periodText, QStringLiteral(" 14.92 Years"));
+    // 178 whole payments, the first undiscounted.
+    const double v = r.monthlyFactor;
+    EXPECT_NEAR(r.paymentSum, 1000 * (1 - std::pow(v, 178)) / (1 - v), 1e-6);
+}
+
+TEST(DefinedBenefit, AnEndBeforeThePayableAgeSumsNothing)
+{
+    PensionEntries e = example();
+    e.AtDeath = false;
+    e.AgeTerminateYrs = QStringLiteral("60");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(r.paymentSum, 0);
+    EXPECT_EQ(r.gross, QStringLiteral(" $"));
+    EXPECT_EQ(r.postTax, QStringLiteral(" $"));
+    EXPECT_EQ(r.periodText, QStringLiteral("- 5.00 Years"));
+}
+
+TEST(DefinedBenefit, AHalfYearAndNoTax)
+{
+    PensionEntries e = example();
+    e.AtDeath = false;
+    e.AgeTerminateYrs = QStringLiteral("65");
+    e.AgeTerminateMos = QStringLiteral("6");
+    e.TaxRate = QStringLiteral("0");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(r.periodText, QStringLiteral(" .50 Years"));
+    EXPECT_TRUE(r.postTax.isEmpty());
+    EXPECT_FALSE(r.gross.isEmpty());
+}
+
+TEST(DefinedBenefit, NinetyNineYearsTwelveMonthsReadsAgeOneHundred)
+{
+    PensionEntries e = example();
+    e.CurrentAgeYrs = QStringLiteral("99");
+    e.CurrentAgeMos = QStringLiteral("12");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(r.periodText, QStringLiteral(" 2.00 Years")); // e(100) of all-races males
+    EXPECT_DOUBLE_EQ(r.period, maleTable().e[100]);
+    // The payable age becomes the whole current years: one year back.
+    EXPECT_EQ(r.deferral, -1.f);
+}
+
+// Fault mended: whole years below the payable age with months past it made
+// the death probability negative, which raised the value.
+TEST(DefinedBenefit, TheDeathProbabilityIsNeverBelowZero)
+{
+    PensionEntries e = example();
+    e.CurrentAgeYrs = QStringLiteral("65");
+    e.CurrentAgeMos = QStringLiteral("8");
+    e.AgePayableYrs = QStringLiteral("65");
+    e.AgePayableMos = QStringLiteral("6");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    EXPECT_EQ(r.deathProbability, 0);
+    EXPECT_EQ(r.death, QStringLiteral(" 0.00%"));
+    EXPECT_EQ(r.gross, QStringLiteral(" $152,710"));
+}
+
+// Fault mended: a huge pension overflowed the sum.
+TEST(DefinedBenefit, APensionTooLargeToValueIsNoValue)
+{
+    PensionEntries e = example();
+    e.PensionAmount = QStringLiteral("1E308");
+    CalculatorsValues kept;
+    ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
+    EXPECT_FALSE(ValueDefinedBenefit(kept));
+}
+
+TEST(DefinedBenefit, TheEntryChecksInOrder)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PensionEntries&)> change;
+        int step;
+        const char* focus;
+    };
+    const Case cases[] = {
+        { "current age 99", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral("99"); }, 0, "" },
+        { "current age 100", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral("100"); }, 1, "CurrentAgeYrs" },
+        { "current age 0", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral("0"); }, 1, "CurrentAgeYrs" },
+        { "current age letters", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral("abc"); }, 1, "CurrentAgeYrs" },
+        { "current age blank", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral(" "); }, 1, "CurrentAgeYrs" },
+        { "payable age 98", [](PensionEntries& e) { e.AgePayableYrs = QStringLiteral("98"); }, 0, "" },
+        { "payable age 99", [](PensionEntries& e) { e.AgePayableYrs = QStringLiteral("99"); }, 3, "AgePayableYrs" },
+        { "months 12", [](PensionEntries& e) { e.CurrentAgeMos = QStringLiteral("12"); }, 0, "" },
+        { "months 13", [](PensionEntries& e) { e.CurrentAgeMos = QStringLiteral("13"); }, 2, "CurrentAgeMos" },
+        { "empty months", [](PensionEntries& e) { e.AgePayableMos = QString(); }, 0, "" },
+        { "payable months 13", [](PensionEntries& e) { e.AgePayableMos = QStringLiteral("13"); }, 4, "AgePayableMos" },
+        { "at death ignores end boxes",
+            [](PensionEntries& e) {
+                e.AgeTerminateYrs = QStringLiteral("x");
+                e.AgeTerminateMos = QStringLiteral("99");
+            },
+            0, "" },
+        { "end age 60",
+            [](PensionEntries& e) {
+                e.AtDeath = false;
+                e.AgeTerminateYrs = QStringLiteral("60");
+            },
+            0, "" },
+        { "end age 1",
+            [](PensionEntries& e) {
+                e.AtDeath = false;
+                e.AgeTerminateYrs = QStringLiteral("1");
+            },
+            6, "AgeTerminateYrs" },
+        { "end months 13",
+            [](PensionEntries& e) {
+                e.AtDeath = false;
+                e.AgeTerminateYrs = QStringLiteral("70");
+                e.AgeTerminateMos = QStringLiteral("13");
+            },
+            7, "AgeTerminateMos" },
+        { "no sex", [](PensionEntries& e) { e.SexMale = false; }, 10, "" },
+        { "no race",
+            [](PensionEntries& e) {
+                e.ModelGenderOnly = false;
+                e.ModelDB = true;
+            },
+            11, "" },
+        { "pension with dollars and commas", [](PensionEntries& e) { e.PensionAmount = QStringLiteral("$1,440.50"); }, 0, "" },
+        { "negative pension", [](PensionEntries& e) { e.PensionAmount = QStringLiteral("-250"); }, 0, "" },
+        { "zero pension", [](PensionEntries& e) { e.PensionAmount = QStringLiteral("0"); }, 0, "" },
+        { "blank pension", [](PensionEntries& e) { e.PensionAmount = QStringLiteral(" "); }, 12, "PensionAmount" },
+        { "discount 1", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("1"); }, 13, "DiscountRate" },
+        { "discount 5", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("5"); }, 13, "DiscountRate" },
+        { "discount 0", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("0"); }, 0, "" },
+        { "tax 0", [](PensionEntries& e) { e.TaxRate = QStringLiteral("0"); }, 0, "" },
+        { "tax 1", [](PensionEntries& e) { e.TaxRate = QStringLiteral("1"); }, 14, "TaxRate" },
+    };
+    for (const Case& c : cases) {
+        PensionEntries e = example();
+        c.change(e);
+        CalculatorsValues kept;
+        const PensionEntryCheck check = CheckPensionEntries(e, kept);
+        EXPECT_EQ(check.step, c.step) << c.what;
+        EXPECT_EQ(check.focus, QString::fromLatin1(c.focus)) << c.what;
+        EXPECT_EQ(check.message.isEmpty(), c.step == 0) << c.what;
+    }
+}
+
+TEST(DefinedBenefit, WhatTheCheckKeeps)
+{
+    PensionEntries e = example();
+    e.CurrentAgeYrs = QStringLiteral("64.9");
+    e.PensionAmount = QStringLiteral("$1,440.50");
+    e.DiscountRate = QStringLiteral(".045");
+    e.HolderName = QStringLiteral("A. Holder");
+    CalculatorsValues kept;
+    ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
+    EXPECT_EQ(kept.HolderAgeYears, 64.f);
+    EXPECT_EQ(kept.MonthlyPension, 1440.5);
+    EXPECT_EQ(kept.PensionDiscountRate, 0.045f);
+    EXPECT_EQ(kept.HolderRace, QStringLiteral("arace"));
+    EXPECT_EQ(kept.HolderSex, QStringLiteral("m"));
+    EXPECT_EQ(kept.LifeTableModel, 1);
+    EXPECT_EQ(kept.PensionHolderName, QStringLiteral("A. Holder"));
+    EXPECT_EQ(kept.TerminationAgeYears, 0.f);
+
+    // By race: the race option gives the code.
+    e.ModelGenderOnly = false;
+    e.ModelDB = true;
+    e.RaceHispanic = true;
+    e.SexMale = false;
+    e.SexFemale = true;
+    ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
+    EXPECT_EQ(kept.HolderRace, QStringLiteral("h"));
+    EXPECT_EQ(kept.HolderSex, QStringLiteral("f"));
+    EXPECT_EQ(kept.LifeTableModel, 2);
+
+    // A refusal keeps what passed before it.
+    e.CurrentAgeYrs = QStringLiteral("70");
+    e.DiscountRate = QStringLiteral("2");
+    EXPECT_EQ(CheckPensionEntries(e, kept).step, 13);
+    EXPECT_EQ(kept.HolderAgeYears, 70.f);
+    EXPECT_EQ(kept.PensionDiscountRate, 0.045f);
+}
+
+TEST(DefinedBenefit, TheRemoverKeepsBlanks)
+{
+    struct Case {
+        const char* in;
+        const char* kept;
+        int nuls;
+    };
+    for (const Case c : { Case { "$1,234.50", "1234.50", 2 }, Case { "$$5", "5", 2 }, Case { "1 000", "1 000", 0 },
+             Case { "12", "12", 0 }, Case { "", "", 0 } }) {
+        QString text = QString::fromLatin1(c.in);
+        RemovePensionCurrencyChars(text);
+        EXPECT_EQ(text, QString::fromLatin1(c.kept) + QString(c.nuls, QChar(0))) << c.in;
+    }
+}
