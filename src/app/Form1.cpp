@@ -623,6 +623,7 @@ void Form1::connectHandlers()
     AssetIndex->onClick([]() { AssetValuationIndex(); });
     CC320->onClick([]() { CourtFormCC320(); });
     VS->onClick([]() { CourtFormFOC23(); });
+    DB->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form7")); });
     FinCalc->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("FormFin")); });
     BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
     Colors->onClick([]() { ShowButtonColorPicker(); });

@@ -14,6 +14,30 @@ std::vector<CalculatorFrameRow> makeRows()
 {
     std::vector<CalculatorFrameRow> rows;
 
+    CalculatorFrameRow db;
+    db.form = QStringLiteral("Form7");
+    db.caption = QStringLiteral("Defined Benefit Plans");
+    db.designWidth = 11955;
+    db.designHeight = 7890;
+    db.fileMenu = QStringLiteral("FIle");
+    db.fileCaption = QStringLiteral("     File");
+    db.quitCommand = QStringLiteral("QuitProgram");
+    db.imageCommand = QStringLiteral("PrintScreenImage");
+    db.separator = QStringLiteral("line2");
+    db.returnButton = QStringLiteral("Return");
+    db.returnFrame = QStringLiteral("Frame14");
+    db.about = { { QStringLiteral("About"), QStringLiteral("Form8") } };
+    db.imageSource = 7;
+    db.hiddenForImage = { QStringLiteral("About"), QStringLiteral("Return"), QStringLiteral("RunDBReport") };
+    db.tradeMark = true;
+    db.whitened = numbered("Frame", 1, 19) + numbered("Label", 1, 7)
+        + QStringList { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"),
+              QStringLiteral("Yrs"), QStringLiteral("Months"), QStringLiteral("ModelGenderOnly"),
+              QStringLiteral("ModelDB"), QStringLiteral("AtDeath"), QStringLiteral("AtAge"),
+              QStringLiteral("RaceBlack"), QStringLiteral("RaceWhite"), QStringLiteral("RaceHispanic"),
+              QStringLiteral("SexMale"), QStringLiteral("SexFemale") };
+    rows.push_back(db);
+
     CalculatorFrameRow fin;
     fin.form = QStringLiteral("FormFin");
     fin.caption = QStringLiteral("Financial Calculations");
@@ -82,6 +106,7 @@ const CalculatorFrameRow* FindCalculatorFrameRow(const QString& form)
 const AboutWindowRow* FindAboutWindowRow(const QString& form)
 {
     static const std::vector<AboutWindowRow> rows = {
+        { QStringLiteral("Form8"), QStringLiteral("About Defined Benefit Plans"), 6840, 6870, 90, 150, 6630, 6585 },
         { QStringLiteral("Form19"), QStringLiteral("About Business Valuation (Excess Earnings Method)"), 7845, 6900, 90,
             120, 7635, 6705 },
     };

@@ -4,6 +4,8 @@
 #include "app/Form1.h"
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
+#include "calculators/Form7.h"
+#include "calculators/Form8.h"
 #include "calculators/FormFin.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
@@ -27,6 +29,8 @@ const CalculatorFrameRow& rowOf(const QString& name)
 const std::map<QString, std::function<VbForm&()>>& windowLoaders()
 {
     static const std::map<QString, std::function<VbForm&()>> loaders = {
+        { QStringLiteral("Form7"), []() -> VbForm& { return forms().get<Form7>(); } },
+        { QStringLiteral("Form8"), []() -> VbForm& { return forms().get<Form8>(); } },
         { QStringLiteral("FormFin"), []() -> VbForm& { return forms().get<FormFin>(); } },
         { QStringLiteral("Form21"), []() -> VbForm& { return forms().get<Form21>(); } },
         { QStringLiteral("Form19"), []() -> VbForm& { return forms().get<Form19>(); } },

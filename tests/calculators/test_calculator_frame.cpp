@@ -4,6 +4,7 @@
 #include "calculators/CalculatorWindow.h"
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
+#include "calculators/Form8.h"
 #include "calculators/FormFin.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
@@ -45,7 +46,7 @@ VbForm& callerWindow(int16_t code)
     }
 }
 
-const QStringList kCalculators = { QStringLiteral("FormFin"), QStringLiteral("Form21") };
+const QStringList kCalculators = { QStringLiteral("Form7"), QStringLiteral("FormFin"), QStringLiteral("Form21") };
 
 } // namespace
 
@@ -60,7 +61,8 @@ TEST(CalculatorFrame, TheMenusOfEachWindow)
         const char* image;
         const char* separator;
     };
-    for (const Case c : { Case { "FormFin", "Financial Calculations", "File", "Quit", "PrintScreen", "anotherline" },
+    for (const Case c : { Case { "Form7", "Defined Benefit Plans", "FIle", "QuitProgram", "PrintScreenImage", "line2" },
+             Case { "FormFin", "Financial Calculations", "File", "Quit", "PrintScreen", "anotherline" },
              Case { "Form21", "Professional Practice/Sole Proprietorship Business Valuation Model", "File", "Quit",
                  "PrintTheScreen", "dividieit" } }) {
         CalculatorWindow& w = open(QString::fromLatin1(c.form));
@@ -68,7 +70,8 @@ TEST(CalculatorFrame, TheMenusOfEachWindow)
         EXPECT_EQ(w.Caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(w.WindowState(), VbForm::State::Maximized);
         EXPECT_EQ(w.FileMenu->name(), QString::fromLatin1(c.file));
-        EXPECT_EQ(w.FileMenu->action()->text(), QStringLiteral("File"));
+        EXPECT_EQ(w.FileMenu->action()->text(),
+            w.Name() == QStringLiteral("Form7") ? QStringLiteral("     File") : QStringLiteral("File"));
         EXPECT_EQ(w.QuitCommand->name(), QString::fromLatin1(c.quit));
         EXPECT_EQ(w.QuitCommand->action()->text(), QStringLiteral("Quit Program"));
         EXPECT_EQ(w.Print->name(), QStringLiteral("Print"));
@@ -210,6 +213,9 @@ TEST(CalculatorFrame, TheScreenImageHidesWhitensAndRestores)
         EXPECT_TRUE(forms().get<Form6>().isVisible());
         for (const QString& b : row.hiddenForImage)
             EXPECT_FALSE(w.control(b)->Visible()) << b.toStdString();
+        if (row.tradeMark) {
+            EXPECT_TRUE(w.control(QStringLiteral("TradeMark"))->Visible());
+        }
         for (const QString& n : row.whitened) {
             ASSERT_NE(w.control(n), nullptr) << n.toStdString();
             EXPECT_EQ(w.control(n)->BackColor().value(), 0xFFFFFFu) << n.toStdString();
@@ -222,6 +228,9 @@ TEST(CalculatorFrame, TheScreenImageHidesWhitensAndRestores)
         EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
         for (const QString& b : row.hiddenForImage)
             EXPECT_TRUE(w.control(b)->Visible()) << b.toStdString();
+        if (row.tradeMark) {
+            EXPECT_FALSE(w.control(QStringLiteral("TradeMark"))->Visible());
+        }
         for (const QString& n : row.whitened) {
             const bool ownColor = n == QStringLiteral("NetAssets") || n == QStringLiteral("NetEarnings");
             EXPECT_EQ(w.control(n)->BackColor().value(), ownColor ? 0xFFFF80u : shared().FormGreyColor.value())
@@ -253,56 +262,76 @@ TEST(CalculatorFrame, TheTablesNameEveryControlOfTheirWindows)
 
 TEST(CalculatorFrame, AboutShowsTheWholeDocumentAtTwelveTimesTheFontScale)
 {
-    ScriptedUi& u = freshUi();
-    // A scaling adjustment of 0.8 on an 800 x 600 screen makes FontScale 0.8.
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
-    auto& bv = static_cast<Form21&>(open(QStringLiteral("Form21")));
-    bool shown = false;
-    u.modalActions.push_back([&](VbForm& about) {
-        shown = true;
-        EXPECT_EQ(about.Name(), QStringLiteral("Form19"));
-        EXPECT_EQ(about.Caption(), QStringLiteral("About Business Valuation (Excess Earnings Method)"));
-        EXPECT_FLOAT_EQ(shared().FontScale, 0.8f);
-        QTextEdit* e = static_cast<Form19&>(about).RichTextBox1->edit();
-        int fragments = 0;
-        for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                ++fragments;
-                EXPECT_NEAR(it.fragment().charFormat().fontPointSize(), 9.6, 1e-5)
-                    << it.fragment().text().toStdString();
-            }
-        EXPECT_GT(fragments, 10);
-        EXPECT_EQ(e->textCursor().position(), 0);
-        EXPECT_FALSE(e->textCursor().hasSelection());
-        about.close();
-    });
-    bv.About->click();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(u.modalForms, std::vector<QString> { QStringLiteral("Form19") });
-    // Closing unloaded it.
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form19")));
-    EXPECT_TRUE(bv.isVisible());
+    struct Case {
+        const char* calculator;
+        const char* about;
+        const char* caption;
+    };
+    for (const Case c : { Case { "Form21", "Form19", "About Business Valuation (Excess Earnings Method)" },
+             Case { "Form7", "Form8", "About Defined Benefit Plans" } }) {
+        ScriptedUi& u = freshUi();
+        // A scaling adjustment of 0.8 on an 800 x 600 screen makes FontScale 0.8.
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+        CalculatorWindow& w = open(QString::fromLatin1(c.calculator));
+        bool shown = false;
+        u.modalActions.push_back([&](VbForm& about) {
+            shown = true;
+            EXPECT_EQ(about.Name(), QString::fromLatin1(c.about));
+            EXPECT_EQ(about.Caption(), QString::fromLatin1(c.caption));
+            EXPECT_FLOAT_EQ(shared().FontScale, 0.8f);
+            QTextEdit* e = static_cast<AboutWindow&>(about).RichTextBox1->edit();
+            int fragments = 0;
+            for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    ++fragments;
+                    EXPECT_NEAR(it.fragment().charFormat().fontPointSize(), 9.6, 1e-5)
+                        << it.fragment().text().toStdString();
+                }
+            EXPECT_GT(fragments, 10);
+            EXPECT_EQ(e->textCursor().position(), 0);
+            EXPECT_FALSE(e->textCursor().hasSelection());
+            about.close();
+        });
+        w.ctl<VbButton>(QStringLiteral("About"))->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(u.modalForms, std::vector<QString> { QString::fromLatin1(c.about) });
+        // Closing unloaded it.
+        EXPECT_FALSE(IsFormLoaded(QString::fromLatin1(c.about)));
+        EXPECT_TRUE(w.isVisible());
+    }
 }
 
-TEST(CalculatorFrame, TheStoredAboutDocumentIsTenPoint)
+TEST(CalculatorFrame, TheStoredAboutDocuments)
 {
     freshUi();
-    Form19& about = forms().get<Form19>();
-    QTextEdit* e = about.RichTextBox1->edit();
-    const QTextBlock first = e->document()->begin();
-    ASSERT_TRUE(first.isValid());
-    EXPECT_NEAR(first.charFormat().fontPointSize(), 10, 1e-6);
+    // Form19: 10 points, no colours.
+    QTextEdit* e = forms().get<Form19>().RichTextBox1->edit();
+    EXPECT_NEAR(e->document()->begin().charFormat().fontPointSize(), 10, 1e-6);
     EXPECT_TRUE(e->toPlainText().contains(QStringLiteral("does not replace")));
+    // Form8: 12 points, headings centred, bold and blue; it names its tables.
+    QTextEdit* d = forms().get<Form8>().RichTextBox1->edit();
+    const QTextBlock heading = d->document()->begin();
+    EXPECT_NEAR(heading.charFormat().fontPointSize(), 12, 1e-6);
+    EXPECT_EQ(heading.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(heading.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(heading.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(d->toPlainText().contains(QStringLiteral("United States Life Tables, 2017")));
 }
 
 TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
 {
+    auto caseCommand = [](Form1& f, const QString& name) {
+        return name == QStringLiteral("Form7") ? f.DB : name == QStringLiteral("FormFin") ? f.FinCalc : f.BV;
+    };
+    auto resultCommand = [](Form5& f, const QString& name) {
+        return name == QStringLiteral("Form7") ? f.DB : name == QStringLiteral("FormFin") ? f.Finn : f.BV;
+    };
     // From the case window's Tools menu.
     for (const QString& name : kCalculators) {
         freshUi();
         Form1& caseWindow = forms().get<Form1>();
         caseWindow.Show();
-        (name == QStringLiteral("FormFin") ? caseWindow.FinCalc : caseWindow.BV)->click();
+        caseCommand(caseWindow, name)->click();
         EXPECT_EQ(shared().CalculatorCaller, 1);
         ASSERT_TRUE(IsFormLoaded(name));
         EXPECT_TRUE(forms().find(name)->isVisible());
@@ -314,7 +343,7 @@ TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
         UseCalculatorWindows();
         Form5& result = forms().get<Form5>();
         result.Show();
-        (name == QStringLiteral("FormFin") ? result.Finn : result.BV)->click();
+        resultCommand(result, name)->click();
         EXPECT_EQ(shared().CalculatorCaller, 5);
         ASSERT_TRUE(IsFormLoaded(name));
         EXPECT_TRUE(forms().find(name)->isVisible());
