@@ -206,6 +206,22 @@ TEST_F(AlimonyWindow, TipsAreFoldedForTheFirstRunAndPutBack)
     EXPECT_EQ(Lines(*r.Picture6).last(), QStringLiteral(" Net Income $63,764"));
 }
 
+// Taxed to the payer with tips: the folded first run is the case without tips,
+// whose payee-taxed nets give the claimant 38,311 of 101,999; that share
+// stays for the second run, whose nets without alimony are 26,003 (federal
+// 890 on 8,900 taxable after the tips deduction, Michigan 812) and 75,181:
+// 38,311 / 101,999 x 101,184 - 26,003 = 12,001.88.
+TEST_F(AlimonyWindow, TaxedToThePayerKeepsTheFirstRunsShare)
+{
+    Form3& r = Run(false, true);
+    EXPECT_NEAR(shared().AlimonyAward, 12'001.88f, 0.01);
+    EXPECT_EQ(Lines(*r.Picture3),
+        QStringList { QStringLiteral(" Recommended Alimony Is $12,002 Per Year  Or  $1,000 Per Month.") });
+    EXPECT_EQ(Lines(*r.Picture5).last(), QStringLiteral(" Net Income$38,005"));
+    EXPECT_EQ(Lines(*r.Picture6).last(), QStringLiteral(" Net Income $63,179"));
+    EXPECT_EQ(Lines(*r.Picture5).value(4), QStringLiteral(" Federal Tax-$890"));
+}
+
 TEST_F(AlimonyWindow, SameAwardRightAfterStartUpAsAfterAChildSupportRun)
 {
     // Nothing computed before: the first press gives the worked award.
