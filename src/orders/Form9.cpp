@@ -127,11 +127,11 @@ void Form9::Form_MouseMove()
 
 void Form9::Form_Unload(int& cancel)
 {
-    UnhookMouseWheel(this);
-    // The sheet never closes on its own: the program quits, or it stays.
+    // The sheet never closes on its own: the program quits, or it stays, and
+    // then keeps its wheel.
     cancel = 1;
-    if (shared().QuitConfirmed == 1) return;
-    AskToQuitProgram();
+    if (shared().QuitConfirmed != 1) AskToQuitProgram();
+    if (shared().QuitConfirmed == 1) UnhookMouseWheel(this);
 }
 
 // ---------------------------------------------------------------- commands

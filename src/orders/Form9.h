@@ -50,6 +50,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    // Reads the wheel's direction; the wheel hook sends a move for each turn.
     void Form_MouseMove();
 
     void SaveWorksheet_Click();

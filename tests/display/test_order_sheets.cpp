@@ -1,0 +1,177 @@
+// The child support order sheet's start-up fitting on several screens, and
+// its wheel scrolling in the container.
+#include "ScriptedUi.h"
+
+#include "childsupport/ResultWindowLinks.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/MouseScroll.h"
+#include "display/OrderSheetFitting.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+struct Fitted {
+    float boxWidth, reasonWidth, h, v, f;
+};
+
+Fitted FitOnScreen(int width, int height, const char* monAdj)
+{
+    ScriptedUi& u = freshUi();
+    orderLinks() = OrderLinks{};
+    u.screenInfo = {width, height, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(monAdj));
+    ApplyUCSOFormSettings();
+    Form9& sheet = forms().get<Form9>();
+    const auto& s = shared();
+    return {sheet.OtherText->Width(), sheet.Reason[2]->Width(), s.HorizontalScale, s.VerticalScale, s.FontScale};
+}
+
+// The sample's width in Tahoma at the given pixel size, measured apart from the program.
+double SampleTwips(int pixels)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(pixels);
+    return QFontMetricsF(f).horizontalAdvance(QString::fromLatin1(OrderBoxSampleText)) * 15.0;
+}
+
+TEST(OrderSheetFitting, BoxesFollowTheFontNotTheHorizontalScale)
+{
+    // 8.25 points is 11 pixels at 96 dpi.
+    const Fitted plain = FitOnScreen(800, 600, "1");
+    EXPECT_NEAR(plain.boxWidth, 340 + SampleTwips(11), 0.01);
+    const Fitted halved = FitOnScreen(1600, 1200, "0.5");
+    EXPECT_FLOAT_EQ(halved.f, 1);
+    EXPECT_FLOAT_EQ(halved.boxWidth, plain.boxWidth);
+
+    // One font scale (1.8), two horizontal scales: the same boxes.
+    const Fitted wide = FitOnScreen(1920, 1080, "1");
+    const Fitted square = FitOnScreen(1440, 1080, "1");
+    EXPECT_FLOAT_EQ(wide.f, 1.8f);
+    EXPECT_FLOAT_EQ(square.f, 1.8f);
+    EXPECT_NE(wide.h, square.h);
+    EXPECT_FLOAT_EQ(wide.boxWidth, square.boxWidth);
+    EXPECT_FLOAT_EQ(wide.reasonWidth, wide.boxWidth);
+    // 8.25 x 1.8 = 14.85 points, 19.8 pixels drawn as 20.
+    EXPECT_NEAR(wide.boxWidth, 340 + SampleTwips(20), 0.01);
+
+    // A font scale below 1 narrows them with the font: 8.25 x 0.75 points, 8 pixels.
+    const Fitted small = FitOnScreen(800, 600, "0.75");
+    EXPECT_LT(small.boxWidth, plain.boxWidth);
+    EXPECT_NEAR(small.boxWidth, 340 + SampleTwips(8), 0.01);
+}
+
+TEST(OrderSheetFitting, SheetFontLinesPlaceAndContainer)
+{
+    FitOnScreen(1024, 768, "1");
+    Form9& sheet = forms().get<Form9>();
+    const auto& s = shared();
+    EXPECT_EQ(s.OrderFormFont.Name, QStringLiteral("Tahoma"));
+    EXPECT_FLOAT_EQ(s.OrderFormFont.Size, 10);
+    EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 1.28f);
+    EXPECT_EQ(sheet.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_FLOAT_EQ(sheet.Left(), 0);
+    EXPECT_FLOAT_EQ(sheet.Top(), 0);
+
+    // L(1) and L(7) from their design ends; there is no L(0).
+    EXPECT_EQ(sheet.control(QStringLiteral("L"), 0), nullptr);
+    auto* first = sheet.ctl<VbLine>(QStringLiteral("L"), 1);
+    auto* last = sheet.ctl<VbLine>(QStringLiteral("L"), 7);
+    ASSERT_TRUE(first && last);
+    EXPECT_FLOAT_EQ(first->X1, 5460 * 1.28f);
+    EXPECT_FLOAT_EQ(first->Y1, 43320 * 1.28f);
+    EXPECT_FLOAT_EQ(first->X2, 10920 * 1.28f);
+    EXPECT_FLOAT_EQ(last->X1, 6720 * 1.28f);
+    EXPECT_FLOAT_EQ(last->Y2, 46440 * 1.28f);
+
+    MDIForm1& container = forms().get<MDIForm1>();
+    EXPECT_FLOAT_EQ(container.Width(), container.design().width * 1.28f);
+    EXPECT_FLOAT_EQ(container.Height(), container.design().height * 1.28f);
+    EXPECT_FLOAT_EQ(container.Picture1->Height(), container.Picture1->design().height * 1.28f);
+}
+
+// The sheet in its container as "Run UCSO" shows it.
+class SheetWheel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u = &freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUCSOFormSettings();
+        UseOrderSheets();
+        resultWindowLinks().runUCSO();
+        sheet = &forms().get<Form9>();
+        bar = forms().get<MDIForm1>().clientArea()->verticalScrollBar();
+        bar->setValue(bar->singleStep() * 10);
+        for (VbControl* c : sheet->controls())
+            if (auto* b = dynamic_cast<VbTextBox*>(c); b && !line) line = b;
+    }
+    void TearDown() override { orderLinks() = OrderLinks{}; }
+    static void turn(QWidget* w, int delta)
+    {
+        QWheelEvent e(QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    ScriptedUi* u = nullptr;
+    Form9* sheet = nullptr;
+    QScrollBar* bar = nullptr;
+    VbTextBox* line = nullptr;
+};
+
+TEST_F(SheetWheel, OneLinePerTurnOverItsLabelsAndBoxes)
+{
+    ASSERT_TRUE(line);
+    QWidget* label = sheet->control(QStringLiteral("Label1"))->widget();
+    const int step = bar->singleStep();
+    struct Case {
+        QWidget* target;
+        int delta, lines;
+    };
+    for (const Case& c : {Case{label, 120, -1}, Case{label, 240, -1}, Case{label, -120, 1}, Case{line->edit(), -120, 1},
+             Case{line->edit(), 120, -1}}) {
+        const int before = bar->value();
+        turn(c.target, c.delta);
+        EXPECT_EQ(bar->value(), before + c.lines * step) << c.delta;
+    }
+
+    // "Other" full of text scrolls its own lines and leaves the sheet.
+    QString text;
+    for (int i = 0; i < 60; ++i) text += QStringLiteral("Line %1\n").arg(i);
+    sheet->OtherText->setText(text);
+    QCoreApplication::processEvents();
+    const int before = bar->value();
+    turn(sheet->OtherText->edit()->viewport(), -120);
+    EXPECT_EQ(bar->value(), before);
+    EXPECT_GT(sheet->OtherText->edit()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
+{
+    ASSERT_TRUE(line);
+    u->answers = {QStringLiteral("No")};
+    EXPECT_FALSE(forms().unload(*sheet, 0));
+    EXPECT_EQ(u->messages.size(), 1u);
+    const int before = bar->value();
+    turn(line->edit(), -120);
+    EXPECT_EQ(bar->value(), before + bar->singleStep());
+
+    // Yes: the sheet goes with the program and gives up the wheel.
+    u->answers = {QStringLiteral("Yes")};
+    forms().unload(*sheet, 0);
+    EXPECT_TRUE(u->ended);
+    const int after = bar->value();
+    turn(line->edit(), -120);
+    EXPECT_EQ(bar->value(), after);
+    EXPECT_EQ(GetWheelDirection(sheet), 0);
+}
+}
