@@ -130,9 +130,12 @@ Form20::Form20() : VbForm(QStringLiteral("Form20"))
 {
     setDesign(0, 0, 6885, 4680);
     centred = true;
+    // Laid out to the inside: the last frame fits whole below the title bar.
+    clientDesign = true;
     setCaption(QStringLiteral("Button Color Picker"));
     setBackColor(VbColor(0x404040));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     auto frame = [this](const char* name, TwipsRect r, const char* caption) {
         return add<VbFrame>(CtlSpec{QString::fromLatin1(name), -1, r, 9.75f, true}, QString::fromLatin1(caption));
     };
@@ -162,7 +165,10 @@ Form20::Form20() : VbForm(QStringLiteral("Form20"))
         b->setForeColor(Colors::ButtonText);
         b->setStyleProperty(QStringLiteral("BorderStyle"), QStringLiteral("3"));
         b->setStyleProperty(QStringLiteral("ThemeColor"), colorText(VbColor(8421504)));
+        b->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // A press on a sample is a press on the colour button beneath it.
+    for (VbPictureBox* p : {Picture1, Picture2, Picture3}) p->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetDefault = add<VbButton>(CtlSpec{QStringLiteral("SetDefault"), -1, {870, 990, 4995, 375}, 8.25f, false, Frame5},
         QStringLiteral("Click To ReSet To The Original Button Colors And Style"), false);
 

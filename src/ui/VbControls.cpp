@@ -641,7 +641,9 @@ protected:
         }
         p.setPen(isEnabled() ? resolveColor(owner_->ForeColor()) : QColor(128, 128, 128));
         p.setFont(font());
-        p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+        // A left caption keeps clear of the button's edge as a centred one does of both.
+        const int inset = owner_->captionAlignment() & Qt::AlignLeft ? 10 : 3;
+        p.drawText(rect().adjusted(inset, 1, -3, -1), owner_->captionAlignment() | Qt::TextWordWrap, text());
         if (hasFocus()) {
             p.setPen(QPen(theme, 1, Qt::DotLine));
             p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);

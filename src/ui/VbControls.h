@@ -282,6 +282,9 @@ public:
     VbColor ThemeColor() const { return theme_; }
     bool UseVisualStyles() const { return visualStyles_; }
     int BorderStyle() const { return borderStyle_; }
+    // Where a styled button draws its caption; centred unless set.
+    Qt::Alignment captionAlignment() const { return captionAlign_; }
+    void setCaptionAlignment(Qt::Alignment a) { captionAlign_ = a; button_->update(); }
 
 private:
     friend class StyledButtonWidget;
@@ -290,6 +293,7 @@ private:
     VbColor theme_ = VbColor(8421504);
     bool visualStyles_ = false;
     int borderStyle_ = 5;
+    Qt::Alignment captionAlign_ = Qt::AlignCenter;
 };
 
 class VbImage : public VbControl {

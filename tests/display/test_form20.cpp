@@ -460,3 +460,32 @@ TEST(ScreenSchemes, AButtonColourOfTheProgramFaceIsSavedAsTheSystemFace)
     EXPECT_EQ(setting("BackColor"), QStringLiteral("-2147483633"));
 }
 }
+
+#include "app/Startup.h"
+
+namespace {
+TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
+{
+    freshUi();
+    firstStartSettings();
+    save("ScreenDefault", "qv");
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    InitScreenAndForms();
+    Form20* p = dynamic_cast<Form20*>(forms().find(QStringLiteral("Form20")));
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(p->FormWin->Value());
+    EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
+    EXPECT_EQ(shared().FormGreyColor, Colors::ButtonFace);
+    // Loaded by the picker before their own fitting, still fitted once from design.
+    Form25& pension = forms().get<Form25>();
+    Form16& parenting = forms().get<Form16>();
+    EXPECT_FLOAT_EQ(pension.Width(), pension.design().width * 0.8f);
+    EXPECT_EQ(parenting.BackColor(), Colors::ButtonFace);
+    const QColor face = resolveColor(Colors::ButtonFace);
+    for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())}) {
+        EXPECT_TRUE(IsTabHooked(*f->SSTab1));
+        EXPECT_EQ(GetTabColor(*f->SSTab1), VbColor::fromRgb(face.red(), face.green(), face.blue()));
+    }
+}
+}
