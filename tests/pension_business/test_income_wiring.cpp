@@ -10,6 +10,7 @@
 #include "pension_business/PensionDialog.h"
 
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,5 +217,64 @@ TEST(IncomeWiring, ClosingTheIncomeWindowDerivesTheBusinessIncomesFromYearlyWage
     EXPECT_EQ(shared().ClaimWagesPlusSCorpWages, 72000);
     EXPECT_EQ(shared().ClaimShortTermPlusPassThru, 16200);
     EXPECT_EQ(shared().ClaimIncomeSubjectToSE, 0);
+}
+
+TEST(IncomeWiring, AmountsPastTheSingleRangeAreRefusedInTheIncomePensionAndBusinessBoxes)
+{
+    for (const char* huge : { "1e39", "-1e39" }) {
+        ScriptedUi& u = freshUi();
+        Form1& caseWindow = forms().get<Form1>();
+        IncomeForm& w = IncomeFormOf(0);
+        PensionDialog& d = PensionDialogOf(0);
+        BusinessDialog& b = BusinessDialogOf(0);
+        w.Yearly_Click();
+        userTypes(w.box(I::Earned, 0), QStringLiteral("50000"));
+        w.AddIncomeVars(0);
+        const QString gross = caseWindow.ClaimGrossInc->Text();
+        EXPECT_EQ(gross, QStringLiteral("$ 50,000")) << huge;
+
+        struct Box {
+            VbTextBox* box;
+            const char* before;
+            const float* value;
+            const char* entry;
+        };
+        const Box boxes[] = {
+            { w.box(I::Earned, 0), "$ 50,000.00", &shared().ClaimWages, "Earned Wages and Salaries Subject to FICA" },
+            { d.PrivatePension[0], "1200", &shared().ClaimPrivatePension, "" },
+            { b.CWages[0], "300", &shared().ClaimBusCWages, "" },
+        };
+        for (const Box& x : boxes) {
+            if (x.box != w.box(I::Earned, 0)) userTypes(x.box, QString::fromLatin1(x.before));
+            const float kept = *x.value;
+            const std::size_t shown = u.messages.size();
+            userTypes(x.box, QString::fromLatin1(huge));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(u.messages.size(), shown + 1) << huge << " " << x.before;
+            EXPECT_EQ(u.messages.back().title, QStringLiteral("Entry Error"));
+            EXPECT_TRUE(u.messages.back().text.startsWith(QStringLiteral("Please ReEnter \"") + QString::fromLatin1(x.entry)))
+                << qPrintable(u.messages.back().text);
+            EXPECT_EQ(x.box->Text(), QString::fromLatin1(x.before)) << huge;
+            EXPECT_EQ(*x.value, kept) << huge << " " << x.before;
+            EXPECT_TRUE(std::isfinite(*x.value));
+        }
+        w.AddIncomeVars(0);
+        EXPECT_EQ(caseWindow.ClaimGrossInc->Text(), gross) << huge;
+        EXPECT_EQ(shared().ClaimTotalIncome, 50000) << huge;
+        for (const auto& m : u.messages) EXPECT_FALSE(m.text.contains(QStringLiteral("Inf")));
+    }
+}
+
+TEST(IncomeWiring, TheLargestSingleAmountsStillCount)
+{
+    freshUi();
+    IncomeForm& w = IncomeFormOf(1);
+    PensionDialog& d = PensionDialogOf(1);
+    w.Yearly_Click();
+    userTypes(w.box(I::Earned, 0), QStringLiteral("3.4e38"));
+    userTypes(d.PrivatePension[0], QStringLiteral("-3.4e38"));
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(shared().PayerWages, 3.4e38f);
+    EXPECT_FLOAT_EQ(shared().PayerPrivatePension, -3.4e38f);
 }
 }
