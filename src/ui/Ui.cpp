@@ -1,4 +1,5 @@
 #include "ui/Ui.h"
+#include "ui/Printers.h"
 #include "ui/VbForm.h"
 
 #include <QApplication>
@@ -102,22 +103,27 @@ public:
     }
     QPrinter& printer() override
     {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        if (!printer_) {
+            // Without an installed printer the PDF printer is the default.
+            const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+            printer_ = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
+            if (installed.isNull()) SelectPrinter(*printer_, PdfPrinterName());
+        }
         return *printer_;
     }
     bool printerDialog(QWidget* parent, bool pageRangeOneToOne) override
     {
         QPrintDialog d(&printer(), parent);
         d.setOption(QAbstractPrintDialog::PrintSelection, false);
-        d.setOption(QAbstractPrintDialog::PrintToFile, false);
+        // Qt's dialog has no print-to-file box; this option is what lists its
+        // PDF printer, whose file name the dialog asks for.
+        d.setOption(QAbstractPrintDialog::PrintToFile, true);
         if (pageRangeOneToOne) d.setMinMax(1, 1);
         return d.exec() == QDialog::Accepted;
     }
     bool printerSetupDialog(QWidget* parent) override
     {
-        QPrintDialog d(&printer(), parent);
-        d.setOption(QAbstractPrintDialog::PrintToFile, false);
-        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        PrinterSetupForm d(printer(), PrinterNames(), parent);
         return d.exec() == QDialog::Accepted;
     }
     bool chooseColor(QWidget* parent, uint32_t& color) override

@@ -55,11 +55,14 @@ public:
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     virtual QString browseForFolder(const QString& prompt, const QString& start) = 0;
 
-    // The one current printer of the program; starts as the system default.
+    // The one current printer of the program; starts as the system default,
+    // the PDF printer when none is installed (ui/Printers.h).
     virtual QPrinter& printer() = 0;
-    // The printer dialog on the current printer; false when cancelled.
+    // The printer dialog on the current printer, the PDF printer in its list;
+    // false when cancelled.
     virtual bool printerDialog(QWidget* parent, bool pageRangeOneToOne) = 0;
-    // The printer set-up dialog choosing the current printer; false when cancelled.
+    // The printer set-up form (ui/Printers.h) choosing the current printer
+    // and its paper without printing; false when cancelled.
     virtual bool printerSetupDialog(QWidget* parent) = 0;
     // Colour choice (&H00BBGGRR in and out); false when cancelled.
     virtual bool chooseColor(QWidget* parent, uint32_t& color) = 0;

@@ -6,8 +6,13 @@
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
 #include "reports/DirectPrinter.h"
+#include "ui/Printers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QPrinter>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -188,4 +193,32 @@ TEST(ParentingTimePrintout, FailuresAreReportedNamingThePrinter)
         EXPECT_EQ(p.u.messages[0].title, QStringLiteral("Printer Error"));
         EXPECT_TRUE(p.u.messages[0].text.contains(QStringLiteral("time.pdf")));
     }
+}
+
+// With no printer installed the real dialogs still print: the PDF printer is
+// the default, the print dialog lists it with the file to write, and the
+// page is the one paper would get.
+TEST(ParentingTimePrintout, ThePdfPrinterOfTheRealDialogsKeepsThePage)
+{
+    Printout p(1, {"182.5"});
+    setUi(makeQtUi());
+    resetPrinterState();
+    QPrinter& printer = ui().printer();
+    SelectPrinter(printer, PdfPrinterName());
+    const QString path = p.dir.filePath(QStringLiteral("kept.pdf"));
+    printer.setOutputFileName(path);
+    QString dialogTitle;
+    QTimer::singleShot(0, [&dialogTitle]() {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogTitle = d->windowTitle();
+            d->accept();
+        }
+    });
+    p.f.PrintParentingTime->click();
+    EXPECT_EQ(dialogTitle, QStringLiteral("Print"));
+    ASSERT_TRUE(QFile::exists(path));
+    const QString text = PdfLayoutText(path).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Only Child 182.5 182.5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1 Child .500 .500"))) << text.toStdString();
+    freshUi();
 }

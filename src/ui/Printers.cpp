@@ -1,0 +1,113 @@
+#include "ui/Printers.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QString PdfPrinterName()
+{
+    // The print dialog's own entry for Qt's PDF output.
+    return QPrintDialog::tr("Print to File (PDF)");
+}
+
+QStringList PrinterNames()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names << PdfPrinterName();
+    return names;
+}
+
+void SelectPrinter(QPrinter& printer, const QString& name)
+{
+    if (name == PdfPrinterName()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        return;
+    }
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(name);
+}
+
+QString SelectedPrinterName(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? PdfPrinterName() : printer.printerName();
+}
+
+namespace {
+// Paper sizes offered when the printer names none of its own (the PDF printer).
+const QPageSize::PageSizeId kPapers[] = { QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
+    QPageSize::Tabloid, QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5 };
+
+void fillPapers(QComboBox* papers, const QString& printerName, const QPageSize& current)
+{
+    papers->clear();
+    QList<QPageSize> sizes;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (!info.isNull()) sizes = info.supportedPageSizes();
+    if (sizes.isEmpty())
+        for (auto id : kPapers) sizes << QPageSize(id);
+    for (const QPageSize& s : sizes) papers->addItem(s.name(), QVariant::fromValue(s));
+    int at = -1;
+    for (int i = 0; i < papers->count() && at < 0; ++i)
+        if (papers->itemData(i).value<QPageSize>().isEquivalentTo(current)) at = i;
+    papers->setCurrentIndex(at < 0 ? 0 : at);
+}
+}
+
+PrinterSetupForm::PrinterSetupForm(QPrinter& printer, const QStringList& printers, QWidget* parent)
+    : QDialog(parent), printer_(printer)
+{
+    setWindowTitle(QStringLiteral("Print Setup"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* printerBox = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* printerForm = new QFormLayout(printerBox);
+    printers_ = new QComboBox(printerBox);
+    printers_->addItems(printers);
+    printers_->setCurrentIndex(std::max(0, int(printers.indexOf(SelectedPrinterName(printer)))));
+    printerForm->addRow(QStringLiteral("&Name:"), printers_);
+    layout->addWidget(printerBox);
+
+    auto* paperRow = new QHBoxLayout;
+    auto* paperBox = new QGroupBox(QStringLiteral("Paper"), this);
+    auto* paperForm = new QFormLayout(paperBox);
+    papers_ = new QComboBox(paperBox);
+    paperForm->addRow(QStringLiteral("Si&ze:"), papers_);
+    paperRow->addWidget(paperBox, 1);
+    auto* orientationBox = new QGroupBox(QStringLiteral("Orientation"), this);
+    auto* orientation = new QVBoxLayout(orientationBox);
+    portrait_ = new QRadioButton(QStringLiteral("P&ortrait"), orientationBox);
+    landscape_ = new QRadioButton(QStringLiteral("L&andscape"), orientationBox);
+    orientation->addWidget(portrait_);
+    orientation->addWidget(landscape_);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+    paperRow->addWidget(orientationBox);
+    layout->addLayout(paperRow);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    fillPapers(papers_, printers_->currentText(), printer.pageLayout().pageSize());
+    connect(printers_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        fillPapers(papers_, name, papers_->currentData().value<QPageSize>());
+    });
+}
+
+void PrinterSetupForm::accept()
+{
+    SelectPrinter(printer_, printers_->currentText());
+    printer_.setPageSize(papers_->currentData().value<QPageSize>());
+    printer_.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QDialog::accept();
+}

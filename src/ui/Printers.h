@@ -1,0 +1,40 @@
+#pragma once
+// The printers a printout can go to: the installed ones, then the PDF
+// printer (Qt's own PDF output; the print dialog asks for the file name), so
+// that every printout can be kept as a PDF file on a machine without a
+// printer, as on a desktop that always has one writing PDF files. And the
+// printer set-up form: the printer and its paper chosen without printing.
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QPrinter;
+class QRadioButton;
+
+// The PDF printer's name in the lists, as the print dialog names it.
+QString PdfPrinterName();
+// The installed printers, then the PDF printer.
+QStringList PrinterNames();
+// Makes the printer print to the named one (the PDF printer included).
+void SelectPrinter(QPrinter& printer, const QString& name);
+// The name of the printer it prints to (the PDF printer's for a PDF file).
+QString SelectedPrinterName(const QPrinter& printer);
+
+// "Print Setup": printer, paper size and orientation, "OK" and "Cancel".
+// OK sets them on the printer; Cancel changes nothing.
+class PrinterSetupForm : public QDialog {
+    Q_OBJECT
+public:
+    PrinterSetupForm(QPrinter& printer, const QStringList& printers, QWidget* parent = nullptr);
+    QComboBox* printerList() const { return printers_; }
+    QComboBox* paperList() const { return papers_; }
+    QRadioButton* portrait() const { return portrait_; }
+    QRadioButton* landscape() const { return landscape_; }
+    void accept() override;
+
+private:
+    QPrinter& printer_;
+    QComboBox* printers_;
+    QComboBox* papers_;
+    QRadioButton *portrait_, *landscape_;
+};
