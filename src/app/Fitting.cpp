@@ -20,11 +20,15 @@ void MeasureScreen()
     s.FontScale = s.HorizontalScale > s.VerticalScale ? s.VerticalScale : s.HorizontalScale;
 }
 
-double ScalingAdjustment()
+double MonAdjSetting()
 {
     const QString text = GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"));
-    if (!IsNumeric(text)) return 1.0;
-    const double v = Val(text);
+    return IsNumeric(text) ? Val(text) : 1.0;
+}
+
+double ScalingAdjustment()
+{
+    const double v = MonAdjSetting();
     return (v < 0.5 || v > 1.0) ? 1.0 : v;
 }
 
@@ -124,6 +128,7 @@ void ApplyFormSettings(VbForm& form)
         c->applyToWidget();
     }
     MapWindowColor(form, scheme);
+    form.fitLabelsBeforeBoxes();
 
     const QString name = form.Name();
     if (name == QStringLiteral("Form5")) {

@@ -9,6 +9,9 @@ class VbControl;
 
 // Screen metrics and scales without the user's adjustment, into the shared values.
 void MeasureScreen();
+// The one reader of the stored "MonAdj": the number its text holds as a
+// whole, taken from its leading characters ("1,0" is 1); 1 when it is no number.
+double MonAdjSetting();
 // The user's adjustment "MonAdj": a number from 0.5 to 1, anything else 1.
 double ScalingAdjustment();
 // Multiplies the three shared scales by the adjustment.

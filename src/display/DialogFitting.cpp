@@ -33,4 +33,5 @@ void ApplyDialogSettings(VbForm& form)
         c->applyToWidget();
     }
     MapWindowColor(form, scheme);
+    form.fitLabelsBeforeBoxes();
 }

@@ -44,6 +44,7 @@ void ApplyTabFormSettings(VbForm& form)
     }
 
     forms().get<Form20>().ApplyButtonStyle(form);
+    form.fitLabelsBeforeBoxes();
 
     if (tab) {
         if (tab->Tab() != 0) tab->setTab(0);

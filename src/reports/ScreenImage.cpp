@@ -27,10 +27,7 @@ std::map<int16_t, ScreenImageSource>& registry()
 // "MonAdj" other than 1 as a number; a text that is no number counts as 1.
 bool AdjustedScreen()
 {
-    const QString text = GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"));
-    double value = 1;
-    if (!ReadNumeric(text, value)) return false;
-    return value != 1.0;
+    return MonAdjSetting() != 1.0;
 }
 }
 

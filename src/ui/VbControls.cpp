@@ -226,6 +226,20 @@ void VbControl::fitHeight(float s)
     cur_.height = Sng(double(design_.height) * s);
     applyGeometry();
 }
+void VbControl::fitWidthTo(float twips)
+{
+    if (!hasGeometry()) return;
+    cur_.width = twips;
+    applyGeometry();
+}
+
+void VbControl::fitHeightTo(float twips)
+{
+    if (!hasGeometry()) return;
+    cur_.height = twips;
+    applyGeometry();
+}
+
 void VbControl::fitFont(float s)
 {
     if (!hasFont()) return;

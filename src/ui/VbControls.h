@@ -78,6 +78,9 @@ public:
     void fitWidth(float scale);
     void fitHeight(float scale);
     void fitFont(float scale);
+    // Fitting only: the current width, the design left as it is.
+    void fitWidthTo(float twips);
+    void fitHeightTo(float twips);
 
     // Font size in points as the font system reads it back (whole pixels).
     float FontSize() const;

@@ -1,5 +1,6 @@
 #include "ui/VbForm.h"
 #include "ui/Ui.h"
+#include "ui/VbTabControl.h"
 
 #include "common/Numbers.h"
 
@@ -245,6 +246,48 @@ void VbForm::closeEvent(QCloseEvent* e)
     // The close box: the same road as an unload by code, but a cancel keeps it.
     e->ignore();
     forms().unload(*this, 0);
+}
+
+void VbForm::fitLabelsBeforeBoxes()
+{
+    const auto lightweight = [](CtlKind k) {
+        return k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape
+            || k == CtlKind::Menu;
+    };
+    // Controls on different pages of a tab control all lie off to the left
+    // together: only those of one page share a row.
+    std::vector<const VbTabControl*> tabs;
+    for (VbControl* c : order_)
+        if (auto* t = dynamic_cast<const VbTabControl*>(c)) tabs.push_back(t);
+    const auto pageOf = [&tabs](const VbControl* c) {
+        for (const VbTabControl* t : tabs)
+            if (const int page = t->pageOf(c); page >= 0) return page;
+        return -1;
+    };
+    for (VbControl* label : order_) {
+        if (label->kind() != CtlKind::Label || !label->widget()) continue;
+        const QWidget* parent = label->widget()->parentWidget();
+        const int page = pageOf(label);
+        const float row = label->Top() + label->Height() / 2;
+        float end = label->Left() + label->Width();
+        for (VbControl* c : order_) {
+            if (lightweight(c->kind()) || !c->widget() || c->widget()->parentWidget() != parent || pageOf(c) != page)
+                continue;
+            if (c->Left() > label->Left() && c->Left() < end && row >= c->Top() && row <= c->Top() + c->Height())
+                end = c->Left();
+        }
+        if (end < label->Left() + label->Width()) label->fitWidthTo(end - label->Left());
+        // A box that starts in the lower half of the caption (a column
+        // caption a twip too deep) ends the caption there.
+        float bottom = label->Top() + label->Height();
+        for (VbControl* c : order_) {
+            if (lightweight(c->kind()) || !c->widget() || c->widget()->parentWidget() != parent || pageOf(c) != page)
+                continue;
+            if (c->Top() >= row && c->Top() < bottom && c->Left() < end && c->Left() + c->Width() > label->Left())
+                bottom = c->Top();
+        }
+        if (bottom < label->Top() + label->Height()) label->fitHeightTo(bottom - label->Top());
+    }
 }
 
 void VbForm::installQuoteFilter()

@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FormScaling,
         ScaleCase{"adj04", 1024, 768, 96, "0.4", 1.28f, 1.28f, 1.28f},
         ScaleCase{"adj12", 1024, 768, 96, "1.2", 1.28f, 1.28f, 1.28f},
         ScaleCase{"adjText", 1024, 768, 96, "abc", 1.28f, 1.28f, 1.28f},
+        ScaleCase{"adjComma", 1024, 768, 96, "1,0", 1.28f, 1.28f, 1.28f},
         ScaleCase{"adj05", 1024, 768, 96, "0.5", 0.64f, 0.64f, 0.64f},
         ScaleCase{"largeFonts800", 800, 600, 120, "1", 0.8f, 0.8f, 0.8f}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -253,7 +253,8 @@ TEST(CaseWindowImage, AnAdjustedScreenIsCapturedInTheNormalStateAndMaximisedAfte
         const char* monAdj;
         bool normalCapture;
     };
-    for (const Case c : {Case{"0.8", true}, Case{"1", false}, Case{"", false}, Case{"abc", false}}) {
+    // "1,0" is 1 for the fitting, so the screen is not adjusted.
+    for (const Case c : {Case{"0.8", true}, Case{"1", false}, Case{"", false}, Case{"abc", false}, Case{"1,0", false}}) {
         ScriptedUi& u = freshUi();
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
         Form1& f = showCaseWindow();
