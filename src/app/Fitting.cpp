@@ -128,7 +128,6 @@ void ApplyFormSettings(VbForm& form)
         c->applyToWidget();
     }
     MapWindowColor(form, scheme);
-    form.fitLabelsBeforeBoxes();
 
     const QString name = form.Name();
     if (name == QStringLiteral("Form5")) {

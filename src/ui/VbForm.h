@@ -98,7 +98,7 @@ public:
     // Fitting only.
     void fitGeometry(float left, float top, float width, float height);
 
-    // Fitting only, after the controls are fitted: a label that reaches
+    // The dialog and tabbed fittings, after the controls are fitted: a label that reaches
     // into a box, button or frame standing right of it on its row ends
     // where that control begins (a left scaled less than the widths lets a
     // label run under its box), so its caption is never hidden; one whose
