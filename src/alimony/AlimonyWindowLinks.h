@@ -16,7 +16,8 @@ struct AlimonyWindowLinks {
     std::function<void()> bonusRun;
     // Fits, themes and shows a financial calculator window by its name;
     // CalculatorCaller is 3 and the result window is hidden around it.
-    std::function<void(const QString& window)> openCalculator;
+    // False when there is no such calculator: the result window then stays.
+    std::function<bool(const QString& window)> openCalculator;
 };
 
 AlimonyWindowLinks& alimonyWindowLinks();

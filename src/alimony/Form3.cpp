@@ -351,6 +351,6 @@ void Form3::OpenCalculator(const QString& window)
     if (!open)
         return;
     shared().CalculatorCaller = 3;
-    open(window);
-    Hide();
+    if (open(window))
+        Hide();
 }

@@ -1,6 +1,8 @@
 #include "calculators/CalculatorWindow.h"
 
 #include "app/Fitting.h"
+#include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
@@ -162,12 +164,8 @@ void ShowCalculatorCaller()
 {
     switch (shared().CalculatorCaller) {
     case 3:
-        // The alimony result window opened the calculator, so it is loaded.
-        if (VbForm* alimony = forms().find(QStringLiteral("Form3"))) {
-            alimony->Show();
-            return;
-        }
-        break;
+        forms().get<Form3>().Show();
+        return;
     case 5:
         forms().get<Form5>().Show();
         return;
@@ -207,4 +205,5 @@ AboutWindow* LoadAboutWindow(const QString& window)
 void UseCalculatorWindows()
 {
     resultWindowLinks().openCalculator = [](const QString& window) { return ShowCalculator(window); };
+    alimonyWindowLinks().openCalculator = [](const QString& window) { return ShowCalculator(window); };
 }

@@ -394,7 +394,10 @@ TEST_F(AlimonyWindow, LinksAndSharedCommands)
     alimonyWindowLinks().previewReport = [&calls]() { calls << QStringLiteral("report"); };
     alimonyWindowLinks().changeName = [&calls]() { calls << QStringLiteral("name"); };
     alimonyWindowLinks().bonusRun = [&calls]() { calls << QStringLiteral("bonus"); };
-    alimonyWindowLinks().openCalculator = [&calls](const QString& w) { calls << w; };
+    alimonyWindowLinks().openCalculator = [&calls](const QString& w) {
+        calls << w;
+        return true;
+    };
     r.USSO->click();
     r.PreviewAlmReport->action()->trigger();
     r.Change_Name->action()->trigger();

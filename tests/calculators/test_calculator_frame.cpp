@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "calculators/CalculatorWindow.h"
 #include "calculators/Form19.h"
@@ -21,16 +23,6 @@
 
 namespace {
 
-// Stands in for the alimony result window, which opens calculators too.
-class AlimonyStandIn : public VbForm {
-public:
-    static constexpr const char* FormName = "Form3";
-    AlimonyStandIn()
-        : VbForm(QStringLiteral("Form3"))
-    {
-    }
-};
-
 CalculatorWindow& open(const QString& name)
 {
     EXPECT_TRUE(ShowCalculator(name));
@@ -40,7 +32,7 @@ CalculatorWindow& open(const QString& name)
 VbForm& callerWindow(int16_t code)
 {
     switch (code) {
-    case 3: return forms().get<AlimonyStandIn>();
+    case 3: return forms().get<Form3>();
     case 5: return forms().get<Form5>();
     default: return forms().get<Form1>();
     }
@@ -115,7 +107,7 @@ TEST(CalculatorFrame, AReopenedCalculatorStartsFromItsDesignState)
 {
     freshUi();
     shared().CalculatorCaller = 3;
-    VbForm& alimony = forms().get<AlimonyStandIn>();
+    VbForm& alimony = forms().get<Form3>();
     auto& fin = static_cast<FormFin&>(open(QStringLiteral("FormFin")));
     fin.Option1->setValue(true);
     fin.Text1->setText(QStringLiteral("1000"));
@@ -352,11 +344,32 @@ TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
         static_cast<CalculatorWindow*>(forms().find(name))->ReturnToCaller();
         EXPECT_TRUE(result.isVisible());
     }
+    // From the alimony result window, through its link.
+    auto alimonyCommand = [](Form3& f, const QString& name) {
+        return name == QStringLiteral("Form7") ? f.DefinedBenefitCalculator
+            : name == QStringLiteral("FormFin") ? f.FinCalc
+                                                : f.BV;
+    };
+    for (const QString& name : kCalculators) {
+        freshUi();
+        UseCalculatorWindows();
+        Form3& result = forms().get<Form3>();
+        result.Show();
+        alimonyCommand(result, name)->click();
+        EXPECT_EQ(shared().CalculatorCaller, 3);
+        ASSERT_TRUE(IsFormLoaded(name));
+        EXPECT_TRUE(forms().find(name)->isVisible());
+        EXPECT_FALSE(result.isVisible());
+        static_cast<CalculatorWindow*>(forms().find(name))->ReturnToCaller();
+        EXPECT_TRUE(result.isVisible());
+        EXPECT_FALSE(IsFormLoaded(name));
+    }
     // A window that is no calculator is not opened, so its caller stays.
     freshUi();
     UseCalculatorWindows();
     EXPECT_FALSE(resultWindowLinks().openCalculator(QStringLiteral("Form5")));
     EXPECT_FALSE(resultWindowLinks().openCalculator(QStringLiteral("NoSuchWindow")));
+    EXPECT_FALSE(alimonyWindowLinks().openCalculator(QStringLiteral("NoSuchWindow")));
     Form1& caseWindow = forms().get<Form1>();
     caseWindow.Show();
     OpenCalculator(1, caseWindow, QStringLiteral("Form19"));
