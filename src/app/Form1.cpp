@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "orders/Form14.h"
 #include "reports/HelpDocuments.h"
 
 #include "app/Box.h"
@@ -577,6 +578,7 @@ void Form1::buildMenus()
 
 void Form1::connectHandlers()
 {
+    ChangeDefault->onClick([]() { ShowPreparerDefaults(); });
     QObject::connect(NumChild->edit(), &QLineEdit::textChanged, this, [this]() { NumChild_Change(); });
     QObject::connect(NumMinor->edit(), &QLineEdit::textChanged, this, [this]() { NumMinor_Change(); });
     SharedCalc->onClick([this]() { SharedCalc_Click(); });

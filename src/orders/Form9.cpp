@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "common/SharedValues.h"
 #include "display/MouseScroll.h"
+#include "orders/Form14.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
 #include "reports/DirectPrinter.h"
@@ -75,9 +76,7 @@ Form9::Form9() : VbForm(QStringLiteral("Form9"))
     ChangeFont->onClick([this]() { ChangeFont_Click(); });
     ZoomIn->onClick([this]() { ZoomIn_Click(); });
     ZoomOut->onClick([this]() { ZoomOut_Click(); });
-    ChangeMargin->onClick([]() {
-        if (orderLinks().showPreparerDefaults) orderLinks().showPreparerDefaults();
-    });
+    ChangeMargin->onClick([]() { ShowPreparerDefaults(); });
 
     // The three deviation boxes keep one state; a change by code counts too.
     QObject::connect(DeviationServed->box(), &QCheckBox::toggled, DeviationServed->box(),

@@ -1,5 +1,9 @@
 #include "orders/MDIForm1.h"
 
+#include "app/Box.h"
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "orders/OrderLinks.h"
 #include "orders/OrderSheet.h"
 
 #include <QEvent>
@@ -53,6 +57,27 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
         bar->widget()->installEventFilter(this);
     }
     Picture2->setVisible(false);
+
+    auto button = [this](const char* name, float left, float top, float width, const char* caption, uint32_t back) {
+        CtlSpec spec;
+        spec.name = QString::fromLatin1(name);
+        spec.rect = {left, top, width, 465};
+        spec.container = Picture1;
+        auto* b = add<VbButton>(spec, QString::fromLatin1(caption));
+        b->setBackColor(VbColor(back));
+        return b;
+    };
+    Clear = button("Clear", 120, 75, 1185, "Clear UCSO", 0xC0C0FF);
+    NoFriendCommand =
+        button("NoFriendCommand", 1380, 90, 2400, "Change Form To No Friend Of Court Services", 0xC0C0FF);
+    ReturnCS = button("ReturnCS", 3870, 90, 2700, "Return To Child Support Report", 0xC0C0FF);
+    ButtonPlus2 = button("ButtonPlus2", 6660, 90, 2700, "Return To Data Entry Screen", 0xC0C0FF);
+    CalculateWSCommand = button("CalculateWSCommand", 9450, 90, 2295, "Calculate Support Order", 0x8080FF);
+    Clear->onClick([this]() { Clear_Click(); });
+    NoFriendCommand->onClick([this]() { NoFriendCommand_Click(); });
+    ReturnCS->onClick([this]() { ReturnCS_Click(); });
+    ButtonPlus2->onClick([this]() { ButtonPlus2_Click(); });
+    CalculateWSCommand->onClick([this]() { CalculateWSCommand_Click(); });
     setWindowState(State::Maximized);
     layoutClient();
 }
@@ -145,6 +170,107 @@ void MDIForm1::showMenusOf(VbForm* sheet)
     for (QAction* a : bar->actions()) bar->removeAction(a);
     for (VbMenu* m : owner->menuBarMenus()) bar->addAction(m->action());
     menuSheet_ = sheet;
+}
+
+// ---------------------------------------------------------------- commands
+
+void MDIForm1::Clear_Click()
+{
+    // Only Yes clears: the question's close box answers neither.
+    if (ShowMessage(QStringLiteral("Are You Sure That You Want To Delete All Entries In This Worksheet?"), 4,
+            QStringLiteral("Warning"))
+        != 6)
+        return;
+    ClearUCSO();
+}
+
+void MDIForm1::NoFriendCommand_Click()
+{
+    auto& s = shared();
+    if (s.UCSOFriendMode == QStringLiteral("NoFriend")) {
+        s.UCSOFriendMode = QStringLiteral("Friend");
+        NoFriendCommand->setCaption(QStringLiteral("Change Form To No Friend Of Court Services"));
+    } else {
+        s.UCSOFriendMode = QStringLiteral("NoFriend");
+        NoFriendCommand->setCaption(QStringLiteral("Change Form To Friend Of Court Services"));
+    }
+    RelabelUCSOForFriendMode(forms().get<Form9>(), s.UCSOFriendMode == QStringLiteral("NoFriend"));
+}
+
+void MDIForm1::ReturnCS_Click()
+{
+    if (VbForm* result = forms().find(QStringLiteral("Form5"))) result->Show();
+    if (VbForm* sheet = forms().find(QStringLiteral("Form9"))) sheet->Hide();
+    Hide();
+}
+
+void MDIForm1::ButtonPlus2_Click()
+{
+    ReturnCS->setEnabled(true);
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1"))) caseWindow->Show();
+    if (IsFormLoaded(QStringLiteral("Form5"))) Unload(*forms().find(QStringLiteral("Form5")));
+    if (VbForm* sheet = forms().find(QStringLiteral("Form9"))) sheet->Hide();
+    Hide();
+    if (IsFormLoaded(QStringLiteral("Form22"))) Unload(*forms().find(QStringLiteral("Form22")));
+    shared().OMPayerChosen = 0;
+}
+
+void MDIForm1::CalculateWSCommand_Click()
+{
+    CalculateWS();
+}
+
+void MDIForm1::CalculateWS()
+{
+    if (orderLinks().calculateWS) orderLinks().calculateWS();
+}
+
+void MDIForm1::ClearUCSO()
+{
+    Form9& sheet = forms().get<Form9>();
+    // The deviation boxes first, Modified leading: its handler brings the
+    // other two and the addendum cover in step.
+    for (VbCheckBox* b : {sheet.Modified, sheet.Provisions, sheet.DeviationServed}) b->setValue(0);
+    for (const SheetRow& row : sheet.table().rows()) {
+        VbControl* c = sheet.control(row.name, row.index);
+        switch (row.kind) {
+        case SheetCtl::Text:
+            if (auto* t = dynamic_cast<VbTextBox*>(c))
+                t->setText(row.name.startsWith(QLatin1String("AnnualOrdMed")) ? QStringLiteral("$200 per child per year")
+                                                                             : QString());
+            break;
+        case SheetCtl::Area:
+            if (auto* a = dynamic_cast<VbTextArea*>(c)) a->setText(QString());
+            break;
+        case SheetCtl::Check:
+            if (auto* b = dynamic_cast<VbCheckBox*>(c)) b->setValue(0);
+            break;
+        case SheetCtl::Option:
+            if (auto* o = dynamic_cast<VbOptionButton*>(c)) o->setValue(false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void RelabelUCSOForFriendMode(VbForm& sheet, bool noFriend)
+{
+    auto set = [&sheet](const char* name, int index, const QString& caption) {
+        if (VbControl* c = sheet.control(QString::fromLatin1(name), index)) c->setCaption(caption);
+    };
+    for (const char* frame : {"Frame2", "Frame7"})
+        if (VbControl* c = sheet.control(QString::fromLatin1(frame))) c->setVisible(noFriend);
+    set("FriendHeader", 0, QStringLiteral("UNIFORM CHILD SUPPORT ORDER"));
+    set("FriendHeader", 1, noFriend ? QStringLiteral("NO FRIEND OF COURT SERVICES") : QString());
+    set("t", 94, noFriend ? QStringLiteral("9. Other: (Attach separate sheets as needed.)")
+                          : QStringLiteral("13. Other: (Attach separate sheets as needed.)"));
+    set("t", 84, noFriend ? QStringLiteral("10. Prior Orders") : QStringLiteral("14. Prior Orders"));
+    set("t", 95,
+        noFriend ? QStringLiteral("Past due amounts owed under any prior order are preserved.")
+                 : QStringLiteral("Past due amounts owed under any prior order are preserved and paid at the rate "
+                                  "calculated using the"));
+    set("t", 273, noFriend ? QString() : QStringLiteral("arrearage guideline in the Michigan Child Support Formula."));
 }
 
 void PlaceSheetAtTop(VbForm& sheet)

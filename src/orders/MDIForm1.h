@@ -19,6 +19,22 @@ public:
     // spousal support order.
     VbPictureBox* Picture1;
     VbPictureBox* Picture2;
+    // The child support toolbar's buttons.
+    VbButton* Clear;
+    VbButton* NoFriendCommand;
+    VbButton* ReturnCS;
+    VbButton* ButtonPlus2;
+    VbButton* CalculateWSCommand;
+
+    void Clear_Click();
+    void NoFriendCommand_Click();
+    void ReturnCS_Click();
+    void ButtonPlus2_Click();
+    void CalculateWSCommand_Click();
+    // Totals the child support sheet's grids (filled in by the order filling).
+    void CalculateWS();
+    // Empties every input control of the child support sheet.
+    void ClearUCSO();
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -47,3 +63,7 @@ private:
 
 // A sheet at the top of the container's client area, scrolled to its top.
 void PlaceSheetAtTop(VbForm& sheet);
+
+// The texts of the labels the Friend-of-the-Court switch changes, for the
+// mode held ("Friend" or "NoFriend").
+void RelabelUCSOForFriendMode(VbForm& sheet, bool noFriend);

@@ -16,8 +16,8 @@ struct OrderLinks {
     // without Friend-of-the-Court services (each adds the deviation addendum).
     std::function<void(VbPreview&)> printChildSupportOrder;
     std::function<void(VbPreview&)> printChildSupportOrderNoFriend;
-    // "Change Preparer's Default Name And Office".
-    std::function<void()> showPreparerDefaults;
+    // The grid totals of the child support sheet ("Calculate Support Order").
+    std::function<void()> calculateWS;
 };
 
 OrderLinks& orderLinks();

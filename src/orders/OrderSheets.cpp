@@ -4,6 +4,7 @@
 #include "display/OrderSheetFitting.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
+#include "orders/Form14.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
@@ -59,4 +60,5 @@ void RunUCSO()
 void UseOrderSheets()
 {
     resultWindowLinks().runUCSO = []() { RunUCSO(); };
+    resultWindowLinks().changeName = []() { ShowPreparerDefaults(); };
 }

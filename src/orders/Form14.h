@@ -1,0 +1,54 @@
+#pragma once
+// "Preparer's Name and Office": the preparer's and the court's defaults. It
+// has no buttons; closing it saves every value and writes the attorney and
+// court blocks into the order sheets.
+#include "ui/VbForm.h"
+
+class Form14 : public VbForm {
+public:
+    static constexpr const char* FormName = "Form14";
+    Form14();
+
+    VbFrame* Frame1;
+    VbFrame* Frame2;
+    VbFrame* Frame3;
+    VbLabel* Label4;
+    VbTextBox* PreparerName;
+    VbTextBox* PreparerOffice;
+    VbTextBox* PreparerBar;
+    VbTextBox* PreparerPhone;
+    VbTextBox* PreparerAddress1;
+    VbTextBox* PreparerAddress2;
+    VbTextBox* PreparerCircuit;
+    VbTextBox* PreparerCounty;
+    VbTextBox* CourtAddress1;
+    VbTextBox* CourtAddress2;
+    VbTextBox* CourtFax;
+    VbTextBox* CourtPhone;
+    VbCheckBox* PrintNameCheck;
+    VbCheckBox* PrintOfficeCheck;
+    VbCheckBox* UCSONameCheck;
+    VbOptionButton* PlaintiffCounsel;
+    VbOptionButton* DefendantCounsel;
+    VbCheckBox* UCSOCircuitCheck;
+    VbCheckBox* PrintDateCheck;
+
+    // The twelve boxes in the order their keys are stored.
+    std::vector<VbTextBox*> boxes() const;
+
+    void Form_Unload(int& cancel) override;
+    void UCSONameCheck_Click();
+    void DefendantCounsel_GotFocus();
+};
+
+// Opens the dialog filled from the stored settings; one already open comes
+// to the front as it is.
+void ShowPreparerDefaults();
+
+// Writes the preparer's attorney block and the court block into an order
+// sheet from the stored settings, each only when its switch is "Yes" and, for
+// the attorney block, its side "True"; lines of the other side equal to the
+// ones written are emptied.
+void WritePreparerBlocks(VbForm& sheet);
+// "Bar No: ", the bar number, two blanks, "Phone No: ", the phone number.
+QString BarAndPhoneLine(const QString& bar, const QString& phone);
