@@ -2,6 +2,7 @@
 #include "orders/Form14.h"
 #include "reports/HelpDocuments.h"
 
+#include "alimony/Form2.h"
 #include "app/Box.h"
 #include "calculators/CalculatorWindow.h"
 #include "common/Numbers.h"
@@ -582,6 +583,7 @@ void Form1::connectHandlers()
     QObject::connect(NumChild->edit(), &QLineEdit::textChanged, this, [this]() { NumChild_Change(); });
     QObject::connect(NumMinor->edit(), &QLineEdit::textChanged, this, [this]() { NumMinor_Change(); });
     SharedCalc->onClick([this]() { SharedCalc_Click(); });
+    EdSkillsCommand->onClick([]() { ShowEducationTable(); });
     // The estimator was fitted at start-up; it opens beside the case window.
     Estim->onClick([]() { forms().get<Form17>().Show(); });
 
