@@ -59,8 +59,11 @@ public:
         auto* wheel = static_cast<QWheelEvent*>(event);
 
         // A turn a multi-line box took climbs to its parents when the box is at
-        // its end; it stops at the window and scrolls nothing else.
-        if (wheel->spontaneous() && event == passed_ && wheel->timestamp() == passedTime_) {
+        // its end, as one event that only its first receiver sees as the
+        // user's; it stops at the window and scrolls nothing else.
+        if (wheel->spontaneous()) {
+            passed_ = nullptr;
+        } else if (event == passed_ && wheel->timestamp() == passedTime_) {
             if (watched != window) return false;
             passed_ = nullptr;
             return true;
