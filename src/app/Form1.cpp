@@ -5,12 +5,14 @@
 #include "alimony/Form2.h"
 #include "app/Box.h"
 #include "calculators/CalculatorWindow.h"
+#include "casefile/CaseSave.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "display/FormScaling.h"
 #include "display/HelpLinks.h"
 #include "display/Form20.h"
 #include "income/IncomeEntry.h"
+#include "orders/OrderLinks.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "ui/Ui.h"
@@ -631,6 +633,10 @@ void Form1::connectHandlers()
     FinCalc->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("FormFin")); });
     BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
     Colors->onClick([]() { ShowButtonColorPicker(); });
+    Save->onClick([]() { SaveCase(); });
+    orderLinks().saveCase = []() { SaveCase(); };
+    LastLocation->onClick([]() { LastLocation_Click(); });
+    UserDefault->onClick([]() { UserDefault_Click(); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }

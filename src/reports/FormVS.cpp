@@ -1,4 +1,5 @@
 #include "reports/FormVS.h"
+#include "casefile/DataFolder.h"
 
 #include "app/Box.h"
 #include "app/Fitting.h"
@@ -97,12 +98,7 @@ void FormVS::SaveAsPDFile_Click()
     request.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
     request.defaultExtension = QStringLiteral("pdf");
     request.overwritePrompt = true; // an existing file is replaced only when the user says so
-    if (GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) == QStringLiteral("UserDefault")) {
-        shared().DataFolder = GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"));
-        // A folder that is gone leaves the dialog in its own default folder.
-        if (!shared().DataFolder.isEmpty() && QDir(shared().DataFolder).exists())
-            request.initialDir = shared().DataFolder;
-    }
+    request.initialDir = FileDialogStartFolder();
     const QString path = ui().saveFileName(request);
     if (path.isEmpty())
         return; // cancelled

@@ -440,6 +440,24 @@ VbCheckBox::VbCheckBox(VbForm* form, const CtlSpec& def, const QString& caption)
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
     applyToWidget();
+    QObject::connect(box_, &QCheckBox::stateChanged, box_, [this](int state) {
+        if (state != Qt::PartiallyChecked) box_->setTristate(false);
+    });
+}
+
+int VbCheckBox::Value() const
+{
+    switch (box_->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void VbCheckBox::setValue(int v)
+{
+    if (v == 2) box_->setTristate(true);
+    box_->setCheckState(v == 2 ? Qt::PartiallyChecked : v != 0 ? Qt::Checked : Qt::Unchecked);
 }
 
 namespace {

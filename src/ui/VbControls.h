@@ -200,9 +200,10 @@ class VbCheckBox : public VbControl {
 public:
     VbCheckBox(VbForm* form, const CtlSpec& def, const QString& caption);
     QCheckBox* box() const { return box_; }
-    int Value() const { return box_->isChecked() ? 1 : 0; }
+    // 0 clear, 1 checked, 2 greyed (from code only; a click makes it checked).
+    int Value() const;
     // Runs the click handling, as a change by the user would.
-    void setValue(int v) { box_->setChecked(v != 0); }
+    void setValue(int v);
 
 private:
     QCheckBox* box_;

@@ -1,0 +1,53 @@
+// Saving a case: gathering the 702 values from a full set of loaded windows
+// and writing the record to a file.
+#include "casefile/CaseSave.h"
+#include "common/Settings.h"
+#include "ui/VbForm.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace casefile;
+
+// Every amount box of the income, pension, business and order windows holds
+// an amount, every check box there is set. (The case window's counts and the
+// overnights would stop on their entry checks.)
+void FillCase()
+{
+    for (const CaseField& f : CaseFields()) {
+        const QString window = QLatin1String(f.window);
+        if (window.isEmpty() || window == QLatin1String("Form1") || window == QLatin1String("Form16"))
+            continue;
+        VbControl* c = CaseFileControl(f);
+        if (auto* t = dynamic_cast<VbTextBox*>(c))
+            t->setText(QStringLiteral("$%1,%2.00").arg(f.number).arg(f.number % 1000, 3, 10, QLatin1Char('0')));
+        else if (auto* k = dynamic_cast<VbCheckBox*>(c); k && f.kind == FieldKind::Check)
+            k->setValue(f.number % 2);
+    }
+}
+
+void BM_GatherAndWriteCase(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    FillCase();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.ALM"));
+    for (auto _ : state) {
+        const QByteArray record = WriteCaseRecord(GatherCaseValues());
+        benchmark::DoNotOptimize(WriteWholeFile(path, record));
+    }
+}
+BENCHMARK(BM_GatherAndWriteCase)->Unit(benchmark::kMicrosecond);
+
+void BM_GatherCase(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    FillCase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GatherCaseValues());
+}
+BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "casefile/CaseSave.h"
+
+#include "app/Box.h"
+#include "app/Form1.h"
+#include "casefile/DataFolder.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "orders/Form9.h"
+#include "parenting/Form16.h"
+#include "pension_business/BusinessDialog.h"
+#include "pension_business/PensionDialog.h"
+#include "ui/Ui.h"
+#include "ui/VbForm.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+using namespace casefile;
+
+VbForm* CaseFileWindow(const QString& name)
+{
+    if (name == QLatin1String("Form1"))
+        return &forms().get<Form1>();
+    if (name == QLatin1String("Form12"))
+        return &forms().get<Form12>();
+    if (name == QLatin1String("Form13"))
+        return &forms().get<Form13>();
+    if (name == QLatin1String("Form16"))
+        return &forms().get<Form16>();
+    if (name == QLatin1String("Form24"))
+        return &forms().get<Form24>();
+    if (name == QLatin1String("Form25"))
+        return &forms().get<Form25>();
+    if (name == QLatin1String("Form26"))
+        return &forms().get<Form26>();
+    if (name == QLatin1String("Form27"))
+        return &forms().get<Form27>();
+    if (name == QLatin1String("Form9"))
+        return &forms().get<Form9>();
+    return nullptr;
+}
+
+VbControl* CaseFileControl(const CaseField& field)
+{
+    if (field.window[0] == 0)
+        return nullptr;
+    VbForm* form = CaseFileWindow(QLatin1String(field.window));
+    return form ? form->control(QLatin1String(field.control), field.index) : nullptr;
+}
+
+namespace {
+
+QString controlText(VbControl* c)
+{
+    if (auto* t = dynamic_cast<VbTextBox*>(c))
+        return t->Text();
+    // A box of several lines keeps its line breaks as the record always has.
+    if (auto* a = dynamic_cast<VbTextArea*>(c))
+        return a->Text().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (auto* b = dynamic_cast<VbComboBox*>(c))
+        return b->Text();
+    return QString();
+}
+
+// What a box of a window the program does not have yet would hold: its
+// design text, an option off, a box clear.
+Variant designValue(const CaseField& f)
+{
+    switch (f.kind) {
+    case FieldKind::Option:
+        return false;
+    case FieldKind::Check:
+        return 0;
+    default:
+        return f.text ? QString::fromUtf8(f.text) : QString();
+    }
+}
+
+} // namespace
+
+Slots GatherCaseValues()
+{
+    Slots values;
+    for (const CaseField& f : CaseFields()) {
+        Variant& v = values[f.number - 1];
+        switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Combo:
+        case FieldKind::Option:
+        case FieldKind::Check:
+        case FieldKind::Empty: {
+            if (f.window[0] == 0)
+                break;
+            VbControl* c = CaseFileControl(f);
+            if (!c) {
+                if (f.kind != FieldKind::Empty)
+                    v = designValue(f);
+            } else if (f.kind == FieldKind::Text || f.kind == FieldKind::Combo)
+                v = controlText(c);
+            else if (auto* o = dynamic_cast<VbOptionButton*>(c))
+                v = o->Value();
+            else if (auto* k = dynamic_cast<VbCheckBox*>(c))
+                v = k->Value();
+            break;
+        }
+        case FieldKind::Font:
+            v = shared().OrderFormFont.Name;
+            break;
+        case FieldKind::Setting:
+            v = GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(f.text));
+            break;
+        default:
+            break;
+        }
+    }
+    return values;
+}
+
+QString DefaultCaseFileName(const QString& caseName)
+{
+    return StripChars(caseName, QStringLiteral("\\/:*?<>|"));
+}
+
+void SaveCase()
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Tallyra_2026 Files|*.ALM");
+    request.defaultExtension = QStringLiteral("ALM");
+    request.overwritePrompt = true;
+    request.initialDir = FileDialogStartFolder();
+    request.fileName = DefaultCaseFileName(forms().get<Form1>().ClaimantName->Text());
+    const QString path = ui().saveFileName(request);
+    if (path.isEmpty())
+        return; // cancelled
+
+    // Gathered before the file is touched, and written whole or not at all:
+    // a failure leaves an existing file as it was.
+    const QByteArray record = WriteCaseRecord(GatherCaseValues());
+    if (const QString cause = WriteWholeFile(path, record); !cause.isEmpty())
+        ShowMessage(QStringLiteral("The case could not be saved to the file %1 (%2).")
+                        .arg(QDir::toNativeSeparators(path), cause),
+            0, QStringLiteral("Save Client Data To File"));
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a disk that takes only part of the record is seen
+    // here: the buffered flush counts a short write as done.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written < bytes.size())
+        return QStringLiteral("only %1 of its %2 bytes could be written").arg(written).arg(bytes.size());
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+void LastLocation_Click()
+{
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.UserDefault->setChecked(false);
+    caseWindow.LastLocation->setChecked(true);
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QStringLiteral("WindowsDefault"));
+}
+
+void UserDefault_Click()
+{
+    const QString key = QStringLiteral("DataLoc");
+    shared().DataFolder = GetSetting(Prefs::DataApp, Prefs::Section, key);
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QStringLiteral("UserDefault"));
+    SaveSetting(Prefs::DataApp, Prefs::Section, key, shared().DataFolder);
+    // The folder in force: the stored one, or the home folder when none is.
+    const QString current = shared().DataFolder.isEmpty() ? QDir::toNativeSeparators(QDir::homePath())
+                                                          : shared().DataFolder;
+    const QString chosen = BrowseForFolder(
+        QStringLiteral("Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\r\n"
+                       "Or Click CANCEL To Use Your Current Default Which Is: ")
+            + current,
+        current);
+    if (!chosen.isEmpty()) {
+        SaveSetting(Prefs::DataApp, Prefs::Section, key, chosen);
+        ui().informationBox(chosen, QStringLiteral("This Folder Is Now Your Default Location For Data Saves"));
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QStringLiteral("UserDefault"));
+    } else {
+        SaveSetting(Prefs::DataApp, Prefs::Section, key, current);
+        ui().informationBox(current, QStringLiteral("This Folder Remains Your Default Location For Data Saves"));
+    }
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.UserDefault->setChecked(true);
+    caseWindow.LastLocation->setChecked(false);
+}

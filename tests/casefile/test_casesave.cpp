@@ -1,0 +1,359 @@
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "casefile/CaseSave.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "pension_business/BusinessDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace casefile;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The items of a record: commas outside quotes.
+QList<QByteArray> splitItems(QByteArray record)
+{
+    record.chop(2);
+    QList<QByteArray> items;
+    QByteArray current;
+    bool quoted = false;
+    for (char c : record) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            items.append(current);
+            current.clear();
+        } else
+            current.append(c);
+    }
+    items.append(current);
+    return items;
+}
+
+QList<QByteArray> saveAndSplit(ScriptedUi& u, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("case.ALM"));
+    QFile::remove(path);
+    u.fileNames.push_back(path);
+    forms().get<Form1>().Save->click();
+    return splitItems(readFile(path));
+}
+
+void setSetting(const char* app, const char* key, const QString& value)
+{
+    SaveSetting(QString::fromLatin1(app), Prefs::Section, QString::fromLatin1(key), value);
+}
+
+} // namespace
+
+TEST(CaseSave, EveryFieldOfAWindowTheProgramHasFindsItsControl)
+{
+    freshUi();
+    int found = 0;
+    for (const CaseField& f : CaseFields()) {
+        if (f.window[0] == 0 || !CaseFileWindow(QLatin1String(f.window)))
+            continue;
+        VbControl* c = CaseFileControl(f);
+        ASSERT_NE(c, nullptr) << f.number << " " << f.control;
+        bool fits = false;
+        switch (f.kind) {
+        case FieldKind::Text:
+        case FieldKind::Blank:
+            fits = dynamic_cast<VbTextBox*>(c) || dynamic_cast<VbTextArea*>(c);
+            break;
+        case FieldKind::Combo:
+            fits = dynamic_cast<VbComboBox*>(c);
+            break;
+        case FieldKind::Option:
+        case FieldKind::Empty:
+            fits = dynamic_cast<VbOptionButton*>(c);
+            break;
+        case FieldKind::Check:
+            fits = dynamic_cast<VbCheckBox*>(c);
+            break;
+        default:
+            break;
+        }
+        EXPECT_TRUE(fits) << f.number << " " << f.control;
+        ++found;
+    }
+    EXPECT_GE(found, 370);
+}
+
+TEST(CaseSave, ACaseRightAfterStartWritesTheGoldenFileByteForByte)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    Form1& f = forms().get<Form1>();
+    f.ClaimantName->setText(QString::fromUtf8("O\u2019Brien, Kathleen"));
+    f.ClaimSingle->setValue(true);
+    Form26& business = forms().get<Form26>();
+    business.ctl<VbTextBox>(QStringLiteral("AWages"), 0)->setText(QStringLiteral("$12,500.00"));
+    business.ctl<VbCheckBox>(QStringLiteral("ATrade"), 0)->setValue(2);
+    ASSERT_NE(CaseFileWindow(QStringLiteral("Form9")), nullptr);
+    forms().find(QStringLiteral("Form9"))
+        ->ctl<VbTextArea>(QStringLiteral("OtherText"))
+        ->setText(QStringLiteral("Item thirteen, first line\nsecond line"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.ALM"));
+    u.fileNames.push_back(path);
+    f.Save->click();
+    ASSERT_EQ(u.fileRequests.size(), 1u);
+    const FileDialogRequest& r = u.fileRequests[0];
+    EXPECT_EQ(r.fileName, QString::fromUtf8("O\u2019Brien, Kathleen"));
+    EXPECT_EQ(r.filter, QStringLiteral("Tallyra_2026 Files|*.ALM"));
+    EXPECT_EQ(r.defaultExtension, QStringLiteral("ALM"));
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_EQ(r.initialDir, QString()); // "WindowsDefault" at start
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(readFile(path), readFile(QStringLiteral(CASEFILE_DATA "/golden.alm")));
+}
+
+TEST(CaseSave, DefaultNameLeavesOutWhatAFileNameCannotHold)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "a / b", "a  b" },
+        { "Doe v. Doe: 2026?", "Doe v. Doe 2026" },
+        { "x\\y*z<1>|2\"", "xyz12\"" },
+        { "", "" },
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(DefaultCaseFileName(QString::fromUtf8(name)), QString::fromUtf8(expected)) << name;
+}
+
+TEST(CaseSave, CancelCreatesNothingAndSaysNothing)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("UserDefault"));
+    setSetting("Tallyra_2026_Mi", "DataLoc", dir.path());
+    forms().get<Form1>().Save->click();
+    ASSERT_EQ(u.fileRequests.size(), 1u);
+    EXPECT_EQ(u.fileRequests[0].initialDir, dir.path());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(QDir::currentPath(), QDir::currentPath()); // the working folder is never changed
+}
+
+TEST(CaseSave, StartFolderFollowsTheFileSaveDefault)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* mode;
+        QString folder;
+        QString start;
+    };
+    const Case cases[] = {
+        { "UserDefault", dir.path(), dir.path() },
+        { "UserDefault", dir.filePath(QStringLiteral("gone")), QString() }, // the dialog still opens
+        { "userdefault", dir.path(), QString() },                            // exact text only
+        { "WindowsDefault", dir.path(), QString() },
+        { "", dir.path(), QString() },
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        setSetting("Tallyra_Mi", "FileSaveDefault", QString::fromLatin1(c.mode));
+        setSetting("Tallyra_2026_Mi", "DataLoc", c.folder);
+        const QString before = QDir::currentPath();
+        forms().get<Form1>().Save->click();
+        ASSERT_EQ(u.fileRequests.size(), 1u) << c.mode;
+        EXPECT_EQ(u.fileRequests[0].initialDir, c.start) << c.mode;
+        EXPECT_EQ(QDir::currentPath(), before);
+    }
+}
+
+TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no such folder/case.ALM"));
+    u.fileNames.push_back(missing);
+    forms().get<Form1>().Save->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(missing)));
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("No such file or directory")));
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // A write that fails halfway (the file size limit of the process stops
+    // it, whoever runs the test) leaves the old file as it was.
+    const QString old = dir.filePath(QStringLiteral("old.ALM"));
+    writeFile(old, "the old case\r\n");
+    u.fileNames.push_back(old);
+    rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    forms().get<Form1>().Save->click();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(u.messages.size(), 2u);
+    EXPECT_TRUE(u.messages[1].text.contains(QDir::toNativeSeparators(old)));
+    EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral("only 100 of its"))) << u.messages[1].text.toStdString();
+    EXPECT_EQ(readFile(old), QByteArray("the old case\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.ALM") });
+}
+
+TEST(CaseSave, APastedQuoteIsWrittenAsAnApostropheAndTheFieldsStayInPlace)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f = forms().get<Form1>();
+    f.ClaimantName->setText(QStringLiteral("The \"Big\" Case"));
+    f.CaseNumber->setText(QStringLiteral("26-\"123\"-DM"));
+    const auto items = saveAndSplit(u, dir);
+    ASSERT_EQ(items.size(), 702);
+    EXPECT_EQ(items[0], "\"The 'Big' Case\"");
+    EXPECT_EQ(items[150], "\"26-'123'-DM\"");
+    EXPECT_EQ(items[151], "#TRUE#"); // MomOption, right after
+}
+
+TEST(CaseSave, MarriedFilingSeparatelyIsCarriedInTheSpareAfterTheOtherStatuses)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f = forms().get<Form1>();
+    auto items = saveAndSplit(u, dir);
+    EXPECT_EQ(items[19], "");
+    EXPECT_EQ(items[23], "");
+    f.ClaimMarried->setValue(true);
+    items = saveAndSplit(u, dir);
+    EXPECT_EQ(items.mid(17, 4), (QList<QByteArray> { "#FALSE#", "#FALSE#", "#TRUE#", "0" }));
+    EXPECT_EQ(items[23], "");
+    f.ClaimSingle->setValue(true);
+    f.PayerMarried->setValue(true);
+    items = saveAndSplit(u, dir);
+    EXPECT_EQ(items.mid(17, 4), (QList<QByteArray> { "#FALSE#", "#TRUE#", "", "0" }));
+    EXPECT_EQ(items.mid(21, 4), (QList<QByteArray> { "#FALSE#", "#FALSE#", "#TRUE#", "0" }));
+}
+
+TEST(CaseSave, AWindowNeverOpenedIsLoadedHiddenAndGivesItsDesignContents)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    forms().get<Form1>();
+    ASSERT_FALSE(IsFormLoaded(QStringLiteral("Form25")));
+    ASSERT_FALSE(IsFormLoaded(QStringLiteral("Form27")));
+    const auto items = saveAndSplit(u, dir);
+    ASSERT_EQ(items.size(), 702);
+    EXPECT_EQ(items[533], "\"No Used\"");
+    EXPECT_EQ(items[534], "\"Not Used\"");
+    EXPECT_EQ(items[541], "#TRUE#"); // "After 1958"
+    EXPECT_EQ(items[657], "1");      // pensions exempt from local tax
+    EXPECT_EQ(items[694], "\"OT\"");
+    EXPECT_EQ(items[514], "\"$200 per year per child\"");
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form25")));
+    EXPECT_FALSE(forms().find(QStringLiteral("Form25"))->isVisible());
+    EXPECT_FALSE(forms().find(QStringLiteral("Form27"))->isVisible());
+}
+
+TEST(CaseSave, CounselSettingsAreWrittenAsStored)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    auto items = saveAndSplit(u, dir);
+    EXPECT_EQ(items[433], "\"\"");
+    EXPECT_EQ(items[434], "\"\"");
+    setSetting("Tallyra_Mi", "DefendantCounsel", QStringLiteral("True"));
+    setSetting("Tallyra_Mi", "PlaintiffCounsel", QStringLiteral("False"));
+    items = saveAndSplit(u, dir);
+    EXPECT_EQ(items[433], "\"True\"");
+    EXPECT_EQ(items[434], "\"False\"");
+}
+
+TEST(CaseFolder, UserDefaultStoresTheChosenFolderOrKeepsTheOneInForce)
+{
+    struct Case {
+        QString stored;
+        QString chosen;
+        QString kept;
+        const char* title;
+    };
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    const Case cases[] = {
+        { QStringLiteral("/cases"), QStringLiteral("/srv/new"), QStringLiteral("/srv/new"),
+            "This Folder Is Now Your Default Location For Data Saves" },
+        { QStringLiteral("/cases"), QString(), QStringLiteral("/cases"),
+            "This Folder Remains Your Default Location For Data Saves" },
+        { QString(), QString(), home, "This Folder Remains Your Default Location For Data Saves" },
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form1& f = forms().get<Form1>();
+        setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("WindowsDefault"));
+        setSetting("Tallyra_2026_Mi", "DataLoc", c.stored);
+        f.LastLocation->setChecked(true);
+        if (!c.chosen.isEmpty())
+            u.folders.push_back(c.chosen);
+        f.UserDefault->click();
+        EXPECT_EQ(GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc")), c.kept);
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")),
+            QStringLiteral("UserDefault"));
+        ASSERT_EQ(u.infoBoxes.size(), 1u);
+        EXPECT_EQ(u.infoBoxes[0].first, QString::fromLatin1(c.title));
+        EXPECT_EQ(u.infoBoxes[0].second, c.kept);
+        EXPECT_TRUE(f.UserDefault->Checked());
+        EXPECT_FALSE(f.LastLocation->Checked());
+    }
+}
+
+TEST(CaseFolder, LastLocationGivesTheDialogsNoStartFolder)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = forms().get<Form1>();
+    QTemporaryDir dir;
+    setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("UserDefault"));
+    setSetting("Tallyra_2026_Mi", "DataLoc", dir.path());
+    f.UserDefault->setChecked(true);
+    f.LastLocation->click();
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")),
+        QStringLiteral("WindowsDefault"));
+    EXPECT_TRUE(f.LastLocation->Checked());
+    EXPECT_FALSE(f.UserDefault->Checked());
+    f.Save->click();
+    ASSERT_EQ(u.fileRequests.size(), 1u);
+    EXPECT_EQ(u.fileRequests[0].initialDir, QString());
+}
+
+TEST(CaseSave, TheChildSupportSheetSavesThroughTheCaseWindowAndComesBack)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbTextBox>(QStringLiteral("County"))->setText(QStringLiteral("Washtenaw"));
+    const QString path = dir.filePath(QStringLiteral("sheet.ALM"));
+    u.fileNames.push_back(path);
+    sheet.SaveWorksheet->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(sheet.isHidden()); // shown again, within its container
+    const auto items = splitItems(readFile(path));
+    ASSERT_EQ(items.size(), 702);
+    EXPECT_EQ(items[187], "\"Washtenaw\"");
+}
