@@ -1,0 +1,105 @@
+// Writing and laying out the child support report (six children in shared
+// custody, every tier and note) and the alimony report (shared custody with
+// a present value) into a preview document.
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "reports/AlimonyReport.h"
+#include "reports/ChildSupportReport.h"
+#include "reports/PreviewDocument.h"
+#include "ui/Ui.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BeginReport(PreviewDocument& doc)
+{
+    doc.DocPreviewMode(true);
+    doc.DocBegin();
+    doc.DocMarginLeft(700);
+    doc.DocMarginRight(720);
+    doc.DocMarginTop(360);
+    doc.DocMarginBottom(300);
+}
+
+void SixChildSharedCase()
+{
+    resetShared();
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 6;
+    s.ClaimParentLabel = QStringLiteral("Mother"), s.PayerParentLabel = QStringLiteral("Father");
+    s.ClaimPaidToLabel = QStringLiteral("To Mother"), s.PayerPaidToLabel = QStringLiteral("To Father");
+    s.ClaimFilingStatus = QStringLiteral("Head"), s.PayerFilingStatus = QStringLiteral("MFJ");
+    s.IncomeAdjustState = 4, s.SecondFamilyStatus = 4;
+    s.ReasonableCoverageDisplay = QStringLiteral("Show");
+    s.ChildCarePaid = QStringLiteral("Y");
+    s.ClaimGrossIncome = 36000, s.PayerGrossIncome = 72000;
+    s.ClaimAllowableDeductions = 1200, s.PayerAllowableDeductions = 900;
+    s.ClaimStateLocalTax = -40, s.PayerStateLocalTax = 2400;
+    s.ClaimMonthlyNet = 2800, s.PayerMonthlyNet = 4700;
+    s.PayerHealthPremium = 150, s.HealthPremiumAdjust = -55;
+    s.BaseSupport = s.BaseSupportReport = 1210.4f;
+    s.DayCareSupplement = s.DayCareSupplementReport = 220.6f;
+    s.OMSupplement = s.OMSupplementReport = 60.2f;
+    s.ClaimFormulaNights = 219, s.PayerFormulaNights = 146;
+    s.ClaimAverageNights = 219, s.PayerAverageNights = 146;
+    s.ClaimBaseObligation = 900, s.PayerBaseObligation = 2100;
+    s.TierBaseSupport1 = 600, s.TierBaseSupport2 = 800, s.TierBaseSupport3 = 950;
+    s.TierBaseSupport4 = 1050, s.TierBaseSupport5 = 1130, s.TierBaseSupport6 = 1210.4f;
+    s.ClaimTierNights = { 0, 219, 219, 219, 219, 219, 219 };
+    s.PayerTierNights = { 0, 146, 146, 146, 146, 146, 146 };
+    s.PayerChildrenSocialSecurity = 3600;
+}
+
+void BM_ChildSupportReportSixChildrenShared(benchmark::State& state)
+{
+    SixChildSharedCase();
+    ChildSupportReportWindows win;
+    win.claimantName = QStringLiteral(" Doe v. Doe");
+    win.caseNumber = QStringLiteral(" 26-1234-DM");
+    win.momOption = true;
+    win.payerRepPayee = true;
+    for (auto _ : state) {
+        PreviewDocument doc;
+        BeginReport(doc);
+        PrintChildSupportReport(doc, win);
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+BENCHMARK(BM_ChildSupportReportSixChildrenShared)->Unit(benchmark::kMillisecond);
+
+void BM_AlimonyReport(benchmark::State& state)
+{
+    SixChildSharedCase();
+    auto& s = shared();
+    s.ChildrenBorn = 6, s.YearsOfMarriage = 14, s.ClaimantAge = 44, s.SkillScore = 2, s.CaregiverCode = 1;
+    s.ClaimChildSupport = 1200;
+    AlimonyReportInputs in;
+    in.claimantName = QStringLiteral(" Doe v. Doe");
+    in.caseScoreText = QStringLiteral("62.50");
+    in.caseScore = 62.5f;
+    in.suggestedAward = in.award = 30000;
+    in.strengthText = QStringLiteral(" This Represents A Moderate Claim For Alimony.");
+    in.termLine1 = QStringLiteral(" Alimony Term Of 6 Years Is Suggested.");
+    in.taxNote = QStringLiteral("Calculation Shown Has Alimony Taxed To Payee.");
+    in.presentValue = Variant(123456.7);
+    in.presentValueYears = 6;
+    in.presentValueTaxRate = 0.25f;
+    in.discountText = QStringLiteral(".05");
+    for (auto _ : state) {
+        PreviewDocument doc;
+        BeginReport(doc);
+        PrintAlimonyReport(doc, in);
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+BENCHMARK(BM_AlimonyReport)->Unit(benchmark::kMillisecond);
+
+// Settings in memory and the real seam, before the first run.
+const bool Prepared = [] {
+    setSettingsStore(makeMemorySettingsStore());
+    return true;
+}();
+
+} // namespace
