@@ -1,3 +1,4 @@
+#include "calculators/DefinedBenefit.h"
 #include "calculators/TimeValue.h"
 
 #include <benchmark/benchmark.h>
@@ -37,3 +38,22 @@ static void BM_RateSearchFailing(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(CalculateFinResult(s));
 }
 BENCHMARK(BM_RateSearchFailing)->Unit(benchmark::kMicrosecond);
+
+// The defined-benefit worked example, from the kept entries to the four
+// texts: the life-table reads, 216 discounted payments and the formats.
+static void BM_DefinedBenefitValue(benchmark::State& state)
+{
+    CalculatorsValues kept;
+    kept.HolderAgeYears = 50;
+    kept.PayableAgeYears = 65;
+    kept.HolderSex = QStringLiteral("m");
+    kept.HolderRace = QStringLiteral("arace");
+    kept.MonthlyPension = 1000;
+    kept.PensionDiscountRate = 0.04f;
+    kept.PensionTaxRate = 0.2f;
+    for (auto _ : state) {
+        kept.PayableAge = 65;
+        benchmark::DoNotOptimize(ValueDefinedBenefit(kept));
+    }
+}
+BENCHMARK(BM_DefinedBenefitValue)->Unit(benchmark::kMicrosecond);
