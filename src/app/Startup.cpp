@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "alimony/FormBonusAlm.h"
 #include "app/Box.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
@@ -88,6 +89,7 @@ void InitScreenAndForms()
     ApplyFormSettings(forms().get<Form1>());
     UseSupportFormulaForms();
     UseTaxRunWindows();
+    UseBonusCalculators();
     UseCalculatorWindows();
     UseReportCommands();
     // The windows that stay loaded and hidden, fitted once for the run, join

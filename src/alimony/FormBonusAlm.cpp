@@ -1,0 +1,158 @@
+#include "alimony/FormBonusAlm.h"
+
+#include "alimony/AlimonyModel.h"
+#include "alimony/AlimonyWindowLinks.h"
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/ChildSupport.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "reports/DirectPrinter.h"
+
+FormBonusAlm::FormBonusAlm()
+    : VbForm(QStringLiteral("FormBonusAlm"))
+{
+    setDesign(0, 0, 4395, 3645);
+    centred = true;
+    setCaption(QStringLiteral("Bonus Calculator"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setBackColor(VbColor(0x404040u));
+
+    auto frame = [this](const char* name, TwipsRect r, const char* caption) {
+        auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, QString::fromLatin1(caption));
+        f->setForeColor(Colors::ActiveCaption);
+        return f;
+    };
+    Frame1 = frame("Frame1", { 60, 60, 4275, 1305 }, "Average Bonus");
+    Label2 = add<VbLabel>(CtlSpec { QStringLiteral("Label2"), -1, { 150, 240, 2085, 465 }, 8.25f, true, Frame1 },
+        QStringLiteral("Other Party's Average Yearly Bonus "));
+    Text2 = add<VbTextBox>(CtlSpec { QStringLiteral("Text2"), -1, { 2460, 240, 1365, 345 }, 8.25f, false, Frame1 });
+    Text2->setBackColor(Colors::White);
+    ButtonPlus2 = add<VbButton>(CtlSpec { QStringLiteral("ButtonPlus2"), -1, { 150, 660, 1695, 555 }, 8.25f, true, Frame1 },
+        QStringLiteral("About This Calculator"));
+    ButtonPlus1 = add<VbButton>(CtlSpec { QStringLiteral("ButtonPlus1"), -1, { 2430, 660, 1665, 555 }, 8.25f, true, Frame1 },
+        QStringLiteral("Calculate Transfer"));
+    Frame2 = frame("Frame2", { 60, 1440, 4275, 2145 }, "Transfer");
+    Label1 = add<VbLabel>(CtlSpec { QStringLiteral("Label1"), -1, { 150, 240, 3015, 555 }, 8.25f, true, Frame2 },
+        QStringLiteral("% Of Yearly Bonus To Transfer As Alimony To Claimant "));
+    Text1 = add<VbTextBox>(CtlSpec { QStringLiteral("Text1"), -1, { 3300, 240, 675, 345 }, 8.25f, false, Frame2 });
+    Text1->setLocked(true);
+    Text1->setBackColor(VbColor(0xFFFF80));
+    Picture1 = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture1"), -1, { 60, 690, 4155, 1365 }, 6, true, Frame2 });
+    Picture1->setBackColor(Colors::White);
+
+    PrintBon = addMenu(QStringLiteral("PrintBon"), QStringLiteral("Print"));
+    PrintBonus = addMenuItem(QStringLiteral("PrintBonus"), QStringLiteral("Print This Calculation"), PrintBon);
+
+    ButtonPlus1->onClick([this]() { ButtonPlus1_Click(); });
+    ButtonPlus2->onClick([]() { ShowBonusAbout(); });
+    PrintBonus->onClick([this]() { PrintWithDialog(this, [this]() { PrintAlimonyBonusReport(); }); });
+}
+
+void FormBonusAlm::ButtonPlus1_Click()
+{
+    float bonus = 0;
+    if (!ReadAverageBonus(*Text2, bonus))
+        return;
+    auto& s = shared();
+    Form1& caseWindow = forms().get<Form1>();
+    AverageBonus = bonus;
+    SupportWithoutBonus = CaseWindowMonthlySupport();
+    AwardWithoutBonus = s.AlimonyAward;
+    VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
+    SavedPayerEarnedText = wages->Text();
+    wages->setText(NumberText(s.PayerWages + AverageBonus));
+    // What the child support runs change besides the claimant's box.
+    const QString otherSupport = caseWindow.ChildSupport2->Text();
+    const int16_t tiers = s.ShowTiers;
+    RefreshOtherPartyIncome();
+    CalculateChildSupport();
+    s.ClaimChildSupport = CaseWindowMonthlySupport();
+    SupportWithBonus = s.ClaimChildSupport;
+    CalculateCaseScore();
+    CalculateAlimony();
+    AwardWithBonus = s.AlimonyAward;
+    AwardBonusDifference = AwardWithBonus - AwardWithoutBonus;
+    AlimonyBonusShare = AwardBonusDifference / AverageBonus;
+    Text1->setText(FormatNumber(AlimonyBonusShare, QStringLiteral("##.#0%")));
+
+    Picture1->Cls();
+    auto yearly = [this](const char* label, float award) {
+        Picture1->Print(QString::fromLatin1(label) + BonusAmount(award / 12.0f) + QStringLiteral(" (")
+            + BonusAmount(award) + QStringLiteral("/Yr)"));
+    };
+    auto monthly = [this](const char* label, float support) {
+        Picture1->Print(QString::fromLatin1(label) + BonusAmount(support) + QStringLiteral(" (")
+            + BonusAmount(12.0f * support) + QStringLiteral("/Yr)"));
+    };
+    yearly("Alimony/Mo Without Bonus: ", AwardWithoutBonus);
+    yearly("Alimony/Mo With Bonus: ", AwardWithBonus);
+    yearly("Difference In Alimony Recommendations/Mo: ", AwardBonusDifference);
+    Picture1->Print(QString());
+    Picture1->Print(QStringLiteral("Child Support Amounts Used In The Alimony Calculations"));
+    monthly("Child Support/Mo Without Bonus: ", SupportWithoutBonus);
+    monthly("Child Support/Mo With Bonus: ", SupportWithBonus);
+
+    // The case as it was. The child support is computed again, so that the
+    // worksheet, the formula's results and the order grids hold no bonus.
+    wages->setText(SavedPayerEarnedText);
+    RefreshOtherPartyIncome();
+    CalculateChildSupport();
+    caseWindow.ChildSupport2->setText(otherSupport);
+    s.ShowTiers = tiers;
+    caseWindow.ChildSupport->setText(NumberText(SupportWithoutBonus));
+    s.ClaimChildSupport = CaseWindowMonthlySupport();
+    CalculateCaseScore();
+    CalculateAlimony();
+}
+
+void FormBonusAlm::PrintAlimonyBonusReport()
+{
+    DirectPrinter& p = Printer();
+    PrintBonusHeader(p, QStringLiteral("ALIMONY BONUS CALCULATOR"));
+    auto line = [&p](const QString& text) {
+        p.CurrentX = 17;
+        p.Print(text);
+    };
+    auto yearly = [](float award) {
+        return BonusAmount(award / 12.0f) + QStringLiteral(" (") + BonusAmount(award) + QStringLiteral("/Yr)");
+    };
+    auto monthly = [](float support) {
+        return BonusAmount(support) + QStringLiteral(" (") + BonusAmount(12.0f * support) + QStringLiteral("/Yr)");
+    };
+    line(QStringLiteral("Other Party's Average Yearly Bonus = ") + BonusAmount(AverageBonus) + QStringLiteral("/Yr"));
+    p.Print();
+    line(QStringLiteral("PerCent Of Yearly Bonus To Transfer As Alimony To Claimant = ")
+        + FormatNumber(100.0 * AlimonyBonusShare, QStringLiteral("###.#0")) + u'%');
+    p.Print();
+    line(QStringLiteral("Alimony/Mo Without Bonus = ") + yearly(AwardWithoutBonus));
+    line(QStringLiteral("Alimony/Mo With Estimated Bonus = ") + yearly(AwardWithBonus));
+    p.Print();
+    line(QStringLiteral("Difference In Alimony Amounts/Mo = ") + yearly(AwardBonusDifference));
+    p.Print();
+    p.Print();
+    line(QStringLiteral("Child Support Amounts Used In The Alimony Calculations"));
+    line(QStringLiteral("Child Support/Mo Without Bonus = ") + monthly(SupportWithoutBonus));
+    line(QStringLiteral("Child Support/Mo With Bonus = ") + monthly(SupportWithBonus));
+    p.Print();
+    p.Print();
+    p.Print();
+    PrintBonusNotes(p, true);
+    p.EndDoc();
+}
+
+void RunAlimonyBonus()
+{
+    FormBonusAlm& calculator = forms().get<FormBonusAlm>();
+    ApplyFormSettings(calculator);
+    calculator.Show(true);
+}
+
+void UseBonusCalculators()
+{
+    resultWindowLinks().bonusRun = RunSupportBonus;
+    alimonyWindowLinks().bonusRun = RunAlimonyBonus;
+}

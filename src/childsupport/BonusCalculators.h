@@ -1,0 +1,71 @@
+#pragma once
+// The bonus transfer calculators' shared parts and the child support one,
+// FormBonusCS "Bonus Calculator": the other party's average yearly bonus is
+// added to the wages, the support computed with it, and the case put back.
+#include "ui/VbForm.h"
+
+class DirectPrinter;
+class RichTextBox;
+
+// The other party's income window read again after its wages box changed:
+// both columns parsed and shown again, the deductions, then both business
+// windows' derived incomes.
+void RefreshOtherPartyIncome();
+
+// The bonus typed into the box: "$", "," and blanks removed, a number above
+// 0. Otherwise the box takes the focus, a beep and the entry error, false.
+bool ReadAverageBonus(VbTextBox& box, float& bonus);
+// The monthly support in the case window's ChildSupport box: the number at
+// the start of its text once "$", "," and blanks are gone; 0 when none.
+float CaseWindowMonthlySupport();
+// Whole dollars for the calculators' lines ("$1234", "-$50").
+QString BonusAmount(double value);
+
+// The case name and number and the preparer's lines at the top of a printed
+// bonus calculation, under the title; left in Tahoma 10.
+void PrintBonusHeader(DirectPrinter& p, const QString& title);
+// The eight note lines under the figures; the alimony one starts its last
+// line with a blank.
+void PrintBonusNotes(DirectPrinter& p, bool alimony);
+
+// "About Bonus Calculator", shown modally by both calculators' About button.
+class Form18 : public VbForm {
+    Q_OBJECT
+public:
+    static constexpr const char* FormName = "Form18";
+    Form18();
+    RichTextBox* RichTextBox1;
+};
+void ShowBonusAbout();
+
+class FormBonusCS : public VbForm {
+    Q_OBJECT
+public:
+    static constexpr const char* FormName = "FormBonusCS";
+    FormBonusCS();
+
+    VbFrame* Frame1;
+    VbLabel* Label2;
+    VbTextBox* Text2;
+    VbButton* ButtonPlus2;
+    VbButton* ButtonPlus1;
+    VbFrame* Frame2;
+    VbLabel* Label1;
+    VbTextBox* Text1;
+    VbPictureBox* Picture1;
+    VbMenu* PRINTIT;
+    VbMenu* PrintTest;
+
+    float AverageBonus = 0;
+    float SupportWithoutBonus = 0;
+    float SupportWithBonus = 0;
+    float SupportBonusDifference = 0;
+    float SupportBonusShare = 0;
+    QString SavedPayerEarnedText;
+
+    void ButtonPlus1_Click();
+    void PrintSupportBonusReport();
+};
+
+// The result window's "Run A Bonus Transfer Calculation": fitted and shown modally.
+void RunSupportBonus();

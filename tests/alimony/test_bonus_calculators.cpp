@@ -1,0 +1,346 @@
+// Both bonus transfer calculators on a whole case entered on the case and
+// income windows: the figures match plain runs with the bonus in the wages,
+// the case comes back as it was, the entry check, the printouts.
+#include "ScriptedUi.h"
+#include "PdfText.h"
+
+#include "alimony/AlimonyModel.h"
+#include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
+#include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/ChildSupport.h"
+#include "childsupport/Form5.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "childsupport/SupportFormulaForms.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "parenting/Form16.h"
+#include "tax/TaxRunWindows.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+// Two minors with the claimant 200 nights a year each; the claimant head of
+// household with W-2 40,000 and day care, the other party single with W-2
+// 90,000 typed as "90,000" and dues; 20 years married, age 45, skill 9.
+Form1& EnterCase(const QString& payerWages = QStringLiteral("90,000"))
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+    f.CaseNumber->setText(QStringLiteral("26-77-DM"));
+    f.NumChild->setText(QStringLiteral("2"));
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.ClaimDays->setText(QStringLiteral("200.0"));
+    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
+    f.ClaimHeadHouse->setValue(true);
+    f.PayerSingle->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("3"));
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.ClaimDepend17->setText(QStringLiteral("2"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    f.ClaimDayCare->setText(QStringLiteral("400"));
+    f.ClaimNumCare->setText(QStringLiteral("2"));
+    for (VbTextBox* box : { f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare })
+        box->setText(QStringLiteral("0"));
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("9"));
+    f.CharOption1->setValue(true);
+    f.OptionTaxedToPayee->setValue(true);
+    Form16& parenting = forms().get<Form16>();
+    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
+    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
+    parenting.AssignTierVars();
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), payerWages);
+    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("1,200"));
+    payer.Exitout_Click();
+    return f;
+}
+
+// Every text box of the case and income windows.
+QStringList CaseTexts()
+{
+    QStringList texts;
+    for (VbForm* f : { static_cast<VbForm*>(&forms().get<Form1>()), static_cast<VbForm*>(&IncomeFormOf(0)),
+             static_cast<VbForm*>(&IncomeFormOf(1)) })
+        for (VbControl* c : f->controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c))
+                texts << f->Name() + u'.' + c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
+    return texts;
+}
+
+// Shared values a run changes.
+std::vector<double> CaseValues()
+{
+    const auto& s = shared();
+    return { s.PayerWages, s.PayerTotalIncome, s.PayerGrossIncome, s.PayerAdjustedGross, s.ClaimChildSupport,
+        s.AlimonyAward, s.SuggestedAlimonyAward, s.AlimonyCaseScore, s.ClaimNetWithAlimony, s.PayerNetWithAlimony,
+        s.ClaimMonthlyNet, s.PayerMonthlyNet, s.BaseSupport, s.TierBaseSupport2, s.DayCareSupplement,
+        s.ClaimIncomeShare, s.BaseSupportReport, s.PayerNetBeforeBaseReport, double(s.ShowTiers),
+        s.PayerFederalTax, s.PayerStateLocalTax };
+}
+
+QStringList Texts(const VbPictureBox& p)
+{
+    QStringList t;
+    for (const PictureRun& r : p.runs())
+        t << r.text;
+    return t;
+}
+
+class Bonus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u_ = &freshUi();
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+        UseTaxRunWindows();
+        UseSupportFormulaForms();
+        UseBonusCalculators();
+        shared().ReasonableCoverageDisplay = QStringLiteral("Show");
+    }
+    void TearDown() override
+    {
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+    }
+    // The child support button, then back to the case window.
+    static float SupportOf(Form1& f)
+    {
+        f.ChildSupportButton->click();
+        const float support = CaseWindowMonthlySupport();
+        forms().get<Form5>().ReturnToDataCommand->click();
+        return support;
+    }
+    ScriptedUi& u() { return *u_; }
+
+private:
+    ScriptedUi* u_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(Bonus, AlimonyBonusMatchesPlainRunsAndPutsTheCaseBack)
+{
+    // The award with the bonus, computed the plain way: wages of 110,000, the
+    // child support button, the alimony button.
+    Form1& f = EnterCase(QStringLiteral("110,000"));
+    const float supportWithBonus = SupportOf(f);
+    f.AlimonyButton->click();
+    const float awardWithBonus = shared().AlimonyAward;
+    forms().get<Form3>().ReturnToDataCommand->click();
+
+    EnterCase();
+    const float supportWithout = SupportOf(f);
+    u().messages.clear();
+    f.AlimonyButton->click();
+    for (const auto& m : u().messages)
+        ADD_FAILURE() << m.text.toStdString();
+    const float awardWithout = shared().AlimonyAward;
+    ASSERT_NE(supportWithBonus, supportWithout);
+    const QStringList texts = CaseTexts();
+    const std::vector<double> values = CaseValues();
+    const QStringList result = Texts(*forms().get<Form3>().Picture5);
+
+    int shown = 0;
+    u().modalActions.push_back([&shown](VbForm& w) {
+        ++shown;
+        auto& calc = static_cast<FormBonusAlm&>(w);
+        calc.Text2->setText(QStringLiteral("$20,000"));
+        calc.ButtonPlus1->click();
+        w.Hide();
+    });
+    forms().get<Form3>().RunAlmBonus->action()->trigger();
+    ASSERT_EQ(shown, 1);
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FLOAT_EQ(calc.SupportWithoutBonus, supportWithout);
+    EXPECT_FLOAT_EQ(calc.SupportWithBonus, supportWithBonus);
+    EXPECT_FLOAT_EQ(calc.AwardWithoutBonus, awardWithout);
+    EXPECT_FLOAT_EQ(calc.AwardWithBonus, awardWithBonus);
+    EXPECT_FLOAT_EQ(calc.AlimonyBonusShare, (awardWithBonus - awardWithout) / 20'000.0f);
+    EXPECT_EQ(calc.Text1->Text(), FormatNumber(calc.AlimonyBonusShare, QStringLiteral("##.#0%")));
+    const QStringList lines = Texts(*calc.Picture1);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("Alimony/Mo Without Bonus: ") + BonusAmount(awardWithout / 12.0f)
+            + QStringLiteral(" (") + BonusAmount(awardWithout) + QStringLiteral("/Yr)"));
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines[6], QStringLiteral("Child Support/Mo With Bonus: ") + BonusAmount(supportWithBonus)
+            + QStringLiteral(" (") + BonusAmount(12.0f * supportWithBonus) + QStringLiteral("/Yr)"));
+
+    // The case as before; the support box holds the plain number.
+    QStringList after = CaseTexts();
+    const QString supportBox = QStringLiteral("Form1.ChildSupport(-1)=");
+    for (QString& t : after)
+        if (t.startsWith(supportBox))
+            t = supportBox + FormatDollars(supportWithout);
+    EXPECT_EQ(f.ChildSupport->Text(), NumberText(supportWithout));
+    EXPECT_EQ(after, texts);
+    EXPECT_EQ(CaseValues(), values);
+    EXPECT_EQ(Texts(*forms().get<Form3>().Picture5), result);
+    EXPECT_FALSE(forms().get<Form5>().isVisible());
+}
+
+TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)
+{
+    Form1& f = EnterCase();
+    SupportOf(f);
+    f.AlimonyButton->click();
+    Form3& r = forms().get<Form3>();
+    const float suggested = shared().SuggestedAlimonyAward;
+    r.NewAward->setText(QStringLiteral("12,000"));
+    r.ChangeAward->click();
+    ASSERT_FLOAT_EQ(shared().AlimonyAward, 12'000);
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    calc.Text2->setText(QStringLiteral("20000"));
+    calc.ButtonPlus1->click();
+    EXPECT_FLOAT_EQ(calc.AwardWithoutBonus, 12'000);
+    // Afterwards the suggestion is in force.
+    EXPECT_EQ(shared().AwardModified, QStringLiteral("N"));
+    EXPECT_NEAR(shared().AlimonyAward, RoundDollars(suggested), 0.5);
+    // The share's text and lines for 12,000 to 13,800 with 20,000.
+    EXPECT_EQ(FormatNumber((13'800.0f - 12'000.0f) / 20'000.0f, QStringLiteral("##.#0%")), QStringLiteral("9.00%"));
+    EXPECT_EQ(BonusAmount(1'800.0f / 12.0f), QStringLiteral("$150"));
+}
+
+TEST_F(Bonus, NonparentCustodyKeepsTheOtherSupport)
+{
+    Form1& f = EnterCase();
+    f.ThirdOption->setValue(true);
+    f.CharOption1->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("0"));
+    f.ThirdHealthCare->setText(QStringLiteral("0"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+    f.ClaimNumCare->setText(QStringLiteral("0"));
+    f.ClaimDayCare->setText(QStringLiteral("0"));
+    SupportOf(f);
+    const QString other = f.ChildSupport2->Text();
+    ASSERT_FALSE(other.isEmpty());
+    u().messages.clear();
+    f.AlimonyButton->click();
+    for (const auto& m : u().messages)
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(forms().get<Form3>().isVisible());
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    calc.Text2->setText(QStringLiteral("30000"));
+    calc.ButtonPlus1->click();
+    EXPECT_NE(calc.SupportWithBonus, calc.SupportWithoutBonus);
+    EXPECT_EQ(f.ChildSupport2->Text(), other);
+}
+
+TEST_F(Bonus, SupportBonusMatchesAPlainRunAndPutsTheCaseBack)
+{
+    Form1& f = EnterCase(QStringLiteral("100,000"));
+    const float supportWithBonus = SupportOf(f);
+    EnterCase();
+    f.ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    const float supportWithout = CaseWindowMonthlySupport();
+    const QStringList texts = CaseTexts();
+    const std::vector<double> values = CaseValues();
+    const QStringList worksheet = Texts(*r.Picture5) + Texts(*r.Picture6) + Texts(*r.Picture1) + Texts(*r.Picture2);
+
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    // Refused entries change nothing.
+    for (const char* bad : { "", "abc", "0", "-5" }) {
+        u().messages.clear();
+        calc.Text2->setText(QString::fromLatin1(bad));
+        calc.ButtonPlus1->click();
+        ASSERT_EQ(u().messages.size(), 1u) << bad;
+        EXPECT_EQ(u().messages[0].text, QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"));
+    }
+    EXPECT_EQ(CaseTexts(), texts);
+    u().messages.clear();
+    calc.Text2->setText(QStringLiteral("$10,000"));
+    calc.ButtonPlus1->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FLOAT_EQ(calc.AverageBonus, 10'000);
+    EXPECT_FLOAT_EQ(calc.SupportWithoutBonus, supportWithout);
+    EXPECT_FLOAT_EQ(calc.SupportWithBonus, supportWithBonus);
+    EXPECT_FLOAT_EQ(calc.SupportBonusShare, (supportWithBonus - supportWithout) * 12.0f / 10'000.0f);
+    EXPECT_EQ(Texts(*calc.Picture1).value(2), QStringLiteral("Difference In Support Amounts/Mo: ")
+            + BonusAmount(supportWithBonus - supportWithout) + QStringLiteral(" (")
+            + BonusAmount(12.0f * (supportWithBonus - supportWithout)) + QStringLiteral("/Yr)"));
+    // Everything as a plain run left it.
+    EXPECT_EQ(CaseTexts(), texts);
+    EXPECT_EQ(CaseValues(), values);
+    EXPECT_EQ(Texts(*r.Picture5) + Texts(*r.Picture6) + Texts(*r.Picture1) + Texts(*r.Picture2), worksheet);
+}
+
+TEST_F(Bonus, EmptyWagesBoxStaysEmpty)
+{
+    Form1& f = EnterCase();
+    f.ChildSupportButton->click();
+    VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
+    wages->setText(QString());
+    CalculateChildSupport();
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    calc.Text2->setText(QStringLiteral("5000"));
+    calc.ButtonPlus1->click();
+    EXPECT_EQ(wages->Text(), QString());
+    EXPECT_FLOAT_EQ(shared().PayerWages, 0);
+}
+
+TEST_F(Bonus, PrintoutsReadBack)
+{
+    QTemporaryDir dir;
+    u().pdfPath = dir.filePath(QStringLiteral("bonus.pdf"));
+    // Before any calculation: zeros.
+    FormBonusCS& cs = forms().get<FormBonusCS>();
+    cs.PrintTest->action()->trigger();
+    QString text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("CHILD SUPPORT BONUS CALCULATOR")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Other Party's Average Yearly Bonus = $0/Yr")));
+    EXPECT_TRUE(text.contains(QStringLiteral("To Claimant = .00%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Child Support/Mo Without Bonus = $0 ($0/Yr)")));
+
+    FormBonusAlm& alm = forms().get<FormBonusAlm>();
+    alm.AverageBonus = 20'000;
+    alm.AwardWithoutBonus = 12'000;
+    alm.AwardWithBonus = 13'800;
+    alm.AwardBonusDifference = 1'800;
+    alm.AlimonyBonusShare = 0.09f;
+    alm.SupportWithoutBonus = -200;
+    alm.SupportWithBonus = -150;
+    alm.PrintBonus->action()->trigger();
+    text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("ALIMONY BONUS CALCULATOR")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Transfer As Alimony To Claimant = 9.00%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Difference In Alimony Amounts/Mo = $150 ($1800/Yr)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Child Support/Mo With Bonus = -$150 (-$1800/Yr)")));
+}
+
+TEST_F(Bonus, AFailingPrinterSaysSo)
+{
+    u().pdfPath = QStringLiteral("/nonexistent-folder/bonus.pdf");
+    forms().get<FormBonusAlm>().PrintBonus->action()->trigger();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].title, QStringLiteral("Printer Error"));
+    u().messages.clear();
+    forms().get<FormBonusCS>().PrintTest->action()->trigger();
+    EXPECT_EQ(u().messages.size(), 1u);
+}
