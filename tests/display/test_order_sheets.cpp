@@ -99,6 +99,29 @@ TEST(OrderSheetFitting, SheetFontLinesPlaceAndContainer)
     EXPECT_FLOAT_EQ(container.Picture1->Height(), container.Picture1->design().height * 1.28f);
 }
 
+TEST(OrderSheetFitting, ContainerButtonsTakeTheButtonSettings)
+{
+    for (const char* back : {"65280", ""}) {
+        ScriptedUi& u = freshUi();
+        orderLinks() = OrderLinks{};
+        u.screenInfo = {1024, 768, 96, 96};
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BackColor"), QString::fromLatin1(back));
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ForeColor"), QStringLiteral("255"));
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BorderStyle"), QStringLiteral("3"));
+        ApplyUCSOFormSettings();
+        MDIForm1& container = forms().get<MDIForm1>();
+        for (VbButton* b : {container.Clear, container.NoFriendCommand, container.ReturnCS, container.ButtonPlus2,
+                 container.CalculateWSCommand}) {
+            const VbColor designed = b == container.CalculateWSCommand ? VbColor(8421631) : VbColor(12632319);
+            EXPECT_EQ(b->BackColor(), *back ? VbColor(65280) : designed) << b->name().toStdString() << back;
+            EXPECT_EQ(b->ForeColor(), VbColor(255)) << b->name().toStdString();
+            EXPECT_EQ(b->BorderStyle(), 3) << b->name().toStdString();
+            EXPECT_EQ(b->FontName(), QStringLiteral("Tahoma"));
+            EXPECT_FLOAT_EQ(b->Width(), b->design().width * 1.28f);
+        }
+    }
+}
+
 // The sheet in its container as "Run UCSO" shows it.
 class SheetWheel : public ::testing::Test {
 protected:
