@@ -8,6 +8,8 @@
 #include "ui/VbForm.h"
 #include "ui/VbTabControl.h"
 
+#include <algorithm>
+
 void ApplyTabFormSettings(VbForm& form)
 {
     MeasureScreen();
@@ -43,7 +45,10 @@ void ApplyTabFormSettings(VbForm& form)
         else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
     }
 
-    forms().get<Form20>().ApplyButtonStyle(form);
+    // The picker is read, and so loaded, only for a window with themed buttons.
+    const auto& all = form.controls();
+    if (std::any_of(all.begin(), all.end(), [](const VbControl* c) { return c->Tag == QStringLiteral("1000"); }))
+        forms().get<Form20>().ApplyButtonStyle(form);
     form.fitLabelsBeforeBoxes();
 
     if (tab) {

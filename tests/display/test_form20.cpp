@@ -489,3 +489,33 @@ TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
     }
 }
 }
+
+#include "display/TabFitting.h"
+
+namespace {
+// A tabbed window with no themed button, as the education table is.
+class PlainTabWindow : public VbForm {
+public:
+    PlainTabWindow() : VbForm(QStringLiteral("PlainTabs"))
+    {
+        setDesign(0, 0, 6000, 4500);
+        auto* tab = add<VbTabControl>(CtlSpec{QStringLiteral("SSTab1"), -1, {150, 150, 5400, 3600}},
+            QStringList{QStringLiteral("One"), QStringLiteral("Two")});
+        auto* ok = add<VbButton>(CtlSpec{QStringLiteral("Plain"), -1, {300, 600, 1200, 400}, 8.25f, false, tab},
+            QStringLiteral("OK"), false);
+        tab->addToPage(ok, 0);
+    }
+};
+
+TEST(ButtonColorPicker, TheTabbedFittingReadsThePickerOnlyForThemedButtons)
+{
+    freshUi();
+    firstStartSettings();
+    PlainTabWindow plain;
+    ApplyTabFormSettings(plain);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    Form13& income = forms().get<Form13>();
+    ApplyTabFormSettings(income);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form20")));
+}
+}
