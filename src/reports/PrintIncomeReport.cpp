@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
+#include "reports/ReportWriting.h"
 
 #include <QDate>
 #include <QLocale>
@@ -186,7 +187,7 @@ private:
         if (nameCheck != QStringLiteral("No")) at(HeadingX, QStringLiteral("    Prepared By:  ") + name, true);
         if (officeCheck != QStringLiteral("No")) at(HeadingX, QStringLiteral("    Office:  ") + office, true);
         if (dateCheck != QStringLiteral("No"))
-            at(HeadingX, QStringLiteral("    Date:  ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), true);
+            at(HeadingX, QStringLiteral("    Date:  ") + ReportDateText(), true);
 
         p_.FontSize = 12;
         blankLine();
