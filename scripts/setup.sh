@@ -4,15 +4,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# clang and its runtime libraries build the libFuzzer targets of fuzz/ only;
+# the program itself is built with the default compiler.
 pkgs=(build-essential cmake qt6-base-dev libqt6printsupport6 libgtest-dev googletest
-      libbenchmark-dev fonts-wine fontconfig xvfb xauth poppler-utils)
+      libbenchmark-dev fonts-wine fontconfig xvfb xauth poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  # What the packages merely recommend is not needed here (a third of the
+  # packages and of the set-up time).
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 # fonts-wine keeps its fonts outside fontconfig's folders. Only the regular
 # face is linked: its bold file declares no character set, so fontconfig

@@ -42,6 +42,26 @@ void HeaderLine(DirectPrinter& p, const QString& text)
     p.Print(text);
 }
 
+// A line wider than the box goes on at a blank on the next line, led by a
+// blank as every line is, so that no word is cut at the box's edge.
+QStringList FitLines(VbPictureBox& box, const QString& line)
+{
+    const float room = box.Width() - 2 * box.TextWidth(QStringLiteral(" "));
+    QStringList out;
+    QString rest = line;
+    while (box.TextWidth(rest) > room) {
+        qsizetype cut = rest.size();
+        do
+            cut = rest.lastIndexOf(u' ', cut - 1);
+        while (cut > 1 && box.TextWidth(rest.left(cut)) > room);
+        if (cut <= 1) break;
+        out << rest.left(cut);
+        rest = u' ' + rest.mid(cut + 1);
+    }
+    out << rest;
+    return out;
+}
+
 } // namespace
 
 Form10::Form10()
@@ -70,7 +90,7 @@ void Form10::ShowBreakdown(Party party)
     const QStringList lines = TaxCreditLines(
         party, TaxCreditValuesOf(party), CaseRoleOption(), shared().CustodyCode, BreakdownMedium::Screen);
     for (const QString& line : lines)
-        Picture1->Print(line);
+        for (const QString& part : FitLines(*Picture1, line)) Picture1->Print(part);
 }
 
 void Form10::PrintTaxCredits_Click()

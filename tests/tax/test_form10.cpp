@@ -59,7 +59,9 @@ const QStringList kClaimantLines {
     QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $600"),
     QString(),
     QStringLiteral(" Tax Credits Refundable Beyond Fed Tax Owed:  "),
-    QStringLiteral(" Note:The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit"),
+    // Wider than the window: it goes on at a blank on the next line.
+    QStringLiteral(" Note:The Refundable Portion Of The Child Tax Credit Is Called The Additional"),
+    QStringLiteral(" Child Tax Credit"),
     QStringLiteral(" Additional Child Tax Credit = $0"),
     QStringLiteral(" Earned Income Tax Credit = $0"),
     QString(),
@@ -128,8 +130,9 @@ TEST(Form10, ShowsTheChosenPartysBreakdownAndReplacesIt)
     EXPECT_TRUE(lines.contains(QStringLiteral(" MFJ Credits PRORATED by Other's Share of Income (.667)")));
     // 2,000 / .6666667 = 3,000 of household tax: all 4,400 but 3,000 is cut.
     EXPECT_TRUE(lines.contains(QStringLiteral(" Child Tax Credit = $3,000")));
-    EXPECT_TRUE(
-        lines.contains(QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $3,000")));
+    // Wider than the window at 800 x 600: it goes on on the next line.
+    EXPECT_TRUE(second.Picture1->text().simplified().contains(
+        QStringLiteral("SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $3,000")));
     EXPECT_TRUE(lines.contains(QStringLiteral(" Earned Income Tax Credit = $322")));
     EXPECT_EQ(lines.mid(lines.size() - 3),
         (QStringList { QString(), QString(), QStringLiteral(" Other Party's Business Deduction = $1,000") }));
@@ -293,4 +296,28 @@ TEST(Form10, OpenedFromTheChildSupportResultWindow)
     result.ButtonPlus2->click();
     EXPECT_EQ(forms().get<Form10>().Picture1->text().section(u'\n', 0, 0),
         QStringLiteral("Claimant - Mother's Tax Credits"));
+}
+
+TEST(Form10, EveryLineShowsWholeOnTheScreensPractitionersUse)
+{
+    for (const ScreenInfo screen : { ScreenInfo { 800, 600, 96, 96 }, ScreenInfo { 1024, 768, 96, 96 },
+             ScreenInfo { 1366, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = screen;
+        LastRun();
+        CaseWindow().MomOption->setValue(true);
+        for (Party party : { Party::Claimant, Party::Other }) {
+            ShowTaxCredits(party);
+            Form10& f = forms().get<Form10>();
+            VbPictureBox& box = *f.Picture1;
+            for (const PictureRun& run : box.runs()) {
+                EXPECT_LE(run.x + box.TextWidth(run.text), box.Width()) << screen.widthPixels << " " << run.text.toStdString();
+                EXPECT_LE(run.y + box.TextHeight(run.text), box.Height()) << screen.widthPixels << " " << run.text.toStdString();
+            }
+            // The note reads whole, on one line or two.
+            EXPECT_TRUE(box.text().simplified().contains(QStringLiteral(
+                "Note:The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit")))
+                << screen.widthPixels;
+        }
+    }
 }
