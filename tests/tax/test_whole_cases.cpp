@@ -121,9 +121,10 @@ TEST(WholeCase, DetroitResidentAndNonResidentThroughTheWindows)
     EXPECT_EQ(lines.value(3), QStringLiteral(" Child Care Credit (Applied To Day Care Paid) = $2,100"));
     EXPECT_EQ(lines.value(5), QStringLiteral(" Child Tax Credit = $1,848"));
     EXPECT_EQ(lines.value(7), QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = $3,948"));
-    EXPECT_EQ(lines.value(11), QStringLiteral(" Additional Child Tax Credit = $2,552"));
-    EXPECT_EQ(lines.value(14), QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = $4,400"));
-    EXPECT_EQ(lines.value(15), QStringLiteral(" Total - All Tax Credits = $6,500"));
+    // The note above takes two lines of the window.
+    EXPECT_EQ(lines.value(12), QStringLiteral(" Additional Child Tax Credit = $2,552"));
+    EXPECT_EQ(lines.value(15), QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = $4,400"));
+    EXPECT_EQ(lines.value(16), QStringLiteral(" Total - All Tax Credits = $6,500"));
 }
 
 // The claimant files jointly with a new spouse: own W-2 40,000 in the first
