@@ -9,12 +9,12 @@
 function(tallyra_embed_table target file symbol)
   set(out ${CMAKE_BINARY_DIR}/generated/${symbol}.cpp)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DSYMBOL=${symbol} -P ${CMAKE_SOURCE_DIR}/cmake/EmbedTable.cmake
+    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DSYMBOL=${symbol} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "Could not embed ${file}")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file} ${CMAKE_SOURCE_DIR}/cmake/EmbedTable.cmake)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file} ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
