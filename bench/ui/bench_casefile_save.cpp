@@ -1,5 +1,6 @@
 // Saving a case: gathering the 702 values from a full set of loaded windows
-// and writing the record to a file.
+// and writing the record to a file; opening it again with the recomputation.
+#include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "common/Settings.h"
 #include "ui/VbForm.h"
@@ -49,5 +50,17 @@ void BM_GatherCase(benchmark::State& state)
         benchmark::DoNotOptimize(GatherCaseValues());
 }
 BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenCase(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    FillCase();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.ALM"));
+    WriteWholeFile(path, WriteCaseRecord(GatherCaseValues()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OpenCaseFile(path));
+}
+BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "alimony/Form2.h"
 #include "app/Box.h"
 #include "calculators/CalculatorWindow.h"
+#include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
@@ -634,6 +635,7 @@ void Form1::connectHandlers()
     BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
     Colors->onClick([]() { ShowButtonColorPicker(); });
     Save->onClick([]() { SaveCase(); });
+    Open->onClick([]() { OpenCase(); });
     orderLinks().saveCase = []() { SaveCase(); };
     LastLocation->onClick([]() { LastLocation_Click(); });
     UserDefault->onClick([]() { UserDefault_Click(); });

@@ -30,7 +30,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {8, 1, "Form1", "CustodialOption", -1, K::Option},
     {9, 1, "Form1", "NonCustodialOption", -1, K::Option},
     {10, 1, "Form1", "SharedOption", -1, K::Option},
-    {11, 1, "Form1", "SplitOption", -1, K::Option},
+    {11, 1, "Form1", "SplitOption", -1, K::Option, nullptr, F::ThenCustodyMigrated},
     {12, 1, "Form1", "CharOption1", -1, K::Option},
     {13, 1, "Form1", "CharOption2", -1, K::Option},
     {14, 1, "Form1", "CharOption3", -1, K::Option},
@@ -58,7 +58,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {36, 1, "Form1", "ClaimNumCare", -1, K::Text},
     {37, 1, "Form1", "OtherDayCare", -1, K::Text},
     {38, 1, "Form1", "PayerNumCare", -1, K::Text},
-    {39, 1, "Form1", "ClaimStateTaxCombo", -1, K::Combo},
+    {39, 1, "Form1", "ClaimStateTaxCombo", -1, K::Combo, nullptr, F::AfterTheNextTwo},
     {40, 1, "Form1", "ClaimStateTax", -1, K::Text},
     {41, 1, "Form1", "PayerStateTax", -1, K::Text},
     {42, 2, "Form1", "PayerStateTaxCombo", -1, K::Combo},
@@ -88,8 +88,8 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {66, 3, "Form13", "PayerIRADeduct", -1, K::Text},
     {67, 3, "Form12", "ClaimPriorMaintPaid", -1, K::Text},
     {68, 3, "Form13", "PayerPriorMaintPaid", -1, K::Text},
-    {69, 3, "Form12", "ClaimPriorChildSupport", -1, K::Blank},
-    {70, 3, "Form13", "PayerPriorChildSupport", -1, K::Blank},
+    {69, 3, "Form12", "ClaimPriorChildSupport", -1, K::Blank, nullptr, F::ThenEmptied},
+    {70, 3, "Form13", "PayerPriorChildSupport", -1, K::Blank, nullptr, F::ThenEmptied},
     {71, 3, "Form12", "ClaimEICCheck", -1, K::Check},
     {72, 3, "Form13", "PayerEICCheck", -1, K::Check},
     {73, 3, "Form12", "ClaimOtherDeduct", -1, K::Text},
@@ -163,7 +163,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {141, 10, "Form1", "ThirdNumCare", -1, K::Text},
     {142, 10, "Form1", "ThirdOption", -1, K::Option},
     {143, 10, "Form1", "ClaimMFJ", -1, K::Option},
-    {144, 10, "Form1", "PayerMFJ", -1, K::Option},
+    {144, 10, "Form1", "PayerMFJ", -1, K::Option, nullptr, F::ThenSeparateHouseholds},
     {145, 10, "", "", -1, K::Fixed, "False"},
     {146, 10, "", "", -1, K::Fixed, "True"},
     {147, 11, "Form12", "ClaimSSChild", 0, K::Text},
@@ -447,7 +447,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {425, 26, "Form9", "OChild3", -1, K::Text},
     {426, 26, "Form9", "OChild4", -1, K::Text},
     {427, 26, "Form9", "OChild5", -1, K::Text},
-    {428, 26, "Form11", "Mod", -1, K::Option},
+    {428, 26, "Form11", "Mod", -1, K::Option, nullptr, F::SecondCopy},
     {429, 26, "Form11", "ExParte", -1, K::Option},
     {430, 26, "Form11", "Temp", -1, K::Option},
     {431, 26, "Form11", "Final", -1, K::Option},
@@ -465,10 +465,10 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {443, 29, "Form9", "Grand6", 0, K::Text},
     {444, 29, "Form9", "Child6", -1, K::Text},
     {445, 29, "Form9", "OChild6", -1, K::Text},
-    {446, 29, "Form16", "ClaimDays", 5, K::Text},
-    {447, 29, "Form16", "PayerDays", 5, K::Text},
-    {448, 29, "Form16", "PercentOfTimeValue", 5, K::Text},
-    {449, 29, "Form16", "PayerPerCent", 5, K::Text},
+    {446, 29, "Form16", "ClaimDays", 5, K::Text, nullptr, F::SecondCopy},
+    {447, 29, "Form16", "PayerDays", 5, K::Text, nullptr, F::SecondCopy},
+    {448, 29, "Form16", "PercentOfTimeValue", 5, K::Text, nullptr, F::SecondCopy},
+    {449, 29, "Form16", "PayerPerCent", 5, K::Text, nullptr, F::SecondCopy},
     {450, 30, "", "", -1, K::Blank},
     {451, 30, "", "", -1, K::Blank},
     {452, 30, "", "", -1, K::Blank},
@@ -483,7 +483,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {461, 30, "Form9", "PostText4", -1, K::Text},
     {462, 30, "Form9", "PostText5", -1, K::Text},
     {463, 30, "Form9", "PostText6", -1, K::Text},
-    {464, 30, "Form9", "DeviationServed", -1, K::Check},
+    {464, 30, "Form9", "DeviationServed", -1, K::Check, nullptr, F::SecondCopy},
     {465, 31, "Form9", "Support1", 1, K::Text},
     {466, 31, "Form9", "Support2", 1, K::Text},
     {467, 31, "Form9", "Support3", 1, K::Text},
@@ -770,9 +770,28 @@ constexpr int CountKind(FieldKind kind)
 static_assert(CountKind(K::Empty) == 21 && CountKind(K::Blank) == 21 && CountKind(K::Legacy) == 8);
 static_assert(CountKind(K::Fixed) == 2 && CountKind(K::Font) == 1 && CountKind(K::Setting) == 2);
 
+constexpr std::array<int16_t, FieldCount> Ordered()
+{
+    std::array<int16_t, FieldCount> order {};
+    int at = 0;
+    for (int i = 0; i < FieldCount; ++i) {
+        if (kFields[i].flags & F::AfterTheNextTwo) {
+            order[at++] = kFields[i + 1].number;
+            order[at++] = kFields[i + 2].number;
+            order[at++] = kFields[i].number;
+            i += 2;
+        } else
+            order[at++] = kFields[i].number;
+    }
+    return order;
+}
+constexpr std::array<int16_t, FieldCount> kOrder = Ordered();
+static_assert(kOrder[38] == 40 && kOrder[39] == 41 && kOrder[40] == 39 && kOrder[41] == 42);
+
 } // namespace
 
 const std::array<CaseField, FieldCount>& CaseFields() { return kFields; }
+const std::array<int16_t, FieldCount>& AssignmentOrder() { return kOrder; }
 const std::array<StatementRange, StatementCount>& Statements() { return kStatements; }
 
 } // namespace casefile

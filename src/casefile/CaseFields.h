@@ -30,6 +30,18 @@ enum FieldFlag : uint8_t {
     // An empty field that holds #TRUE# while its option is selected (the
     // "Married Filing Sep." filing status, which has no field of its own).
     TrueWhenSelected = 2,
+    // Opening departs from field order here: the field is assigned after
+    // the two that follow it (a state combo after the typed state taxes).
+    AfterTheNextTwo = 4,
+    // The box is emptied again at once.
+    ThenEmptied = 8,
+    // Custody options the program no longer offers become shared custody.
+    ThenCustodyMigrated = 16,
+    // The parents are set to separate households.
+    ThenSeparateHouseholds = 32,
+    // A second copy of controls set earlier: a file that ends before it
+    // leaves what the first copy set.
+    SecondCopy = 64,
 };
 
 struct CaseField {
@@ -47,6 +59,9 @@ struct CaseField {
 // Field n is CaseFields()[n - 1].
 const std::array<CaseField, FieldCount>& CaseFields();
 inline const CaseField& Field(int number) { return CaseFields()[number - 1]; }
+
+// The fields in the order opening assigns them.
+const std::array<int16_t, FieldCount>& AssignmentOrder();
 
 // The last field of each reading statement; files of earlier releases end at
 // one of them.

@@ -8,4 +8,7 @@
 #include <cstdint>
 
 struct CaseFileValues {
+    // 1 when the last "Open Client Data From File" was cancelled; the
+    // open-and-go commands read it and set it back.
+    int16_t OpenCancelled = 0;
 };

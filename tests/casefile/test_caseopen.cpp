@@ -1,0 +1,424 @@
+#include "ScriptedUi.h"
+
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "casefile/CaseOpen.h"
+#include "casefile/CaseSave.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "orders/Form9.h"
+#include "parenting/Form16.h"
+#include "pension_business/PensionValues.h"
+#include "tax/TaxRunWindows.h"
+#include "pension_business/BusinessDialog.h"
+#include "pension_business/PensionDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace casefile;
+
+namespace {
+
+const QString Golden = QStringLiteral(CASEFILE_DATA "/golden.alm");
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+QList<QByteArray> splitItems(QByteArray record)
+{
+    record.chop(2);
+    QList<QByteArray> items;
+    QByteArray current;
+    bool quoted = false;
+    for (char c : record) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            items.append(current);
+            current.clear();
+        } else
+            current.append(c);
+    }
+    items.append(current);
+    return items;
+}
+
+QByteArray joinItems(const QList<QByteArray>& items, int count) { return items.mid(0, count).join(',') + "\r\n"; }
+
+VbTextBox* box(const char* window, const char* name, int index = -1)
+{
+    return forms().find(QLatin1String(window))->ctl<VbTextBox>(QLatin1String(name), index);
+}
+
+// Another case already in the windows.
+void EnterAnotherCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.ClaimantName->setText(QStringLiteral("Earlier case"));
+    f.CaseNumber->setText(QStringLiteral("25-1-DM"));
+    f.PayerHeadHouse->setValue(true);
+    f.DadOption->setValue(true);
+    f.CharOption3->setValue(true);
+    forms().get<Form26>().ctl<VbTextBox>(QStringLiteral("BWages"), 1)->setText(QStringLiteral("$7.00"));
+    forms().get<Form24>().PensionAge[0]->setValue(true);
+    forms().get<Form9>().ctl<VbTextBox>(QStringLiteral("County"))->setText(QStringLiteral("Kent"));
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel"), QStringLiteral("True"));
+    shared().OrderFormFont.Name = QStringLiteral("Arial");
+}
+
+} // namespace
+
+TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    EXPECT_TRUE(u.messages.empty());
+    Form1& f = forms().get<Form1>();
+    EXPECT_EQ(f.ClaimantName->Text(), QString::fromUtf8("O\u2019Brien, Kathleen"));
+    EXPECT_EQ(f.CaseNumber->Text(), QString());
+    EXPECT_TRUE(f.ClaimSingle->Value());
+    EXPECT_FALSE(f.PayerHeadHouse->Value());
+    EXPECT_TRUE(f.MomOption->Value());
+    EXPECT_TRUE(f.PlaintiffOption->Value());
+    EXPECT_TRUE(f.SharedOption->Value());
+    EXPECT_FALSE(f.CharOption3->Value());
+    EXPECT_EQ(f.ClaimStateTaxCombo->Text(), QStringLiteral("Michigan"));
+    EXPECT_EQ(f.PayerLocalTaxCombo->Text(), QStringLiteral("Non-Listed Area"));
+    EXPECT_EQ(f.ClaimLocalTax->Text(), QStringLiteral("$0"));
+    EXPECT_EQ(f.ClaimStateTax->Text(), QStringLiteral("$0"));
+    Form26& business = forms().get<Form26>();
+    EXPECT_EQ(business.ctl<VbTextBox>(QStringLiteral("AWages"), 0)->Text(), QStringLiteral("$ 12,500.00"));
+    EXPECT_EQ(business.ctl<VbTextBox>(QStringLiteral("BWages"), 1)->Text(), QString());
+    EXPECT_EQ(business.ATrade[0]->Value(), 2);
+    for (int party : { 0, 1 }) {
+        EXPECT_EQ(PensionDialogOf(party).BirthGroup(), 2) << party; // "After 1958"
+        EXPECT_EQ(PensionDialogOf(party).LocalPension->Value(), 1);
+    }
+    Form9& sheet = forms().get<Form9>();
+    EXPECT_EQ(sheet.OtherText->Text(), QStringLiteral("Item thirteen, first line\nsecond line"));
+    EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("County"))->Text(), QString());
+    EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("AnnualOrdMed"), 1)->Text(), QStringLiteral("$200 per year per child"));
+    EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Tahoma"));
+    for (VbControl* c : sheet.controls())
+        EXPECT_EQ(c->FontName(), QStringLiteral("Tahoma")) << c->name().toStdString();
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QString());
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QString());
+    EXPECT_EQ(shared().OpenCancelled, 0);
+}
+
+TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    QTemporaryDir dir;
+    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    // What opening recomputes (totals, formats, averages) is saved the same
+    // way the next time round.
+    const QByteArray first = WriteCaseRecord(GatherCaseValues());
+    Form1& f = forms().get<Form1>();
+    f.ClaimMarried->setValue(true);
+    f.ThirdOption->setValue(true);
+    f.CaseNumber->setText(QStringLiteral("26-000123-DM"));
+    const QByteArray second = WriteCaseRecord(GatherCaseValues());
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("a.ALM"), second)), OpenOutcome::Opened);
+    EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), second);
+    EXPECT_TRUE(f.ClaimMarried->Value());
+    EXPECT_TRUE(f.ThirdOption->Value());
+    EXPECT_TRUE(f.SepHouseOption->Value());
+    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("b.ALM"), first)), OpenOutcome::Opened);
+    EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), first);
+    EXPECT_FALSE(f.ClaimMarried->Value());
+    EXPECT_TRUE(f.ClaimSingle->Value());
+    EXPECT_TRUE(u.messages.empty());
+}
+
+TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
+{
+    const QList<QByteArray> items = splitItems(readFile(Golden));
+    auto with = [&](int field, const QByteArray& item) {
+        QList<QByteArray> changed = items;
+        changed[field - 1] = item;
+        return joinItems(changed, 702);
+    };
+    struct Case {
+        QByteArray bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        { joinItems(items, 60), "field 61, the file ends inside the fields 45-84" },
+        { "A line of words without a comma\r\n", "field 2" },
+        { with(7, "maybe"), "field 7, \"maybe\" is not a truth value" },
+        { with(21, "3"), "field 21" },
+        { with(21, "#TRUE#"), "field 21, #TRUE# is not a check box value" },
+        { with(5, "ab\"c"), "field 5" },
+        { "", "field 1" },
+        { QByteArray("\x00\x9d\xff\x13", 4), "field 2" },
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        EnterAnotherCase();
+        IncomeFormOf(0).PeriodCommand(IncomePeriod::Monthly);
+        const Slots before = GatherCaseValues();
+        const QString path = writeFile(dir, QStringLiteral("damaged.ALM"), c.bytes);
+        EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused) << c.says;
+        ASSERT_EQ(u.messages.size(), 1u) << c.says;
+        EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(u.messages[0].text.contains(QLatin1String(c.says))) << u.messages[0].text.toStdString();
+        EXPECT_TRUE(GatherCaseValues() == before) << c.says;
+        EXPECT_EQ(IncomeFormOf(0).Period(), IncomePeriod::Monthly);
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("True"));
+        EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Arial"));
+    }
+}
+
+TEST(CaseOpen, CancelChangesNothingAndSaysSo)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    EnterAnotherCase();
+    const Slots before = GatherCaseValues();
+    forms().get<Form1>().Open->click();
+    ASSERT_EQ(u.fileRequests.size(), 1u);
+    EXPECT_EQ(u.fileRequests[0].filter, QStringLiteral("Tallyra_2026 Files|*.ALM"));
+    EXPECT_EQ(shared().OpenCancelled, 1);
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_TRUE(GatherCaseValues() == before);
+    u.fileNames.push_back(Golden);
+    EXPECT_EQ(OpenCase(), OpenOutcome::Opened);
+    EXPECT_EQ(shared().OpenCancelled, 0);
+}
+
+TEST(CaseOpen, OlderFilesComeForward)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    auto file = [&](int count, std::initializer_list<std::pair<int, QByteArray>> changes) {
+        QList<QByteArray> items = golden;
+        for (const auto& [field, item] : changes)
+            items[field - 1] = item;
+        return joinItems(items, count);
+    };
+    QTemporaryDir dir;
+    auto open = [&](const QByteArray& bytes) {
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        EnterAnotherCase();
+        EXPECT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("older.ALM"), bytes)), OpenOutcome::Opened);
+        return u.messages.size();
+    };
+    Form1* f = nullptr;
+    auto caseWindow = [&]() -> Form1& { return *(f = &forms().get<Form1>()); };
+
+    // 44 items: the gross incomes become the wages; no role, no group.
+    for (int count : { 41, 44 }) {
+        open(file(count, { { 26, "\"$ 52,000\"" }, { 30, "\"$ 31,000\"" } }));
+        EXPECT_EQ(IncomeFormOf(0).ctl<VbTextBox>(QStringLiteral("ClaimEarned"), 0)->Text(), QStringLiteral("$ 52,000.00")) << count;
+        EXPECT_EQ(IncomeFormOf(1).ctl<VbTextBox>(QStringLiteral("PayerEarned"), 0)->Text(), QStringLiteral("$ 31,000.00"));
+        EXPECT_EQ(caseWindow().ClaimGrossInc->Text(), QStringLiteral("$ 52,000"));
+        EXPECT_EQ(caseWindow().PayGrossInc->Text(), QStringLiteral("$ 31,000"));
+        EXPECT_TRUE(f->MomOption->Value());
+        EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 2);
+        EXPECT_EQ(PensionDialogOf(1).BirthGroup(), 2);
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QStringLiteral("True"));
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("False"));
+    }
+    // 95 items: the income windows' boxes come from the file, the wages empty.
+    open(file(95, { { 26, "\"$ 52,000\"" } }));
+    EXPECT_EQ(IncomeFormOf(0).ctl<VbTextBox>(QStringLiteral("ClaimEarned"), 0)->Text(), QString());
+
+    // Legacy private pensions added to the box: an amount, no number, a loss.
+    const std::tuple<QByteArray, QByteArray, float> pensions[] = {
+        { "\"\"", "\"$1,250.00\"", 1250.0f },
+        { "\"$100.00\"", "\"abc\"", 100.0f },
+        { "\"$100.00\"", "\"-300\"", -200.0f },
+    };
+    for (const auto& [inBox, legacy, expected] : pensions) {
+        open(file(702, { { 154, inBox }, { 106, legacy } }));
+        EXPECT_FLOAT_EQ(shared().*ClaimPensionValues().Private[0], expected) << legacy.constData();
+    }
+    // Birth-year groups of a file that ends before 536.
+    open(file(435, { { 405, "#TRUE#" } }));
+    EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 0);
+    EXPECT_EQ(PensionDialogOf(1).BirthGroup(), 2);
+    open(file(435, { { 405, "#TRUE#" }, { 406, "#TRUE#" } }));
+    EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 1);
+
+    // Custody the program no longer offers opens as shared custody.
+    open(file(702, { { 10, "#FALSE#" }, { 11, "#TRUE#" } }));
+    EXPECT_TRUE(caseWindow().SharedOption->Value());
+    EXPECT_FALSE(f->SplitOption->Value());
+
+    // A typed city tax and the caregiver answer outlive the recomputation.
+    open(file(702, { { 92, "\"$1,200\"" }, { 13, "#TRUE#" } }));
+    EXPECT_EQ(caseWindow().ClaimLocalTax->Text(), QStringLiteral("$1,200"));
+    EXPECT_TRUE(f->CharOption2->Value());
+
+    // A file that ends before the second copies keeps the first ones.
+    open(file(435, { { 180, "\"100\"" }, { 181, "\"265\"" }, { 287, "1" }, { 299, "1" }, { 391, "#TRUE#" } }));
+    Form16& parenting = forms().get<Form16>();
+    EXPECT_EQ(parenting.ctl<VbTextBox>(QStringLiteral("ClaimDays"), 5)->Text(), QStringLiteral("100"));
+    EXPECT_EQ(parenting.ctl<VbTextBox>(QStringLiteral("PayerDays"), 5)->Text(), QStringLiteral("265"));
+    Form9& sheet = forms().get<Form9>();
+    EXPECT_EQ(sheet.DeviationServed->Value(), 1);
+    EXPECT_EQ(sheet.Modified->Value(), 1);
+    EXPECT_EQ(sheet.Provisions->Value(), 1);
+    // A whole file: the later copy decides.
+    open(file(702, { { 180, "\"100\"" }, { 446, "\"120\"" }, { 287, "1" }, { 464, "0" } }));
+    EXPECT_EQ(forms().get<Form16>().ctl<VbTextBox>(QStringLiteral("ClaimDays"), 5)->Text(), QStringLiteral("120"));
+    EXPECT_EQ(forms().get<Form9>().Modified->Value(), 0);
+}
+
+TEST(CaseOpen, OddButReadableFilesRunEveryStep)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    QList<QByteArray> items = golden;
+    items[1] = "\"1\"";   // children born
+    items[2] = "\"2\"";   // more minors than born
+    items[44] = "\"lots\""; // a word in an amount box
+    QTemporaryDir dir;
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    EXPECT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("odd.ALM"), joinItems(items, 702))), OpenOutcome::Opened);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"));
+    EXPECT_EQ(forms().get<Form1>().NumMinor->Text(), QString());
+    // The last step ran: the business dialogs derived their incomes again.
+    EXPECT_EQ(forms().get<Form26>().ctl<VbTextBox>(QStringLiteral("AWages"), 0)->Text(), QStringLiteral("$ 12,500.00"));
+    EXPECT_TRUE(forms().get<Form1>().MomOption->Value());
+}
+
+namespace {
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+// A joint filer with a new spouse, the other party married filing
+// separately, a pension, a business and the child support sheet.
+Form1& EnterFullCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+    f.CaseNumber->setText(QStringLiteral("26-1234-DM"));
+    f.NumChild->setText(QStringLiteral("2"));
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.DadOption->setValue(true);
+    f.ClaimMFJ->setValue(true);
+    f.PayerMarried->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("3"));
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.ClaimDepend17->setText(QStringLiteral("1"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    for (VbTextBox* box : { f.ClaimDayCare, f.ClaimNumCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare,
+             f.PayerNumCare })
+        box->setText(QStringLiteral("0"));
+    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
+    f.PayerLocalTaxCombo_Click();
+    f.ClaimLocalTax->setText(QStringLiteral("$350"));
+    f.CharOption2->setValue(true);
+    Form16& parenting = forms().get<Form16>();
+    parenting.ClaimDays[0]->setText(QStringLiteral("220"));
+    parenting.ClaimDays[1]->setText(QStringLiteral("180"));
+    parenting.AssignTierVars();
+
+    PensionDialog& pension = PensionDialogOf(0);
+    pension.PrivatePension[0]->setText(QStringLiteral("12,000"));
+    pension.PensionAge[4]->setValue(true);
+    pension.AssignPensionVars(0);
+    pension.ExitOut->click();
+    BusinessDialog& business = BusinessDialogOf(1);
+    business.ctl<VbTextBox>(QStringLiteral("AWages"), 0)->setText(QStringLiteral("8,000"));
+    business.AssignBusinessVars(0);
+    business.ExitOut->click();
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.ShowNewSpouseColumn(true);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
+    Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("60,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("90,000"));
+    payer.Exitout_Click();
+
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbTextBox>(QStringLiteral("County"))->setText(QStringLiteral("Wayne"));
+    sheet.OtherText->setText(QStringLiteral("Line one\nLine two"));
+    sheet.ctl<VbCheckBox>(QStringLiteral("HDefendant"), 0)->setValue(1);
+    return f;
+}
+
+} // namespace
+
+TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    UseTaxRunWindows();
+    Form1& f = EnterFullCase();
+    u.answers = { "No", "No", "No", "No" };
+    f.ChildSupportButton->click();
+    const QString support = f.ChildSupport->Text();
+    const float claimNet = shared().ClaimMonthlyNet, payerNet = shared().PayerMonthlyNet;
+    ASSERT_FALSE(support.isEmpty());
+    f.Show();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.ALM"));
+    u.fileNames.push_back(path);
+    f.Save->click();
+    const Slots saved = GatherCaseValues();
+
+    u.answers = { "Yes" };
+    f.ClearData->click();
+    ASSERT_EQ(f.ClaimantName->Text(), QString());
+    u.fileNames.push_back(path);
+    u.messages.clear();
+    f.Open->click();
+    EXPECT_TRUE(u.messages.empty());
+    // Every field back as saved, but the boxes that opening totals anew: the
+    // private pensions shown from their amounts, and the hidden pension and
+    // overtime boxes that no number stands in.
+    const std::set<int> totalled { 154, 155, 156, 157, 530, 531, 534, 535, 687, 688, 695, 696 };
+    const Slots opened = GatherCaseValues();
+    for (const CaseField& field : CaseFields())
+        if (!totalled.count(field.number))
+            EXPECT_TRUE(opened[field.number - 1] == saved[field.number - 1])
+            << field.number << " " << field.control << ": " << saved[field.number - 1].toText().toStdString()
+            << " -> " << opened[field.number - 1].toText().toStdString();
+    EXPECT_TRUE(f.PayerMarried->Value());
+    EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 4);
+
+    u.answers = { "No", "No", "No", "No" };
+    f.ChildSupportButton->click();
+    EXPECT_EQ(f.ChildSupport->Text(), support);
+    EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, claimNet);
+    EXPECT_FLOAT_EQ(shared().PayerMonthlyNet, payerNet);
+}
