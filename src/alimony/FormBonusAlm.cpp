@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
+#include "childsupport/FormDepends.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
@@ -154,5 +155,6 @@ void RunAlimonyBonus()
 void UseBonusCalculators()
 {
     resultWindowLinks().bonusRun = RunSupportBonus;
+    resultWindowLinks().runFlip = RunFlip;
     alimonyWindowLinks().bonusRun = RunAlimonyBonus;
 }

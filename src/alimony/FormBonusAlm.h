@@ -39,5 +39,6 @@ public:
 // The alimony result window's "Run A Bonus Transfer Calculation".
 void RunAlimonyBonus();
 
-// Installs both result windows' bonus commands (idempotent).
+// Installs both result windows' bonus commands and the child support result
+// window's dependency and overnights calculator (idempotent).
 void UseBonusCalculators();

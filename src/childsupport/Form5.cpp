@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form22.h"
+#include "childsupport/FormDepends.h"
 #include "childsupport/IncomeAdjust.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "childsupport/SupportFormulaForms.h"
@@ -287,6 +288,8 @@ void Form5::ReturnToDataCommand_Click()
 
 void Form5::Form_Unload(int&)
 {
+    // The flip calculator works on this window's run: it goes with it.
+    CloseFlipCalculator();
     shared().IncomeAdjustState = 0;
     forms().get<Form1>().Show();
 }

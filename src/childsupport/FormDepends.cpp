@@ -1,0 +1,407 @@
+#include "childsupport/FormDepends.h"
+
+#include "app/Box.h"
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/ChildSupport.h"
+#include "childsupport/Form5.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "reports/ScreenImage.h"
+#include "ui/EventHooks.h"
+#include "ui/Ui.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const VbColor kBlue(0xFF0000);
+const VbColor kRed(0x0000FF);
+
+// A count or nights box as typed: numeric as a whole, its value from the
+// leading characters.
+bool ReadEntry(const VbTextBox* box, float& value)
+{
+    const QString text = box->Text();
+    if (!IsNumeric(text))
+        return false;
+    const double v = Val(text);
+    if (!(v >= 0))
+        return false;
+    value = Sng(v);
+    return true;
+}
+
+QString Amount(double value) { return BonusAmount(value); }
+QString Plus(double value) { return u'+' + BonusAmount(value); }
+
+int FamilySize() { return std::clamp<int>(shared().MinorChildren, 0, 6); }
+
+// A line of a column: the label at the left, the amount ending 100 x
+// HorizontalScale twips inside the right edge.
+void ColumnLine(VbPictureBox& p, const QString& label, const QString& amount)
+{
+    p.Print(label, false);
+    p.CurrentX = p.Width() - 100 * shared().HorizontalScale - p.TextWidth(amount);
+    p.Print(amount);
+}
+
+} // namespace
+
+FormDepends::FormDepends()
+    : VbForm(QStringLiteral("FormDepends"))
+{
+    setDesign(0, 0, 8055, 6735);
+    setCaption(QStringLiteral("Change In Dependency And/Or Overnights Calculator"));
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setBackColor(VbColor(0x404040u));
+
+    auto frame = [this](const char* name, TwipsRect r, const char* caption) {
+        auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, QString::fromLatin1(caption));
+        f->setForeColor(kBlue);
+        return f;
+    };
+    auto picture = [this](const char* name, int index, TwipsRect r, VbControl* in, float size = 8.25f) {
+        auto* p = add<VbPictureBox>(CtlSpec { QString::fromLatin1(name), index, r, size, false, in });
+        p->setBackColor(Colors::White);
+        p->setForeColor(VbColor(0));
+        return p;
+    };
+    auto label = [this](const char* name, TwipsRect r, const char* caption) {
+        return add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, Frame3 }, QString::fromLatin1(caption));
+    };
+    auto box = [this](const char* name, TwipsRect r, int maxLength) {
+        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, Frame3 });
+        b->setBackColor(Colors::White);
+        b->setForeColor(VbColor(0));
+        if (maxLength > 0)
+            b->edit()->setMaxLength(maxLength);
+        return b;
+    };
+
+    Frame1 = frame("Frame1", { 120, 60, 7845, 1905 }, "Initial Overnights and Dependencies");
+    Picture1 = picture("Picture1", -1, { 180, 270, 3615, 1125 }, Frame1);
+    Picture5 = picture("Picture5", -1, { 4050, 270, 3615, 1125 }, Frame1);
+    Calculate = add<VbButton>(
+        CtlSpec { QStringLiteral("Calculate"), -1, { 2250, 1470, 1425, 375 }, 8.25f, true, Frame1 }, QStringLiteral("Calculate"));
+    Reset = add<VbButton>(
+        CtlSpec { QStringLiteral("Reset"), -1, { 4230, 1470, 1425, 375 }, 8.25f, true, Frame1 }, QStringLiteral("Reset"));
+
+    Frame3 = frame("Frame3", { 120, 2040, 7845, 1485 }, "New Overnights And/Or Dependencies");
+    Label7 = label("Label7", { 90, 240, 7650, 225 },
+        "Note: Fed. Personal Exemption Deductions are suspended, but Fed. Child Tax Credit remains available");
+    Label7->setForeColor(kRed);
+    Label7->setFontItalic(true);
+    Label1 = label("Label1", { 60, 540, 2865, 195 }, "Claimant's State Tax Exemptions ");
+    ClaimDependents = box("ClaimDependents", { 3195, 480, 375, 300 }, 2);
+    Label2 = label("Label2", { 3750, 540, 2625, 195 }, "Other Party's State Tax Exemptions");
+    PayerDependents = box("PayerDependents", { 7155, 480, 375, 300 }, 2);
+    Label6 = label("Label6", { 60, 855, 3195, 225 }, "Claimant's Children Under Age 17");
+    ClaimDepend17 = box("ClaimDepend17", { 3195, 810, 375, 300 }, 2);
+    Label3 = label("Label3", { 3750, 855, 3435, 225 }, "Other Party's  Children Under Age 17");
+    PayerDepend17 = box("PayerDepend17", { 7155, 810, 375, 300 }, 2);
+    Label4 = label("Label4", { 240, 1185, 2655, 225 }, "Claimant's Av. Overnights");
+    ClaimNights = box("ClaimNights", { 2895, 1140, 705, 300 }, 0);
+    Label5 = label("Label5", { 3930, 1185, 2805, 225 }, "Other Party's Av. Overnights");
+    PayerNights = box("PayerNights", { 6840, 1140, 705, 300 }, 0);
+
+    Frame2 = frame("Frame2", { 120, 3580, 7845, 3015 },
+        "Resulting Difference In Child Support And Net Incomes (after taxes)");
+    Picture4 = picture("Picture4", -1, { 390, 270, 7005, 735 }, Frame2);
+    Pictures[0] = picture("Pictures", 0, { 60, 1080, 3735, 1155 }, Frame2);
+    Pictures[1] = picture("Pictures", 1, { 3960, 1110, 3765, 1155 }, Frame2);
+    Picture2 = picture("Picture2", -1, { 60, 2310, 7665, 615 }, Frame2, 6);
+
+    Printer = addMenu(QStringLiteral("Printer"), QStringLiteral("Print"));
+    PrintRevised = addMenuItem(QStringLiteral("PrintRevised"), QStringLiteral("Print Image Of Calculation"), Printer);
+
+    // The complement follows the user's typing, never a write by code.
+    for (bool claimant : { true, false }) {
+        VbTextBox* nights = claimant ? ClaimNights : PayerNights;
+        EventHooks hooks;
+        hooks.keyUp = [this, claimant](int, int) { Complement(claimant); };
+        HookEvents(*nights, hooks);
+        QObject::connect(nights->edit(), &QLineEdit::textEdited, this, [this, claimant]() { Complement(claimant); });
+    }
+    Calculate->onClick([this]() {
+        if (CheckRevisedEntries() == 1)
+            return;
+        CalculateRevisedSupport();
+    });
+    Reset->onClick([this]() { Reset_Click(); });
+    PrintRevised->onClick([this]() { PrintRevised_Click(); });
+
+    RegisterScreenImageSource({ ImageSource, QString::fromLatin1(FormName),
+        { QStringLiteral("Reset"), QStringLiteral("Calculate") }, false,
+        [](VbForm& f) { static_cast<FormDepends&>(f).MakeFormDependsGrey(); },
+        []() -> VbForm& { return forms().get<FormDepends>(); } });
+
+    // Hidden and shown with the result window it belongs to.
+    if (VbForm* result = forms().find(QString::fromLatin1(Form5::FormName)))
+        result->installEventFilter(this);
+}
+
+bool FormDepends::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && isVisible()) {
+        hiddenWithResult_ = true;
+        Hide();
+    } else if (event->type() == QEvent::Show && hiddenWithResult_) {
+        hiddenWithResult_ = false;
+        Show();
+    }
+    return VbForm::eventFilter(watched, event);
+}
+
+void FormDepends::Complement(bool claimant)
+{
+    VbTextBox* typed = claimant ? ClaimNights : PayerNights;
+    VbTextBox* other = claimant ? PayerNights : ClaimNights;
+    float& value = claimant ? RevisedClaimNights : RevisedPayerNights;
+    float& complement = claimant ? RevisedPayerNights : RevisedClaimNights;
+    QString text = typed->Text();
+    RemoveCurrencyChars(text);
+    double v = 0;
+    value = ReadNumeric(text, v) ? Sng(v) : 0.0f;
+    complement = Sng(365.00001 - double(value));
+    other->setText(FormatNumber(complement, QStringLiteral("##0.00")));
+}
+
+int16_t FormDepends::CheckRevisedEntries()
+{
+    auto& s = shared();
+    auto refuse = [](VbTextBox* box, const char* message) -> int16_t {
+        box->SetFocus();
+        ui().beep();
+        ShowMessage(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
+        return 1;
+    };
+    if (!ReadEntry(ClaimDependents, RevisedClaimExemptions))
+        return refuse(ClaimDependents,
+            "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including Claimant)");
+    if (!ReadEntry(PayerDependents, RevisedPayerExemptions))
+        return refuse(PayerDependents,
+            "Please ReEnter The Revised Total Number Of Other Party's State Tax Exemptions (Including Other Party)");
+    if (!ReadEntry(ClaimDepend17, RevisedClaimUnder17))
+        return refuse(ClaimDepend17, "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The "
+                                     "Claimant (For The Federal Child Tax Credit), Or Enter 0 If None");
+    if (!ReadEntry(PayerDepend17, RevisedPayerUnder17))
+        return refuse(PayerDepend17, "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The "
+                                     "Other Party (For The Federal Child Tax Credit), Or Enter 0 If None");
+    if (RevisedClaimUnder17 > s.MinorChildren)
+        return refuse(ClaimDepend17, "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should "
+                                     "Be Less Than Or Equal To The Total Number Of Minors");
+    if (RevisedPayerUnder17 > s.MinorChildren)
+        return refuse(PayerDepend17, "Number Of Children That Are Other Party's Revised Dependents Under Age 17 "
+                                     "Should Be Less Than Or Equal To The Total Number Of Minors");
+    if (RevisedClaimUnder17 + RevisedPayerUnder17 > s.MinorChildren)
+        return refuse(ClaimDepend17, "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party "
+                                     "Should Be Less Than Or Equal To The Total Number Of Minors");
+    if (!ReadEntry(ClaimNights, RevisedClaimNights))
+        return refuse(ClaimNights, "Please ReEnter The Revised Overnights For The Claimant");
+    if (!ReadEntry(PayerNights, RevisedPayerNights))
+        return refuse(PayerNights, "Please ReEnter The Revised Overnights For The Other Party");
+    if (RevisedClaimNights + RevisedPayerNights != 365.0f)
+        return refuse(ClaimNights, "Total Sum Of Claimant's and Other Party's Overnights Must Equal 365");
+    return 0;
+}
+
+void FormDepends::CalculateRevisedSupport()
+{
+    auto& s = shared();
+    int n = FamilySize();
+    InitialChildSupport = CaseWindowMonthlySupport();
+    const int16_t claimExemptions = s.ClaimStateExemptions, payerExemptions = s.PayerStateExemptions;
+    const int16_t claimUnder17 = s.ClaimChildrenUnder17, payerUnder17 = s.PayerChildrenUnder17;
+    const float claimNights = s.ClaimTierNights[size_t(n)], payerNights = s.PayerTierNights[size_t(n)];
+    auto yearlyTax = [](float state, float federal, float credits) {
+        return Sng(double(state) + double(federal) - double(credits));
+    };
+    const float tc0 = yearlyTax(s.ClaimStateLocalTax, s.ClaimFederalTax, s.ClaimTaxCredits);
+    const float to0 = yearlyTax(s.PayerStateLocalTax, s.PayerFederalTax, s.PayerTaxCredits);
+
+    s.ClaimStateExemptions = CIntHalfEven(RevisedClaimExemptions);
+    s.PayerStateExemptions = CIntHalfEven(RevisedPayerExemptions);
+    s.ClaimChildrenUnder17 = CIntHalfEven(RevisedClaimUnder17);
+    s.PayerChildrenUnder17 = CIntHalfEven(RevisedPayerUnder17);
+    s.ClaimTierNights[size_t(n)] = RevisedClaimNights;
+    s.PayerTierNights[size_t(n)] = RevisedPayerNights;
+    CalculateChildSupport();
+
+    QString text = forms().get<Form1>().ChildSupport->Text();
+    RemoveCurrencyChars(text);
+    const double r = Val(text);
+    const double sup = InitialChildSupport;
+    for (VbPictureBox* p : { Pictures[0], Pictures[1], Picture4, Picture2 })
+        p->Cls();
+    const float tc1 = yearlyTax(s.ClaimStateLocalTax, s.ClaimFederalTax, s.ClaimTaxCredits);
+    const float to1 = yearlyTax(s.PayerStateLocalTax, s.PayerFederalTax, s.PayerTaxCredits);
+    const double dTc = double(tc0) - tc1, dTo = double(to0) - to1;
+    const double nc = dTc + 12 * (r - sup), no = dTo + 12 * (sup - r);
+
+    VbPictureBox* receiving;
+    VbPictureBox* paying;
+    double d;
+    if (sup >= 0 && r >= 0) {
+        receiving = Pictures[0], paying = Pictures[1], d = sup - r;
+    } else if (sup <= 0 && r <= 0) {
+        receiving = Pictures[1], paying = Pictures[0], d = r - sup;
+    } else if (sup < 0 && r > 0) {
+        receiving = Pictures[0], paying = Pictures[1], d = sup - r;
+        Picture2->Print(QStringLiteral(" Claimant Went From Payer To Payee"));
+    } else {
+        receiving = Pictures[1], paying = Pictures[0], d = r - sup;
+        Picture2->Print(QStringLiteral(" Other Party Went From Payer To Payee"));
+    }
+
+    const float half = 365.0f / 2;
+    const QString filing = QStringLiteral(" Consequently, There May Be Tax Implications Beyond This Calculation Which "
+                                          "Uses Each Party's Existing Tax Filling Status.");
+    if (claimNights >= half && RevisedClaimNights < half) {
+        Picture2->Print(QStringLiteral(" Claimant's Overnights Decreased Below 182.5, Which May Result In A Change In "
+                                       "The Filing Status Of The Parties."));
+        Picture2->Print(filing);
+    }
+    if (payerNights >= half && RevisedPayerNights < half) {
+        Picture2->Print(QStringLiteral(" Other Party's Overnights Decreased Below 182.5, Which May Result In A Change "
+                                       "In The Filing Status Of The Parties."));
+        Picture2->Print(filing);
+    }
+
+    Picture4->Print(QStringLiteral(" Original Child Support = ") + Amount(sup) + QStringLiteral(" (")
+        + Amount(12 * sup) + QStringLiteral("/Yr)"));
+    Picture4->Print(QStringLiteral(" Child Support/Mo After Revised Dependencies And/Or Overnights = ") + Amount(r)
+        + QStringLiteral(" (") + Amount(12 * r) + QStringLiteral("/Yr)"));
+    if (d != 0)
+        Picture4->Print(QStringLiteral(" Difference In Child Support Amounts = ") + Amount(std::fabs(d))
+            + QStringLiteral(" (") + Amount(12 * std::fabs(d)) + QStringLiteral("/Yr)"));
+    else
+        Picture4->Print(QStringLiteral(" No Difference In Child Support Amounts = ") + Amount(d) + QStringLiteral(" (")
+            + Amount(12 * d) + QStringLiteral("/Yr)"));
+
+    Pictures[0]->Print(u' ' + s.ClaimParentLabel + QStringLiteral("'s (Claimant) Income Adjustments /Yr"));
+    Pictures[1]->Print(u' ' + s.PayerParentLabel + QStringLiteral("'s (Other Party) Income Adjustments/Yr"));
+    if (d < 0)
+        ColumnLine(*receiving, QStringLiteral("  Increase In Child Support Received/Yr   "), Plus(-12 * d));
+    else if (d == 0)
+        ColumnLine(*receiving, QStringLiteral("  No Change In Child Support Received/Yr   "), Amount(-12 * d));
+    else
+        ColumnLine(*receiving, QStringLiteral("  Decrease In Child Support Received/Yr   "), Amount(-12 * d));
+    if (d < 0)
+        ColumnLine(*paying, QStringLiteral("  Increase In Child Support Paid/Yr   "), Amount(12 * d));
+    else if (d == 0)
+        ColumnLine(*paying, QStringLiteral("  No Change In Child Support Paid/Yr   "), Amount(12 * d));
+    else
+        ColumnLine(*paying, QStringLiteral("  Decrease In Child Support Paid/Yr   "), Plus(12 * d));
+    for (int party = 0; party < 2; ++party) {
+        VbPictureBox& p = *Pictures[size_t(party)];
+        const double tax = party == 0 ? dTc : dTo;
+        const double net = party == 0 ? nc : no;
+        if (tax < 0)
+            ColumnLine(p, QStringLiteral("  Increase In Tax Paid/Yr   "), Amount(tax));
+        else if (tax == 0)
+            ColumnLine(p, QStringLiteral("  No Change In Tax Paid/Yr   "), Amount(tax));
+        else
+            ColumnLine(p, QStringLiteral("  Decrease In Tax Paid/Yr   "), Plus(tax));
+        ColumnLine(p, QString(), QStringLiteral("----------"));
+        if (net < 0)
+            ColumnLine(p, QStringLiteral("  Decrease In Net Income/Yr:   "), Amount(net));
+        else if (net == 0)
+            ColumnLine(p, QStringLiteral("  No Change In Net Income/Yr:   "), Amount(net));
+        else
+            ColumnLine(p, QStringLiteral("  Increase In Net Income/Yr:   "), Plus(net));
+    }
+
+    s.ClaimStateExemptions = claimExemptions;
+    s.PayerStateExemptions = payerExemptions;
+    s.ClaimChildrenUnder17 = claimUnder17;
+    s.PayerChildrenUnder17 = payerUnder17;
+    n = FamilySize();
+    s.ClaimTierNights[size_t(n)] = claimNights;
+    s.PayerTierNights[size_t(n)] = payerNights;
+    CalculateChildSupport();
+}
+
+void FormDepends::Reset_Click()
+{
+    const auto& s = shared();
+    for (VbPictureBox* p : { Picture4, Picture2, Pictures[0], Pictures[1] })
+        p->Cls();
+    ClaimDependents->setText(QString::number(s.ClaimStateExemptions));
+    PayerDependents->setText(QString::number(s.PayerStateExemptions));
+    PayerDepend17->setText(QString::number(s.PayerChildrenUnder17));
+    ClaimDepend17->setText(QString::number(s.ClaimChildrenUnder17));
+    ClaimNights->setText(FormatNumber(s.ClaimAverageNights, QStringLiteral("##0.0")));
+    PayerNights->setText(FormatNumber(s.PayerAverageNights, QStringLiteral("##0.0")));
+}
+
+static std::vector<VbControl*> DependsSurfaces(FormDepends& f)
+{
+    return { f.Frame1, f.Frame2, f.Frame3, f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 };
+}
+
+void FormDepends::MakeFormDependsGrey()
+{
+    for (VbControl* c : DependsSurfaces(*this))
+        c->setBackColor(shared().FormGreyColor);
+}
+
+void FormDepends::MakeFormDependsWhite()
+{
+    for (VbControl* c : DependsSurfaces(*this))
+        c->setBackColor(Colors::White);
+}
+
+void FormDepends::PrintRevised_Click()
+{
+    SendScreenImage(*this, ImageSource, [this]() {
+        Calculate->setVisible(false);
+        Reset->setVisible(false);
+        MakeFormDependsWhite();
+    });
+}
+
+void RunFlip()
+{
+    const auto& s = shared();
+    const bool loaded = IsFormLoaded(QString::fromLatin1(FormDepends::FormName));
+    FormDepends& f = forms().get<FormDepends>();
+    if (!loaded)
+        ApplyFormSettings(f);
+    f.Picture1->Cls();
+    f.Picture5->Cls();
+    f.setTop(200);
+    const float w = f.Picture1->TextWidth(QStringLiteral("   Exemptions Under Age 17 = "));
+    auto write = [w](VbPictureBox& p, const QString& heading, int exemptions, int under17, float nights) {
+        p.Print(u' ' + heading);
+        p.Print(QStringLiteral("   State Tax Exemptions = "), false);
+        p.CurrentX = w;
+        p.Print(QString::number(exemptions));
+        p.Print(QStringLiteral("   Children Under Age 17 = "), false);
+        p.CurrentX = w;
+        p.Print(QString::number(under17));
+        p.Print(QString());
+        p.Print(QStringLiteral("   Av. Overnights = ") + FormatNumber(nights, QStringLiteral("##0.0")));
+    };
+    write(*f.Picture1, s.ClaimParentLabel + QStringLiteral(" (Claimant)"), s.ClaimExemptionsAtRun,
+        s.ClaimChildrenUnder17, s.ClaimAverageNights);
+    write(*f.Picture5, s.PayerParentLabel + QStringLiteral(" (Other Party)"), s.PayerExemptionsAtRun,
+        s.PayerChildrenUnder17, s.PayerAverageNights);
+    f.ClaimDependents->setText(QString::number(s.ClaimStateExemptions));
+    f.PayerDependents->setText(QString::number(s.PayerStateExemptions));
+    f.ClaimDepend17->setText(QString::number(s.ClaimChildrenUnder17));
+    f.PayerDepend17->setText(QString::number(s.PayerChildrenUnder17));
+    f.ClaimNights->setText(FormatNumber(s.ClaimAverageNights, QStringLiteral("##0.0")));
+    f.PayerNights->setText(FormatNumber(s.PayerAverageNights, QStringLiteral("##0.0")));
+    f.Show();
+}
+
+void CloseFlipCalculator()
+{
+    if (VbForm* f = forms().find(QString::fromLatin1(FormDepends::FormName)))
+        Unload(*f);
+}

@@ -1,0 +1,265 @@
+// The change of dependency or overnights calculator on a whole case entered
+// on the case and income windows: the complement of the nights, the checks,
+// a run with the case's own values and with fewer nights, the case put back,
+// and the window going with the result window.
+#include "ScriptedUi.h"
+
+#include "alimony/FormBonusAlm.h"
+#include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/Form5.h"
+#include "childsupport/FormDepends.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "childsupport/SupportFormulaForms.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "parenting/Form16.h"
+#include "reports/ScreenImage.h"
+#include "tax/TaxRunWindows.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+QStringList Lines(const VbPictureBox& p)
+{
+    QStringList lines;
+    float y = -1;
+    for (const PictureRun& r : p.runs()) {
+        if (lines.isEmpty() || r.y != y)
+            lines << QString();
+        lines.last() += r.text;
+        y = r.y;
+    }
+    return lines;
+}
+
+// Two minors with the mother, the claimant, 200 nights a year each; she is
+// head of household with W-2 40,000, he single with W-2 90,000.
+Form5& RunCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.NumChild->setText(QStringLiteral("2"));
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.ClaimDays->setText(QStringLiteral("200.0"));
+    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
+    f.MomOption->setValue(true);
+    f.ClaimHeadHouse->setValue(true);
+    f.PayerSingle->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("3"));
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.ClaimDepend17->setText(QStringLiteral("2"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    for (VbTextBox* box : { f.ClaimDayCare, f.ClaimNumCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare,
+             f.PayerNumCare })
+        box->setText(QStringLiteral("0"));
+    Form16& parenting = forms().get<Form16>();
+    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
+    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
+    parenting.AssignTierVars();
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("90,000"));
+    payer.Exitout_Click();
+    f.ChildSupportButton->click();
+    return forms().get<Form5>();
+}
+
+std::vector<double> CaseValues()
+{
+    const auto& s = shared();
+    return { double(s.ClaimStateExemptions), double(s.PayerStateExemptions), double(s.ClaimChildrenUnder17),
+        double(s.PayerChildrenUnder17), s.ClaimTierNights[2], s.PayerTierNights[2], s.ClaimMonthlyNet,
+        s.PayerMonthlyNet, s.BaseSupport, s.ClaimFederalTax, s.PayerStateLocalTax, s.TierBaseSupport2 };
+}
+
+class Depends : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u_ = &freshUi();
+        resultWindowLinks() = {};
+        UseTaxRunWindows();
+        UseSupportFormulaForms();
+        UseBonusCalculators();
+        shared().ReasonableCoverageDisplay = QStringLiteral("Show");
+        result_ = &RunCase();
+        result_->RunFlip->action()->trigger();
+    }
+    void TearDown() override { resultWindowLinks() = {}; }
+    FormDepends& d() { return forms().get<FormDepends>(); }
+    ScriptedUi& u() { return *u_; }
+    Form5& r() { return *result_; }
+
+private:
+    ScriptedUi* u_ = nullptr;
+    Form5* result_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(Depends, OpensWithTheRunsValues)
+{
+    FormDepends& f = d();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(r().isVisible());
+    EXPECT_EQ(Lines(*f.Picture1),
+        (QStringList { QStringLiteral(" Mother (Claimant)"), QStringLiteral("   State Tax Exemptions = 3"),
+            QStringLiteral("   Children Under Age 17 = 2"), QString(), QStringLiteral("   Av. Overnights = 200.0") }));
+    EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("200.0"));
+    EXPECT_EQ(f.PayerNights->Text(), QStringLiteral("165.0"));
+    EXPECT_EQ(f.PayerDependents->Text(), QStringLiteral("1"));
+}
+
+TEST_F(Depends, ComplementFollowsTyping)
+{
+    FormDepends& f = d();
+    Type(f.ClaimNights, QStringLiteral("200"));
+    EXPECT_EQ(f.PayerNights->Text(), QStringLiteral("165.00"));
+    Type(f.PayerNights, QStringLiteral("182.5"));
+    EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("182.50"));
+    // A write by code leaves the other box alone.
+    f.ClaimNights->setText(QStringLiteral("150"));
+    EXPECT_EQ(f.PayerNights->Text(), QStringLiteral("182.5"));
+    Type(f.ClaimNights, QStringLiteral("100.333"));
+    EXPECT_EQ(f.PayerNights->Text(), QStringLiteral("264.67"));
+    u().messages.clear();
+    f.Calculate->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text, QStringLiteral("Total Sum Of Claimant's and Other Party's Overnights Must Equal 365"));
+}
+
+TEST_F(Depends, ChecksStopBeforeAnythingChanges)
+{
+    FormDepends& f = d();
+    const std::vector<double> values = CaseValues();
+    const QString support = forms().get<Form1>().ChildSupport->Text();
+    struct Case {
+        const char *claim17, *payer17, *payerExemptions, *message;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             { "2", "1", "1",
+                 "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party Should Be Less Than Or "
+                 "Equal To The Total Number Of Minors" },
+             { "3", "0", "1",
+                 "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less Than Or Equal "
+                 "To The Total Number Of Minors" },
+             { "1", "1", "",
+                 "Please ReEnter The Revised Total Number Of Other Party's State Tax Exemptions (Including Other "
+                 "Party)" } }) {
+        u().messages.clear();
+        f.ClaimDepend17->setText(QString::fromLatin1(c.claim17));
+        f.PayerDepend17->setText(QString::fromLatin1(c.payer17));
+        f.PayerDependents->setText(QString::fromLatin1(c.payerExemptions));
+        f.Calculate->click();
+        ASSERT_EQ(u().messages.size(), 1u) << c.claim17;
+        EXPECT_EQ(u().messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_TRUE(Lines(*f.Picture4).isEmpty());
+    }
+    EXPECT_EQ(CaseValues(), values);
+    EXPECT_EQ(forms().get<Form1>().ChildSupport->Text(), support);
+    // 1 and 1 pass.
+    u().messages.clear();
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.Calculate->click();
+    EXPECT_TRUE(u().messages.empty());
+}
+
+TEST_F(Depends, TheCasesOwnValuesMakeNoDifference)
+{
+    FormDepends& f = d();
+    const std::vector<double> values = CaseValues();
+    f.Calculate->click();
+    const QStringList summary = Lines(*f.Picture4);
+    ASSERT_EQ(summary.size(), 3);
+    EXPECT_EQ(summary[0].section(u'=', 1), summary[1].section(u'=', 1));
+    EXPECT_EQ(summary[2], QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"));
+    const QStringList claim = Lines(*f.Pictures[0]);
+    EXPECT_EQ(claim.value(0), QStringLiteral(" Mother's (Claimant) Income Adjustments /Yr"));
+    EXPECT_EQ(claim.value(2), QStringLiteral("  No Change In Tax Paid/Yr   $0"));
+    EXPECT_EQ(claim.value(4), QStringLiteral("  No Change In Net Income/Yr:   $0"));
+    EXPECT_EQ(Lines(*f.Pictures[1]).value(0), QStringLiteral(" Father's (Other Party) Income Adjustments/Yr"));
+    EXPECT_TRUE(Lines(*f.Picture2).isEmpty());
+    EXPECT_EQ(CaseValues(), values);
+    // Amounts end 100 twips inside the right edge.
+    const PictureRun& last = f.Pictures[0]->runs().back();
+    EXPECT_NEAR(last.x + f.Pictures[0]->TextWidth(last.text),
+        f.Pictures[0]->Width() - 100 * shared().HorizontalScale, 1);
+}
+
+TEST_F(Depends, FewerNightsAndTheCaseComesBack)
+{
+    FormDepends& f = d();
+    const std::vector<double> values = CaseValues();
+    const QString support = forms().get<Form1>().ChildSupport->Text();
+    // With 150 nights she pays: the other party goes from payer to payee.
+    Type(f.ClaimNights, QStringLiteral("150"));
+    f.Calculate->click();
+    EXPECT_EQ(Lines(*f.Picture2),
+        (QStringList { QStringLiteral(" Other Party Went From Payer To Payee"), QStringLiteral(" Claimant's Overnights Decreased Below 182.5, Which May Result In A Change In "
+                                      "The Filing Status Of The Parties."),
+            QStringLiteral(" Consequently, There May Be Tax Implications Beyond This Calculation Which Uses Each "
+                           "Party's Existing Tax Filling Status.") }));
+    EXPECT_TRUE(Lines(*f.Picture4).value(2).startsWith(QStringLiteral(" Difference In Child Support Amounts = $")));
+    EXPECT_TRUE(Lines(*f.Pictures[1]).value(1).startsWith(QStringLiteral("  Increase In Child Support Received/Yr   +$")));
+    EXPECT_TRUE(Lines(*f.Pictures[0]).value(1).startsWith(QStringLiteral("  Increase In Child Support Paid/Yr   -$")));
+    EXPECT_EQ(CaseValues(), values);
+    EXPECT_EQ(forms().get<Form1>().ChildSupport->Text(), support);
+    // 182.5 exactly: no note.
+    Type(f.ClaimNights, QStringLiteral("182.5"));
+    f.Calculate->click();
+    EXPECT_TRUE(Lines(*f.Picture2).isEmpty());
+    f.Reset->click();
+    EXPECT_TRUE(Lines(*f.Picture4).isEmpty());
+    EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("200.0"));
+}
+
+TEST_F(Depends, GoesWithTheResultWindow)
+{
+    // A calculator opener hides both; the return shows both.
+    resultWindowLinks().openCalculator = [](const QString&) { return true; };
+    r().Finn->action()->trigger();
+    EXPECT_FALSE(r().isVisible());
+    EXPECT_FALSE(d().isVisible());
+    r().Show();
+    EXPECT_TRUE(d().isVisible());
+    // The return to the case window closes it.
+    r().ReturnToDataCommand->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormDepends")));
+    // So does the result window's close box.
+    forms().get<Form1>().ChildSupportButton->click();
+    forms().get<Form5>().RunFlip->action()->trigger();
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("FormDepends")));
+    forms().get<Form5>().close();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormDepends")));
+}
+
+TEST_F(Depends, ScreenImageAndItsReturn)
+{
+    FormDepends& f = d();
+    f.PrintRevised->action()->trigger();
+    EXPECT_EQ(shared().ScreenImageSource, 22);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Calculate->Visible());
+    EXPECT_FALSE(f.Reset->Visible());
+    EXPECT_EQ(f.Label7->BackColor(), Colors::White);
+    ReturnToScreenImageSource();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Calculate->Visible());
+    EXPECT_TRUE(f.Reset->Visible());
+    EXPECT_EQ(f.Frame3->BackColor(), shared().FormGreyColor);
+}
