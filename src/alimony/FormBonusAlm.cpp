@@ -16,6 +16,8 @@
 FormBonusAlm::FormBonusAlm()
     : VbForm(QStringLiteral("FormBonusAlm"))
 {
+    // The frames fill the designed height: the title and menu bars come on top.
+    clientDesign = true;
     setDesign(0, 0, 4395, 3645);
     centred = true;
     setCaption(QStringLiteral("Bonus Calculator"));

@@ -187,6 +187,8 @@ void ShowBonusAbout()
 FormBonusCS::FormBonusCS()
     : VbForm(QStringLiteral("FormBonusCS"))
 {
+    // The frames fill the designed height: the title and menu bars come on top.
+    clientDesign = true;
     setDesign(0, 0, 4410, 3450);
     centred = true;
     setCaption(QStringLiteral("Bonus Calculator"));

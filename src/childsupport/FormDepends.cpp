@@ -55,6 +55,8 @@ void ColumnLine(VbPictureBox& p, const QString& label, const QString& amount)
 FormDepends::FormDepends()
     : VbForm(QStringLiteral("FormDepends"))
 {
+    // The frames fill the designed height: the title and menu bars come on top.
+    clientDesign = true;
     setDesign(0, 0, 8055, 6735);
     setCaption(QStringLiteral("Change In Dependency And/Or Overnights Calculator"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
