@@ -31,3 +31,8 @@ constexpr double AlimonyFooterY = 14640;
 
 // Writes the whole report into a begun document and ends it.
 void PrintAlimonyReport(PreviewDocument& doc, const AlimonyReportInputs& in);
+
+// Read from the alimony values and Form3's boxes as they stand.
+AlimonyReportInputs GatherAlimonyReportInputs();
+// The alimony result window's "Preview/Print Or Save As PDF".
+void PreviewAlimonyReport();
