@@ -666,3 +666,37 @@ TEST(CaseWindow, TypedDoubleQuoteInACityBecomesAnApostrophe)
     EXPECT_EQ(edit->text(), QStringLiteral("O'K"));
 }
 }
+
+namespace {
+// Every option group of the case window: a click on the selected option keeps
+// it selected, and a click elsewhere moves the selection.
+TEST(CaseWindow, AClickOnTheSelectedOptionKeepsItInEveryGroup)
+{
+    freshUi();
+    Form1& f = caseWindow();
+    f.Show();
+    const std::vector<std::vector<VbOptionButton*>> groups {
+        { f.SharedOption, f.NoMinorOption, f.ThirdOption },
+        { f.MomOption, f.DadOption, f.SameSexOption },
+    };
+    for (const auto& group : groups) {
+        for (VbOptionButton* chosen : group) {
+            QTest::mouseClick(chosen->widget(), Qt::LeftButton);
+            ASSERT_TRUE(chosen->Value()) << chosen->name().toStdString();
+            QTest::mouseClick(chosen->widget(), Qt::LeftButton);
+            EXPECT_TRUE(chosen->Value()) << chosen->name().toStdString();
+            for (VbOptionButton* other : group)
+                if (other != chosen) EXPECT_FALSE(other->Value()) << other->name().toStdString();
+        }
+    }
+    // Every other option of the window, likewise.
+    for (VbControl* c : f.controls()) {
+        auto* o = dynamic_cast<VbOptionButton*>(c);
+        if (!o || !o->widget()->isVisible() || !o->widget()->isEnabled()) continue;
+        QTest::mouseClick(o->widget(), Qt::LeftButton);
+        ASSERT_TRUE(o->Value()) << o->name().toStdString();
+        QTest::mouseClick(o->widget(), Qt::LeftButton);
+        EXPECT_TRUE(o->Value()) << o->name().toStdString();
+    }
+}
+}

@@ -255,6 +255,14 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Please ReEnter Claimant's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
             "Payments",
             &Form1::ClaimHealthCare, true },
+        // Past the single range an amount would be kept as infinite: no entry.
+        { "claimant day care past the single range", text(&Form1::ClaimDayCare, "1e39"),
+            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
+            &Form1::ClaimDayCare, true },
+        { "other insurance past the single range", text(&Form1::OtherHealthCare, "$340,282,357,000,000,000,000,000,000,000,000,000,000"),
+            "Please ReEnter Other Party's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
+            "Payments",
+            &Form1::OtherHealthCare, true },
         { "other day care letters", text(&Form1::OtherDayCare, "abc"),
             "Please ReEnter Other Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
             &Form1::OtherDayCare, true },

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QKeyEvent>
 
 namespace {
@@ -379,6 +380,20 @@ TEST_F(ResultWindow, LayoutAndCaptions)
         EXPECT_EQ(b->Tag, QStringLiteral("1000"));
     // The notes are two lines high, whatever the screen.
     EXPECT_FLOAT_EQ(f.Picture3->design().height, 405);
+}
+
+TEST_F(ResultWindow, EnterPressesThePayerDialogsFocusedButton)
+{
+    Run();
+    Form22& d = forms().get<Form22>();
+    d.ClaimOMS[1]->setValue(true);
+    QTest::keyClick(d.Apply->widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(shared().OMPayerChosen, 1);
+    EXPECT_FALSE(d.isVisible());
+    QTest::keyClick(forms().get<Form22>().Cancel->widget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form22")));
+    EXPECT_EQ(shared().OMPayerChosen, 0);
 }
 
 } // namespace
