@@ -352,6 +352,8 @@ void ApplyScheme(VbForm& form, const QString& scheme, VbColor face)
 {
     for (VbControl* c : form.controls()) MapSchemeColors(*c, scheme);
     if (form.Name() == QStringLiteral("Form16")) form.setBackColor(face);
+    // A window on screen (the case window behind the picker) shows it now.
+    if (form.isVisible()) form.repaint();
     for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())}) {
         SetTabStyle(*f->SSTab1, 0);
         SetTabColor(*f->SSTab1, face);

@@ -519,3 +519,29 @@ TEST(ButtonColorPicker, TheTabbedFittingReadsThePickerOnlyForThemedButtons)
     EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form20")));
 }
 }
+
+#include "app/frmSplash.h"
+
+namespace {
+TEST(ScreenSchemes, TheFirstOpeningAfterStartUpChangesTheCaseWindowLive)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")))->Command3->click();
+    Form1& caseWindow = forms().get<Form1>();
+    ASSERT_TRUE(caseWindow.isVisible());
+    std::vector<VbControl*> faced;
+    for (VbControl* c : caseWindow.controls())
+        if (c->hasBackColor() && c->BackColor() == Colors::ProgramFace) faced.push_back(c);
+    ASSERT_FALSE(faced.empty());
+    int stillProgram = -1;
+    u.modalActions.push_back([&](VbForm& f) {
+        static_cast<Form20&>(f).FormWin->setValue(true);
+        stillProgram = int(std::count_if(faced.begin(), faced.end(), [](VbControl* c) { return c->BackColor() == Colors::ProgramFace; }));
+        f.close();
+    });
+    caseWindow.Colors->click();
+    EXPECT_EQ(stillProgram, 0);
+    EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
+}
+}
