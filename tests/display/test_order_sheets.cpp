@@ -2,11 +2,14 @@
 // its wheel scrolling in the container.
 #include "ScriptedUi.h"
 
+#include "app/Form1.h"
+#include "app/Startup.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/MouseScroll.h"
 #include "display/OrderSheetFitting.h"
+#include "income/IncomeForm.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
@@ -120,6 +123,28 @@ TEST(OrderSheetFitting, ContainerButtonsTakeTheButtonSettings)
             EXPECT_FLOAT_EQ(b->Width(), b->design().width * 1.28f);
         }
     }
+}
+
+// After a restart with "0.75" stored, the windows start-up fits are at three
+// quarters of their size, and the shared scales are the screen's alone.
+TEST(OrderSheetFitting, StartUpFitsWithTheStoredValueAndLeavesTheScalesWithout)
+{
+    freshUi();
+    orderLinks() = OrderLinks{};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.75"));
+    InitScreenAndForms();
+    EXPECT_FLOAT_EQ(shared().HorizontalScale, 1);
+    EXPECT_FLOAT_EQ(shared().FontScale, 1);
+    Form1& caseWindow = forms().get<Form1>();
+    EXPECT_FLOAT_EQ(caseWindow.ClaimantName->Width(), caseWindow.ClaimantName->design().width * 0.75f);
+    Form12& income = forms().get<Form12>();
+    EXPECT_FLOAT_EQ(income.Total[0]->Height(), income.Total[0]->design().height * 0.75f);
+    Form9& sheet = forms().get<Form9>();
+    EXPECT_FLOAT_EQ(sheet.OtherText->Height(), sheet.OtherText->design().height * 0.75f);
+    EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 0.75f);
+    EXPECT_NEAR(sheet.OtherText->Width(), 340 + SampleTwips(8), 0.01);
+    MDIForm1& container = forms().get<MDIForm1>();
+    EXPECT_FLOAT_EQ(container.Clear->Width(), container.Clear->design().width * 0.75f);
 }
 
 // The sheet in its container as "Run UCSO" shows it.
