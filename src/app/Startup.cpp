@@ -104,6 +104,7 @@ void InitScreenAndForms()
     ApplyDialogSettings(forms().get<Form27>());
     UseOrderSheets();
     ApplyUCSOFormSettings();
+    ApplyUSSOFormSettings();
     s.UCSOFriendMode = QStringLiteral("Friend");
     s.UCSOSheetSize = QStringLiteral("Large");
     s.USSOFriendMode = QStringLiteral("Friend");

@@ -209,8 +209,9 @@ void recompute(const CaseRecord& record, Form1& caseWindow)
     if (!caseWindow.MomOption->Value() && !caseWindow.DadOption->Value() && !caseWindow.SameSexOption->Value())
         caseWindow.MomOption->setValue(true);
     // 19. The sheets' boxes of several lines break their text again.
-    if (auto* sheet = dynamic_cast<Form9*>(CaseFileWindow(QStringLiteral("Form9"))))
-        sheet->RewrapTextAreas();
+    for (const char* name : { "Form9", "Form11" })
+        if (auto* sheet = dynamic_cast<SheetWindow*>(CaseFileWindow(QLatin1String(name))))
+            sheet->RewrapTextAreas();
     // 20. The business dialogs once more, now deriving their incomes.
     for (BusinessDialog* b : business)
         b->ReadBackEntries();

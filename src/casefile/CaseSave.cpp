@@ -7,6 +7,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "parenting/Form16.h"
 #include "pension_business/BusinessDialog.h"
@@ -39,6 +40,8 @@ VbForm* CaseFileWindow(const QString& name)
         return &forms().get<Form27>();
     if (name == QLatin1String("Form9"))
         return &forms().get<Form9>();
+    if (name == QLatin1String("Form11"))
+        return &forms().get<Form11>();
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "common/SharedValues.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheet.h"
@@ -58,11 +59,13 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
     }
     Picture2->setVisible(false);
 
-    auto button = [this](const char* name, float left, float top, float width, const char* caption, uint32_t back) {
+    VbPictureBox* bar = Picture1;
+    auto button = [this, &bar](const char* name, float left, float top, float width, const char* caption,
+                      uint32_t back) {
         CtlSpec spec;
         spec.name = QString::fromLatin1(name);
         spec.rect = {left, top, width, 465};
-        spec.container = Picture1;
+        spec.container = bar;
         auto* b = add<VbButton>(spec, QString::fromLatin1(caption));
         b->setBackColor(VbColor(back));
         return b;
@@ -73,6 +76,15 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
     ReturnCS = button("ReturnCS", 3870, 90, 2700, "Return To Child Support Report", 0xC0C0FF);
     ButtonPlus2 = button("ButtonPlus2", 6660, 90, 2700, "Return To Data Entry Screen", 0xC0C0FF);
     CalculateWSCommand = button("CalculateWSCommand", 9450, 90, 2295, "Calculate Support Order", 0x8080FF);
+    bar = Picture2;
+    ButtonPlus1 = button("ButtonPlus1", 1515, 75, 1185, "Clear USSO", 0xC0C0FF);
+    NoFriendUSSO = button("NoFriendUSSO", 2970, 90, 2400, "Change Form To No Friend Of Court Services", 0xC0C0FF);
+    ReturnALM = button("ReturnALM", 5640, 90, 2700, "Return To Alimony Report", 0xC0C0FF);
+    ButtonPlus3 = button("ButtonPlus3", 8610, 90, 2700, "Return To Data Entry Screen", 0xC0C0FF);
+    ButtonPlus1->onClick([this]() { ButtonPlus1_Click(); });
+    NoFriendUSSO->onClick([this]() { NoFriendUSSO_Click(); });
+    ReturnALM->onClick([this]() { ReturnALM_Click(); });
+    ButtonPlus3->onClick([this]() { ButtonPlus3_Click(); });
     Clear->onClick([this]() { Clear_Click(); });
     NoFriendCommand->onClick([this]() { NoFriendCommand_Click(); });
     ReturnCS->onClick([this]() { ReturnCS_Click(); });
@@ -174,14 +186,56 @@ void MDIForm1::showMenusOf(VbForm* sheet)
 
 // ---------------------------------------------------------------- commands
 
+namespace {
+
+// Only Yes clears: the question's close box answers neither.
+bool ConfirmClear()
+{
+    return ShowMessage(QStringLiteral("Are You Sure That You Want To Delete All Entries In This Worksheet?"), 4,
+               QStringLiteral("Warning"))
+        == 6;
+}
+
+} // namespace
+
 void MDIForm1::Clear_Click()
 {
-    // Only Yes clears: the question's close box answers neither.
-    if (ShowMessage(QStringLiteral("Are You Sure That You Want To Delete All Entries In This Worksheet?"), 4,
-            QStringLiteral("Warning"))
-        != 6)
-        return;
-    ClearUCSO();
+    if (ConfirmClear()) ClearUCSO();
+}
+
+void MDIForm1::ButtonPlus1_Click()
+{
+    if (ConfirmClear()) ClearUSSO();
+}
+
+void MDIForm1::NoFriendUSSO_Click()
+{
+    auto& s = shared();
+    if (s.USSOFriendMode == QStringLiteral("NoFriend")) {
+        s.USSOFriendMode = QStringLiteral("Friend");
+        NoFriendUSSO->setCaption(QStringLiteral("Change Form To No Friend Of Court Services"));
+    } else if (s.USSOFriendMode == QStringLiteral("Friend")) {
+        s.USSOFriendMode = QStringLiteral("NoFriend");
+        NoFriendUSSO->setCaption(QStringLiteral("Change Form To Friend Of Court Services"));
+    }
+    RelabelUSSOForFriendMode(forms().get<Form11>(), s.USSOFriendMode == QStringLiteral("NoFriend"));
+}
+
+void MDIForm1::ReturnALM_Click()
+{
+    if (VbForm* result = forms().find(QStringLiteral("Form3"))) result->Show();
+    if (VbForm* sheet = forms().find(QStringLiteral("Form11"))) sheet->Hide();
+    Hide();
+}
+
+void MDIForm1::ButtonPlus3_Click()
+{
+    ReturnALM->setEnabled(true);
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1"))) caseWindow->Show();
+    if (IsFormLoaded(QStringLiteral("Form3"))) Unload(*forms().find(QStringLiteral("Form3")));
+    for (const char* name : {"Form11", "Form9"})
+        if (VbForm* sheet = forms().find(QString::fromLatin1(name))) sheet->Hide();
+    Hide();
 }
 
 void MDIForm1::NoFriendCommand_Click()
@@ -220,24 +274,17 @@ void MDIForm1::CalculateWSCommand_Click()
     CalculateWS();
 }
 
-void MDIForm1::CalculateWS()
-{
-    if (orderLinks().calculateWS) orderLinks().calculateWS();
-}
+namespace {
 
-void MDIForm1::ClearUCSO()
+// Every text box, box of several lines, check box and option of a sheet back
+// to empty, clear and off; a text box may be given another start text.
+void ClearSheetInputs(SheetWindow& sheet, const std::function<QString(const SheetRow&)>& startText)
 {
-    Form9& sheet = forms().get<Form9>();
-    // The deviation boxes first, Modified leading: its handler brings the
-    // other two and the addendum cover in step.
-    for (VbCheckBox* b : {sheet.Modified, sheet.Provisions, sheet.DeviationServed}) b->setValue(0);
     for (const SheetRow& row : sheet.table().rows()) {
         VbControl* c = sheet.control(row.name, row.index);
         switch (row.kind) {
         case SheetCtl::Text:
-            if (auto* t = dynamic_cast<VbTextBox*>(c))
-                t->setText(row.name.startsWith(QLatin1String("AnnualOrdMed")) ? QStringLiteral("$200 per child per year")
-                                                                             : QString());
+            if (auto* t = dynamic_cast<VbTextBox*>(c)) t->setText(startText(row));
             break;
         case SheetCtl::Area:
             if (auto* a = dynamic_cast<VbTextArea*>(c)) a->setText(QString());
@@ -252,6 +299,25 @@ void MDIForm1::ClearUCSO()
             break;
         }
     }
+}
+
+} // namespace
+
+void MDIForm1::ClearUCSO()
+{
+    Form9& sheet = forms().get<Form9>();
+    // The deviation boxes first, Modified leading: its handler brings the
+    // other two and the addendum cover in step.
+    for (VbCheckBox* b : {sheet.Modified, sheet.Provisions, sheet.DeviationServed}) b->setValue(0);
+    ClearSheetInputs(sheet, [](const SheetRow& row) {
+        return row.name.startsWith(QLatin1String("AnnualOrdMed")) ? QStringLiteral("$200 per child per year")
+                                                                 : QString();
+    });
+}
+
+void MDIForm1::ClearUSSO()
+{
+    ClearSheetInputs(forms().get<Form11>(), [](const SheetRow&) { return QString(); });
 }
 
 void RelabelUCSOForFriendMode(VbForm& sheet, bool noFriend)

@@ -6,6 +6,7 @@
 #include "ui/VbForm.h"
 
 #include <QPointer>
+#include <array>
 #include <vector>
 
 class QScrollArea;
@@ -25,16 +26,31 @@ public:
     VbButton* ReturnCS;
     VbButton* ButtonPlus2;
     VbButton* CalculateWSCommand;
+    // The spousal support toolbar's buttons.
+    VbButton* ButtonPlus1;
+    VbButton* NoFriendUSSO;
+    VbButton* ReturnALM;
+    VbButton* ButtonPlus3;
 
     void Clear_Click();
     void NoFriendCommand_Click();
     void ReturnCS_Click();
     void ButtonPlus2_Click();
     void CalculateWSCommand_Click();
-    // Totals the child support sheet's grids (filled in by the order filling).
+    void ButtonPlus1_Click();
+    void NoFriendUSSO_Click();
+    void ReturnALM_Click();
+    void ButtonPlus3_Click();
+    // Brings the child support sheet up to date: the case number, both
+    // support grids' subtotals and totals, the child captions and overnights.
     void CalculateWS();
+    void AssignWSVars() {}
     // Empties every input control of the child support sheet.
     void ClearUCSO();
+    // Empties every input control of the spousal support sheet.
+    void ClearUSSO();
+    // The column totals of the grid totalled last (VarGrand1 .. VarGrand6).
+    std::array<float, 6> VarGrand{};
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -52,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CalculateAddendumWS();
     void layoutClient();
     void fitHolder();
     void showMenusOf(VbForm* sheet);

@@ -16,8 +16,14 @@ struct OrderLinks {
     // without Friend-of-the-Court services (each adds the deviation addendum).
     std::function<void(VbPreview&)> printChildSupportOrder;
     std::function<void(VbPreview&)> printChildSupportOrderNoFriend;
-    // The grid totals of the child support sheet ("Calculate Support Order").
-    std::function<void()> calculateWS;
+    // The spousal support order, with and without Friend-of-the-Court
+    // services, into the open preview document.
+    std::function<void(VbPreview&)> printSpousalSupportOrder;
+    std::function<void(VbPreview&)> printSpousalSupportOrderNoFriend;
+    // "Run USSO": the alimony result's amounts onto the spousal support sheet.
+    std::function<void()> fillUSSO;
+    // The case window's "Open Client Data File And Go Directly To The USSO".
+    std::function<void()> openUSSO;
 };
 
 OrderLinks& orderLinks();

@@ -2,9 +2,11 @@
 
 #include "app/Fitting.h"
 #include "display/OrderSheetFitting.h"
+#include "alimony/AlimonyWindowLinks.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
 #include "orders/Form14.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
@@ -19,25 +21,15 @@ OrderLinks& orderLinks()
 
 void ApplyUCSOFormSettings()
 {
-    auto& s = shared();
     MDIForm1& container = forms().get<MDIForm1>();
-    Form9& sheet = forms().get<Form9>();
-    ApplyFormSettings(sheet);
-    sheet.setFittedScales(s.HorizontalScale, s.VerticalScale, s.FontScale);
-    sheet.placeLines();
-    sheet.setLeft(0);
-    sheet.setTop(0);
-    s.OrderFormFont.Name = QStringLiteral("Tahoma");
-    s.OrderFormFont.Size = 10;
-    // The sheet itself, not its controls, takes the order font's name.
-    sheet.FontSize = float(9.0 * s.FontScale);
-    QFont face(s.OrderFormFont.Name);
-    face.setPixelSize(std::max(1, int(std::lround(sheet.FontSize * 20.0 / sheet.tppY()))));
-    sheet.setFont(face);
-    // The multi-line boxes: wide enough for the sample line in their own size.
-    const float width = MeasureOrderBoxWidth(*sheet.Picture1, *sheet.OtherText);
-    for (VbTextArea* box : {sheet.OtherText, sheet.Reason[0], sheet.Reason[1], sheet.Reason[2]}) box->setWidth(width);
+    FitOrderSheet(forms().get<Form9>());
     FitOrderContainer(container);
+}
+
+void ApplyUSSOFormSettings()
+{
+    forms().get<MDIForm1>();
+    FitOrderSheet(forms().get<Form11>());
 }
 
 void RunUCSO()
@@ -57,8 +49,27 @@ void RunUCSO()
     s.PreviewReturnForm = QStringLiteral("Frm9");
 }
 
+void RunUSSO()
+{
+    auto& s = shared();
+    if (VbForm* result = forms().find(QStringLiteral("Form3"))) result->Hide();
+    MDIForm1& container = forms().get<MDIForm1>();
+    Form11& sheet = forms().get<Form11>();
+    if (VbForm* other = forms().find(QStringLiteral("Form9"))) other->Hide();
+    container.Show();
+    container.Picture1->setVisible(false);
+    container.Picture2->setVisible(true);
+    sheet.Show();
+    PlaceSheetAtTop(sheet);
+    s.PreviewReturnForm = QStringLiteral("Frm11");
+    WritePreparerBlocks(sheet);
+    if (orderLinks().fillUSSO) orderLinks().fillUSSO();
+}
+
 void UseOrderSheets()
 {
+    alimonyWindowLinks().runUSSO = []() { RunUSSO(); };
+    alimonyWindowLinks().changeName = []() { ShowPreparerDefaults(); };
     resultWindowLinks().runUCSO = []() { RunUCSO(); };
     resultWindowLinks().changeName = []() { ShowPreparerDefaults(); };
 }

@@ -61,6 +61,10 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             if (r.has(SheetFlag::Centred)) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             if (r.has(SheetFlag::Right)) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
             if (r.has(SheetFlag::NoWrap)) l->setWordWrap(false);
+            if (r.has(SheetFlag::GreyBack)) {
+                l->setBackStyleOpaque(true);
+                l->setBackColor(VbColor(0xE0E0E0));
+            }
             made = l;
             break;
         }
@@ -103,7 +107,8 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             made = sheet.add<VbPictureBox>(spec, false);
             break;
         case SheetCtl::Shape: {
-            auto* s = sheet.add<VbShape>(spec, VbShape::Rectangle, VbColor(0), std::nullopt);
+            const VbColor border = r.has(SheetFlag::FaceBorder) ? VbColor(Colors::ButtonFace) : VbColor(0);
+            auto* s = sheet.add<VbShape>(spec, VbShape::Rectangle, border, std::nullopt);
             s->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
             made = s;
             break;
@@ -114,6 +119,7 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             break;
         }
         }
+        if (made && r.has(SheetFlag::SansSerif)) made->setFontName(QStringLiteral("MS Sans Serif"));
         if (made && r.has(SheetFlag::Hidden)) made->setVisible(false);
     }
 }

@@ -26,6 +26,9 @@ enum : uint32_t {
     Centred = 1u << 7,      // label text centred
     Right = 1u << 8,        // label text right-aligned
     NoWrap = 1u << 9,       // label on one line
+    SansSerif = 1u << 10,   // "MS Sans Serif" instead of the sheet's face
+    GreyBack = 1u << 11,    // label on light grey (&H00E0E0E0)
+    FaceBorder = 1u << 12,  // rectangle drawn in the button-face colour
 };
 }
 

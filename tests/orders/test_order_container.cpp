@@ -127,10 +127,12 @@ TEST_F(ContainerFixture, ToolbarButtonsAtTheirPlaces)
         EXPECT_EQ(b.button->Tag, QStringLiteral("1000"));
         EXPECT_EQ(b.button->widget()->parentWidget(), mdi->Picture1->widget());
     }
-    int totals = 0;
-    orderLinks().calculateWS = [&totals]() { ++totals; };
+    // The button totals the grids: a column's subtotal appears.
+    auto* sheet = &forms().get<Form9>();
+    shared().MinorChildren = 1;
+    sheet->ctl<VbTextBox>(QStringLiteral("Support1"), 0)->setText(QStringLiteral("$1,250"));
     mdi->CalculateWSCommand->click();
-    EXPECT_EQ(totals, 1);
+    EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("Total1"), 0)->Text(), QStringLiteral("$1,250"));
 }
 
 TEST_F(ContainerFixture, ReturnToDataEntryInOrder)

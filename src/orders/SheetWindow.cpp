@@ -1,0 +1,338 @@
+#include "orders/SheetWindow.h"
+
+#include "app/Box.h"
+#include "app/Fitting.h"
+#include "display/MouseScroll.h"
+#include "display/OrderSheetFitting.h"
+#include "orders/Form14.h"
+#include "orders/MDIForm1.h"
+#include "reports/DirectPrinter.h"
+#include "ui/EventHooks.h"
+#include "ui/Ui.h"
+
+#include <QMenu>
+#include <cmath>
+
+const char* const kOrderReduceSample = "Now is the time for all good men to come to the aid of their country. The quick "
+                                       "red fox jumped over the lazy brown dog. Very good fox. Bad Doggy! Where is the "
+                                       "Kitty?";
+
+namespace {
+constexpr double kReduceRatio = 0.86;
+constexpr uint32_t kPaper = 0xFFFFFF;
+}
+
+SheetWindow::SheetWindow(const QString& name, const SheetProfile& profile) : VbForm(name), profile_(profile)
+{
+    setCaption(QString::fromLatin1(profile.caption));
+    clientDesign = true;
+    setDesign(0, 0, profile.designWidth, profile.designHeight);
+    setBackColor(VbColor(kPaper));
+    FontSize = 9;
+
+    BuildSheet(*this, table(), kPaper);
+    Picture1 = ctl<VbPictureBox>(QStringLiteral("Picture1"));
+    Picture2 = ctl<VbPictureBox>(QStringLiteral("Picture2"));
+    for (const auto& [areaName, index] : profile.areas)
+        areas_.push_back(ctl<VbTextArea>(QString::fromLatin1(areaName), index));
+    OtherText = areas_.front();
+
+    // The menus take the container's menu bar, not one of the sheet's own.
+    for (const SheetMenuRow& row : profile.menus) {
+        VbMenu* made = nullptr;
+        if (row.parent < 0) {
+            auto* m = new QMenu(QString::fromLatin1(row.caption), this);
+            made = add<VbMenu>(QString::fromLatin1(row.name), -1, m->menuAction());
+            topMenus_.push_back(made);
+        } else {
+            made = addMenuItem(QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                menuRows_[size_t(row.parent)]);
+        }
+        menuRows_.push_back(made);
+        switch (row.command) {
+        case SheetCommand::None: break;
+        case SheetCommand::Save: made->onClick([this]() { SaveCommand(); }); break;
+        case SheetCommand::Open: made->onClick([this]() { OpenCommand(); }); break;
+        case SheetCommand::Quit: made->onClick([this]() { QuitCommand(); }); break;
+        case SheetCommand::Preview: made->onClick([this]() { PreviewCommand(); }); break;
+        case SheetCommand::Font: made->onClick([this]() { FontCommand(); }); break;
+        case SheetCommand::Reduce: made->onClick([this]() { ReduceCommand(); }); break;
+        case SheetCommand::Full: made->onClick([this]() { FullCommand(); }); break;
+        case SheetCommand::Preparer: made->onClick([]() { ShowPreparerDefaults(); }); break;
+        }
+    }
+
+    for (const SheetRow* row : table().withFlag(SheetFlag::WidthLimited)) {
+        auto* box = ctl<VbTextBox>(row->name, row->index);
+        EventHooks hooks;
+        hooks.keyDown = [this, box](int keyCode, int) { LimitTextToBoxWidth(*box, keyCode); };
+        HookEvents(*box, std::move(hooks));
+    }
+    installQuoteFilter();
+    placeLines();
+}
+
+VbMenu* SheetWindow::menu(const char* name) const
+{
+    for (size_t i = 0; i < profile_.menus.size(); ++i)
+        if (qstrcmp(profile_.menus[i].name, name) == 0) return menuRows_[i];
+    return nullptr;
+}
+
+void SheetWindow::Form_Load()
+{
+    limiterBeepArmed_ = 0;
+    forms().get<MDIForm1>().hostSheet(*this);
+}
+
+void SheetWindow::Form_Activate()
+{
+    HookMouseWheel(this);
+}
+
+void SheetWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    VbForm::mouseMoveEvent(e);
+    Form_MouseMove();
+}
+
+void SheetWindow::Form_MouseMove()
+{
+    const int16_t turn = GetWheelDirection(this);
+    if (turn != 0) ScrollSheetContainer(this, turn);
+}
+
+void SheetWindow::Form_Unload(int& cancel)
+{
+    // The sheet never closes on its own: the program quits, or it stays.
+    cancel = 1;
+    if (profile_.unhookBeforeAsking) UnhookMouseWheel(this);
+    if (shared().QuitConfirmed != 1) AskToQuitProgram();
+    if (shared().QuitConfirmed == 1) UnhookMouseWheel(this);
+}
+
+// ---------------------------------------------------------------- commands
+
+void SheetWindow::SaveCommand()
+{
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1"))) caseWindow->Hide();
+    if (orderLinks().saveCase) orderLinks().saveCase();
+    Show();
+}
+
+void SheetWindow::OpenCommand()
+{
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1"))) caseWindow->Hide();
+    if (const auto& open = orderLinks().*profile_.open) open();
+    if (VbForm* other = forms().find(QString::fromLatin1(profile_.otherSheet))) other->Hide();
+    Show();
+}
+
+void SheetWindow::QuitCommand()
+{
+    AskToQuitProgram();
+}
+
+void SheetWindow::PreviewCommand()
+{
+    if (VbForm* mdi = forms().find(QStringLiteral("MDIForm1"))) {
+        if (profile_.previewHidesBothToolbars) {
+            for (const char* bar : {"Picture1", "Picture2"})
+                if (VbControl* toolbar = mdi->control(QString::fromLatin1(bar))) toolbar->setVisible(false);
+        } else if (VbControl* toolbar = mdi->control(QString::fromLatin1(profile_.toolbar))) {
+            toolbar->setVisible(false);
+        }
+    }
+    Hide();
+    FormVS& preview = OpenPreviewWindow(false);
+    // Once for every pass: a later pass's page totals count the continuation
+    // pages the first one found.
+    auto& s = shared();
+    s.UCSOExtraPages = 0;
+    s.AddendumExtraPages = 0;
+    const SheetProfile& p = profile_;
+    auto pass = [&preview, &p]() {
+        WritePreviewDocument(preview, p.previewKind, [&p](VbPreview& doc) {
+            const bool noFriend = shared().*p.friendMode == QStringLiteral("NoFriend");
+            const auto& printer = orderLinks().*(noFriend ? p.printNoFriend : p.printFriend);
+            if (printer) printer(doc);
+        });
+    };
+    pass();
+    preview.Show();
+    for (int i = 1; i < p.previewPasses; ++i) pass();
+}
+
+void SheetWindow::FontCommand()
+{
+    auto& font = shared().OrderFormFont;
+    QFont chosen(font.Name);
+    chosen.setPointSizeF(9);
+    if (!ui().chooseFont(this, chosen)) return;
+    const QString name = chosen.family();
+    Printer().FontName = name;
+    font.Name = name;
+    font.Size = 9; // the dialog offers no other size
+    Printer().FontSize = 9;
+    for (VbControl* c : controls())
+        if (c->hasFont()) c->setFontName(name);
+    if (profile_.fontResetsMeasure) Picture1->setFontSize(9);
+    RewrapTextAreas();
+}
+
+void SheetWindow::ReduceCommand()
+{
+    QString& size = shared().*profile_.sizeState;
+    if (size != QStringLiteral("Large")) return;
+    size = QStringLiteral("Small");
+    ReduceSheetSize();
+}
+
+void SheetWindow::FullCommand()
+{
+    QString& size = shared().*profile_.sizeState;
+    if (size != QStringLiteral("Small")) return;
+    size = QStringLiteral("Large");
+    RestoreSheetSize();
+}
+
+// ---------------------------------------------------------------- width limiter
+
+void SheetWindow::LimitTextToBoxWidth(VbTextBox& box, int keyCode)
+{
+    const QString text = box.Text();
+    Picture1->setFontName(shared().OrderFormFont.Name);
+    Picture1->setFontSize(9);
+    const float w = Picture1->TextWidth(text);
+    if (keyCode == 8) {
+        box.setLocked(false);
+        limiterBeepArmed_ = 1;
+        return;
+    }
+    // The box's width as designed, whatever the screen, the sheet's size or
+    // the other sheet's size command: a quotient of the current width by the
+    // shared scales drifts from it when either changed since the fitting.
+    const float limit = box.design().width - 300;
+    if (w > limit) {
+        box.setLocked(true);
+        if (limiterBeepArmed_ == 1) {
+            limiterBeepArmed_ = 0;
+            ui().beep();
+        }
+        return;
+    }
+    box.setLocked(false);
+    limiterBeepArmed_ = 1;
+}
+
+// ---------------------------------------------------------------- size
+
+void SheetWindow::setFittedScales(float horizontal, float vertical, float font)
+{
+    fitH_ = horizontal;
+    fitV_ = vertical;
+    fitF_ = font;
+    sizeFactor_ = 1;
+}
+
+void SheetWindow::placeLines()
+{
+    const float h = float(double(fitH_) * sizeFactor_), v = float(double(fitV_) * sizeFactor_);
+    for (const SheetRow* row : table().ofKind(SheetCtl::Line)) {
+        auto* line = dynamic_cast<VbLine*>(control(row->name, row->index));
+        if (!line) continue;
+        const SheetRow* frame = row->parent.isEmpty() ? nullptr : table().find(row->parent);
+        const float ox = frame ? frame->x : 0, oy = frame ? frame->y : 0;
+        line->X1 = (row->x - ox) * h;
+        line->Y1 = (row->y - oy) * v;
+        line->X2 = (row->w - ox) * h;
+        line->Y2 = (row->h - oy) * v;
+        line->update();
+    }
+}
+
+void SheetWindow::scalingPass()
+{
+    // From the design at the fitted scales times the size factor, so that
+    // "Full Size" gives the fitted sheet back exactly. Shrinking sets the
+    // font before the place, enlarging after it.
+    const bool shrinking = shared().SheetReduceRatio <= 1;
+    const float h = float(double(fitH_) * sizeFactor_), v = float(double(fitV_) * sizeFactor_),
+                f = float(double(fitF_) * sizeFactor_);
+    for (VbControl* c : controls()) {
+        if (shrinking) c->fitFont(f);
+        c->fitLeft(h);
+        c->fitTop(v);
+        c->fitHeight(v);
+        c->fitWidth(h);
+        if (!shrinking) c->fitFont(f);
+    }
+    placeLines();
+}
+
+void SheetWindow::RewrapTextAreas()
+{
+    for (VbTextArea* box : areas_) {
+        const float kept = box->Width();
+        box->setWidth(1440);
+        box->setWidth(kept);
+    }
+}
+
+void SheetWindow::ReduceSheetSize()
+{
+    Hide();
+    OrigTextBoxWidth = OtherText->Width();
+    Picture2->setFontSize(OtherText->FontSize());
+    Picture2->setFontName(OtherText->FontName());
+    QString measured = OtherText->Text();
+    if (OtherText->Width() - 340 > Picture2->TextWidth(measured)) measured = QString::fromLatin1(kOrderReduceSample);
+    const float oldWidth = Picture2->TextWidth(measured);
+    shared().SheetReduceRatio = kReduceRatio;
+    sizeFactor_ = kReduceRatio;
+    scalingPass();
+    Picture2->setFontSize(OtherText->FontSize());
+    Picture2->setFontName(OtherText->FontName());
+    const float newWidth = Picture2->TextWidth(measured);
+    if (oldWidth > 0) {
+        const float width = float(340.0 + double(newWidth) / double(oldWidth) * (double(OrigTextBoxWidth) - 340.0));
+        for (VbTextArea* a : areas_) a->setWidth(width);
+    }
+    RewrapTextAreas();
+    Show();
+    PlaceSheetAtTop(*this);
+}
+
+void SheetWindow::RestoreSheetSize()
+{
+    Hide();
+    shared().SheetReduceRatio = 1.0 / kReduceRatio;
+    sizeFactor_ = 1;
+    scalingPass();
+    for (VbTextArea* a : areas_) a->setWidth(OrigTextBoxWidth);
+    RewrapTextAreas();
+    Show();
+    PlaceSheetAtTop(*this);
+}
+
+// ---------------------------------------------------------------- start-up fitting
+
+void FitOrderSheet(SheetWindow& sheet)
+{
+    auto& s = shared();
+    ApplyFormSettings(sheet);
+    sheet.setFittedScales(s.HorizontalScale, s.VerticalScale, s.FontScale);
+    sheet.placeLines();
+    sheet.setLeft(0);
+    sheet.setTop(0);
+    s.OrderFormFont.Name = QStringLiteral("Tahoma");
+    s.OrderFormFont.Size = 10;
+    // The sheet itself, not its controls, takes the order font's name.
+    sheet.FontSize = float(9.0 * s.FontScale);
+    QFont face(s.OrderFormFont.Name);
+    face.setPixelSize(std::max(1, int(std::lround(sheet.FontSize * 20.0 / sheet.tppY()))));
+    sheet.setFont(face);
+    // The multi-line boxes: wide enough for the sample line in their own size.
+    const float width = MeasureOrderBoxWidth(*sheet.Picture2, *sheet.OtherText);
+    for (VbTextArea* box : sheet.areas()) box->setWidth(width);
+}
