@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "childsupport/Form5.h"
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "common/Settings.h"
@@ -318,16 +319,16 @@ void Type(VbTextBox* box, const QString& text)
     QTest::keyClicks(box->edit(), text);
 }
 
-// A joint filer with a new spouse, the other party married filing
-// separately, a pension, a business and the child support sheet.
+// Six children, a joint filer with a new spouse, the other party married
+// filing separately, a pension, a business and the child support sheet.
 Form1& EnterFullCase()
 {
     Form1& f = forms().get<Form1>();
     f.Show();
     f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
     f.CaseNumber->setText(QStringLiteral("26-1234-DM"));
-    f.NumChild->setText(QStringLiteral("2"));
-    f.NumMinor->setText(QStringLiteral("2"));
+    f.NumChild->setText(QStringLiteral("6"));
+    f.NumMinor->setText(QStringLiteral("6"));
     f.DadOption->setValue(true);
     f.ClaimMFJ->setValue(true);
     f.PayerMarried->setValue(true);
@@ -343,8 +344,9 @@ Form1& EnterFullCase()
     f.ClaimLocalTax->setText(QStringLiteral("$350"));
     f.CharOption2->setValue(true);
     Form16& parenting = forms().get<Form16>();
-    parenting.ClaimDays[0]->setText(QStringLiteral("220"));
-    parenting.ClaimDays[1]->setText(QStringLiteral("180"));
+    const char* nights[6] = { "220", "180", "200", "150", "240", "100" };
+    for (int child = 0; child < 6; ++child)
+        parenting.ClaimDays[size_t(child)]->setText(QString::fromLatin1(nights[child]));
     parenting.AssignTierVars();
 
     PensionDialog& pension = PensionDialogOf(0);
@@ -388,7 +390,7 @@ TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
     const QString support = f.ChildSupport->Text();
     const float claimNet = shared().ClaimMonthlyNet, payerNet = shared().PayerMonthlyNet;
     ASSERT_FALSE(support.isEmpty());
-    f.Show();
+    forms().get<Form5>().ReturnToDataCommand->click();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.ALM"));
@@ -416,8 +418,11 @@ TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
     EXPECT_TRUE(f.PayerMarried->Value());
     EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 4);
 
+    // The same question, the same answer, the same support.
     u.answers = { "No", "No", "No", "No" };
+    u.messages.clear();
     f.ChildSupportButton->click();
+    EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(f.ChildSupport->Text(), support);
     EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, claimNet);
     EXPECT_FLOAT_EQ(shared().PayerMonthlyNet, payerNet);
