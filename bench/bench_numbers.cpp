@@ -34,6 +34,24 @@ static void BM_IsNumeric(benchmark::State& state)
 }
 BENCHMARK(BM_IsNumeric);
 
+// Out of range either way: the exponent is read to its end without overflow.
+static void BM_ReadNumericOutOfRange(benchmark::State& state)
+{
+    const QString texts[] = { QStringLiteral("1E99999999999999999999"), QStringLiteral(".05E-66666666666666666666"),
+        QStringLiteral("1e39") };
+    size_t i = 0;
+    double v = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ReadNumeric(texts[i++ % 3], v));
+}
+BENCHMARK(BM_ReadNumericOutOfRange);
+
+// A percent past the double range, written from the value's own digits.
+static void BM_FormatNumberPercentPastTheRange(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(FormatNumber(1e307, QStringLiteral("##0.0%")));
+}
+BENCHMARK(BM_FormatNumberPercentPastTheRange);
+
 static void BM_RemoveCurrencyChars(benchmark::State& state)
 {
     const QString typed = QStringLiteral("$ 1,234,567.89");

@@ -195,12 +195,16 @@ void Form23::Form_Unload(int&)
         if (!ReadEntryValue(Hourly->Text(), hourly))
             hourly = 0;
         const double amount = MonthlyMinimumWage(hourly);
+        // An amount past the single range would be kept as infinite: the
+        // wages stay as they are.
+        if (!FitsSingle(amount)) return;
         IncomeMonthly(party);
         s.*wages = Sng(amount);
     } else if (MedianImpute->Value()) {
         double amount = 0;
         if (!ReadEntryValue(GrossMedianYr->Text(), amount))
             amount = 0;
+        if (!FitsSingle(amount)) return;
         IncomeYearly(party);
         s.*wages = Sng(amount);
     }

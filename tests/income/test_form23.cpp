@@ -167,6 +167,28 @@ TEST(Form23, DoNotImputeLeavesTheWagesAndThePeriodAlone)
     EXPECT_TRUE(w.calls.empty());
 }
 
+// A rate or an amount past the single range imputes nothing: the wages
+// would be kept as infinite.
+TEST(Form23, AnAmountPastTheSingleRangeImputesNothing)
+{
+    for (bool median : { false, true }) {
+        freshUi();
+        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+        FakeIncomeWindows w;
+        shared().ClaimWages = 500;
+        u.modalActions = { [median](VbForm& f) {
+            auto& d = static_cast<Form23&>(f);
+            (median ? d.MedianImpute : d.WageImpute)->button()->click();
+            // 1e37 an hour is past the range once made monthly.
+            (median ? d.GrossMedianYr : d.Hourly)->setText(QString::fromLatin1(median ? "1e39" : "1e37"));
+            Unload(d);
+        } };
+        OpenImputeDialog(0);
+        EXPECT_EQ(shared().ClaimWages, 500) << median;
+        EXPECT_TRUE(w.calls.empty()) << median;
+    }
+}
+
 TEST(Form23, LinesStandAtTheSamePlacesOnEveryOpening)
 {
     freshUi();
