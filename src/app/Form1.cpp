@@ -633,6 +633,7 @@ void Form1::connectHandlers()
     DB->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form7")); });
     FinCalc->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("FormFin")); });
     BV->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form21")); });
+    IRA->onClick([this]() { OpenCalculator(1, *this, QStringLiteral("Form72t")); });
     Colors->onClick([]() { ShowButtonColorPicker(); });
     Save->onClick([]() { SaveCase(); });
     Open->onClick([]() { OpenCase(); });

@@ -56,6 +56,32 @@ std::vector<CalculatorFrameRow> makeRows()
         + QStringList { QStringLiteral("lblAnswer"), QStringLiteral("lblAnswerNote") } + numbered("Option", 1, 7);
     rows.push_back(fin);
 
+    CalculatorFrameRow ira;
+    ira.form = QStringLiteral("Form72t");
+    ira.caption = QStringLiteral("72(t) IRA Withdrawals");
+    ira.designWidth = 12030;
+    ira.designHeight = 7995;
+    ira.fileMenu = QStringLiteral("FIle");
+    ira.fileCaption = QStringLiteral("     File");
+    ira.quitCommand = QStringLiteral("QuitProgram");
+    ira.imageCommand = QStringLiteral("PrintScreenImage");
+    ira.separator = QStringLiteral("line2");
+    ira.returnButton = QStringLiteral("Return");
+    ira.returnFrame = QStringLiteral("Frame19");
+    ira.about = { { QStringLiteral("About"), QStringLiteral("Form72tA") },
+        { QStringLiteral("AboutInterest"), QStringLiteral("Form72tB") } };
+    ira.imageSource = 72;
+    // The calculate and return buttons stay: the trade mark covers them.
+    ira.hiddenForImage = { QStringLiteral("About"), QStringLiteral("AboutInterest") };
+    ira.tradeMark = true;
+    ira.whitened = QStringList { QStringLiteral("Frame2"), QStringLiteral("Frame3"), QStringLiteral("Frame4"),
+                       QStringLiteral("Frame5"), QStringLiteral("Frame7"), QStringLiteral("Frame8"),
+                       QStringLiteral("Frame12"), QStringLiteral("Frame13"), QStringLiteral("Frame14"),
+                       QStringLiteral("Frame16"), QStringLiteral("Frame17"), QStringLiteral("Frame19") }
+        + numbered("Label", 1, 10)
+        + QStringList { QStringLiteral("MethodAmort"), QStringLiteral("MethodMin"), QStringLiteral("MethodAnnuity") };
+    rows.push_back(ira);
+
     CalculatorFrameRow bv;
     bv.form = QStringLiteral("Form21");
     bv.caption = QStringLiteral("Professional Practice/Sole Proprietorship Business Valuation Model");
@@ -109,6 +135,8 @@ const AboutWindowRow* FindAboutWindowRow(const QString& form)
         { QStringLiteral("Form8"), QStringLiteral("About Defined Benefit Plans"), 6840, 6870, 90, 150, 6630, 6585 },
         { QStringLiteral("Form19"), QStringLiteral("About Business Valuation (Excess Earnings Method)"), 7845, 6900, 90,
             120, 7635, 6705 },
+        { QStringLiteral("Form72tA"), QStringLiteral("About 72t Methods"), 6900, 6975, 120, 150, 6630, 6705 },
+        { QStringLiteral("Form72tB"), QStringLiteral("About 72t Interest"), 6885, 6975, 120, 150, 6630, 6165 },
     };
     for (const AboutWindowRow& row : rows)
         if (row.form.compare(form, Qt::CaseInsensitive) == 0) return &row;

@@ -7,6 +7,9 @@
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
 #include "calculators/Form7.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form72tA.h"
+#include "calculators/Form72tB.h"
 #include "calculators/Form8.h"
 #include "calculators/FormFin.h"
 #include "childsupport/Form5.h"
@@ -36,6 +39,9 @@ const std::map<QString, std::function<VbForm&()>>& windowLoaders()
         { QStringLiteral("FormFin"), []() -> VbForm& { return forms().get<FormFin>(); } },
         { QStringLiteral("Form21"), []() -> VbForm& { return forms().get<Form21>(); } },
         { QStringLiteral("Form19"), []() -> VbForm& { return forms().get<Form19>(); } },
+        { QStringLiteral("Form72t"), []() -> VbForm& { return forms().get<Form72t>(); } },
+        { QStringLiteral("Form72tA"), []() -> VbForm& { return forms().get<Form72tA>(); } },
+        { QStringLiteral("Form72tB"), []() -> VbForm& { return forms().get<Form72tB>(); } },
     };
     return loaders;
 }

@@ -38,7 +38,8 @@ VbForm& callerWindow(int16_t code)
     }
 }
 
-const QStringList kCalculators = { QStringLiteral("Form7"), QStringLiteral("FormFin"), QStringLiteral("Form21") };
+const QStringList kCalculators
+    = { QStringLiteral("Form7"), QStringLiteral("FormFin"), QStringLiteral("Form21"), QStringLiteral("Form72t") };
 
 } // namespace
 
@@ -55,6 +56,7 @@ TEST(CalculatorFrame, TheMenusOfEachWindow)
     };
     for (const Case c : { Case { "Form7", "Defined Benefit Plans", "FIle", "QuitProgram", "PrintScreenImage", "line2" },
              Case { "FormFin", "Financial Calculations", "File", "Quit", "PrintScreen", "anotherline" },
+             Case { "Form72t", "72(t) IRA Withdrawals", "FIle", "QuitProgram", "PrintScreenImage", "line2" },
              Case { "Form21", "Professional Practice/Sole Proprietorship Business Valuation Model", "File", "Quit",
                  "PrintTheScreen", "dividieit" } }) {
         CalculatorWindow& w = open(QString::fromLatin1(c.form));
@@ -63,7 +65,7 @@ TEST(CalculatorFrame, TheMenusOfEachWindow)
         EXPECT_EQ(w.WindowState(), VbForm::State::Maximized);
         EXPECT_EQ(w.FileMenu->name(), QString::fromLatin1(c.file));
         EXPECT_EQ(w.FileMenu->action()->text(),
-            w.Name() == QStringLiteral("Form7") ? QStringLiteral("     File") : QStringLiteral("File"));
+            QString::fromLatin1(c.file) == QStringLiteral("FIle") ? QStringLiteral("     File") : QStringLiteral("File"));
         EXPECT_EQ(w.QuitCommand->name(), QString::fromLatin1(c.quit));
         EXPECT_EQ(w.QuitCommand->action()->text(), QStringLiteral("Quit Program"));
         EXPECT_EQ(w.Print->name(), QStringLiteral("Print"));
@@ -260,7 +262,8 @@ TEST(CalculatorFrame, AboutShowsTheWholeDocumentAtTwelveTimesTheFontScale)
         const char* caption;
     };
     for (const Case c : { Case { "Form21", "Form19", "About Business Valuation (Excess Earnings Method)" },
-             Case { "Form7", "Form8", "About Defined Benefit Plans" } }) {
+             Case { "Form7", "Form8", "About Defined Benefit Plans" },
+             Case { "Form72t", "Form72tA", "About 72t Methods" } }) {
         ScriptedUi& u = freshUi();
         // A scaling adjustment of 0.8 on an 800 x 600 screen makes FontScale 0.8.
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
@@ -313,10 +316,16 @@ TEST(CalculatorFrame, TheStoredAboutDocuments)
 TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
 {
     auto caseCommand = [](Form1& f, const QString& name) {
-        return name == QStringLiteral("Form7") ? f.DB : name == QStringLiteral("FormFin") ? f.FinCalc : f.BV;
+        return name == QStringLiteral("Form7") ? f.DB
+            : name == QStringLiteral("FormFin") ? f.FinCalc
+            : name == QStringLiteral("Form72t") ? f.IRA
+                                                : f.BV;
     };
     auto resultCommand = [](Form5& f, const QString& name) {
-        return name == QStringLiteral("Form7") ? f.DB : name == QStringLiteral("FormFin") ? f.Finn : f.BV;
+        return name == QStringLiteral("Form7") ? f.DB
+            : name == QStringLiteral("FormFin") ? f.Finn
+            : name == QStringLiteral("Form72t") ? f.t72
+                                                : f.BV;
     };
     // From the case window's Tools menu.
     for (const QString& name : kCalculators) {
@@ -348,6 +357,7 @@ TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
     auto alimonyCommand = [](Form3& f, const QString& name) {
         return name == QStringLiteral("Form7") ? f.DefinedBenefitCalculator
             : name == QStringLiteral("FormFin") ? f.FinCalc
+            : name == QStringLiteral("Form72t") ? f.IRA
                                                 : f.BV;
     };
     for (const QString& name : kCalculators) {

@@ -1,0 +1,214 @@
+#include "calculators/Form72t.h"
+
+#include "app/Box.h"
+#include "common/Numbers.h"
+#include "ui/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr VbColor ResultCyan = VbColor(0xFFFFC0);
+constexpr float PictureDesignTop = -75;
+}
+
+Form72t::Form72t()
+    : CalculatorWindow(QStringLiteral("Form72t"))
+{
+    auto frame = [this](const char* name, TwipsRect r, const char* caption, VbControl* in = nullptr,
+                     bool outer = false) {
+        auto* f = add<VbFrame>(
+            CtlSpec { QString::fromLatin1(name), -1, r, outer ? 9.75f : 8.25f, true, in }, QString::fromLatin1(caption));
+        if (outer) f->setForeColor(Colors::ActiveCaption);
+        return f;
+    };
+    auto bare = [this](const char* name, TwipsRect r, VbControl* in) {
+        return add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString(), false);
+    };
+    auto label = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
+        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
+        l->setWordWrap(true);
+        return l;
+    };
+    auto box = [this](const char* name, TwipsRect r, VbControl* in, VbColor back = Colors::White) {
+        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
+        b->setBackColor(back);
+        b->setForeColor(VbColor(0));
+        return b;
+    };
+    auto result = [&](const char* name, TwipsRect r) {
+        auto* b = box(name, r, Frame17, ResultCyan);
+        b->setLocked(true);
+        return b;
+    };
+    auto option = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
+        return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
+    };
+    auto button = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
+        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
+        b->Tag = QStringLiteral("1000");
+        return b;
+    };
+
+    Frame16 = frame("Frame16", { 120, 90, 4560, 5085 }, "IRA Holder's Personal And Account Status", nullptr, true);
+    Frame7 = bare("Frame7", { 240, 240, 4095, 645 }, Frame16);
+    Label1 = label("Label1", { 120, 270, 1815, 255 }, Frame7, "IRA Holder's Name");
+    HolderName = box("HolderName", { 1620, 180, 2325, 375 }, Frame7);
+    Frame2 = frame("Frame2", { 240, 1003, 4095, 675 }, "Current Age of IRA Holder", Frame16);
+    CurrentAgeYrs = box("CurrentAgeYrs", { 180, 210, 615, 375 }, Frame2);
+    Label3 = label("Label3", { 900, 300, 1605, 255 }, Frame2, "Yrs (59 Maximum)");
+    Frame3 = frame("Frame3", { 210, 1766, 4125, 675 }, "Holder's Age When 72(t) Withdrawals End", Frame16);
+    AgeEndYrs = box("AgeEndYrs", { 210, 210, 615, 375 }, Frame3);
+    Label2 = label("Label2", { 960, 300, 2865, 225 }, Frame3, "Yrs (Minimum 5 yrs from Current Age)");
+    Frame8 = frame("Frame8", { 180, 2529, 4140, 760 }, "Current Balance in IRA Account", Frame16);
+    IRAAmount = box("IRAAmount", { 210, 240, 2055, 405 }, Frame8);
+    Frame5 = frame("Frame5", { 150, 3375, 4200, 765 }, "120% of Federal Mid-Term Interest Rate", Frame16);
+    InterestRate = box("InterestRate", { 150, 210, 735, 405 }, Frame5);
+    Label6 = label("Label6", { 1050, 330, 1815, 225 }, Frame5, "(As a Percentage)");
+    AboutInterest = button("AboutInterest", { 3510, 210, 525, 435 }, Frame5, "?");
+    Frame4 = frame("Frame4", { 180, 4200, 4170, 795 }, "Expected Interest Earned on IRA Account", Frame16);
+    IraInterestRate = box("IraInterestRate", { 150, 240, 735, 405 }, Frame4);
+    Label10 = label("Label10", { 1050, 420, 1815, 225 }, Frame4, "(As a Percentage)");
+
+    Frame14 = bare("Frame14", { 120, 5265, 4560, 1485 }, nullptr);
+    Frame13 = frame("Frame13", { 150, 210, 4215, 1095 }, "72(t) Method (for projected account balance)", Frame14);
+    MethodMin = option("MethodMin", { 240, 270, 2625, 195 }, Frame13, "Life Expectancy (Minimum)");
+    MethodAmort = option("MethodAmort", { 240, 540, 1815, 195 }, Frame13, "Amortization");
+    MethodAnnuity = option("MethodAnnuity", { 240, 810, 1815, 195 }, Frame13, "Annuity");
+    About = button("About", { 2400, 510, 1695, 495 }, Frame13, "About These Methods");
+
+    Frame19 = bare("Frame19", { 120, 6840, 4545, 975 }, nullptr);
+    Run72TReport = button("Run72TReport", { 105, 225, 2715, 495 }, Frame19, "Calculate 72(t) Withdrawals");
+    Return = button("Return", { 2955, 225, 1455, 495 }, Frame19, "Return");
+    // Made after the buttons, so that in a screen image it covers them.
+    TradeMark = bare("TradeMark", { 0, 30, 4575, 945 }, Frame19);
+    TradeMark->setBackColor(Colors::White);
+    auto brand = [&](const char* name, float top, const char* caption) {
+        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, { 240, top, 3975, 255 }, 9, false, TradeMark },
+            QString::fromLatin1(caption));
+        l->setFontItalic(true);
+        l->setBackStyleOpaque(true);
+        l->setBackColor(Colors::White);
+        l->setForeColor(VbColor(0));
+        return l;
+    };
+    lblCompanyProduct = brand("lblCompanyProduct", 180, "72(t) IRA Withdrawal Calculator");
+    lblProductName = brand("lblProductName", 495, "Tallyra for Michigan");
+    TradeMark->setVisible(false);
+
+    Frame17 = frame("Frame17", { 4770, 60, 7155, 1965 }, "Allowable Penalty-Free Withdrawals (By 72(t) Method)", nullptr,
+        true);
+    Label8 = label("Label8", { 3330, 240, 1605, 195 }, Frame17, "Yearly Withdrawal");
+    Label9 = label("Label9", { 5400, 240, 1605, 225 }, Frame17, "Monthly Withdrawals");
+    Label4 = label("Label4", { 180, 630, 2715, 225 }, Frame17, "Life Expectancy (Minimum) Method");
+    LEYearly = result("LEYearly", { 3000, 480, 2055, 405 });
+    LEMonthly = result("LEMonthly", { 5220, 480, 1875, 405 });
+    Label5 = label("Label5", { 1170, 1080, 1665, 225 }, Frame17, "Amortization Method");
+    AmortYearly = result("AmortYearly", { 3000, 960, 2055, 405 });
+    AmortMonthly = result("AmortMonthly", { 5220, 960, 1875, 405 });
+    Label7 = label("Label7", { 1470, 1530, 1335, 225 }, Frame17, "Annuity Method");
+    AnnuityYearly = result("AnnuityYearly", { 3000, 1440, 2055, 405 });
+    AnnuityMonthly = result("AnnuityMonthly", { 5190, 1440, 1875, 405 });
+
+    Frame12 = frame("Frame12", { 4755, 2115, 7185, 5715 }, IraTableCaption, nullptr, true);
+    VScroll1 = add<VbScrollBar>(CtlSpec { QStringLiteral("VScroll1"), -1, { 6780, 270, 285, 5355 }, 8.25f, false, Frame12 },
+        Qt::Vertical);
+    VScroll1->setMin(0);
+    VScroll1->setMax(10000);
+    VScroll1->setSmallChange(50);
+    Picture2 = add<VbPictureBox>(
+        CtlSpec { QStringLiteral("Picture2"), -1, { 210, 300, 6615, 5280 }, 8.25f, false, Frame12 }, true);
+    Picture2->setBackColor(Colors::WindowBackground);
+    Picture2->setForeColor(Colors::WindowText);
+    Picture1 = add<VbPictureBox>(
+        CtlSpec { QStringLiteral("Picture1"), -1, { -30, PictureDesignTop, 7095, 20000 }, 8.25f, false, Picture2 },
+        false);
+    Picture1->setBackColor(Colors::White);
+    Picture1->setForeColor(VbColor(0));
+
+    MethodAnnuity->setValue(true);
+
+    Run72TReport->onClick([this]() { Run72TReport_Click(); });
+    VScroll1->onChange([this]() { VScroll1_Change(); });
+
+    buildFrame();
+}
+
+void Form72t::RemoveForm72CurrencyChars(QString& text) { RemoveCharsInPlace(text, QStringLiteral("$,")); }
+
+void Form72t::refuse(const IraRefusal& r)
+{
+    if (auto* b = ctl<VbTextBox>(r.focus)) b->SetFocus();
+    ui().beep();
+    ShowMessage(r.message, 0, QStringLiteral("Entry Error"));
+}
+
+int16_t Form72t::CheckDataEntry4()
+{
+    IraEntries e;
+    e.CurrentAgeYrs = CurrentAgeYrs->Text();
+    e.AgeEndYrs = AgeEndYrs->Text();
+    e.IRAAmount = IRAAmount->Text();
+    e.InterestRate = InterestRate->Text();
+    e.IraInterestRate = IraInterestRate->Text();
+    e.MethodAmort = MethodAmort->Value();
+    e.MethodAnnuity = MethodAnnuity->Value();
+    e.MethodMin = MethodMin->Value();
+    if (const auto refusal = CheckIraEntries(e, kept)) {
+        refuse(*refusal);
+        return 1;
+    }
+    return 0;
+}
+
+void Form72t::Run72TReport_Click()
+{
+    if (CheckDataEntry4() == 1) return;
+    CalculateIRAWithdrawals();
+}
+
+void Form72t::CalculateIRAWithdrawals()
+{
+    // Everything is computed before anything is shown, so a result that is no
+    // finite number leaves the earlier ones on the window.
+    const IraOutcome out = CalculateIra(kept);
+    if (!out.result) {
+        refuse(out.refusal);
+        return;
+    }
+    const IraResult& r = *out.result;
+    VbTextBox* boxes[6] = { LEYearly, LEMonthly, AmortYearly, AmortMonthly, AnnuityYearly, AnnuityMonthly };
+    for (int n = 0; n < 6; ++n)
+        boxes[n]->setText(r.boxes[n]);
+
+    Frame12->setCaption(r.caption);
+    Picture1->Cls();
+    const float c = (Picture1->Width() - 400) / 5;
+    const float x[5] = { 100, 600, 600 + c, 600 + 2 * c, 600 + 3 * c };
+    auto at = [&](float left, const QString& text, bool endLine = false) {
+        Picture1->CurrentX = left;
+        Picture1->Print(text, endLine);
+    };
+    Picture1->CurrentY = 150;
+    at(x[0], QStringLiteral("Age"));
+    at(x[1], QStringLiteral("Begin Balance"));
+    at(x[2], QStringLiteral("Withdrawal"));
+    at(x[3], QStringLiteral("Expected Gain"));
+    at(x[4], QStringLiteral("End Balance"), true);
+    Picture1->Print(QString());
+    for (const IraRow& row : r.rows)
+        for (int n = 0; n < 5; ++n)
+            at(x[n], row.cells[n], n == 4);
+
+    // Every row inside the picture and within the scroll bar's reach.
+    const float needed = Picture1->CurrentY + Picture1->TextHeight();
+    if (Picture1->Height() < needed) Picture1->setHeight(needed);
+    const float reach = Picture1->Height() + PictureDesignTop - Picture2->Height() + 150;
+    if (reach > VScroll1->Max()) VScroll1->setMax(int(std::ceil(reach)));
+}
+
+void Form72t::VScroll1_Change()
+{
+    const int v = VScroll1->Value();
+    Picture1->setTop(v != 0 ? -float(v) : PictureDesignTop);
+}

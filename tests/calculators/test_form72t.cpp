@@ -1,0 +1,215 @@
+#include "ScriptedUi.h"
+
+#include "calculators/Form72t.h"
+#include "calculators/Form72tB.h"
+#include "common/SharedValues.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+Form72t& openIra()
+{
+    EXPECT_TRUE(ShowCalculator(QStringLiteral("Form72t")));
+    return forms().get<Form72t>();
+}
+
+void fill(Form72t& f, const char* age, const char* end, const char* amount, const char* rate, const char* gain)
+{
+    f.CurrentAgeYrs->setText(QString::fromLatin1(age));
+    f.AgeEndYrs->setText(QString::fromLatin1(end));
+    f.IRAAmount->setText(QString::fromLatin1(amount));
+    f.InterestRate->setText(QString::fromLatin1(rate));
+    f.IraInterestRate->setText(QString::fromLatin1(gain));
+}
+
+QStringList boxes(Form72t& f)
+{
+    return { f.LEYearly->Text(), f.LEMonthly->Text(), f.AmortYearly->Text(), f.AmortMonthly->Text(),
+        f.AnnuityYearly->Text(), f.AnnuityMonthly->Text() };
+}
+
+// The drawn table's texts on one line of the picture, left to right; the
+// empty line under the header does not count.
+QStringList line(const VbPictureBox& p, int n)
+{
+    std::vector<float> ys;
+    for (const PictureRun& r : p.runs())
+        if (!r.text.isEmpty() && (ys.empty() || r.y > ys.back())) ys.push_back(r.y);
+    QStringList texts;
+    if (n >= int(ys.size())) return texts;
+    for (const PictureRun& r : p.runs())
+        if (r.y == ys[size_t(n)]) texts << r.text;
+    return texts;
+}
+
+} // namespace
+
+TEST(Form72t, OpensInItsDesignState)
+{
+    freshUi();
+    Form72t& f = openIra();
+    EXPECT_EQ(f.Caption(), QStringLiteral("72(t) IRA Withdrawals"));
+    for (VbTextBox* b : { f.HolderName, f.CurrentAgeYrs, f.AgeEndYrs, f.IRAAmount, f.InterestRate, f.IraInterestRate })
+        EXPECT_TRUE(b->Text().isEmpty());
+    EXPECT_TRUE(f.MethodAnnuity->Value());
+    EXPECT_FALSE(f.MethodMin->Value());
+    EXPECT_FALSE(f.MethodAmort->Value());
+    EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr "));
+    EXPECT_FALSE(f.TradeMark->Visible());
+    EXPECT_EQ(f.lblCompanyProduct->Caption(), QStringLiteral("72(t) IRA Withdrawal Calculator"));
+    EXPECT_EQ(f.lblProductName->Caption(), QStringLiteral("Tallyra for Michigan"));
+    EXPECT_EQ(f.Run72TReport->Caption(), QStringLiteral("Calculate 72(t) Withdrawals"));
+    // The table picture lies inside its window, which clips it.
+    EXPECT_EQ(f.Picture1->widget()->parentWidget(), f.Picture2->widget());
+    EXPECT_TRUE(f.Picture1->runs().empty());
+    for (VbTextBox* b : { f.LEYearly, f.AmortMonthly, f.AnnuityYearly })
+        EXPECT_EQ(b->BackColor().value(), 0xFFFFC0u);
+}
+
+TEST(Form72t, CalculatesTheBoxesAndDrawsTheTable)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    fill(f, "50", "56", "$100,000", "5", "6");
+    f.Run72TReport->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(boxes(f), QStringList({ "$2,924", "$244", "$6,161", "$513", "$6,082", "$507" }));
+    EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr (Annuity Method)"));
+    EXPECT_EQ(line(*f.Picture1, 0),
+        QStringList({ "Age", "Begin Balance", "Withdrawal", "Expected Gain", "End Balance" }));
+    EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$6,082", "5,966", "99,885" }));
+    EXPECT_EQ(line(*f.Picture1, 2), QStringList({ "51", "99,885", "$6,082", "5,959", "99,762" }));
+    EXPECT_EQ(line(*f.Picture1, 6)[0], QStringLiteral("55"));
+    EXPECT_TRUE(line(*f.Picture1, 7).isEmpty());
+    // The header at 150, the columns a fifth of the picture's width less 400 apart.
+    const std::vector<PictureRun>& runs = f.Picture1->runs();
+    EXPECT_FLOAT_EQ(runs[0].y, 150);
+    const float c = (f.Picture1->Width() - 400) / 5;
+    EXPECT_FLOAT_EQ(runs[0].x, 100);
+    EXPECT_FLOAT_EQ(runs[1].x, 600);
+    EXPECT_FLOAT_EQ(runs[4].x, 600 + 3 * c);
+
+    // Another method redraws only on the next calculation; the boxes stay.
+    f.VScroll1->setValue(50);
+    f.MethodMin->setValue(true);
+    EXPECT_EQ(line(*f.Picture1, 1)[2], QStringLiteral("$6,082"));
+    f.Run72TReport->click();
+    EXPECT_EQ(boxes(f), QStringList({ "$2,924", "$244", "$6,161", "$513", "$6,082", "$507" }));
+    EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr (Minimum Withdrawal Method)"));
+    EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$2,924", "6,071", "103,147" }));
+    EXPECT_EQ(line(*f.Picture1, 2), QStringList({ "51", "103,147", "$3,098", "6,259", "106,309" }));
+    EXPECT_EQ(f.VScroll1->Value(), 50);
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -50);
+    f.MethodAmort->setValue(true);
+    f.Run72TReport->click();
+    EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr (Amortization Method)"));
+    EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$6,161", "5,964", "99,802" }));
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -50);
+}
+
+TEST(Form72t, ScrollingMovesThePicture)
+{
+    freshUi();
+    Form72t& f = openIra();
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -75);
+    f.VScroll1->setValue(50);
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -50);
+    f.VScroll1->setValue(0);
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -75);
+}
+
+TEST(Form72t, EveryRowOfTheLongestTableIsDrawnAndReachable)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    f.MethodMin->setValue(true);
+    fill(f, "18", "112", "250000", "4.5", "5");
+    f.Run72TReport->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(line(*f.Picture1, 94)[0], QStringLiteral("111"));
+    const PictureRun& last = f.Picture1->runs().back();
+    const float bottom = last.y + f.Picture1->TextHeight();
+    EXPECT_LE(bottom, f.Picture1->Height());
+    // At the end of the scroll bar the last row lies inside the visible window.
+    f.VScroll1->setValue(f.VScroll1->Max());
+    EXPECT_LE(f.Picture1->Top() + bottom, f.Picture2->Height());
+    EXPECT_GE(f.Picture1->Top() + last.y, 0);
+}
+
+TEST(Form72t, ARefusalBeepsMovesTheFocusAndKeepsTheResults)
+{
+    struct Case {
+        const char *age, *end, *amount, *rate, *gain;
+        const char* focus;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "17.9", "60", "1", "5", "6", "CurrentAgeYrs",
+            "Please ReEnter The Number Of Years In Holder's Current Age (Min Is 18, Max Is 59)" },
+        { "55", "59.9", "1", "5", "6", "AgeEndYrs",
+            "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current Age)" },
+        { "55", "113", "1", "5", "6", "AgeEndYrs",
+            "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current Age)" },
+        { "55", "60", "100000 dollars", "5", "6", "IRAAmount", "Please ReEnter The Current IRA Amount" },
+        { "55", "60", "1", "-100", "6", "InterestRate", "Please ReEnter The Interest Rate(As A Percentage)" },
+        { "55", "60", "1", "5", "100", "IraInterestRate", "Please ReEnter Annual Gain of the IRA (As A Percentage)" },
+        // Computed before shown: a rate near -100 overflows the annuity factor.
+        { "18", "60", "1", "-99.9999", "6", "InterestRate", "Please ReEnter The Interest Rate(As A Percentage)" },
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form72t& f = openIra();
+        fill(f, "50", "56", "100000", "5", "6");
+        f.Run72TReport->click();
+        const QStringList before = boxes(f);
+        const QString caption = f.Frame12->Caption();
+        const QString table = f.Picture1->text();
+        fill(f, c.age, c.end, c.amount, c.rate, c.gain);
+        f.MethodMin->setValue(true);
+        const int beeps = u.beeps;
+        f.Run72TReport->click();
+        SCOPED_TRACE(c.message);
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+        EXPECT_EQ(u.messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_GT(u.beeps, beeps);
+        EXPECT_EQ(f.focusWidget(), f.ctl<VbTextBox>(QString::fromLatin1(c.focus))->edit());
+        EXPECT_EQ(boxes(f), before);
+        EXPECT_EQ(f.Frame12->Caption(), caption);
+        EXPECT_EQ(f.Picture1->text(), table);
+        for (const QString& b : boxes(f)) {
+            EXPECT_FALSE(b.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+            EXPECT_FALSE(b.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        }
+    }
+}
+
+TEST(Form72t, TheRemoverAndTheRatesPage)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    QString text = QStringLiteral("$1,234.50");
+    f.RemoveForm72CurrencyChars(text);
+    EXPECT_EQ(text, QStringLiteral("1234.50") + QString(2, QChar(0)));
+
+    bool shown = false;
+    u.modalActions.push_back([&](VbForm& about) {
+        shown = true;
+        EXPECT_EQ(about.Caption(), QStringLiteral("About 72t Interest"));
+        auto& b = static_cast<Form72tB&>(about);
+        EXPECT_EQ(b.IRSWeb->Caption(), QStringLiteral("Go To The IRS Web Site"));
+        EXPECT_TRUE(b.RichTextBox1->edit()->toPlainText().contains(
+            QStringLiteral("Interest Rates Used to Calculate 72(t) IRA Withdrawals")));
+        b.IRSWeb->click();
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form72tB"))); // stays open
+        about.close();
+    });
+    f.AboutInterest->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(u.openedUrls, std::vector<QString> { QStringLiteral("https://www.irs.gov/applicable-federal-rates") });
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form72tB")));
+}
