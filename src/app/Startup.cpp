@@ -13,6 +13,7 @@
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
 #include "orders/OrderSheets.h"
+#include "orders_print/ChildSupportOrderPrint.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
@@ -103,6 +104,7 @@ void InitScreenAndForms()
     ApplyDialogSettings(forms().get<Form26>());
     ApplyDialogSettings(forms().get<Form27>());
     UseOrderSheets();
+    UseOrderPrinters();
     ApplyUCSOFormSettings();
     ApplyUSSOFormSettings();
     s.UCSOFriendMode = QStringLiteral("Friend");

@@ -1,0 +1,44 @@
+// The child support order printed from a filled sheet into a document: one
+// run of each printer (the preview makes two).
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "orders/OrderSheets.h"
+#include "orders_print/ChildSupportOrderPrint.h"
+#include "reports/PreviewDocument.h"
+#include "ui/VbControls.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void FillSheet()
+{
+    setSettingsStore(makeMemorySettingsStore());
+    resetShared();
+    ApplyUCSOFormSettings();
+    Form9& sheet = forms().get<Form9>();
+    for (VbControl* c : sheet.controls())
+        if (auto* box = dynamic_cast<VbTextBox*>(c)) box->setText(QStringLiteral("1234"));
+    shared().MinorChildren = 6;
+}
+
+void PrintOnce(benchmark::State& state, void (*printer)(PreviewDocument&))
+{
+    FillSheet();
+    for (auto _ : state) {
+        PreviewDocument doc;
+        doc.DocBegin();
+        printer(doc);
+        doc.DocEnd();
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+
+void BM_PrintChildSupportOrder(benchmark::State& state) { PrintOnce(state, PrintChildSupportOrder); }
+BENCHMARK(BM_PrintChildSupportOrder)->Unit(benchmark::kMillisecond);
+
+void BM_PrintChildSupportOrderNoFriend(benchmark::State& state) { PrintOnce(state, PrintChildSupportOrderNoFriend); }
+BENCHMARK(BM_PrintChildSupportOrderNoFriend)->Unit(benchmark::kMillisecond);
+
+} // namespace

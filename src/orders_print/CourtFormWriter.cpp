@@ -1,0 +1,171 @@
+#include "orders_print/CourtFormWriter.h"
+
+#include "common/Numbers.h"
+#include "reports/PreviewDocument.h"
+#include "ui/VbControls.h"
+#include "ui/VbForm.h"
+
+QString FormatAmountText(const QString& text, const QString& pattern)
+{
+    double value = 0;
+    if (!ReadNumeric(text, value)) return text;
+    return FormatNumber(value, pattern);
+}
+
+CourtFormWriter::CourtFormWriter(PreviewDocument& d, const VbForm* s)
+    : doc(d)
+    , sheet(s)
+{
+}
+
+void CourtFormWriter::setUp(const QString& fontName)
+{
+    doc.DocFontName(fontName);
+    doc.DocFontSize(10);
+    doc.DocTextMode(0);
+    rowHeight = doc.DocTextHeight(QStringLiteral("N"));
+}
+
+double CourtFormWriter::xHeight() const { return doc.DocTextHeight(QStringLiteral("X")); }
+void CourtFormWriter::down(double d) { doc.DocY(doc.DocY() + d); }
+void CourtFormWriter::rule() const { doc.DocDrawLine(kFormLeftMargin, doc.DocY(), kFormRightEdge, doc.DocY()); }
+void CourtFormWriter::at(double x) const { doc.DocX(x); }
+void CourtFormWriter::text(const QString& t) const
+{
+    if (!t.isEmpty()) doc.DocText(t);
+}
+void CourtFormWriter::line(const QString& t) const { doc.DocParagraph(t); }
+void CourtFormWriter::size(double points) const { doc.DocFontSize(points); }
+void CourtFormWriter::bold(bool on) const { doc.DocFontBold(on); }
+void CourtFormWriter::underline(bool on) const { doc.DocFontUnderline(on); }
+
+QString CourtFormWriter::boxText(const char* name, int index) const
+{
+    if (!sheet) return {};
+    VbControl* c = sheet->control(QString::fromLatin1(name), index);
+    if (auto* box = dynamic_cast<VbTextBox*>(c)) return box->Text();
+    if (auto* area = dynamic_cast<VbTextArea*>(c)) return area->Text();
+    return {};
+}
+
+bool CourtFormWriter::checked(const char* name, int index) const
+{
+    if (!sheet) return false;
+    auto* box = dynamic_cast<VbCheckBox*>(sheet->control(QString::fromLatin1(name), index));
+    return box && box->Value() == 1;
+}
+
+bool CourtFormWriter::selected(const char* name, int index) const
+{
+    if (!sheet) return false;
+    auto* option = dynamic_cast<VbOptionButton*>(sheet->control(QString::fromLatin1(name), index));
+    return option && option->Value();
+}
+
+void CourtFormWriter::mark(bool on, const QString& checkedText, const QString& uncheckedText) const
+{
+    text(on ? checkedText : uncheckedText);
+}
+
+void CourtFormWriter::underlined(const QStringList& pieces) const
+{
+    underline(true);
+    for (const QString& p : pieces) text(p);
+    underline(false);
+}
+
+void CourtFormWriter::rightAligned(const QString& t, double right) const
+{
+    at(right - doc.DocTextWidth(t));
+    text(t);
+}
+
+void CourtFormWriter::write(const FormWrite& w) const
+{
+    if (w.size > 0) size(w.size);
+    bold(w.bold);
+    underline(w.underline);
+    QString t;
+    bool ends = false;
+    switch (w.op) {
+    case FormOp::Text: t = QString::fromLatin1(w.text); break;
+    case FormOp::Line: t = QString::fromLatin1(w.text); ends = true; break;
+    case FormOp::BoxText: t = boxText(w.control, w.index); break;
+    case FormOp::BoxLine: t = boxText(w.control, w.index); ends = true; break;
+    case FormOp::Check: t = QString::fromLatin1(checked(w.control, w.index) ? w.text : w.alt); break;
+    case FormOp::Option: t = QString::fromLatin1(selected(w.control, w.index) ? w.text : w.alt); break;
+    case FormOp::Fill:
+        t = boxText(w.control, w.index);
+        if (t.isEmpty()) t = QString(w.blanks, QLatin1Char(' '));
+        break;
+    }
+    if (w.x == kCentred) at(centreLeft + ((centreRight - centreLeft) - doc.DocTextWidth(t)) / 2);
+    else if (w.x >= 0) at(w.x);
+    if (ends) line(t);
+    else text(t);
+}
+
+void CourtFormWriter::write(std::span<const FormWrite> rows) const
+{
+    for (const FormWrite& w : rows) write(w);
+}
+
+void CourtFormWriter::footer(const FormFooter& f)
+{
+    doc.DocY(f.top);
+    size(8);
+    rule();
+    down(f.gapQuarterRow ? rowHeight / 4 : xHeight() * 0.2);
+    rule();
+    if (f.eighthRowAfterRules) down(rowHeight / 8);
+    for (const FormFooterRow& row : f.rows) {
+        if (!row.left.isEmpty()) {
+            at(f.leftX);
+            for (const QString& piece : row.left) text(piece);
+        }
+        at(f.rightX);
+        line(row.right);
+    }
+    doc.DocNewPage();
+}
+
+void CourtFormWriter::header(const FormHeader& h, const QString& caseNo)
+{
+    doc.DocY(h.top);
+    size(8);
+    bold(true);
+    at(kFormLeftMargin);
+    for (const FormTextRun& run : h.title) {
+        bold(run.bold);
+        text(run.text);
+    }
+    at(h.caseX);
+    bold(true);
+    text(QStringLiteral("Case No. "));
+    bold(h.caseNumberBold);
+    const double caseX = doc.DocX();
+    line(caseNo);
+    // The ended line has moved down: the rule runs under the number.
+    doc.DocDrawLine(caseX, doc.DocY(), kFormRightEdge, doc.DocY());
+    bold(false);
+    if (h.pageLineAtMargin) at(kFormLeftMargin);
+    for (const QString& piece : h.pageLine) text(piece);
+    line();
+    switch (h.ending) {
+    case HeaderEnding::EmptyLineThen9pt:
+        line();
+        size(9);
+        break;
+    case HeaderEnding::QuarterX:
+        downX(0.25);
+        break;
+    case HeaderEnding::Size9EmptyLine:
+        size(9);
+        line();
+        break;
+    case HeaderEnding::Size9QuarterRow:
+        size(9);
+        down(rowHeight / 4);
+        break;
+    }
+}

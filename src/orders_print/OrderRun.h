@@ -1,0 +1,34 @@
+#pragma once
+// One run of a child support order printer: the form writer with the set-up
+// measures, the form being printed and the positions that later stretches
+// take over from earlier ones.
+#include "orders_print/CourtFormWriter.h"
+
+struct OrderRun {
+    CourtFormWriter w;
+    bool services = true; // friend-of-the-court services: form 10/52, else 10a/52a
+
+    // Stops, from the left margin.
+    static constexpr double Tab1 = 2520, Tab2 = 3960, Tab3 = 4320, Tab4 = 5760, Tab5 = 6120, Tab6 = 6480,
+                            Tab7 = 7920, Tab8 = 8280, Tab9 = 9720;
+    static constexpr double LeftMargin = kFormLeftMargin, RightEdge = kFormRightEdge;
+    static constexpr double ColumnDividerX = Tab4;
+
+    double itemTextX = 0;
+    double otherTextTop = 0, otherTextBottom = 0;
+};
+
+// Page 1.
+void PrintCaptionBlock(OrderRun& run);
+void PrintOrderEntry(OrderRun& run);
+// Page 2.
+void PrintSupportObligationGrid(OrderRun& run);
+void PrintItems2dTo2h(OrderRun& run);
+void PrintHealthCareCoverage(OrderRun& run);
+// Page 3.
+void PrintStandingItems(OrderRun& run);
+// The last regular page and after.
+void PrintItemOtherArea(OrderRun& run);
+void PrintPriorOrdersAndSignatures(OrderRun& run);
+void PrintSixChildrenGrid(OrderRun& run);
+void PrintItemOtherText(OrderRun& run);

@@ -1,0 +1,448 @@
+// The child support order printed into the preview document: read back as
+// runs, lines and boxes, in both forms, and saved as PDF through the preview.
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "common/SharedValues.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
+#include "orders_print/ChildSupportOrderPrint.h"
+#include "orders_print/CourtFormWriter.h"
+#include "reports/FormVS.h"
+#include "reports/PreviewDocument.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Fill { Empty, Filled, SixChildren };
+
+struct OrderPrint : ::testing::Test {
+    ScriptedUi* ui_ = nullptr;
+    Form9* sheet = nullptr;
+
+    void SetUp() override
+    {
+        ui_ = &freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUCSOFormSettings();
+        shared().UCSOFriendMode = QStringLiteral("Friend");
+        sheet = &forms().get<Form9>();
+    }
+    void TearDown() override { orderLinks() = OrderLinks{}; }
+
+    void setText(const char* name, const QString& text, int index = -1)
+    {
+        auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(text);
+    }
+    void setCheck(const char* name, int value, int index = -1)
+    {
+        auto* box = sheet->ctl<VbCheckBox>(QString::fromLatin1(name), index);
+        ASSERT_NE(box, nullptr) << name;
+        box->setValue(value);
+    }
+
+    // Every text box of page 1 holds one line of text.
+    void fillPageOne()
+    {
+        for (const char* name : { "Circuit", "County", "CaseNo", "Judge", "CourtAdd1", "CourtAdd2", "CourtPhone",
+                 "Objection", "Exemption", "Payer", "Payee", "SupportDate" })
+            setText(name, QStringLiteral("X%1").arg(QString::fromLatin1(name)));
+        for (const char* base : { "Plaintiff", "Defendant", "PIncome", "DIncome" })
+            for (int k = 1; k <= 4; ++k) setText(QByteArray(base).append(QByteArray::number(k)).constData(),
+                QStringLiteral("%1 line %2").arg(QString::fromLatin1(base)).arg(k));
+        for (const char* base : { "PAttorney", "DAttorney" })
+            for (int k = 1; k <= 5; ++k) setText(QByteArray(base).append(QByteArray::number(k)).constData(),
+                QStringLiteral("%1 line %2").arg(QString::fromLatin1(base)).arg(k));
+        for (int k = 1; k <= 6; ++k) {
+            setText(QByteArray("Child").append(QByteArray::number(k)).constData(), QStringLiteral("Child %1").arg(k));
+            setText(QByteArray("OChild").append(QByteArray::number(k)).constData(), QStringLiteral(" 182.5"));
+        }
+    }
+
+    PreviewDocument print(bool services)
+    {
+        PreviewDocument doc;
+        doc.DocPreviewMode(true);
+        doc.DocTextMode(0);
+        doc.DocBegin();
+        if (services) PrintChildSupportOrder(doc);
+        else PrintChildSupportOrderNoFriend(doc);
+        doc.DocEnd();
+        return doc;
+    }
+};
+
+std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
+    return out;
+}
+// The runs of each written line joined, with the first run's place and font.
+std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocTextRun& r : Runs(doc, page)) {
+        if (!out.empty() && out.back().line == r.line) {
+            out.back().text += r.text;
+            out.back().width = r.x + r.width - out.back().x;
+        } else {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+// Consecutive underlined runs of a line joined.
+std::vector<QString> Underlined(const PreviewDocument& doc, int page)
+{
+    std::vector<QString> out;
+    int line = -1;
+    bool open = false;
+    for (const DocTextRun& r : Runs(doc, page)) {
+        if (!r.font.underline) {
+            open = false;
+            continue;
+        }
+        if (open && r.line == line) out.back() += r.text;
+        else out.push_back(r.text);
+        open = true;
+        line = r.line;
+    }
+    return out;
+}
+std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
+{
+    std::vector<DocShape> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
+    return out;
+}
+// The first run holding the text.
+const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text.contains(text)) return &r;
+    return nullptr;
+}
+int Count(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    int n = 0;
+    for (const DocTextRun& r : runs) n += static_cast<int>(r.text.count(text));
+    return n;
+}
+// A measure in the order font, apart from the printer.
+double Height(const QString& text, double points, bool bold = false)
+{
+    PreviewDocument d;
+    d.DocFontName(shared().OrderFormFont.Name);
+    d.DocFontSize(points);
+    d.DocFontBold(bold);
+    return d.DocTextHeight(text);
+}
+double Width(const QString& text, double points, bool bold = false)
+{
+    PreviewDocument d;
+    d.DocFontName(shared().OrderFormFont.Name);
+    d.DocFontSize(points);
+    d.DocFontBold(bold);
+    return d.DocTextWidth(text);
+}
+
+TEST_F(OrderPrint, FrameCaptionAndFooterInBothFormsWhateverTheBoxesHold)
+{
+    for (const bool services : { true, false }) {
+        std::vector<double> emptyShapeYs;
+        for (const Fill fill : { Fill::Empty, Fill::Filled, Fill::SixChildren }) {
+            SCOPED_TRACE(testing::Message() << "services " << services << " fill " << int(fill));
+            SetUp();
+            shared().MinorChildren = 1;
+            if (fill != Fill::Empty) fillPageOne();
+            if (fill == Fill::SixChildren) shared().MinorChildren = 6;
+            const PreviewDocument doc = print(services);
+            ASSERT_EQ(doc.pageCount(), services ? 4 : 3);
+
+            // The caption's top rule opens page 1.
+            const auto shapes = Shapes(doc, 1);
+            ASSERT_FALSE(shapes.empty());
+            const double captionTop = 1440 + Height(QStringLiteral("X"), 10) * 0.5;
+            EXPECT_EQ(shapes.front().kind, DocShape::Line);
+            EXPECT_DOUBLE_EQ(shapes.front().y1, captionTop);
+            EXPECT_DOUBLE_EQ(shapes.front().x1, 720);
+            EXPECT_DOUBLE_EQ(shapes.front().x2, 11520);
+
+            // Empty boxes keep every rule and box where one line of text puts it.
+            std::vector<double> ys;
+            for (const DocShape& s : shapes) ys.push_back(s.y2);
+            if (fill == Fill::Empty) emptyShapeYs = ys;
+            if (fill == Fill::Filled) EXPECT_EQ(ys, emptyShapeYs);
+
+            // The footer's two rules at the fixed height; page 1 ends above it.
+            const double top = services ? 14112 : 13824;
+            const DocShape& last = shapes[shapes.size() - 1];
+            const DocShape& before = shapes[shapes.size() - 2];
+            EXPECT_DOUBLE_EQ(before.y1, top);
+            EXPECT_DOUBLE_EQ(last.y1, top + Height(QStringLiteral("X"), 8) * 0.2);
+            EXPECT_LT(shapes[shapes.size() - 3].y2, top);
+            const auto runs = Runs(doc, 1);
+            const auto lines = Lines(doc, 1);
+            const DocTextRun* total = Find(lines, QStringLiteral("Page 1 of"));
+            ASSERT_TRUE(total);
+            // The page total, then "Defendant" in the right column.
+            EXPECT_EQ(total->text, services ? QStringLiteral("Page 1 of 4Defendant") : QStringLiteral("Page 1 of 3Defendant"));
+            EXPECT_DOUBLE_EQ(total->x, 720);
+            EXPECT_EQ(total->font.size, 8);
+            const DocTextRun* form = Find(runs, QStringLiteral("Form FOC"));
+            ASSERT_TRUE(form);
+            EXPECT_EQ(form->text,
+                services ? QStringLiteral("Form FOC 10/52, Rev. 11/25") : QStringLiteral("Form FOC 10a/52a, Rev. 11/25"));
+            const DocTextRun* friendOfCourt = Find(runs, QStringLiteral("Friend of the court"));
+            ASSERT_TRUE(friendOfCourt);
+            EXPECT_DOUBLE_EQ(friendOfCourt->x, 6480);
+            for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+
+            // The title centred on its measured bold width.
+            const QString title = QStringLiteral("UNIFORM CHILD SUPPORT ORDER");
+            const DocTextRun* t = Find(runs, title);
+            ASSERT_TRUE(t);
+            EXPECT_DOUBLE_EQ(t->x, 3960 + ((8280 - 3960) - Width(title, 9, true)) / 2);
+            EXPECT_TRUE(t->font.bold);
+            EXPECT_EQ(t->font.size, 9);
+
+            // Case number and judge.
+            if (fill != Fill::Empty) {
+                for (const char* box : { "XCaseNo", "XJudge" }) {
+                    const DocTextRun* r = Find(runs, QString::fromLatin1(box));
+                    ASSERT_TRUE(r);
+                    EXPECT_DOUBLE_EQ(r->x, services ? 9000 : 8480);
+                    EXPECT_TRUE(r->font.bold);
+                }
+                EXPECT_EQ(Count(runs, QStringLiteral("V ")), 1);
+                EXPECT_TRUE(Find(runs, QStringLiteral(" b. The Support provisions"))
+                    || Find(runs, QStringLiteral("The Support provisions ordered do not")));
+            } else {
+                const DocTextRun* circuit = Find(runs, QStringLiteral(" JUDICIAL CIRCUIT"));
+                ASSERT_TRUE(circuit);
+                EXPECT_EQ(circuit->text, QStringLiteral(" JUDICIAL CIRCUIT"));
+                EXPECT_DOUBLE_EQ(circuit->x, 900);
+            }
+
+            // Pages 2 to 4 carry their running headers.
+            for (int page = 2; page <= doc.pageCount(); ++page) {
+                const auto p = Runs(doc, page);
+                const DocTextRun* caseLabel = Find(p, QStringLiteral("Case No. "));
+                ASSERT_TRUE(caseLabel) << page;
+                EXPECT_DOUBLE_EQ(caseLabel->x, 8480);
+                EXPECT_TRUE(caseLabel->font.bold);
+                EXPECT_DOUBLE_EQ(caseLabel->y + caseLabel->ascent, Runs(doc, page).front().y + Runs(doc, page).front().ascent);
+                const DocTextRun* title2 = Find(p, QStringLiteral("Uniform Child Support Order"));
+                ASSERT_TRUE(title2);
+                EXPECT_DOUBLE_EQ(title2->y, services ? 1584 : 1440);
+                EXPECT_EQ(title2->text,
+                    services ? QStringLiteral("Uniform Child Support Order  ")
+                             : QStringLiteral("Uniform Child Support Order, No FOC Services  "));
+                const QString pageLine = QStringLiteral("Page %1 of %2").arg(page).arg(services ? 4 : 3);
+                ASSERT_TRUE(Find(Lines(doc, page), pageLine)) << pageLine.toStdString();
+                // The rule under the case number starts after "Case No. ".
+                const auto s = Shapes(doc, page);
+                ASSERT_FALSE(s.empty());
+                EXPECT_DOUBLE_EQ(s.front().x1, 8480 + Width(QStringLiteral("Case No. "), 8, true));
+                EXPECT_DOUBLE_EQ(s.front().x2, 11520);
+            }
+        }
+    }
+}
+
+TEST_F(OrderPrint, MarksFillInsAndChildRows)
+{
+    struct Case {
+        bool services;
+        int children;
+        bool filled;
+    };
+    for (const Case c : { Case { true, 0, false }, Case { true, 4, true }, Case { true, 6, true },
+             Case { false, 0, false }, Case { false, 4, true }, Case { false, 6, false } }) {
+        SCOPED_TRACE(testing::Message() << "services " << c.services << " children " << c.children);
+        SetUp();
+        if (c.filled) fillPageOne();
+        setText("Child5", QStringLiteral("Fifth child"));
+        setText("Child1", QStringLiteral("First child"));
+        shared().MinorChildren = static_cast<int16_t>(c.children);
+        // A greyed box prints as an unchecked one.
+        setCheck(c.services ? "hearing" : "nohearing", 2);
+        setCheck(c.services ? "stipulation" : "nostipulation", 1);
+        const PreviewDocument doc = print(c.services);
+        const auto runs = Runs(doc, 1);
+        const auto lines = Lines(doc, 1);
+
+        // No order kind selected: four open marks.
+        EXPECT_EQ(Count(lines, QStringLiteral("[ ] EX PARTE")) + Count(lines, QStringLiteral("[ ] TEMPORARY"))
+                + Count(lines, QStringLiteral("[ ] MODIFIED")) + Count(lines, QStringLiteral("[ ] FINAL")),
+            4);
+        const QString gap = c.services ? QStringLiteral("   ") : QStringLiteral("     ");
+        EXPECT_EQ(Count(lines, QStringLiteral("[ ] after hearing.") + gap), 1);
+        EXPECT_EQ(Count(lines, QStringLiteral("[X] on stipulation/consent of the parties.") + gap), 1);
+        const DocTextRun* entry = Find(lines, QStringLiteral("This order is entered"));
+        ASSERT_TRUE(entry);
+        EXPECT_DOUBLE_EQ(entry->x, 720);
+        EXPECT_TRUE(entry->text.startsWith(
+            c.services ? QStringLiteral("This order is entered  [") : QStringLiteral("This order is entered     [")));
+
+        // The underlined fill-ins.
+        const std::vector<QString> underlined = Underlined(doc, 1);
+        if (c.services) {
+            ASSERT_EQ(underlined.size(), 2u);
+            EXPECT_EQ(underlined[0], c.filled ? QStringLiteral("  XObjection  ") : QString(49, QLatin1Char(' ')));
+        } else {
+            ASSERT_EQ(underlined.size(), 2u);
+            EXPECT_EQ(underlined[0], c.filled ? QStringLiteral("  XExemption  ") : QString(56, QLatin1Char(' ')));
+        }
+        EXPECT_EQ(underlined[1], c.filled ? QStringLiteral("   XSupportDate    ") : QString(16, QLatin1Char(' ')));
+        const DocTextRun* date = Find(runs, QStringLiteral("Date or condition"));
+        ASSERT_TRUE(date);
+        EXPECT_DOUBLE_EQ(date->x, 760);
+        EXPECT_EQ(date->text, QString(24, QLatin1Char(' ')) + QStringLiteral("Date or condition"));
+
+        // Item 1b's second line under the first word after " b. ".
+        const DocTextRun* second = Find(runs, QStringLiteral("addendum (FOC 10d) provides"));
+        ASSERT_TRUE(second);
+        EXPECT_DOUBLE_EQ(second->x, 920 + Width(QStringLiteral("[ ]  b. "), 9));
+        EXPECT_TRUE(Find(runs, c.services ? QStringLiteral("The attached deviation") : QStringLiteral("The Attached deviation")));
+
+        // Rows follow the count of minor children, not the boxes.
+        const bool five = Find(runs, QStringLiteral("Fifth child")) != nullptr;
+        EXPECT_EQ(five, c.children >= 5);
+        EXPECT_EQ(Find(runs, QStringLiteral("First child")) != nullptr, c.children >= 1);
+        if (c.filled && c.children >= 4) {
+            const DocTextRun* nights = Find(runs, QStringLiteral(" 182.5"));
+            ASSERT_TRUE(nights);
+            EXPECT_DOUBLE_EQ(nights->x, 8308);
+            EXPECT_EQ(Count(runs, QStringLiteral(" 182.5")), c.children);
+        }
+        // The children table's box and its divider.
+        const auto shapes = Shapes(doc, 1);
+        const DocTextRun* header = Find(runs, QStringLiteral("Annual overnights with payer"));
+        ASSERT_TRUE(header);
+        EXPECT_DOUBLE_EQ(header->x, 7488);
+        const DocShape* table = nullptr;
+        const DocShape* divider = nullptr;
+        for (size_t i = 0; i + 1 < shapes.size(); ++i)
+            if (shapes[i].kind == DocShape::Box && shapes[i].y1 > header->y - 500 && shapes[i].y1 < header->y) {
+                table = &shapes[i];
+                divider = &shapes[i + 1];
+            }
+        ASSERT_TRUE(table);
+        const double rowStep = Height(QStringLiteral("N"), 10) / 2 + Height(QStringLiteral("N"), 9);
+        const double headerRule = header->y + header->height;
+        EXPECT_NEAR(table->y2 - headerRule, c.children * rowStep, 1e-6);
+        EXPECT_DOUBLE_EQ(divider->y1, headerRule);
+        EXPECT_DOUBLE_EQ(divider->y2, table->y2);
+        EXPECT_DOUBLE_EQ(divider->x1, 5760);
+    }
+}
+
+TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
+{
+    for (const bool services : { true, false }) {
+        SetUp();
+        shared().UCSOExtraPages = 2;
+        const PreviewDocument doc = print(services);
+        EXPECT_EQ(shared().UCSOExtraPages, 2); // a printer never resets it
+        const int total = services ? 6 : 5;
+        EXPECT_TRUE(Find(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(total)));
+        for (int page = 2; page <= doc.pageCount(); ++page)
+            EXPECT_TRUE(Find(Lines(doc, page), QStringLiteral("Page %1 of %2").arg(page).arg(total))) << page;
+    }
+}
+
+TEST(CourtFormWriter, AmountPatternsOnBoxTexts)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* printed;
+    };
+    for (const Case c : { Case { "1234", "$###,##0", "$1,234" }, Case { "$1,234", "$###,##0", "$1,234" },
+             Case { "-56", "$###,##0", "-$56" }, Case { "12.4", "$###,##0", "$12" }, Case { "", "$###,##0", "" },
+             Case { "see below", "$###,##0", "see below" }, Case { "0.453", "##.0%", "45.3%" },
+             Case { "45.3%", "##.0%", "45.3%" }, Case { "0", "$###,###", "$" }, Case { "2500", "$###,###", "$2,500" },
+             Case { "3", "#", "3" } })
+        EXPECT_EQ(FormatAmountText(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)),
+            QString::fromLatin1(c.printed))
+            << c.text << " " << c.pattern;
+}
+
+TEST(CourtFormWriter, RightAlignedWriteEndsAtItsEdge)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    CourtFormWriter w(doc, nullptr);
+    w.setUp(QStringLiteral("Tahoma"));
+    w.size(9);
+    for (const double edge : { 3240.0, 10440.0 }) {
+        doc.DocY(2000);
+        w.rightAligned(QStringLiteral("$1,234"), edge);
+        const auto& items = doc.page(1).items;
+        const auto& run = std::get<DocTextRun>(items.back());
+        EXPECT_DOUBLE_EQ(run.x + run.width, edge);
+    }
+}
+
+TEST_F(OrderPrint, PreviewCommandShowsTheSecondRunAndSavesItAsPdf)
+{
+    UseOrderPrinters();
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        SetUp();
+        UseOrderPrinters();
+        fillPageOne();
+        shared().MinorChildren = 6;
+        shared().UCSOFriendMode = services ? QStringLiteral("Friend") : QStringLiteral("NoFriend");
+        shared().UCSOExtraPages = 3;
+        forms().get<MDIForm1>();
+        sheet->PreviewPrintWS_Click();
+        auto* vs = dynamic_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        ASSERT_TRUE(vs);
+        EXPECT_EQ(shared().UCSOExtraPages, 0);
+        ASSERT_EQ(vs->VS->pageCount(), services ? 4 : 3);
+        EXPECT_TRUE(Find(Lines(*vs->VS, 1), QStringLiteral("Page 1 of %1").arg(services ? 4 : 3)));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("order.pdf"));
+        ui_->fileNames.push_back(path);
+        vs->SaveAsPDFile->click();
+        ASSERT_EQ(PdfPageCount(path), services ? 4 : 3);
+        const QString text = PdfLayoutText(path);
+        for (const char* expected : { "STATE OF MICHIGAN", "UNIFORM CHILD SUPPORT ORDER", "CASE NO. and JUDGE",
+                 "Court address", "IT IS ORDERED,", "1. Deviation from Michigan Child Support Formula",
+                 "Children's Names", "Date or condition", "Approved, SCAO", "Case No." })
+            EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+        EXPECT_TRUE(text.contains(services ? QStringLiteral("Page 4 of 4") : QStringLiteral("Page 3 of 3")));
+        const auto pages = PdfWords(path);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const auto& words = pages[p].words;
+            for (size_t i = 0; i < words.size(); ++i) {
+                const PdfWord& a = words[i];
+                EXPECT_GE(a.xMin, 0);
+                EXPECT_LE(a.xMax, pages[p].width);
+                EXPECT_LE(a.yMax, pages[p].height);
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    const PdfWord& b = words[j];
+                    const bool overlap = a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5
+                        && b.yMin < a.yMax - 0.5;
+                    EXPECT_FALSE(overlap) << "page " << p + 1 << ": " << a.text.toStdString() << " / "
+                                          << b.text.toStdString();
+                }
+            }
+        }
+        vs->hide();
+    }
+}
+
+} // namespace
