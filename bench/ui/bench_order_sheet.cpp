@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "orders/OrderSheets.h"
 
 #include <QCoreApplication>
@@ -40,5 +41,26 @@ void BM_ReduceAndRestoreForm9(benchmark::State& state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_ReduceAndRestoreForm9)->Unit(benchmark::kMillisecond);
+
+// "Calculate Support Order" on a full grid: both copies, every box holding
+// an amount with its currency signs, six children.
+void BM_CalculateWSFullGrid(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    resetShared();
+    ApplyUCSOFormSettings();
+    Form9& sheet = forms().get<Form9>();
+    MDIForm1& container = forms().get<MDIForm1>();
+    shared().MinorChildren = 6;
+    for (int copy : {0, 1})
+        for (const char* row : {"Support", "Adj", "OrdMed", "Care", "Other", "SS"})
+            for (int n = 1; n <= 6; ++n)
+                sheet.ctl<VbTextBox>(QLatin1String(row) + QString::number(n), copy)
+                    ->setText(QStringLiteral("$1,%1").arg(100 * n + copy, 3, 10, QLatin1Char('0')));
+    for (auto _ : state) container.CalculateWS();
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_CalculateWSFullGrid)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -247,6 +247,32 @@ TEST_F(UssoFixture, ReduceAndFullSizeAndFont)
     EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Arial"));
 }
 
+TEST_F(UssoFixture, PreviewPrintsTheFormOfTheModeWithBothToolbarsHidden)
+{
+    int withFriend = 0, without = 0;
+    orderLinks().printSpousalSupportOrder = [&withFriend](VbPreview&) { ++withFriend; };
+    orderLinks().printSpousalSupportOrderNoFriend = [&without](VbPreview&) { ++without; };
+    RunUSSO();
+    mdi->NoFriendUSSO->click();
+    sheet->PrintUSSO->click();
+    EXPECT_EQ(without, 1); // one pass
+    EXPECT_EQ(withFriend, 0);
+    EXPECT_TRUE(mdi->Picture1->widget()->isHidden());
+    EXPECT_TRUE(mdi->Picture2->widget()->isHidden());
+    EXPECT_TRUE(sheet->isHidden());
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm11"));
+}
+
+TEST_F(UssoFixture, ReturnToDataEntryFromTheSpousalSheet)
+{
+    RunUSSO();
+    mdi->ReturnALM->setEnabled(false);
+    mdi->ButtonPlus3->click();
+    EXPECT_TRUE(mdi->ReturnALM->Enabled());
+    EXPECT_TRUE(sheet->isHidden());
+    EXPECT_TRUE(mdi->isHidden());
+}
+
 // ---------------------------------------------------------------- grid totals
 
 struct GridFixture : UssoFixture {
