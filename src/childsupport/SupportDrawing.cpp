@@ -6,6 +6,7 @@
 #include "childsupport/PictureSheet.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "orders/OrderFilling.h"
 
 #include <cmath>
 
@@ -536,5 +537,5 @@ void DrawNonparentWorksheet()
     DrawPartyColumn(*f.Picture5, ClaimantColumn(true), true);
 }
 
-void FillUCSOAmounts() { }
-void FillAddendumAmounts() { }
+void FillUCSOAmounts() { FillSupportGrid(SupportGridCopy::Order); }
+void FillAddendumAmounts() { FillSupportGrid(SupportGridCopy::Addendum); }

@@ -1,0 +1,243 @@
+#include "orders/OrderFilling.h"
+
+#include "app/Form1.h"
+#include "childsupport/ChildSupport.h"
+#include "common/Numbers.h"
+#include "common/SharedValues.h"
+#include "income/IncomeForm.h"
+#include "orders/Form9.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString kShared = QStringLiteral("Shared");
+const QString kNonparent = QStringLiteral("ThirdSepHouse");
+const QString kOrdinaryMedical = QStringLiteral("$200 per child per year.");
+const QString kNoMandate = QStringLiteral(" No Ins Mandate: Adj Net<133% Poverty Level");
+const QString kPerMonth = QStringLiteral(" Per Month");
+// Monthly net below which no party is ordered to insure the children.
+constexpr float kInsuranceNetFloor = 1238;
+
+enum Row { Support, Adj, Total, OrdMed, Care, Other, SS, Grand, RowCount };
+const char* const kRowStems[RowCount] = {"Support", "Adj", "Total", "OrdMed", "Care", "Other", "SS", "Grand"};
+
+// Column headings of family size k over the order's grid and the addendum's.
+constexpr int kOrderHeads[6] = {20, 21, 22, 24, 30, 185};
+constexpr int kAddendumHeads[6] = {151, 166, 187, 192, 124, 53};
+
+struct CopyBoxes {
+    std::array<std::array<VbTextBox*, 6>, RowCount> grid{};
+    VbTextBox* pPercent = nullptr;
+    VbTextBox* dPercent = nullptr;
+    VbTextBox* annualOrdMed = nullptr;
+    VbTextBox* pIns = nullptr;
+    VbTextBox* dIns = nullptr;
+};
+
+// Every box the fillers and the column display touch, looked up once per
+// sheet: a lookup by name walks the sheet's thousand controls.
+struct SheetBoxes {
+    QPointer<Form9> sheet;
+    CopyBoxes copy[2];
+    // The same companions in the form without Friend-of-the-Court services.
+    CopyBoxes second;
+    std::array<VbControl*, 6> child{}, overnights{}, orderHead{}, addendumHead{};
+    VbControl* rightNights[2] = {nullptr, nullptr};
+};
+
+SheetBoxes& Boxes()
+{
+    static SheetBoxes boxes;
+    Form9& sheet = forms().get<Form9>();
+    if (boxes.sheet == &sheet)
+        return boxes;
+    boxes = SheetBoxes{};
+    boxes.sheet = &sheet;
+    auto text = [&sheet](const QString& name, int index) { return sheet.ctl<VbTextBox>(name, index); };
+    for (int e = 0; e < 2; ++e) {
+        CopyBoxes& c = boxes.copy[e];
+        for (int row = 0; row < RowCount; ++row)
+            for (int k = 1; k <= 6; ++k)
+                c.grid[size_t(row)][size_t(k - 1)] = text(QString::fromLatin1(kRowStems[row]) + QString::number(k), e);
+        c.pPercent = text(QStringLiteral("PPercent"), e);
+        c.dPercent = text(QStringLiteral("DPercent"), e);
+        c.annualOrdMed = text(QStringLiteral("AnnualOrdMed"), e);
+        c.pIns = text(QStringLiteral("PIns"), e);
+        c.dIns = text(QStringLiteral("DIns"), e);
+    }
+    boxes.second.pPercent = text(QStringLiteral("PPercent2"), -1);
+    boxes.second.dPercent = text(QStringLiteral("DPercent2"), -1);
+    boxes.second.annualOrdMed = text(QStringLiteral("AnnualOrdMed2"), -1);
+    boxes.second.pIns = text(QStringLiteral("PIns2"), -1);
+    boxes.second.dIns = text(QStringLiteral("DIns2"), -1);
+    for (int k = 1; k <= 6; ++k) {
+        const size_t i = size_t(k - 1);
+        boxes.child[i] = sheet.control(QStringLiteral("Child%1").arg(k));
+        boxes.overnights[i] = sheet.control(QStringLiteral("OChild%1").arg(k));
+        boxes.orderHead[i] = sheet.control(QStringLiteral("t"), kOrderHeads[i]);
+        boxes.addendumHead[i] = sheet.control(QStringLiteral("t"), kAddendumHeads[i]);
+    }
+    boxes.rightNights[0] = sheet.control(QStringLiteral("t"), 41);
+    boxes.rightNights[1] = sheet.control(QStringLiteral("t"), 42);
+    return boxes;
+}
+
+// Boxes have no change handlers: a box that already shows the text is left.
+void Put(VbTextBox* box, const QString& text)
+{
+    if (box && box->Text() != text)
+        box->setText(text);
+}
+
+// What one fill shows; every text starts empty, as the fill clears first.
+struct FillTexts {
+    std::array<std::array<QString, 6>, RowCount> grid;
+    QString pPercent, dPercent, annualOrdMed, pIns, dIns;
+    QString& cell(Row row, int k) { return grid[size_t(row)][size_t(k - 1)]; }
+};
+
+// The representative-payee box of an income window; it starts ticked, so a
+// window not loaded reads as a freshly loaded one.
+bool RepPayeeTicked(const char* window)
+{
+    auto* f = dynamic_cast<IncomeForm*>(forms().find(QString::fromLatin1(window)));
+    return !f || !f->RepPayee || f->RepPayee->Value() == 1;
+}
+
+QString InsuranceLimit(float yearlyGross, float monthlyNet)
+{
+    if (!(monthlyNet >= kInsuranceNetFloor))
+        return kNoMandate;
+    const double limit = double(yearlyGross) * 0.06 / 12;
+    return FormatNumber(limit, QStringLiteral("$##,###,##0")) + kPerMonth;
+}
+
+// A yearly benefit as its monthly credit, whole dollars.
+QString BenefitCredit(float monthlyInSingle)
+{
+    return FormatNumber(RoundDollars(double(monthlyInSingle)), QStringLiteral("$###,###"));
+}
+
+} // namespace
+
+void FillSupportGrid(SupportGridCopy which)
+{
+    const auto& s = shared();
+    Form1& caseWindow = forms().get<Form1>();
+    const bool plaintiffIsClaimant = caseWindow.PlaintiffOption->Value();
+    const bool defendantIsClaimant = caseWindow.DefendantOption->Value();
+    const bool parents = s.CustodyCode == kShared;
+    const int n = std::clamp<int>(s.MinorChildren, 0, 6);
+
+    // 1. Only the current run shows: every text starts empty.
+    FillTexts out;
+
+    // 2. Shares of additional medical expenses; without a role the claimant
+    // stands on the defendant's side.
+    const QString claimShare = FormatNumber(s.ClaimIncomeShare, QStringLiteral("##.0%"));
+    const QString payerShare = FormatNumber(s.PayerIncomeShare, QStringLiteral("##.0%"));
+    out.pPercent = plaintiffIsClaimant ? claimShare : payerShare;
+    out.dPercent = plaintiffIsClaimant ? payerShare : claimShare;
+
+    // 3.
+    out.annualOrdMed = kOrdinaryMedical;
+
+    // 4. Health-insurance cost limits, not in nonparent custody.
+    if (s.CustodyCode != kNonparent) {
+        const QString claim = InsuranceLimit(s.ClaimGrossIncome, s.ClaimMonthlyNet);
+        const QString payer = InsuranceLimit(s.PayerGrossIncome, s.PayerMonthlyNet);
+        out.pIns = plaintiffIsClaimant ? claim : payer;
+        out.dIns = plaintiffIsClaimant ? payer : claim;
+    }
+
+    // 5. Outside parent custody the grid holds the defendant's obligation.
+    const float defendantOMShare = defendantIsClaimant ? s.ClaimOMSupplementShare : s.PayerOMSupplementShare;
+    const float defendantPremium = defendantIsClaimant ? s.ClaimCustodianPremiumShare : s.PayerCustodianPremiumShare;
+    const float defendantBenefits = defendantIsClaimant ? s.ClaimChildrenSocialSecurity : s.PayerChildrenSocialSecurity;
+
+    // 6. Base support and ordinary medical.
+    for (int k = n; k >= 1; --k) {
+        out.cell(Support, k) = FormatNumber(TierBaseSupport(k), QStringLiteral("$###,##0"));
+        float om;
+        if (parents) {
+            om = TierOMSupplement(k);
+        } else {
+            // From five children on the whole share: column 6 shows what 5 shows.
+            const float perChild = defendantOMShare / float(std::min(n, 5));
+            om = float(std::min(k, 5)) * perChild;
+        }
+        out.cell(OrdMed, k) = FormatNumber(om, QStringLiteral("$###,##0"));
+    }
+
+    // 7. Premium adjustment.
+    for (int k = 1; k <= n; ++k)
+        out.cell(Adj, k) = FormatNumber(parents ? s.HealthPremiumAdjust : defendantPremium, QStringLiteral("$###,###"));
+
+    // 8. Benefit credit. In parent custody the column's direction picks the
+    // paying side, and only that side's payee box counts.
+    const bool claimPayee = parents && RepPayeeTicked("Form12");
+    const bool payerPayee = parents && RepPayeeTicked("Form13");
+    for (int k = 1; k <= n; ++k) {
+        if (!parents) {
+            out.cell(SS, k) = BenefitCredit(-defendantBenefits / 12.0f);
+            continue;
+        }
+        const float t = TierBaseSupport(k) + TierOMSupplement(k) + s.HealthPremiumAdjust + s.DayCareSupplement;
+        if (t > 0) {
+            if (payerPayee)
+                out.cell(SS, k) = BenefitCredit(-s.PayerChildrenSocialSecurity / 12.0f);
+        } else if (claimPayee) {
+            out.cell(SS, k) = BenefitCredit(s.ClaimChildrenSocialSecurity / 12.0f);
+        }
+    }
+
+    // 9. Child care in one column: the case's size, six for none.
+    const int careColumn = n >= 1 && n <= 5 ? n : 6;
+    const float care = !parents && defendantIsClaimant ? -s.DayCareSupplement : s.DayCareSupplement;
+    out.cell(Care, careColumn) = FormatNumber(care, QStringLiteral("$###,###"));
+
+    // The order writes element 0 and the single boxes of its form without
+    // Friend-of-the-Court services; the addendum element 1 alone.
+    const SheetBoxes& all = Boxes();
+    const bool order = which == SupportGridCopy::Order;
+    const CopyBoxes& c = all.copy[order ? 0 : 1];
+    for (int row = 0; row < RowCount; ++row)
+        for (size_t i = 0; i < 6; ++i) Put(c.grid[size_t(row)][i], out.grid[size_t(row)][i]);
+    const std::pair<VbTextBox* CopyBoxes::*, const QString*> companions[] = {{&CopyBoxes::pPercent, &out.pPercent},
+        {&CopyBoxes::dPercent, &out.dPercent}, {&CopyBoxes::annualOrdMed, &out.annualOrdMed},
+        {&CopyBoxes::pIns, &out.pIns}, {&CopyBoxes::dIns, &out.dIns}};
+    for (const auto& [member, text] : companions) {
+        Put(c.*member, *text);
+        if (order)
+            Put(all.second.*member, *text);
+    }
+}
+
+void ShowUCSOChildColumns()
+{
+    auto& s = shared();
+    s.WorkingChildCount = s.MinorChildren;
+    const int n = s.WorkingChildCount;
+    if (n < 1)
+        return;
+    const int m = std::min(n, 6);
+    SheetBoxes& all = Boxes();
+    auto show = [](VbControl* c, bool on) {
+        if (c)
+            c->setVisible(on);
+    };
+    for (int k = 1; k <= 6; ++k) {
+        const bool on = k <= m;
+        const size_t i = size_t(k - 1);
+        for (const CopyBoxes& c : all.copy)
+            for (const auto& row : c.grid) show(row[i], on);
+        show(all.child[i], on);
+        show(all.overnights[i], on);
+        show(all.orderHead[i], on);
+        show(all.addendumHead[i], on);
+    }
+    for (VbControl* c : all.rightNights) show(c, m >= 2);
+}
