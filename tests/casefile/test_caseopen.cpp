@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "parenting/Form16.h"
 #include "pension_business/PensionValues.h"
@@ -121,8 +122,9 @@ TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
     EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("County"))->Text(), QString());
     EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("AnnualOrdMed"), 1)->Text(), QStringLiteral("$200 per year per child"));
     EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Tahoma"));
-    for (VbControl* c : sheet.controls())
-        EXPECT_EQ(c->FontName(), QStringLiteral("Tahoma")) << c->name().toStdString();
+    for (VbForm* window : { static_cast<VbForm*>(&sheet), static_cast<VbForm*>(&forms().get<Form11>()) })
+        for (VbControl* c : window->controls())
+            EXPECT_EQ(c->FontName(), QStringLiteral("Tahoma")) << c->name().toStdString();
     EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QString());
     EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QString());
     EXPECT_EQ(shared().OpenCancelled, 0);
@@ -299,13 +301,19 @@ TEST(CaseOpen, OddButReadableFilesRunEveryStep)
     items[1] = "\"1\"";   // children born
     items[2] = "\"2\"";   // more minors than born
     items[44] = "\"lots\""; // a word in an amount box
+    items[159] = "\"100\"";   // child 1's nights
+    items[161] = "\"1.5\"";   // and a share past the whole year
     QTemporaryDir dir;
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
     EXPECT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("odd.ALM"), joinItems(items, 702))), OpenOutcome::Opened);
-    ASSERT_EQ(u.messages.size(), 1u);
+    ASSERT_EQ(u.messages.size(), 2u);
     EXPECT_EQ(u.messages[0].text, QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"));
+    EXPECT_EQ(u.messages[1].text,
+        QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)"));
     EXPECT_EQ(forms().get<Form1>().NumMinor->Text(), QString());
+    EXPECT_EQ(forms().get<Form16>().ClaimDays[0]->Text(), QString());
+    EXPECT_EQ(forms().get<Form16>().PercentOfTimeValue[0]->Text(), QString());
     // The last step ran: the business dialogs derived their incomes again.
     EXPECT_EQ(forms().get<Form26>().ctl<VbTextBox>(QStringLiteral("AWages"), 0)->Text(), QStringLiteral("$ 12,500.00"));
     EXPECT_TRUE(forms().get<Form1>().MomOption->Value());

@@ -5,6 +5,7 @@
 #include "casefile/CaseSave.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "pension_business/BusinessDialog.h"
 
@@ -356,4 +357,25 @@ TEST(CaseSave, TheChildSupportSheetSavesThroughTheCaseWindowAndComesBack)
     const auto items = splitItems(readFile(path));
     ASSERT_EQ(items.size(), 702);
     EXPECT_EQ(items[187], "\"Washtenaw\"");
+}
+
+TEST(CaseSave, TheSpousalSupportSheetSavesThroughTheCaseWindowAndComesBack)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    Form11& sheet = forms().get<Form11>();
+    sheet.ctl<VbTextBox>(QStringLiteral("County"))->setText(QStringLiteral("Ingham"));
+    sheet.ctl<VbOptionButton>(QStringLiteral("Mod"))->setValue(true);
+    const QString path = dir.filePath(QStringLiteral("spousal.ALM"));
+    u.fileNames.push_back(path);
+    sheet.Save->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(sheet.isHidden());
+    const auto items = splitItems(readFile(path));
+    ASSERT_EQ(items.size(), 702);
+    EXPECT_EQ(items[328], "\"Ingham\"");
+    EXPECT_EQ(items[390], "#TRUE#"); // the kind of order, written twice
+    EXPECT_EQ(items[427], "#TRUE#");
 }
