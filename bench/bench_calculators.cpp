@@ -1,4 +1,5 @@
 #include "calculators/DefinedBenefit.h"
+#include "calculators/IraWithdrawals.h"
 #include "calculators/TimeValue.h"
 
 #include <benchmark/benchmark.h>
@@ -57,3 +58,41 @@ static void BM_DefinedBenefitValue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DefinedBenefitValue)->Unit(benchmark::kMicrosecond);
+
+// The longest 72(t) projection, from the box texts: age 18 to end age 112
+// under "LE", 94 rows, the six amounts, without drawing.
+static IraEntries longestIraRun()
+{
+    IraEntries e;
+    e.CurrentAgeYrs = QStringLiteral("18");
+    e.AgeEndYrs = QStringLiteral("112");
+    e.IRAAmount = QStringLiteral("$250,000");
+    e.InterestRate = QStringLiteral("4.5");
+    e.IraInterestRate = QStringLiteral("5");
+    e.MethodAnnuity = false;
+    e.MethodMin = true;
+    return e;
+}
+
+static void BM_IraLongestLifeExpectancyRun(benchmark::State& state)
+{
+    const IraEntries e = longestIraRun();
+    for (auto _ : state) {
+        IraKept kept;
+        benchmark::DoNotOptimize(CheckIraEntries(e, kept));
+        benchmark::DoNotOptimize(ComputeIra(kept));
+    }
+}
+BENCHMARK(BM_IraLongestLifeExpectancyRun)->Unit(benchmark::kMicrosecond);
+
+// The same with the 476 texts that the window then draws.
+static void BM_IraLongestLifeExpectancyRunWithTexts(benchmark::State& state)
+{
+    const IraEntries e = longestIraRun();
+    for (auto _ : state) {
+        IraKept kept;
+        benchmark::DoNotOptimize(CheckIraEntries(e, kept));
+        benchmark::DoNotOptimize(CalculateIra(kept));
+    }
+}
+BENCHMARK(BM_IraLongestLifeExpectancyRunWithTexts)->Unit(benchmark::kMicrosecond);

@@ -142,7 +142,7 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& in, IraKept& kept)
     return std::nullopt;
 }
 
-IraOutcome CalculateIra(const IraKept& k)
+IraOutcome ComputeIra(const IraKept& k)
 {
     IraResult r;
     const int a = k.IRAHolderAge;
@@ -195,16 +195,6 @@ IraOutcome CalculateIra(const IraKept& k)
         return out;
     }
 
-    for (int n = 0; n < 6; ++n)
-        r.boxes[n] = FormatNumber(r.amounts[n], Dollars);
-    for (IraRow& row : r.rows) {
-        row.cells[0] = FormatNumber(row.age, QStringLiteral("###"));
-        row.cells[1] = FormatNumber(row.begin, Whole);
-        row.cells[2] = FormatNumber(row.withdrawal, Dollars);
-        row.cells[3] = FormatNumber(row.gain, Whole);
-        row.cells[4] = FormatNumber(row.end, Whole);
-    }
-
     if (k.IRAMethod == QLatin1String("LE"))
         r.caption = QStringLiteral("Projected IRA Account Balance/Yr (Minimum Withdrawal Method)");
     else if (k.IRAMethod == QLatin1String("Annuity"))
@@ -212,5 +202,26 @@ IraOutcome CalculateIra(const IraKept& k)
     else
         r.caption = QStringLiteral("Projected IRA Account Balance/Yr (Amortization Method)");
     out.result = std::move(r);
+    return out;
+}
+
+void FormatIra(IraResult& r)
+{
+    for (int n = 0; n < 6; ++n)
+        r.boxes[n] = FormatNumber(r.amounts[n], Dollars);
+    const QString age = QStringLiteral("###");
+    for (IraRow& row : r.rows) {
+        row.cells[0] = FormatNumber(row.age, age);
+        row.cells[1] = FormatNumber(row.begin, Whole);
+        row.cells[2] = FormatNumber(row.withdrawal, Dollars);
+        row.cells[3] = FormatNumber(row.gain, Whole);
+        row.cells[4] = FormatNumber(row.end, Whole);
+    }
+}
+
+IraOutcome CalculateIra(const IraKept& kept)
+{
+    IraOutcome out = ComputeIra(kept);
+    if (out.result) FormatIra(*out.result);
     return out;
 }

@@ -69,6 +69,11 @@ struct IraOutcome {
     std::optional<IraResult> result;
     IraRefusal refusal;
 };
+// The numbers only: the texts of the boxes and cells stay empty.
+IraOutcome ComputeIra(const IraKept& kept);
+// The boxes' and cells' texts of a computed result.
+void FormatIra(IraResult& result);
+// ComputeIra, then FormatIra.
 IraOutcome CalculateIra(const IraKept& kept);
 
 // The design caption of the table's frame, with its trailing blank.
