@@ -2,8 +2,6 @@
 // keeps its place in the page flow, so the pages carry their furniture.
 #include "orders_print/OrderRun.h"
 
-void PrintSupportObligationGrid(OrderRun&) { }
-void PrintItems2dTo2h(OrderRun&) { }
 void PrintHealthCareCoverage(OrderRun&) { }
 void PrintStandingItems(OrderRun&) { }
 void PrintItemOtherArea(OrderRun&) { }

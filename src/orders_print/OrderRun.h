@@ -23,6 +23,10 @@ void PrintCaptionBlock(OrderRun& run);
 void PrintOrderEntry(OrderRun& run);
 // Page 2.
 void PrintSupportObligationGrid(OrderRun& run);
+// One row of amounts: the label at the grid's label x, then the boxes
+// family<firstColumn> onwards (item 0), right-aligned in the grid's columns;
+// the last column ends the line even when its box is empty.
+void PrintGridRow(OrderRun& run, const char* label, const char* family, bool boldLabel, int firstColumn, int columns);
 void PrintItems2dTo2h(OrderRun& run);
 void PrintHealthCareCoverage(OrderRun& run);
 // Page 3.

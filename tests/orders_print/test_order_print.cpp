@@ -361,6 +361,184 @@ TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
     }
 }
 
+// The run on page 2 whose text is exactly this.
+const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+
+TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
+{
+    for (const bool services : { true, false }) {
+        for (const int reduced : { 0, 1, 2 }) {
+            SCOPED_TRACE(testing::Message() << "services " << services << " reduced " << reduced);
+            SetUp();
+            shared().MinorChildren = reduced == 1 ? 6 : 5;
+            setText("Support1", QStringLiteral("$1,234"), 0);
+            setText("Support5", QStringLiteral(""), 0);
+            setText("Adj1", QStringLiteral("-56"), 0);
+            setText("Adj5", QStringLiteral("1234"), 0);
+            setText("Care3", QStringLiteral("see below"), 0);
+            setText("Grand2", QStringLiteral("12.4"), 0);
+            setText("Support2", QStringLiteral("999"), 1); // the addendum's
+            setCheck("reduced", reduced, 0);
+            const PreviewDocument doc = print(services);
+            const auto runs = Runs(doc, 2);
+            struct Cell {
+                const char* text;
+                double right;
+            };
+            for (const Cell c : { Cell { "$1,234", 3240 }, Cell { "-$56", 3240 }, Cell { "see below", 6840 },
+                     Cell { "$12", 5040 } }) {
+                const DocTextRun* r = Exact(runs, QString::fromLatin1(c.text));
+                ASSERT_TRUE(r) << c.text;
+                EXPECT_DOUBLE_EQ(r->x + r->width, c.right) << c.text;
+                EXPECT_FALSE(r->font.bold);
+                EXPECT_EQ(r->font.size, 9);
+            }
+            EXPECT_EQ(Count(runs, QStringLiteral("$1,234")), 2);
+            EXPECT_FALSE(Find(runs, QStringLiteral("999")));
+            // An empty fifth box still ends the row.
+            const DocTextRun* support = Exact(runs, QStringLiteral("Support: "));
+            const DocTextRun* adjust = Exact(runs, QStringLiteral("Premium adjust. "));
+            ASSERT_TRUE(support && adjust);
+            EXPECT_DOUBLE_EQ(support->x, 770);
+            EXPECT_DOUBLE_EQ(adjust->x, 770);
+            EXPECT_DOUBLE_EQ(adjust->y - support->y, Height(QStringLiteral("X"), 9));
+            const DocTextRun* total = Exact(runs, QStringLiteral("Total: "));
+            ASSERT_TRUE(total);
+            EXPECT_TRUE(total->font.bold);
+            const DocTextRun* heading
+                = Exact(runs, services ? QStringLiteral("2. c. Support Obligation.") : QStringLiteral("2. c  Support Obligation"));
+            ASSERT_TRUE(heading);
+            EXPECT_DOUBLE_EQ(heading->x, services ? 720 : 760);
+            const DocTextRun* note
+                = Exact(runs, services ? QStringLiteral("(See #13 for 6 Children)") : QStringLiteral("(See #9 for 6 Children)"));
+            EXPECT_EQ(note != nullptr, reduced == 1);
+            if (note) EXPECT_DOUBLE_EQ(note->x, 9470);
+            const auto lines = Lines(doc, 2);
+            const DocTextRun* check = Find(lines, QStringLiteral("Support was reduced because"));
+            ASSERT_TRUE(check);
+            EXPECT_TRUE(check->text.startsWith(reduced == 1 ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")));
+            EXPECT_DOUBLE_EQ(check->x, 770);
+            // Only the heading and "Total: " are bold in the grid.
+            for (const DocTextRun& r : runs)
+                if (r.font.bold && r.y >= heading->y && r.y <= check->y)
+                    EXPECT_TRUE(&r == heading || &r == total) << r.text.toStdString();
+
+            // Column rules from the "Support: " row to the rule under "Total: ".
+            const auto shapes = Shapes(doc, 2);
+            const double rowHeight = Height(QStringLiteral("N"), 10);
+            const double totalRule = total->y + total->height + rowHeight / 4;
+            std::vector<double> xs;
+            const DocShape* box = nullptr;
+            for (const DocShape& sh : shapes) {
+                if (sh.kind == DocShape::Line && sh.x1 == sh.x2) {
+                    xs.push_back(sh.x1);
+                    EXPECT_DOUBLE_EQ(sh.y1, support->y);
+                    EXPECT_DOUBLE_EQ(sh.y2, totalRule);
+                }
+                if (sh.kind == DocShape::Box && !box) box = &sh;
+            }
+            EXPECT_EQ(xs, (std::vector<double> { 4070, 5870, 7670, 9470 }));
+            ASSERT_TRUE(box);
+            EXPECT_DOUBLE_EQ(box->y1, heading->y + heading->height + rowHeight / 2);
+            const double checkBottom = check->y + check->height;
+            EXPECT_DOUBLE_EQ(box->y2, services ? checkBottom + rowHeight / 4 : checkBottom);
+        }
+    }
+}
+
+TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
+{
+    for (const bool services : { true, false }) {
+        for (const bool filled : { false, true }) {
+            SCOPED_TRACE(testing::Message() << "services " << services << " filled " << filled);
+            SetUp();
+            if (filled) {
+                setText(services ? "PPercent" : "PPercent2", QStringLiteral("0.453"), services ? 0 : -1);
+                setText(services ? "DPercent" : "DPercent2", QStringLiteral("54.7%"), services ? 0 : -1);
+                setCheck("CareCheck", 1, services ? 1 : 3);
+                setCheck("CareCheck", 1, services ? 2 : 4);
+                setCheck(services ? "PostCheck" : "PostCheck2", 2);
+                setText(services ? "PostText2" : "PostText5", QStringLiteral("Ann, 06/30/2031"));
+                setText("ChildCareText1", QStringLiteral("Bob, $120, 08/31/2030"), services ? 0 : 1);
+            }
+            setText("AnnualOrdMed", QString(), 0);
+            setText("AnnualOrdMed2", QString());
+            const PreviewDocument doc = print(services);
+            const auto runs = Runs(doc, 2);
+            const auto lines = Lines(doc, 2);
+
+            const DocTextRun* g = Exact(runs, QStringLiteral("g. Post-majority Support: "));
+            ASSERT_TRUE(g);
+            EXPECT_DOUBLE_EQ(g->x, 1000);
+            EXPECT_TRUE(g->font.bold);
+            const DocTextRun* gMark = Exact(runs, QStringLiteral("[ ]  "));
+            ASSERT_TRUE(gMark); // greyed or unchecked alike
+            EXPECT_DOUBLE_EQ(gMark->x, 720);
+            EXPECT_DOUBLE_EQ(gMark->y, g->y);
+
+            // Item d sets the heading x; e, f and h use it.
+            const double itemTextX = 720 + Width(QStringLiteral("d.  "), 9, true);
+            for (const char* h : { "Ordinary Medical Expenses. ", "Additional Medical Expenses. ", "Obligation Ends. ",
+                     "Child Care. " }) {
+                const DocTextRun* r = Exact(runs, QString::fromLatin1(h));
+                ASSERT_TRUE(r) << h;
+                EXPECT_DOUBLE_EQ(r->x, itemTextX) << h;
+            }
+
+            // Underlined fill-ins.
+            const auto under = Underlined(doc, 2);
+            ASSERT_EQ(under.size(), 3u);
+            EXPECT_EQ(under[0], QStringLiteral("    "));
+            EXPECT_EQ(under[1], filled ? QStringLiteral("    45.3%    ") : QStringLiteral("        "));
+            EXPECT_EQ(under[2], filled ? QStringLiteral("    54.7%    ") : QStringLiteral("        "));
+
+            // Three ruled fill-in lines under g, two under h.
+            std::vector<double> rules;
+            for (const DocShape& sh : Shapes(doc, 2))
+                if (sh.kind == DocShape::Line && sh.x1 == 1000) {
+                    EXPECT_DOUBLE_EQ(sh.x2, 11520);
+                    EXPECT_DOUBLE_EQ(sh.y1, sh.y2);
+                    rules.push_back(sh.y1);
+                }
+            ASSERT_EQ(rules.size(), 5u);
+            const double xq = Height(QStringLiteral("X"), 9) * 0.25;
+            const double line9 = Height(QStringLiteral("X"), 9);
+            EXPECT_DOUBLE_EQ(rules[1] - rules[0], xq + line9);
+            EXPECT_DOUBLE_EQ(rules[2] - rules[1], xq + line9);
+            EXPECT_DOUBLE_EQ(rules[4] - rules[3], xq + line9);
+            if (filled) {
+                const DocTextRun* post = Exact(runs, QStringLiteral("Ann, 06/30/2031"));
+                ASSERT_TRUE(post);
+                EXPECT_DOUBLE_EQ(post->x, 1000);
+                EXPECT_DOUBLE_EQ(post->y + post->height, rules[1]);
+            }
+
+            // The child-care marks.
+            const QString open = services ? QStringLiteral("[ ] ") : QStringLiteral("[ ]  ");
+            const QString mark = filled ? QStringLiteral("[X] ") : open;
+            const DocTextRun* first = Find(lines, QStringLiteral(" the last day of the month that the child is under"));
+            const DocTextRun* second = Find(lines, QStringLiteral(" the date provided below"));
+            ASSERT_TRUE(first && second);
+            for (const DocTextRun* r : { first, second }) {
+                EXPECT_TRUE(r->text.startsWith(mark)) << r->text.toStdString();
+                EXPECT_DOUBLE_EQ(r->x, services ? 720 : 760);
+            }
+            EXPECT_EQ(Find(runs, QStringLiteral("not paid within 28 days")) != nullptr, services);
+            EXPECT_TRUE(Exact(runs,
+                services ? QStringLiteral("(Specify name of child and the date using the last day of the month, the "
+                                          "obligation ends (mm/dd/yyyy).)")
+                         : QStringLiteral("(Specify name of child and the date using the last day of the month, the "
+                                          "obligation ends (mm/dd/yyyy)).")));
+            for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+        }
+    }
+}
+
 TEST(CourtFormWriter, AmountPatternsOnBoxTexts)
 {
     struct Case {
