@@ -328,7 +328,7 @@ void Type(VbTextBox* box, const QString& text)
 }
 
 // Six children, a joint filer with a new spouse, the other party married
-// filing separately, a pension, a business and the child support sheet.
+// filing separately, a pension, a business and both order sheets.
 Form1& EnterFullCase()
 {
     Form1& f = forms().get<Form1>();
@@ -382,6 +382,10 @@ Form1& EnterFullCase()
     sheet.ctl<VbTextBox>(QStringLiteral("County"))->setText(QStringLiteral("Wayne"));
     sheet.OtherText->setText(QStringLiteral("Line one\nLine two"));
     sheet.ctl<VbCheckBox>(QStringLiteral("HDefendant"), 0)->setValue(1);
+    Form11& spousal = forms().get<Form11>();
+    spousal.ctl<VbTextBox>(QStringLiteral("SpouseSup"))->setText(QStringLiteral("$1,500"));
+    spousal.ctl<VbOptionButton>(QStringLiteral("Final"))->setValue(true);
+    spousal.ctl<VbCheckBox>(QStringLiteral("Untildeathcheck"))->setValue(1);
     return f;
 }
 
@@ -425,6 +429,7 @@ TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
             << " -> " << opened[field.number - 1].toText().toStdString();
     EXPECT_TRUE(f.PayerMarried->Value());
     EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 4);
+    EXPECT_EQ(forms().get<Form11>().ctl<VbTextBox>(QStringLiteral("SpouseSup"))->Text(), QStringLiteral("$1,500"));
 
     // The same question, the same answer, the same support.
     u.answers = { "No", "No", "No", "No" };
