@@ -316,6 +316,10 @@ QByteArray EncodeCaseItems(const CaseItems& items)
         else if (v.isNumber())
             out.append(QByteArray::number(v.toDouble(), 'g', 17));
     }
+    // A line ending in a comma would read as a file that ended before its last
+    // statement; a blank keeps that statement read.
+    if (items.fieldsRead > 1 && out.endsWith(','))
+        out.append(' ');
     out.append("\r\n");
     return out;
 }
