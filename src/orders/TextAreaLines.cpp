@@ -7,16 +7,67 @@
 #include <QStyle>
 #include <QTextLayout>
 
-QStringList TextAreaLines(const VbTextArea& box)
+namespace {
+
+// Text width the box lays out with: its viewport, inside the frame and beside
+// the scroll bar, less the document's margins.
+qreal LayoutWidth(const QPlainTextEdit* edit)
 {
-    const QPlainTextEdit* edit = box.edit();
-    // The text width the box lays out with: its viewport, inside the frame and
-    // beside the scroll bar, less the document's margins.
     const int bar = edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
         ? 0
         : edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit->verticalScrollBar());
     const int viewport = edit->width() - 2 * edit->frameWidth() - bar;
-    const qreal width = qreal(viewport) - 2 * edit->document()->documentMargin();
+    return qreal(viewport) - 2 * edit->document()->documentMargin();
+}
+
+// A printer reads a box line by line; lay it out once per text, width and font
+// rather than once per line.
+struct LineCache {
+    const VbTextArea* box = nullptr;
+    QString text;
+    qreal width = -1;
+    QFont font;
+    int wrap = -1;
+    QStringList lines;
+};
+
+const QStringList& CachedLines(const VbTextArea& box)
+{
+    static LineCache cache;
+    const QPlainTextEdit* edit = box.edit();
+    QString text = edit->toPlainText();
+    const qreal width = LayoutWidth(edit);
+    const int wrap = int(edit->wordWrapMode());
+    if (cache.box != &box || cache.width != width || cache.wrap != wrap || cache.font != edit->font()
+        || cache.text != text) {
+        cache.lines = TextAreaLines(box);
+        cache.box = &box;
+        cache.text = std::move(text);
+        cache.width = width;
+        cache.wrap = wrap;
+        cache.font = edit->font();
+    }
+    return cache.lines;
+}
+
+} // namespace
+
+std::int32_t GetTextBoxLineCount(const VbTextArea& box)
+{
+    return std::int32_t(CachedLines(box).size());
+}
+
+QString GetTextBoxLine(std::int32_t index, const VbTextArea& box)
+{
+    const QStringList& lines = CachedLines(box);
+    TextBoxLineText = index >= 0 && index < lines.size() ? lines.at(index).left(kTextBoxLineLimit) : QString();
+    return TextBoxLineText;
+}
+
+QStringList TextAreaLines(const VbTextArea& box)
+{
+    const QPlainTextEdit* edit = box.edit();
+    const qreal width = LayoutWidth(edit);
     QTextOption option = edit->document()->defaultTextOption();
     option.setWrapMode(edit->wordWrapMode());
     QStringList lines;

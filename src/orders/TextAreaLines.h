@@ -3,8 +3,25 @@
 // screen, for the order printers, which print such a box line by line.
 #include <QStringList>
 
+#include <cstdint>
+
 class VbTextArea;
 
 // Every displayed line, without line ends; an empty box shows one empty line.
 // Computed from the box's width and font, so a hidden box answers too.
 QStringList TextAreaLines(const VbTextArea& box);
+
+// The line reader the court-order printers share while they print one box.
+// A line comes back cut to this many characters.
+inline constexpr int kTextBoxLineLimit = 170;
+
+// Number of lines the box shows now (1 for an empty box).
+std::int32_t GetTextBoxLineCount(const VbTextArea& box);
+// Line `index` as the box shows it now, without its line end; "" for an index
+// below 0 or at or past the count. Also leaves the line in TextBoxLineText.
+QString GetTextBoxLine(std::int32_t index, const VbTextArea& box);
+
+// Shared by the printers: one box is printed at a time.
+inline std::int32_t TextBoxLineIndex = 0;
+inline std::int32_t TextBoxLineCount = 0;
+inline QString TextBoxLineText;
