@@ -4,7 +4,10 @@
 
 #include "alimony/AlimonyWindowLinks.h"
 #include "app/Form1.h"
+#include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "alimony/Form3.h"
+#include "orders/Form14.h"
 #include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
@@ -14,7 +17,10 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,6 +228,57 @@ TEST_P(UssoLimiter, BoxesHeldToDesignWidthLess300)
 INSTANTIATE_TEST_SUITE_P(Sizes, UssoLimiter,
     ::testing::Values(LimiterCase{"full", false, false}, LimiterCase{"reduced", true, false},
         LimiterCase{"reduced, other sheet restored", true, true}));
+
+TEST_F(UssoFixture, LimiterIgnoresALaterScreenScale)
+{
+    shared().HorizontalScale *= 1.5f;
+    VbTextBox* b = box("USSOPayer");
+    const int crossing = CrossingLength(3000 - 300);
+    for (int i = 0; i < crossing + 3; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
+    EXPECT_EQ(b->Text().size(), crossing);
+}
+
+TEST_F(UssoFixture, PreparerBlocksReachBothSheetsAndTheResultWindowOpensTheDialog)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    auto store = [](const char* k, const char* v) {
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(k), QString::fromLatin1(v));
+    };
+    store("PreparerName", "A. Lawyer");
+    store("PreparerCircuit", "6th");
+    store("PlaintiffCounsel", "True");
+    forms().get<Form3>().Change_Name->click();
+    auto* dialog = dynamic_cast<Form14*>(forms().find(QStringLiteral("Form14")));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(forms().unload(*dialog, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (VbForm* s : {static_cast<VbForm*>(sheet), static_cast<VbForm*>(&forms().get<Form9>())}) {
+        SCOPED_TRACE(s->Name().toStdString());
+        EXPECT_EQ(s->ctl<VbTextBox>(QStringLiteral("PAttorney1"))->Text(), QStringLiteral("A. Lawyer"));
+        EXPECT_EQ(s->ctl<VbTextBox>(QStringLiteral("Circuit"))->Text(), QStringLiteral("6th"));
+    }
+}
+
+TEST_F(UssoFixture, WheelScrollsOneLineAndClosingAnsweredNoKeepsTheSheet)
+{
+    RunUSSO();
+    sheet->Form_Activate();
+    QScrollBar* bar = mdi->clientArea()->verticalScrollBar();
+    auto turn = [this](int delta) {
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, sheet->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(sheet, &wheel);
+    };
+    turn(-960); // a fast wheel: still one line
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    turn(120);
+    EXPECT_EQ(bar->value(), 0);
+    u->answers.push_back(QStringLiteral("No"));
+    EXPECT_FALSE(forms().unload(*sheet, 0));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form11")));
+    EXPECT_EQ(u->messages.back().text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"));
+}
 
 TEST_F(UssoFixture, ReduceAndFullSizeAndFont)
 {
