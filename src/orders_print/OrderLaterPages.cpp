@@ -1,9 +1,7 @@
-// The stretches of pages 2 to 4 whose contents are not written yet: each
-// keeps its place in the page flow, so the pages carry their furniture.
+// The stretches of the last regular page whose contents are not written yet:
+// each keeps its place in the page flow, so the page carries its furniture.
 #include "orders_print/OrderRun.h"
 
-void PrintHealthCareCoverage(OrderRun&) { }
-void PrintStandingItems(OrderRun&) { }
 void PrintItemOtherArea(OrderRun&) { }
 void PrintPriorOrdersAndSignatures(OrderRun&) { }
 void PrintSixChildrenGrid(OrderRun&) { }

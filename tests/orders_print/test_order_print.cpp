@@ -492,7 +492,7 @@ TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
 
             // Underlined fill-ins.
             const auto under = Underlined(doc, 2);
-            ASSERT_EQ(under.size(), 3u);
+            ASSERT_EQ(under.size(), 5u); // then item 3's two maximums
             EXPECT_EQ(under[0], QStringLiteral("    "));
             EXPECT_EQ(under[1], filled ? QStringLiteral("    45.3%    ") : QStringLiteral("        "));
             EXPECT_EQ(under[2], filled ? QStringLiteral("    54.7%    ") : QStringLiteral("        "));
@@ -535,6 +535,171 @@ TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
                          : QStringLiteral("(Specify name of child and the date using the last day of the month, the "
                                           "obligation ends (mm/dd/yyyy)).")));
             for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+        }
+    }
+}
+
+TEST_F(OrderPrint, HealthCareCoverageMarksAndMaximums)
+{
+    struct Case {
+        bool services;
+        bool both;
+    };
+    for (const Case c : { Case { true, true }, Case { true, false }, Case { false, true }, Case { false, false } }) {
+        SCOPED_TRACE(testing::Message() << "services " << c.services << " both " << c.both);
+        SetUp();
+        const int on = c.both ? 1 : 0;
+        if (c.services) {
+            setCheck("HPlaintiff", on, 0);
+            setCheck("HDefendant", on, 0);
+            setText("PIns", QStringLiteral(" No Ins Mandate: Adj Net<133% Poverty Level"), 0);
+            // The other form's boxes change nothing.
+            setCheck("HPlaintiff2", 1);
+            setText("PIns2", QStringLiteral("other form"));
+        } else {
+            setCheck("HPlaintiff2", on);
+            setCheck("HDefendant2", on);
+            setText("PIns2", QStringLiteral(" No Ins Mandate: Adj Net<133% Poverty Level"));
+            setCheck("HPlaintiff", 1, 0);
+            setText("PIns", QStringLiteral("other form"), 0);
+        }
+        const PreviewDocument doc = print(c.services);
+        const auto lines = Lines(doc, 2);
+        const DocTextRun* first = Find(lines, QStringLiteral("Health-Care Coverage. "));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->text,
+            c.both ? QStringLiteral("3 .Health-Care Coverage. For the benefit of the children, the   [X] plaintiff    [X] "
+                                    "defendant  shall maintain health-care coverage")
+                   : QStringLiteral("3 .Health-Care Coverage. For the benefit of the children, the   [ ]  plaintiff    "
+                                    "[ ]  defendant  shall maintain health-care coverage"));
+        const auto runs = Runs(doc, 2);
+        const double itemTextX = 720 + Width(QStringLiteral("3 ."), 9) + 150;
+        const DocTextRun* heading = Exact(runs, QStringLiteral("Health-Care Coverage. "));
+        ASSERT_TRUE(heading);
+        EXPECT_DOUBLE_EQ(heading->x, itemTextX);
+        EXPECT_TRUE(heading->font.bold);
+        const auto under = Underlined(doc, 2);
+        ASSERT_GE(under.size(), 2u);
+        EXPECT_EQ(under[under.size() - 2], QStringLiteral("   No Ins Mandate: Adj Net<133% Poverty Level  "));
+        EXPECT_EQ(under[under.size() - 1], QStringLiteral("    "));
+        const DocTextRun* five = Find(lines, QStringLiteral("up to a maximum of"));
+        ASSERT_TRUE(five);
+        EXPECT_EQ(five->text,
+            QStringLiteral("[ ] up to a maximum of   No Ins Mandate: Adj Net<133% Poverty Level   for plaintiff.    "));
+        EXPECT_DOUBLE_EQ(five->x, itemTextX);
+        EXPECT_FALSE(Find(runs, QStringLiteral("other form")));
+        const DocTextRun* last = Find(lines, QStringLiteral("not to exceed 6% of the plaintiff's/defendant's gross income. "));
+        ASSERT_TRUE(last);
+        EXPECT_LT(last->y + last->height, 15540);
+        for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+    }
+}
+
+TEST_F(OrderPrint, StandingItemsInEachFormAndFace)
+{
+    for (const char* face : { "Tahoma", "DejaVu Serif" }) {
+        for (const bool services : { true, false }) {
+            SCOPED_TRACE(testing::Message() << face << " services " << services);
+            SetUp();
+            shared().OrderFormFont.Name = QString::fromLatin1(face);
+            if (services) {
+                setCheck("Do", 0, 0);
+                setCheck("Incap180", 1);
+                setCheck("Incapday", 1);
+                setText("InCapDays", QStringLiteral("90"));
+                setCheck("Reinstate60", 0);
+                setCheck("Reinstateday", 2);
+            }
+            const PreviewDocument doc = print(services);
+            const auto runs = Runs(doc, 3);
+            const auto lines = Lines(doc, 3);
+            const double itemTextX = 720 + Width(QStringLiteral("3 ."), 9) + 150;
+            const double rowHeight = Height(QStringLiteral("N"), 10);
+            const double line9 = Height(QStringLiteral("X"), 9);
+
+            // Numbers as the form writes them; headings at the item x, bold.
+            const std::vector<std::pair<const char*, const char*>> items = services
+                ? std::vector<std::pair<const char*, const char*>> { { "4.", "Income Witholding." },
+                      { "5.", "Qualified Medical Support Order." },
+                      { "6.", "Retroactive Modification, Surcharge for Past-Due Support, and Liens for Unpaid Support." },
+                      { "7.", "Address, Employment Status, Health Insurance." }, { "8.", "Foster-Care Assignment. " },
+                      { "9. ", "Redirection. " }, { "11.", "Fees. " }, { "12. ", "Review. " } }
+                : std::vector<std::pair<const char*, const char*>> {
+                      { "5.", "Retroactive Modification and Liens for Unpaid Support." },
+                      { "6.", "Address, Employment Status, Health Insurance." }, { "7.", "Foster-Care Assignment." },
+                      { "8.", "Abatement. " } };
+            for (const auto& [number, heading] : items) {
+                const DocTextRun* n = Exact(runs, QString::fromLatin1(number));
+                const DocTextRun* h = Exact(runs, QString::fromLatin1(heading));
+                ASSERT_TRUE(n && h) << number;
+                EXPECT_DOUBLE_EQ(n->x, 720);
+                EXPECT_DOUBLE_EQ(h->x, itemTextX) << heading;
+                EXPECT_TRUE(h->font.bold);
+                EXPECT_DOUBLE_EQ(h->y, n->y);
+            }
+            // The rest is the fixed wording, drawn for the form's own face:
+            // a wider face makes the document wrap it.
+            const DocTextRun* last = Find(Lines(doc, 2), QStringLiteral("not to exceed 6%"));
+            ASSERT_TRUE(last);
+            EXPECT_LT(last->y + last->height, 15540); // item 3 ends above the bottom margin
+            if (QLatin1String(face) != QLatin1String("Tahoma")) continue;
+            // Every line whole on its own y, inside the rule's end.
+            for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+            const char* longest = services ? "parties shall notify the friend of the court in writing within 21 days of "
+                                             "any change in this information. Failure to do so may result"
+                                           : "date it is due and is not modifiable retroactively. Unpaid support is a "
+                                             "lien by operation of law and the payer's property can be ";
+            const DocTextRun* l = Exact(runs, QString::fromLatin1(longest));
+            ASSERT_TRUE(l);
+            EXPECT_DOUBLE_EQ(l->x, itemTextX);
+
+            if (services) {
+                // Item 10's sub-items.
+                const double subLabelX = 720 + Width(QStringLiteral("10. "), 9);
+                const double subTextX = subLabelX + Width(QStringLiteral("a. "), 9);
+                const DocTextRun* b = Exact(runs, QStringLiteral("b.  "));
+                const DocTextRun* cLetter = Exact(runs, QStringLiteral("c.  "));
+                const DocTextRun* cHeading = Exact(runs, QStringLiteral(" Abatement (Payer Incapacitated). "));
+                const DocTextRun* doMark = Exact(runs, QStringLiteral("[ ]  "));
+                ASSERT_TRUE(b && cLetter && cHeading && doMark);
+                EXPECT_DOUBLE_EQ(b->x, subLabelX);
+                EXPECT_DOUBLE_EQ(cLetter->x, subLabelX);
+                EXPECT_DOUBLE_EQ(cHeading->x, subTextX);
+                EXPECT_DOUBLE_EQ(doMark->x, 720);
+                EXPECT_DOUBLE_EQ(doMark->y, cLetter->y);
+                const DocTextRun* line9text = Find(lines, QStringLiteral("180 days or more"));
+                ASSERT_TRUE(line9text);
+                EXPECT_EQ(line9text->text,
+                    QStringLiteral("for  [X]  180 days or more,  or [X]  90  days or more, monthly support charges shall "
+                                   "abate and be temporarily"));
+                const DocTextRun* line11 = Find(lines, QStringLiteral("60 days"));
+                ASSERT_TRUE(line11);
+                EXPECT_TRUE(line11->text.endsWith(QStringLiteral("[ ]    60 days,  or  [ ]     days after the")))
+                    << line11->text.toStdString();
+                const auto under = Underlined(doc, 3);
+                ASSERT_EQ(under.size(), 1u); // the empty day count prints nothing
+                EXPECT_EQ(under[0], QStringLiteral("90"));
+                // A half X between items, a quarter between sub-items.
+                const DocTextRun* four = Exact(runs, QStringLiteral("Disbursement Unit unless otherwise ordered in item 13."));
+                const DocTextRun* fiveNumber = Exact(runs, QStringLiteral("5."));
+                ASSERT_TRUE(four && fiveNumber);
+                EXPECT_DOUBLE_EQ(fiveNumber->y - four->y, line9 + line9 * 0.5);
+                const DocTextRun* a3 = Exact(runs, QStringLiteral("with the payer of support."));
+                ASSERT_TRUE(a3);
+                EXPECT_DOUBLE_EQ(b->y - a3->y, line9 + line9 * 0.25);
+            } else {
+                const DocTextRun* four = Find(lines, QStringLiteral("Qualified Medical Support Order."));
+                ASSERT_TRUE(four);
+                EXPECT_EQ(four->text, QStringLiteral("[ ] 4. Qualified Medical Support Order. This order is a qualified "
+                                                     "medical support order with immediate effect pursuant to"));
+                EXPECT_DOUBLE_EQ(four->x, 720);
+                const DocTextRun* second = Exact(runs,
+                    QStringLiteral("29 USC 1169. Further details, as prescribed by 29 USC 1169(a)(3), are stated in Item 9."));
+                const DocTextRun* fiveNumber = Exact(runs, QStringLiteral("5."));
+                ASSERT_TRUE(second && fiveNumber);
+                EXPECT_DOUBLE_EQ(fiveNumber->y - second->y, line9 + rowHeight / 4);
+                EXPECT_FALSE(Find(runs, QStringLiteral("Redirection")));
+            }
         }
     }
 }
