@@ -183,6 +183,11 @@ void Form72t::CalculateIRAWithdrawals()
 
     Frame12->setCaption(r.caption);
     Picture1->Cls();
+    // The columns stand at fixed twips while the fitting enlarges the font:
+    // the font is kept small enough for a three-digit age before its column ends.
+    const float ageRoom = 600 - 100 - 60;
+    const float ageWidth = Picture1->TextWidth(QStringLiteral("888"));
+    if (ageWidth > ageRoom) Picture1->setFontSize(Picture1->FontSize() * ageRoom / ageWidth);
     const float c = (Picture1->Width() - 400) / 5;
     const float x[5] = { 100, 600, 600 + c, 600 + 2 * c, 600 + 3 * c };
     auto at = [&](float left, const QString& text, bool endLine = false) {
