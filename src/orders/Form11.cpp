@@ -34,7 +34,6 @@ const SheetProfile& Form11Profile()
         &SharedValues::USSOSheetSize,
         &SharedValues::USSOFriendMode,
         /*fontResetsMeasure*/ false,
-        /*unhookBeforeAsking*/ true,
         PreviewKind::SpousalSupportOrder,
         /*previewPasses*/ 1,
         /*previewHidesBothToolbars*/ true,

@@ -35,7 +35,6 @@ const SheetProfile& Form9Profile()
         &SharedValues::UCSOSheetSize,
         &SharedValues::UCSOFriendMode,
         /*fontResetsMeasure*/ true,
-        /*unhookBeforeAsking*/ false,
         PreviewKind::ChildSupportOrder,
         /*previewPasses*/ 2,
         /*previewHidesBothToolbars*/ false,

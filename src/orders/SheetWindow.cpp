@@ -104,9 +104,9 @@ void SheetWindow::Form_MouseMove()
 
 void SheetWindow::Form_Unload(int& cancel)
 {
-    // The sheet never closes on its own: the program quits, or it stays.
+    // The sheet never closes on its own: the program quits, or it stays and
+    // keeps its wheel.
     cancel = 1;
-    if (profile_.unhookBeforeAsking) UnhookMouseWheel(this);
     if (shared().QuitConfirmed != 1) AskToQuitProgram();
     if (shared().QuitConfirmed == 1) UnhookMouseWheel(this);
 }
@@ -333,6 +333,7 @@ void FitOrderSheet(SheetWindow& sheet)
     face.setPixelSize(std::max(1, int(std::lround(sheet.FontSize * 20.0 / sheet.tppY()))));
     sheet.setFont(face);
     // The multi-line boxes: wide enough for the sample line in their own size.
-    const float width = MeasureOrderBoxWidth(*sheet.Picture2, *sheet.OtherText);
+    VbPictureBox& measure = sheet.Name() == QStringLiteral("Form9") ? *sheet.Picture1 : *sheet.Picture2;
+    const float width = MeasureOrderBoxWidth(measure, *sheet.OtherText);
     for (VbTextArea* box : sheet.areas()) box->setWidth(width);
 }

@@ -36,8 +36,6 @@ struct SheetProfile {
     QString SharedValues::*friendMode;
     // The font command leaves the measuring box at 9 points.
     bool fontResetsMeasure = false;
-    // Closing takes the wheel off before the quit question, not after a Yes.
-    bool unhookBeforeAsking = false;
     // Preview: the kind, the number of passes, both toolbars or only the
     // sheet's own hidden, and the two printers.
     PreviewKind previewKind;

@@ -10,6 +10,7 @@
 #include "display/MouseScroll.h"
 #include "display/OrderSheetFitting.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
@@ -125,6 +126,41 @@ TEST(OrderSheetFitting, ContainerButtonsTakeTheButtonSettings)
     }
 }
 
+// The spousal sheet: the same rule for its one large box, its lines L(0) to
+// L(7), and the container left as the child support fitting left it.
+TEST(OrderSheetFitting, SpousalSheetFitsAloneAndLeavesTheContainer)
+{
+    const Fitted plain = FitOnScreen(800, 600, "1");
+    ApplyUSSOFormSettings();
+    EXPECT_FLOAT_EQ(forms().get<Form11>().OtherText->Width(), plain.boxWidth);
+
+    ScriptedUi& u = freshUi();
+    orderLinks() = OrderLinks{};
+    ApplyUCSOFormSettings();
+    MDIForm1& container = forms().get<MDIForm1>();
+    const float width = container.Width(), clearWidth = container.Clear->Width();
+    u.screenInfo = {1920, 1080, 96, 96};
+    ApplyUSSOFormSettings();
+    EXPECT_FLOAT_EQ(container.Width(), width);
+    EXPECT_FLOAT_EQ(container.Clear->Width(), clearWidth);
+
+    Form11& sheet = forms().get<Form11>();
+    EXPECT_NEAR(sheet.OtherText->Width(), 340 + SampleTwips(20), 0.01);
+    EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 1.8f);
+    EXPECT_FLOAT_EQ(sheet.Left(), 0);
+    EXPECT_FLOAT_EQ(sheet.Top(), 0);
+    auto* first = sheet.ctl<VbLine>(QStringLiteral("L"), 0);
+    auto* last = sheet.ctl<VbLine>(QStringLiteral("L"), 7);
+    ASSERT_TRUE(first && last);
+    EXPECT_FLOAT_EQ(first->X1, 1020 * 2.4f);
+    EXPECT_FLOAT_EQ(first->Y1, 24900 * 1.8f);
+    EXPECT_FLOAT_EQ(first->X2, 2370 * 2.4f);
+    EXPECT_FLOAT_EQ(last->X2, 10980 * 2.4f);
+    EXPECT_FLOAT_EQ(last->Y2, 26490 * 1.8f);
+    EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Tahoma"));
+    EXPECT_FLOAT_EQ(shared().OrderFormFont.Size, 10);
+}
+
 // After a restart with "0.75" stored, the windows start-up fits are at three
 // quarters of their size, and the shared scales are the screen's alone.
 TEST(OrderSheetFitting, StartUpFitsWithTheStoredValueAndLeavesTheScalesWithout)
@@ -143,25 +179,35 @@ TEST(OrderSheetFitting, StartUpFitsWithTheStoredValueAndLeavesTheScalesWithout)
     EXPECT_FLOAT_EQ(sheet.OtherText->Height(), sheet.OtherText->design().height * 0.75f);
     EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 0.75f);
     EXPECT_NEAR(sheet.OtherText->Width(), 340 + SampleTwips(8), 0.01);
+    Form11& spousal = forms().get<Form11>();
+    EXPECT_FLOAT_EQ(spousal.OtherText->Height(), spousal.OtherText->design().height * 0.75f);
     MDIForm1& container = forms().get<MDIForm1>();
     EXPECT_FLOAT_EQ(container.Clear->Width(), container.Clear->design().width * 0.75f);
 }
 
-// The sheet in its container as "Run UCSO" shows it.
-class SheetWheel : public ::testing::Test {
+// Each sheet in its container as "Run UCSO" or "Run USSO" shows it.
+class SheetWheel : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
         u = &freshUi();
         orderLinks() = OrderLinks{};
         ApplyUCSOFormSettings();
-        UseOrderSheets();
-        resultWindowLinks().runUCSO();
-        sheet = &forms().get<Form9>();
+        ApplyUSSOFormSettings();
+        if (GetParam()) {
+            UseOrderSheets();
+            RunUCSO();
+            sheet = &forms().get<Form9>();
+        } else {
+            RunUSSO();
+            sheet = &forms().get<Form11>();
+        }
         bar = forms().get<MDIForm1>().clientArea()->verticalScrollBar();
         bar->setValue(bar->singleStep() * 10);
-        for (VbControl* c : sheet->controls())
-            if (auto* b = dynamic_cast<VbTextBox*>(c); b && !line) line = b;
+        for (VbControl* c : sheet->controls()) {
+            if (auto* b = dynamic_cast<VbTextBox*>(c); b && !line && b->Visible()) line = b;
+            if (auto* l = dynamic_cast<VbLabel*>(c); l && !label && l->Visible()) label = l;
+        }
     }
     void TearDown() override { orderLinks() = OrderLinks{}; }
     static void turn(QWidget* w, int delta)
@@ -171,21 +217,22 @@ protected:
         QCoreApplication::sendEvent(w, &e);
     }
     ScriptedUi* u = nullptr;
-    Form9* sheet = nullptr;
+    SheetWindow* sheet = nullptr;
     QScrollBar* bar = nullptr;
     VbTextBox* line = nullptr;
+    VbLabel* label = nullptr;
 };
 
-TEST_F(SheetWheel, OneLinePerTurnOverItsLabelsAndBoxes)
+TEST_P(SheetWheel, OneLinePerTurnOverItsLabelsAndBoxes)
 {
-    ASSERT_TRUE(line);
-    QWidget* label = sheet->control(QStringLiteral("Label1"))->widget();
+    ASSERT_TRUE(line && label);
     const int step = bar->singleStep();
     struct Case {
         QWidget* target;
         int delta, lines;
     };
-    for (const Case& c : {Case{label, 120, -1}, Case{label, 240, -1}, Case{label, -120, 1}, Case{line->edit(), -120, 1},
+    for (const Case& c : {Case{label->widget(), 120, -1}, Case{label->widget(), 240, -1},
+             Case{label->widget(), -120, 1}, Case{line->edit(), -120, 1},
              Case{line->edit(), 120, -1}}) {
         const int before = bar->value();
         turn(c.target, c.delta);
@@ -203,7 +250,7 @@ TEST_F(SheetWheel, OneLinePerTurnOverItsLabelsAndBoxes)
     EXPECT_GT(sheet->OtherText->edit()->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
+TEST_P(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
 {
     ASSERT_TRUE(line);
     u->answers = {QStringLiteral("No")};
@@ -222,4 +269,7 @@ TEST_F(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
     EXPECT_EQ(bar->value(), after);
     EXPECT_EQ(GetWheelDirection(sheet), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSheets, SheetWheel, ::testing::Values(true, false),
+    [](const auto& info) { return info.param ? std::string("ChildSupport") : std::string("SpousalSupport"); });
 }
