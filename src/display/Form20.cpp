@@ -7,6 +7,7 @@
 #include "common/SharedValues.h"
 #include "display/TabPaint.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "parenting/Form16.h"
@@ -25,10 +26,9 @@ template <class F> VbForm& load()
     return forms().get<F>();
 }
 
-// The spousal support order sheet (Form11) joins here when the program has it.
 const std::array<PickerWindow, 13> schemeWindows = {{
     {"Form1", &load<Form1>},
-    {"Form11", nullptr},
+    {"Form11", &load<Form11>},
     {"Form12", &load<Form12>},
     {"Form13", &load<Form13>},
     {"Form16", &load<Form16>},

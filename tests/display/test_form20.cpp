@@ -7,6 +7,7 @@
 #include "display/Form20.h"
 #include "display/TabPaint.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/PensionDialog.h"
@@ -394,6 +395,21 @@ TEST(ScreenSchemes, OnlyTheExactValuesChangeAndTheyComeBack)
     // Every time, the samples show both faces.
     EXPECT_EQ(p.Picture4->BackColor(), Colors::ProgramFace);
     EXPECT_EQ(p.Picture5->BackColor(), Colors::ButtonFace);
+}
+
+TEST(ScreenSchemes, TheSpousalSheetFollowsTheSchemeToo)
+{
+    freshUi();
+    firstStartSettings();
+    save("ScreenDefault", "Sys");
+    const Fixture x = addFixture(forms().get<Form11>());
+    Form20& p = picker();
+    p.FormDefault->setValue(true);
+    EXPECT_EQ(x.face->BackColor().value(), 14215661u);
+    EXPECT_EQ(x.text->ForeColor().value(), 1u);
+    p.FormWin->setValue(true);
+    EXPECT_EQ(x.face->BackColor().value(), 0x8000000Fu);
+    EXPECT_EQ(x.text->ForeColor().value(), 0x80000012u);
 }
 
 TEST(ScreenSchemes, TheIncomeWindowsTabsFollowEveryClick)
