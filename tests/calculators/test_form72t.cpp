@@ -213,3 +213,17 @@ TEST(Form72t, TheRemoverAndTheRatesPage)
     EXPECT_EQ(u.openedUrls, std::vector<QString> { QStringLiteral("https://www.irs.gov/applicable-federal-rates") });
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form72tB")));
 }
+
+// Fault mended: on a large screen the fitted font made a three-digit age run
+// into the balance column, which stands at a fixed 600 twips.
+TEST(Form72t, AThreeDigitAgeEndsBeforeTheBalanceColumn)
+{
+    freshUi();
+    Form72t& f = openIra();
+    f.Picture1->setFontSize(20);
+    f.MethodMin->setValue(true);
+    fill(f, "50", "112", "100000", "5", "6");
+    f.Run72TReport->click();
+    EXPECT_EQ(line(*f.Picture1, 51)[0], QStringLiteral("100"));
+    EXPECT_LE(100 + f.Picture1->TextWidth(QStringLiteral("100")), 600);
+}
