@@ -638,6 +638,8 @@ void Form1::connectHandlers()
     Save->onClick([]() { SaveCase(); });
     Open->onClick([]() { OpenCase(); });
     orderLinks().saveCase = []() { SaveCase(); };
+    OpenUCSO->onClick([]() { if (const auto& open = orderLinks().openUCSO) open(); });
+    OpenUSSO->onClick([]() { if (const auto& open = orderLinks().openUSSO) open(); });
     LastLocation->onClick([]() { LastLocation_Click(); });
     UserDefault->onClick([]() { UserDefault_Click(); });
 }

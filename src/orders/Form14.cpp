@@ -4,6 +4,7 @@
 #include "app/Fitting.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "orders/OrderFilling.h"
 #include "ui/EventHooks.h"
 
 namespace {
@@ -175,47 +176,9 @@ void Form14::Form_Unload(int&)
     Save("UCSOCircuitCheck", yesNo(UCSOCircuitCheck));
     Save("PlaintiffCounsel", trueFalse(PlaintiffCounsel));
     Save("DefendantCounsel", trueFalse(DefendantCounsel));
-    auto& s = shared();
-    s.PreparerNameSetting = Get("PreparerName");
-    s.PreparerOfficeSetting = Get("PreparerOffice");
+    const PreparerSettings settings = ReadPreparerSettings();
     for (const char* name : {"Form9", "Form11"})
-        if (VbForm* sheet = forms().find(QString::fromLatin1(name))) WritePreparerBlocks(*sheet);
-}
-
-QString BarAndPhoneLine(const QString& bar, const QString& phone)
-{
-    return QStringLiteral("Bar No: ") + bar + QStringLiteral("  ") + QStringLiteral("Phone No: ") + phone;
-}
-
-void WritePreparerBlocks(VbForm& sheet)
-{
-    auto& s = shared();
-    s.PreparerNameSetting = Get("PreparerName");
-    s.PreparerOfficeSetting = Get("PreparerOffice");
-    const QString block[5] = {s.PreparerNameSetting, s.PreparerOfficeSetting,
-        BarAndPhoneLine(Get("PreparerBar"), Get("PreparerPhone")), Get("PreparerAddress1"), Get("PreparerAddress2")};
-    auto line = [&sheet](const char* stem, int n) {
-        return sheet.ctl<VbTextBox>(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n));
-    };
-    // Writes one side and empties the lines of the other side that equal it.
-    auto writeSide = [&](const char* to, const char* other) {
-        for (int n = 1; n <= 5; ++n) {
-            VbTextBox* written = line(to, n);
-            VbTextBox* opposite = line(other, n);
-            if (!written) continue;
-            written->setText(block[n - 1]);
-            if (opposite && opposite->Text() == written->Text()) opposite->setText(QString());
-        }
-    };
-    const bool names = Get("UCSONameCheck") == QStringLiteral("Yes");
-    if (names && Get("DefendantCounsel") == QStringLiteral("True")) writeSide("DAttorney", "PAttorney");
-    if (names && Get("PlaintiffCounsel") == QStringLiteral("True")) writeSide("PAttorney", "DAttorney");
-    if (Get("UCSOCircuitCheck") == QStringLiteral("Yes")) {
-        const std::pair<const char*, const char*> court[5] = {{"Circuit", "PreparerCircuit"}, {"County", "PreparerCounty"},
-            {"CourtAdd1", "CourtAddress1"}, {"CourtAdd2", "CourtAddress2"}, {"CourtPhone", "CourtPhone"}};
-        for (const auto& [control, key] : court)
-            if (auto* b = sheet.ctl<VbTextBox>(QString::fromLatin1(control))) b->setText(Get(key));
-    }
+        if (VbForm* sheet = forms().find(QString::fromLatin1(name))) FillPreparerBlocks(*sheet, settings);
 }
 
 void ShowPreparerDefaults()

@@ -44,11 +44,3 @@ public:
 // Opens the dialog filled from the stored settings; one already open comes
 // to the front as it is.
 void ShowPreparerDefaults();
-
-// Writes the preparer's attorney block and the court block into an order
-// sheet from the stored settings, each only when its switch is "Yes" and, for
-// the attorney block, its side "True"; lines of the other side equal to the
-// ones written are emptied.
-void WritePreparerBlocks(VbForm& sheet);
-// "Bar No: ", the bar number, two blanks, "Phone No: ", the phone number.
-QString BarAndPhoneLine(const QString& bar, const QString& phone);

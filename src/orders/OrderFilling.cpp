@@ -3,9 +3,14 @@
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
 #include "common/Numbers.h"
+#include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "casefile/CaseOpen.h"
+#include "orders/Form11.h"
 #include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "ui/Ui.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -240,4 +245,137 @@ void ShowUCSOChildColumns()
         show(all.addendumHead[i], on);
     }
     for (VbControl* c : all.rightNights) show(c, m >= 2);
+}
+
+// ---------------------------------------------------------------- preparer blocks
+
+namespace {
+
+QString Pref(const char* key)
+{
+    return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key));
+}
+
+} // namespace
+
+PreparerSettings ReadPreparerSettings()
+{
+    auto& s = shared();
+    PreparerSettings p;
+    p.name = s.PreparerNameSetting = Pref("PreparerName");
+    p.office = s.PreparerOfficeSetting = Pref("PreparerOffice");
+    p.bar = Pref("PreparerBar");
+    p.phone = Pref("PreparerPhone");
+    p.address1 = Pref("PreparerAddress1");
+    p.address2 = Pref("PreparerAddress2");
+    p.circuit = Pref("PreparerCircuit");
+    p.county = Pref("PreparerCounty");
+    p.courtAddress1 = Pref("CourtAddress1");
+    p.courtAddress2 = Pref("CourtAddress2");
+    p.courtPhone = Pref("CourtPhone");
+    p.nameCheck = Pref("UCSONameCheck");
+    p.circuitCheck = Pref("UCSOCircuitCheck");
+    return p;
+}
+
+QString BarAndPhoneLine(const QString& bar, const QString& phone)
+{
+    return QStringLiteral("Bar No: ") + bar + QStringLiteral("  ") + QStringLiteral("Phone No: ") + phone;
+}
+
+void FillPreparerBlocks(VbForm& sheet, const PreparerSettings& p)
+{
+    const QString lines[5] = {p.name, p.office, BarAndPhoneLine(p.bar, p.phone), p.address1, p.address2};
+    auto box = [&sheet](const char* stem, int j) {
+        return sheet.ctl<VbTextBox>(QString::fromLatin1(stem) + QString::number(j));
+    };
+    // One side written; the other side's lines that equal it emptied, exactly
+    // as typed (capitals and blanks count).
+    auto writeSide = [&](const char* to, const char* other) {
+        for (int j = 1; j <= 5; ++j)
+            if (VbTextBox* b = box(to, j))
+                b->setText(lines[j - 1]);
+        for (int j = 1; j <= 5; ++j)
+            if (VbTextBox* b = box(other, j); b && b->Text() == lines[j - 1])
+                b->setText(QString());
+    };
+    const bool names = p.nameCheck == QStringLiteral("Yes");
+    if (names && Pref("DefendantCounsel") == QStringLiteral("True"))
+        writeSide("DAttorney", "PAttorney");
+    if (names && Pref("PlaintiffCounsel") == QStringLiteral("True"))
+        writeSide("PAttorney", "DAttorney");
+    if (p.circuitCheck == QStringLiteral("Yes")) {
+        const std::pair<const char*, const QString*> court[5] = {{"Circuit", &p.circuit}, {"County", &p.county},
+            {"CourtAdd1", &p.courtAddress1}, {"CourtAdd2", &p.courtAddress2}, {"CourtPhone", &p.courtPhone}};
+        for (const auto& [name, text] : court)
+            if (auto* b = sheet.ctl<VbTextBox>(QString::fromLatin1(name)))
+                b->setText(*text);
+    }
+}
+
+// ---------------------------------------------------------------- opening a case on a sheet
+
+namespace {
+
+// The case file read; false when it was cancelled or refused (the refusal
+// has said why), and then nothing goes on.
+bool CaseOpened()
+{
+    const OpenOutcome outcome = OpenCase();
+    auto& s = shared();
+    if (s.OpenCancelled == 1) {
+        s.OpenCancelled = 0;
+        return false;
+    }
+    return outcome == OpenOutcome::Opened;
+}
+
+} // namespace
+
+void OpenUCSO()
+{
+    if (!CaseOpened())
+        return;
+    auto& s = shared();
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1")))
+        caseWindow->Hide();
+    // The container is set before it shows: a click in the wait below must
+    // not find the return to another case's result.
+    MDIForm1& container = forms().get<MDIForm1>();
+    Form9& sheet = forms().get<Form9>();
+    container.ReturnCS->setEnabled(false);
+    container.Picture1->setVisible(true);
+    container.Picture2->setVisible(false);
+    const bool noFriend = s.UCSOFriendMode == QStringLiteral("NoFriend");
+    sheet.Frame2->setVisible(noFriend);
+    sheet.Frame7->setVisible(noFriend);
+    container.Show();
+    if (VbForm* spousal = forms().find(QStringLiteral("Form11")))
+        spousal->Hide();
+    sheet.Show();
+    PlaceSheetAtTop(sheet);
+    s.PreviewReturnForm = QStringLiteral("Frm9");
+    container.CalculateWS();
+    ShowUCSOChildColumns();
+    // Lets the sheet paint.
+    WaitWithEvents(250);
+}
+
+void OpenUSSO()
+{
+    if (!CaseOpened())
+        return;
+    MDIForm1& container = forms().get<MDIForm1>();
+    container.ReturnALM->setEnabled(false);
+    container.Picture1->setVisible(false);
+    container.Picture2->setVisible(true);
+    if (VbForm* caseWindow = forms().find(QStringLiteral("Form1")))
+        caseWindow->Hide();
+    container.Show();
+    if (VbForm* child = forms().find(QStringLiteral("Form9")))
+        child->Hide();
+    Form11& sheet = forms().get<Form11>();
+    sheet.Show();
+    PlaceSheetAtTop(sheet);
+    shared().PreviewReturnForm = QStringLiteral("Frm11");
 }

@@ -15,3 +15,31 @@ void FillSupportGrid(SupportGridCopy copy);
 // MinorChildren (six or more as six) and hides the others; below one child
 // nothing changes. Sets WorkingChildCount.
 void ShowUCSOChildColumns();
+
+#include <QString>
+
+class VbForm;
+
+// The preparer and court defaults as an order hand-off reads them; reading
+// them also keeps the name and office in PreparerNameSetting and
+// PreparerOfficeSetting, where the reports find them.
+struct PreparerSettings {
+    QString name, office, bar, phone, address1, address2;
+    QString circuit, county, courtAddress1, courtAddress2, courtPhone;
+    QString nameCheck, circuitCheck;
+};
+PreparerSettings ReadPreparerSettings();
+
+// The attorney block of the preparer's side ("UCSONameCheck" "Yes" and the
+// side's counsel key "True"; the defendant's side first) and the court block
+// ("UCSOCircuitCheck" "Yes") of an order sheet, from the settings given. A
+// line of the other side equal to the one written is emptied.
+void FillPreparerBlocks(VbForm& sheet, const PreparerSettings& settings);
+// "Bar No: ", the bar number, two blanks, "Phone No: ", the phone number.
+QString BarAndPhoneLine(const QString& bar, const QString& phone);
+
+// The case window's commands that open a case file straight onto an order
+// sheet, without a new calculation. A cancelled or refused file changes no
+// window.
+void OpenUCSO();
+void OpenUSSO();

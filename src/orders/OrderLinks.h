@@ -20,8 +20,6 @@ struct OrderLinks {
     // services, into the open preview document.
     std::function<void(VbPreview&)> printSpousalSupportOrder;
     std::function<void(VbPreview&)> printSpousalSupportOrderNoFriend;
-    // "Run USSO": the alimony result's amounts onto the spousal support sheet.
-    std::function<void()> fillUSSO;
     // The case window's "Open Client Data File And Go Directly To The USSO".
     std::function<void()> openUSSO;
 };

@@ -4,7 +4,11 @@
 #include "display/OrderSheetFitting.h"
 #include "alimony/AlimonyWindowLinks.h"
 #include "childsupport/ResultWindowLinks.h"
+#include "app/Box.h"
+#include "childsupport/ChildSupport.h"
+#include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "orders/OrderFilling.h"
 #include "orders/Form14.h"
 #include "orders/Form11.h"
 #include "orders/Form9.h"
@@ -35,10 +39,20 @@ void ApplyUSSOFormSettings()
 void RunUCSO()
 {
     auto& s = shared();
+    // As the result window's "Show Tier Hide Tier": the run also fills the grids.
+    if (s.ShowTiers == 0)
+        s.ShowTiers = 1;
+    else if (s.ShowTiers == 1)
+        s.ShowTiers = 0;
+    CalculateChildSupport();
     Form9& sheet = forms().get<Form9>();
     const bool noFriend = s.UCSOFriendMode == QStringLiteral("NoFriend");
     sheet.Frame2->setVisible(noFriend);
     sheet.Frame7->setVisible(noFriend);
+    if (s.CustodyCode == QStringLiteral("ThirdSepHouse"))
+        ShowMessage(QStringLiteral("To Generate A UCSO for Each Party In A Nonparental Custody Case, Alternately Change "
+                                   "The Plaintiff/Defendant Designations On The Data Entry Screen."),
+            0, QStringLiteral("Nonparental Custody UCSO"));
     if (VbForm* result = forms().find(QStringLiteral("Form5"))) result->Hide();
     MDIForm1& container = forms().get<MDIForm1>();
     container.Show();
@@ -47,6 +61,9 @@ void RunUCSO()
     sheet.Show();
     PlaceSheetAtTop(sheet);
     s.PreviewReturnForm = QStringLiteral("Frm9");
+    container.CalculateWS();
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    ShowUCSOChildColumns();
 }
 
 void RunUSSO()
@@ -62,8 +79,9 @@ void RunUSSO()
     sheet.Show();
     PlaceSheetAtTop(sheet);
     s.PreviewReturnForm = QStringLiteral("Frm11");
-    WritePreparerBlocks(sheet);
-    if (orderLinks().fillUSSO) orderLinks().fillUSSO();
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    // The yearly award a month at a time, shown in whole dollars.
+    sheet.SpouseSup->setText(FormatNumber(s.AlimonyAward / 12.0f, QStringLiteral("$##,###,##0")));
 }
 
 void UseOrderSheets()
@@ -71,5 +89,7 @@ void UseOrderSheets()
     alimonyWindowLinks().runUSSO = []() { RunUSSO(); };
     alimonyWindowLinks().changeName = []() { ShowPreparerDefaults(); };
     resultWindowLinks().runUCSO = []() { RunUCSO(); };
+    orderLinks().openUCSO = []() { OpenUCSO(); };
+    orderLinks().openUSSO = []() { OpenUSSO(); };
     resultWindowLinks().changeName = []() { ShowPreparerDefaults(); };
 }

@@ -140,6 +140,10 @@ TEST_F(ContainerFixture, ReturnToDataEntryInOrder)
     for (bool resultOpen : {true, false}) {
         SCOPED_TRACE(resultOpen);
         RunUCSO();
+        // The run draws its worksheet on the result window: close it for the case without one.
+        if (!resultOpen)
+            for (const char* name : {"Form22", "Form5"})
+                if (VbForm* f = forms().find(QString::fromLatin1(name))) Unload(*f);
         Form1& caseWindow = forms().get<Form1>();
         caseWindow.Hide();
         mdi->ReturnCS->setEnabled(false);

@@ -104,7 +104,12 @@ public:
     {
         return family.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) != 0 || tahomaInstalled;
     }
-    void processEvents() override {}
+    // Runs in the program's waits, as a person's input would.
+    std::function<void()> duringWait;
+    void processEvents() override
+    {
+        if (duringWait) duringWait();
+    }
     void endProgram() override { ended = true; }
     QDate todayDate{2026, 3, 14};
     QDate today() override { return todayDate; }

@@ -1,0 +1,534 @@
+// The roads onto the order sheets: "Run UCSO" from the child support result,
+// "Run USSO" from the alimony result, a case file opened straight onto either
+// sheet, and the preparer and court blocks they write.
+#include "../childsupport/ResultCase.h"
+
+#include "alimony/Form3.h"
+#include "casefile/CaseSave.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "orders/Form11.h"
+#include "orders/Form14.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderFilling.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void Pref(const char* key, const QString& value)
+{
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), value);
+}
+
+// ------------------------------------------------------------ preparer blocks
+
+struct BlockFixture : ::testing::Test {
+    void SetUp() override { freshUi(); }
+
+    static VbTextBox* box(VbForm& sheet, const QString& name) { return sheet.ctl<VbTextBox>(name); }
+    static QStringList side(VbForm& sheet, char which)
+    {
+        QStringList lines;
+        for (int j = 1; j <= 5; ++j) lines << box(sheet, QStringLiteral("%1Attorney%2").arg(which).arg(j))->Text();
+        return lines;
+    }
+    static void setSide(VbForm& sheet, char which, const QStringList& lines)
+    {
+        for (int j = 1; j <= 5; ++j) box(sheet, QStringLiteral("%1Attorney%2").arg(which).arg(j))->setText(lines[j - 1]);
+    }
+    static QStringList court(VbForm& sheet)
+    {
+        QStringList texts;
+        for (const char* name : {"Circuit", "County", "CourtAdd1", "CourtAdd2", "CourtPhone"})
+            texts << box(sheet, QString::fromLatin1(name))->Text();
+        return texts;
+    }
+    static void Preparer()
+    {
+        Pref("PreparerName", QStringLiteral("Ann Lee"));
+        Pref("PreparerOffice", QStringLiteral("Lee Law PLC"));
+        Pref("PreparerBar", QStringLiteral("P12345"));
+        Pref("PreparerPhone", QStringLiteral("616-555-0100"));
+        Pref("PreparerAddress1", QStringLiteral("1 Main St"));
+        Pref("PreparerAddress2", QStringLiteral("Grand Rapids, MI"));
+        Pref("PreparerCircuit", QStringLiteral("17th"));
+        Pref("PreparerCounty", QStringLiteral("Kent"));
+        Pref("CourtAddress1", QStringLiteral("180 Ottawa Ave NW"));
+        Pref("CourtAddress2", QStringLiteral("Grand Rapids, MI 49503"));
+        Pref("CourtPhone", QStringLiteral("616-632-5000"));
+        Pref("CourtFax", QStringLiteral("616-632-5001"));
+    }
+};
+
+const QStringList kLines = {QStringLiteral("Ann Lee"), QStringLiteral("Lee Law PLC"),
+    QStringLiteral("Bar No: P12345  Phone No: 616-555-0100"), QStringLiteral("1 Main St"),
+    QStringLiteral("Grand Rapids, MI")};
+const QStringList kCourt = {QStringLiteral("17th"), QStringLiteral("Kent"), QStringLiteral("180 Ottawa Ave NW"),
+    QStringLiteral("Grand Rapids, MI 49503"), QStringLiteral("616-632-5000")};
+const QStringList kTyped = {QStringLiteral("typed 1"), QStringLiteral("typed 2"), QStringLiteral("typed 3"),
+    QStringLiteral("typed 4"), QStringLiteral("typed 5")};
+
+TEST_F(BlockFixture, TheSwitchesAndTheCounselSide)
+{
+    Preparer();
+    const struct {
+        const char *names, *circuit, *defendant, *plaintiff;
+        bool dWritten, pWritten, courtWritten;
+    } rows[] = {
+        {"Yes", "Yes", "True", "False", true, false, true},
+        {"Yes", "No", "False", "True", false, true, false},
+        {"No", "Yes", "True", "False", false, false, true},
+        // Both sides: the plaintiff's, written last, empties the defendant's.
+        {"Yes", "Yes", "True", "True", false, true, true},
+        {"Yes", "Yes", "False", "False", false, false, true},
+        // Never stored: every switch off.
+        {"", "", "", "", false, false, false},
+        // Exact texts only.
+        {"yes", "YES", "true", "TRUE", false, false, false},
+    };
+    for (const char* name : {"Form9", "Form11"}) {
+        VbForm& sheet = std::string(name) == "Form9" ? static_cast<VbForm&>(forms().get<Form9>())
+                                                     : static_cast<VbForm&>(forms().get<Form11>());
+        for (const auto& r : rows) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5").arg(name, r.names, r.circuit, r.defendant, r.plaintiff)
+                             .toStdString());
+            Pref("UCSONameCheck", QString::fromLatin1(r.names));
+            Pref("UCSOCircuitCheck", QString::fromLatin1(r.circuit));
+            Pref("DefendantCounsel", QString::fromLatin1(r.defendant));
+            Pref("PlaintiffCounsel", QString::fromLatin1(r.plaintiff));
+            setSide(sheet, 'D', kTyped);
+            setSide(sheet, 'P', kTyped);
+            for (const char* c : {"Circuit", "County", "CourtAdd1", "CourtAdd2", "CourtPhone"})
+                box(sheet, QString::fromLatin1(c))->setText(QStringLiteral("old"));
+            FillPreparerBlocks(sheet, ReadPreparerSettings());
+            const bool both = r.pWritten && std::string(r.defendant) == "True";
+            EXPECT_EQ(side(sheet, 'D'), r.dWritten ? kLines : (both ? QStringList(5, QString()) : kTyped));
+            EXPECT_EQ(side(sheet, 'P'), r.pWritten ? kLines : kTyped);
+            EXPECT_EQ(court(sheet), r.courtWritten ? kCourt : QStringList(5, QStringLiteral("old")));
+        }
+    }
+    EXPECT_EQ(shared().PreparerNameSetting, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Lee Law PLC"));
+}
+
+TEST_F(BlockFixture, OnlyTheOtherSidesLinesEqualToThePreparersAreEmptied)
+{
+    Preparer();
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("DefendantCounsel", QStringLiteral("True"));
+    Pref("PlaintiffCounsel", QStringLiteral("False"));
+    Form9& sheet = forms().get<Form9>();
+    // An earlier hand-off's lines on the plaintiff's side, two of them changed
+    // only in capitals or by a trailing blank.
+    setSide(sheet, 'P',
+        {QStringLiteral("ANN LEE"), QStringLiteral("Lee Law PLC "), kLines[2], QStringLiteral("9 Elm St"), kLines[4]});
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    EXPECT_EQ(side(sheet, 'D'), kLines);
+    EXPECT_EQ(side(sheet, 'P'),
+        (QStringList{QStringLiteral("ANN LEE"), QStringLiteral("Lee Law PLC "), QString(), QStringLiteral("9 Elm St"),
+            QString()}));
+
+    // Both counsel keys: the defendant's block goes again, as the plaintiff's
+    // is written over the lines it held.
+    Pref("PlaintiffCounsel", QStringLiteral("True"));
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    EXPECT_EQ(side(sheet, 'P'), kLines);
+    EXPECT_EQ(side(sheet, 'D'), QStringList(5, QString()));
+}
+
+TEST_F(BlockFixture, EmptySettingsWriteEmptyLines)
+{
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("UCSOCircuitCheck", QStringLiteral("Yes"));
+    Pref("PlaintiffCounsel", QStringLiteral("True"));
+    Form11& sheet = forms().get<Form11>();
+    setSide(sheet, 'P', kTyped);
+    for (const char* c : {"Circuit", "County", "CourtAdd1", "CourtAdd2", "CourtPhone"})
+        box(sheet, QString::fromLatin1(c))->setText(QStringLiteral("old"));
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    EXPECT_EQ(side(sheet, 'P'),
+        (QStringList{QString(), QString(), QStringLiteral("Bar No:   Phone No: "), QString(), QString()}));
+    EXPECT_EQ(court(sheet), QStringList(5, QString()));
+}
+
+TEST_F(BlockFixture, ThePreparerDialogsCloseFillsBothSheets)
+{
+    Preparer();
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("UCSOCircuitCheck", QStringLiteral("Yes"));
+    Pref("PlaintiffCounsel", QStringLiteral("True"));
+    Form9& child = forms().get<Form9>();
+    Form11& spousal = forms().get<Form11>();
+    ShowPreparerDefaults();
+    Unload(*forms().find(QStringLiteral("Form14")));
+    EXPECT_EQ(side(child, 'P'), kLines);
+    EXPECT_EQ(side(spousal, 'P'), kLines);
+    EXPECT_EQ(court(spousal), kCourt);
+}
+
+// ------------------------------------------------------------ Run UCSO
+
+struct RunUCSOFixture : ResultCase {
+    MDIForm1* mdi = nullptr;
+    Form9* sheet = nullptr;
+    void SetUp() override
+    {
+        ResultCase::SetUp();
+        orderLinks() = OrderLinks{};
+        UseOrderSheets();
+        ApplyUCSOFormSettings();
+        ApplyUSSOFormSettings();
+        auto& s = shared();
+        s.UCSOFriendMode = s.USSOFriendMode = QStringLiteral("Friend");
+        s.UCSOSheetSize = s.USSOSheetSize = QStringLiteral("Large");
+        mdi = &forms().get<MDIForm1>();
+        sheet = &forms().get<Form9>();
+    }
+    void TearDown() override
+    {
+        orderLinks() = OrderLinks{};
+        ResultCase::TearDown();
+    }
+    VbTextBox* g(const char* row, int k, int copy = 0) const
+    {
+        return sheet->ctl<VbTextBox>(QLatin1String(row) + QString::number(k), copy);
+    }
+};
+
+TEST_F(RunUCSOFixture, TheSheetFilledTotalledWithItsBlocksAndColumns)
+{
+    Pref("PreparerName", QStringLiteral("Ann Lee"));
+    Pref("PreparerOffice", QStringLiteral("Lee Law PLC"));
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("PlaintiffCounsel", QStringLiteral("True"));
+    Form5& result = Run();
+    ASSERT_TRUE(result.isVisible());
+    // Columns of an earlier case with more children.
+    shared().MinorChildren = 5;
+    ShowUCSOChildColumns();
+    shared().MinorChildren = 2;
+    forms().get<Form1>().CaseNumber->setText(QStringLiteral("26-1234-DM"));
+
+    result.UCSO->click();
+    EXPECT_FALSE(result.isVisible());
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(mdi->Picture1->Visible());
+    EXPECT_FALSE(mdi->Picture2->Visible());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->Top(), 0);
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm9"));
+    EXPECT_EQ(shared().PreparerNameSetting, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Lee Law PLC"));
+    EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("PAttorney1"))->Text(), QStringLiteral("Ann Lee"));
+    // The run's amounts, totalled: the other party, with the higher net and
+    // fewer nights, pays the claimant.
+    const double support = Val(g("Support", 2)->Text().remove(u'$').remove(u','));
+    EXPECT_GT(support, 0);
+    EXPECT_FALSE(g("Total", 2)->Text().isEmpty());
+    EXPECT_FALSE(g("Grand", 2, 1)->Text().isEmpty());
+    EXPECT_EQ(g("Total", 3)->Text(), QString());
+    EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("CaseNo"))->Text(), QStringLiteral("26-1234-DM"));
+    // Two children's columns.
+    EXPECT_TRUE(g("Support", 2, 1)->Visible());
+    EXPECT_FALSE(g("Support", 3)->Visible());
+    EXPECT_FALSE(sheet->ctl<VbTextBox>(QStringLiteral("Child5"))->Visible());
+    EXPECT_EQ(shared().WorkingChildCount, 2);
+}
+
+TEST_F(RunUCSOFixture, EachRunFlipsTheTierDisplay)
+{
+    Form5& result = Run();
+    const int16_t before = shared().ShowTiers;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        result.UCSO->click();
+        EXPECT_EQ(shared().ShowTiers, round == 1 ? 1 - before : before);
+        mdi->ReturnCS->click();
+        EXPECT_TRUE(result.isVisible());
+        EXPECT_FALSE(sheet->isVisible());
+    }
+}
+
+TEST_F(RunUCSOFixture, FriendOfTheCourtFramesFollowTheMode)
+{
+    Form5& result = Run();
+    for (const char* mode : {"NoFriend", "Friend", "NoFriend"}) {
+        SCOPED_TRACE(mode);
+        shared().UCSOFriendMode = QString::fromLatin1(mode);
+        result.UCSO->click();
+        const bool shown = std::string(mode) == "NoFriend";
+        EXPECT_EQ(sheet->Frame2->Visible(), shown);
+        EXPECT_EQ(sheet->Frame7->Visible(), shown);
+        EXPECT_EQ(shared().UCSOFriendMode, QString::fromLatin1(mode));
+        mdi->ReturnCS->click();
+    }
+}
+
+TEST_F(RunUCSOFixture, NonparentCustodyWarnsOverTheResultWindow)
+{
+    Form5& result = Run();
+    shared().CustodyCode = QStringLiteral("ThirdSepHouse");
+    bool resultUp = false, containerUp = true;
+    u().messageActions.push_back([&](VbForm&) {
+        resultUp = result.isVisible();
+        containerUp = mdi->isVisible();
+    });
+    result.UCSO->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].title, QStringLiteral("Nonparental Custody UCSO"));
+    EXPECT_EQ(u().messages[0].text,
+        QStringLiteral("To Generate A UCSO for Each Party In A Nonparental Custody Case, Alternately Change The "
+                       "Plaintiff/Defendant Designations On The Data Entry Screen."));
+    EXPECT_TRUE(resultUp);
+    EXPECT_FALSE(containerUp);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+// ------------------------------------------------------------ Run USSO
+
+TEST_F(RunUCSOFixture, RunUSSOWritesTheMonthlyAward)
+{
+    Form11& spousal = forms().get<Form11>();
+    Form3& alimony = forms().get<Form3>();
+    alimony.Show();
+    mdi->ReturnCS->setEnabled(false);
+    Pref("PreparerName", QStringLiteral("Ann Lee"));
+    Pref("PreparerOffice", QStringLiteral("Lee Law PLC"));
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("DefendantCounsel", QStringLiteral("True"));
+    shared().USSOFriendMode = QStringLiteral("NoFriend");
+    const struct {
+        float yearly;
+        const char* shown;
+    } rows[] = {{30000, "$2,500"}, {10001, "$833"}, {1200000, "$100,000"}, {0, "$0"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.yearly);
+        shared().AlimonyAward = r.yearly;
+        shared().PreviewReturnForm = QStringLiteral("Frm1");
+        alimony.USSO->click();
+        EXPECT_EQ(spousal.SpouseSup->Text(), QString::fromLatin1(r.shown));
+        EXPECT_FALSE(alimony.isVisible());
+        EXPECT_TRUE(spousal.isVisible());
+        EXPECT_EQ(spousal.Top(), 0);
+        EXPECT_TRUE(mdi->Picture2->Visible());
+        EXPECT_FALSE(mdi->Picture1->Visible());
+        EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm11"));
+        EXPECT_EQ(spousal.ctl<VbTextBox>(QStringLiteral("DAttorney2"))->Text(), QStringLiteral("Lee Law PLC"));
+        EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Lee Law PLC"));
+        // The return buttons and the sheet's mode stay as they were.
+        EXPECT_FALSE(mdi->ReturnCS->Enabled());
+        EXPECT_TRUE(mdi->ReturnALM->Enabled());
+        EXPECT_EQ(shared().USSOFriendMode, QStringLiteral("NoFriend"));
+        mdi->ReturnALM->click();
+        EXPECT_TRUE(alimony.isVisible());
+    }
+}
+
+// ------------------------------------------------------------ opening a case on a sheet
+
+struct OpenFixture : RunUCSOFixture {
+    QTemporaryDir dir;
+    QString path;
+
+    // A computed case of two children saved with its order sheet.
+    void SaveComputedCase()
+    {
+        Form5& result = Run();
+        result.UCSO->click();
+        path = dir.filePath(QStringLiteral("case.ALM"));
+        u().fileNames.push_back(path);
+        SaveCase();
+        ASSERT_TRUE(QFile::exists(path));
+        mdi->ButtonPlus2->click();
+    }
+    // The case file with one field replaced (1-based).
+    void ReplaceField(int number, const QByteArray& value)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray record = f.readAll();
+        f.close();
+        QList<QByteArray> items;
+        QByteArray current;
+        bool quoted = false;
+        for (char c : record.left(record.size() - 2)) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) {
+                items.append(current);
+                current.clear();
+            } else {
+                current.append(c);
+            }
+        }
+        items.append(current);
+        items[number - 1] = value;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(items.join(',') + "\r\n");
+    }
+};
+
+TEST_F(OpenFixture, OpenUCSOShowsTheSavedAmountsTotalledAnew)
+{
+    SaveComputedCase();
+    const QString support = g("Support", 2)->Text();
+    const QString total = g("Total", 2)->Text();
+    ASSERT_FALSE(total.isEmpty());
+    // Totals the file holds count for nothing: field 246 is the order's
+    // subtotal for two children, 266 its total.
+    ReplaceField(246, "\"$99,999\"");
+    ReplaceField(266, "\"$88,888\"");
+    // Another case in the windows meanwhile.
+    mdi->ClearUCSO();
+    Form1& other = forms().get<Form1>();
+    other.NumChild->setText(QStringLiteral("5"));
+    other.NumMinor->setText(QStringLiteral("5"));
+    ASSERT_EQ(shared().MinorChildren, 5);
+    ShowUCSOChildColumns();
+    shared().UCSOFriendMode = QStringLiteral("NoFriend");
+    Form1& caseWindow = forms().get<Form1>();
+    ASSERT_TRUE(caseWindow.isVisible());
+
+    u().fileNames.push_back(path);
+    caseWindow.OpenUCSO->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FALSE(caseWindow.isVisible());
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->Top(), 0);
+    EXPECT_EQ(g("Support", 2)->Text(), support);
+    EXPECT_EQ(g("Total", 2)->Text(), total);
+    EXPECT_NE(g("Grand", 2)->Text(), QStringLiteral("$88,888"));
+    EXPECT_FALSE(g("Grand", 2)->Text().isEmpty());
+    EXPECT_EQ(shared().WorkingChildCount, 2);
+    EXPECT_FALSE(g("Support", 3)->Visible());
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm9"));
+    EXPECT_TRUE(mdi->Picture1->Visible());
+    EXPECT_FALSE(mdi->Picture2->Visible());
+    EXPECT_TRUE(sheet->Frame2->Visible());
+    EXPECT_TRUE(sheet->Frame7->Visible());
+    EXPECT_EQ(shared().UCSOFriendMode, QStringLiteral("NoFriend"));
+    EXPECT_EQ(shared().OpenCancelled, 0);
+
+    // No return to a result the sheet did not come from, until the case window.
+    EXPECT_FALSE(mdi->ReturnCS->Enabled());
+    mdi->CalculateWSCommand->click();
+    EXPECT_FALSE(mdi->ReturnCS->Enabled());
+    mdi->ButtonPlus2->click();
+    EXPECT_TRUE(mdi->ReturnCS->Enabled());
+
+    // With the Friend-of-the-Court form the frames go.
+    shared().UCSOFriendMode = QStringLiteral("Friend");
+    u().fileNames.push_back(path);
+    caseWindow.OpenUCSO->click();
+    EXPECT_FALSE(sheet->Frame2->Visible());
+    EXPECT_FALSE(sheet->Frame7->Visible());
+}
+
+TEST_F(OpenFixture, AClickDuringTheWaitFindsTheReturnDisabled)
+{
+    SaveComputedCase();
+    // What a click in the wait while the sheet paints would find.
+    bool enabledDuringWait = true;
+    bool frameSet = false, waited = false;
+    shared().UCSOFriendMode = QStringLiteral("NoFriend");
+    u().duringWait = [&]() {
+        if (!mdi->isVisible() || waited) return;
+        waited = true;
+        enabledDuringWait = mdi->ReturnCS->Enabled();
+        frameSet = sheet->Frame2->Visible() && mdi->Picture1->Visible() && !mdi->Picture2->Visible();
+    };
+    u().fileNames.push_back(path);
+    forms().get<Form1>().OpenUCSO->click();
+    u().duringWait = nullptr;
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(enabledDuringWait);
+    EXPECT_TRUE(frameSet);
+}
+
+TEST_F(OpenFixture, OpenUSSOShowsTheSpousalSheetAsSaved)
+{
+    SaveComputedCase();
+    Form11& spousal = forms().get<Form11>();
+    spousal.SpouseSup->setText(QStringLiteral("$1,234"));
+    u().fileNames.push_back(path);
+    SaveCase();
+    spousal.SpouseSup->setText(QString());
+    shared().USSOFriendMode = QStringLiteral("NoFriend");
+
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.Show();
+    u().fileNames.push_back(path);
+    caseWindow.OpenUSSO->click();
+    EXPECT_FALSE(caseWindow.isVisible());
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(spousal.isVisible());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(spousal.Top(), 0);
+    EXPECT_EQ(spousal.SpouseSup->Text(), QStringLiteral("$1,234"));
+    EXPECT_TRUE(mdi->Picture2->Visible());
+    EXPECT_FALSE(mdi->Picture1->Visible());
+    EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm11"));
+    EXPECT_EQ(shared().USSOFriendMode, QStringLiteral("NoFriend"));
+    EXPECT_FALSE(mdi->ReturnALM->Enabled());
+    mdi->ButtonPlus3->click();
+    EXPECT_TRUE(mdi->ReturnALM->Enabled());
+}
+
+// A cancelled dialog and a refused file end both commands where they began:
+// the case window unchanged, or the sheet the command came from.
+TEST_F(OpenFixture, CancelAndRefusalStopTheCommands)
+{
+    const QString bad = dir.filePath(QStringLiteral("bad.ALM"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"not a case\",#TRUE#,12\r\n");
+    }
+    Form1& caseWindow = forms().get<Form1>();
+    Form11& spousal = forms().get<Form11>();
+    for (bool spousalCommand : {false, true})
+        for (const QString& answer : {QString(), bad}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(spousalCommand).arg(answer).toStdString());
+            u().messages.clear();
+            mdi->Hide();
+            sheet->Hide();
+            spousal.Hide();
+            caseWindow.Show();
+            caseWindow.ClaimantName->setText(QStringLiteral("Kept"));
+            shared().PreviewReturnForm = QStringLiteral("Frm1");
+            u().fileNames.push_back(answer);
+            (spousalCommand ? caseWindow.OpenUSSO : caseWindow.OpenUCSO)->click();
+            EXPECT_TRUE(caseWindow.isVisible());
+            EXPECT_FALSE(mdi->isVisible());
+            EXPECT_EQ(caseWindow.ClaimantName->Text(), QStringLiteral("Kept"));
+            EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm1"));
+            EXPECT_EQ(shared().OpenCancelled, 0);
+            EXPECT_TRUE(mdi->ReturnCS->Enabled());
+            EXPECT_TRUE(mdi->ReturnALM->Enabled());
+            // A refusal has said why; a cancel says nothing.
+            EXPECT_EQ(u().messages.size(), answer.isEmpty() ? 0u : 1u);
+
+            // From the sheets' own menus: their sheet again, the other hidden.
+            mdi->Show();
+            (spousalCommand ? static_cast<VbForm*>(sheet) : &spousal)->Show();
+            (spousalCommand ? static_cast<VbForm*>(&spousal) : sheet)->Show();
+            u().fileNames.push_back(answer);
+            if (spousalCommand)
+                spousal.Open->click();
+            else
+                sheet->OpenWorksheet->click();
+            EXPECT_FALSE(caseWindow.isVisible());
+            EXPECT_EQ(spousal.isVisible(), spousalCommand);
+            EXPECT_EQ(sheet->isVisible(), !spousalCommand);
+            EXPECT_EQ(shared().PreviewReturnForm, QStringLiteral("Frm1"));
+            EXPECT_TRUE(mdi->ReturnCS->Enabled());
+            EXPECT_TRUE(mdi->ReturnALM->Enabled());
+        }
+}
+
+} // namespace
