@@ -535,6 +535,15 @@ TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
                          : QStringLiteral("(Specify name of child and the date using the last day of the month, the "
                                           "obligation ends (mm/dd/yyyy)).")));
             for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+            if (services)
+                EXPECT_TRUE(Exact(runs,
+                    QStringLiteral("Additional medical expenses for the year they are incurred that are not paid within "
+                                   "28 days of a written payment request may be")));
+            // A wrapped line would start at the document's margin: only the
+            // heading and the marks placed nowhere start there.
+            int atMargin = 0;
+            for (const DocTextRun& r : runs) atMargin += r.x == 760;
+            EXPECT_EQ(atMargin, services ? 0 : 3);
         }
     }
 }
@@ -649,6 +658,9 @@ TEST_F(OrderPrint, StandingItemsInEachFormAndFace)
                                              "any change in this information. Failure to do so may result"
                                            : "date it is due and is not modifiable retroactively. Unpaid support is a "
                                              "lien by operation of law and the payer's property can be ";
+            int atMargin = 0;
+            for (const DocTextRun& r : runs) atMargin += r.x == 760;
+            EXPECT_EQ(atMargin, 0); // no line wrapped
             const DocTextRun* l = Exact(runs, QString::fromLatin1(longest));
             ASSERT_TRUE(l);
             EXPECT_DOUBLE_EQ(l->x, itemTextX);
