@@ -16,6 +16,7 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -107,7 +108,11 @@ public:
             // Without an installed printer the PDF printer is the default.
             const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
             printer_ = std::make_unique<QPrinter>(installed, QPrinter::HighResolution);
-            if (installed.isNull()) SelectPrinter(*printer_, PdfPrinterName());
+            if (installed.isNull()) {
+                SelectPrinter(*printer_, PdfPrinterName());
+                // A PDF has no paper of its own: the program's pages are US Letter.
+                printer_->setPageSize(QPageSize(QPageSize::Letter));
+            }
         }
         return *printer_;
     }

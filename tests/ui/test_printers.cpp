@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -37,6 +38,17 @@ TEST(Printers, ThePdfPrinterEndsEveryList)
     SelectPrinter(p, PdfPrinterName());
     EXPECT_EQ(p.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(SelectedPrinterName(p), PdfPrinterName());
+}
+
+TEST(Printers, WithoutAnInstalledPrinterThePdfPrinterTakesLetterPaper)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+    freshUi();
+    setUi(makeQtUi());
+    QPrinter& printer = ui().printer();
+    EXPECT_EQ(SelectedPrinterName(printer), PdfPrinterName());
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    freshUi();
 }
 
 TEST(Printers, PrinterSetupChoosesPrinterAndPaperWithoutPrinting)
