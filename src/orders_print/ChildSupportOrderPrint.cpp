@@ -6,6 +6,7 @@
 #include "orders/OrderLinks.h"
 #include "orders_print/DeviationAddendum.h"
 #include "orders_print/OrderRun.h"
+#include "orders_print/SpousalSupportOrderPrint.h"
 #include "reports/DirectPrinter.h"
 #include "reports/PreviewDocument.h"
 #include "reports/VbPreview.h"
@@ -120,4 +121,5 @@ void UseOrderPrinters()
 {
     orderLinks().printChildSupportOrder = [](VbPreview& doc) { PrintChildSupportOrder(doc); };
     orderLinks().printChildSupportOrderNoFriend = [](VbPreview& doc) { PrintChildSupportOrderNoFriend(doc); };
+    UseSpousalOrderPrinters();
 }

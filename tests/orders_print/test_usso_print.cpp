@@ -1,0 +1,376 @@
+// The spousal support order printed into the preview document from its
+// sheet, read back in both forms, and saved as PDF through the preview.
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "common/SharedValues.h"
+#include "orders/Form11.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
+#include "orders_print/ChildSupportOrderPrint.h"
+#include "orders_print/SpousalSupportOrderPrint.h"
+#include "reports/FormVS.h"
+#include "reports/PreviewDocument.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormCase {
+    bool services;
+    const char* formNumber;
+    const char* runningTitle;
+    double signatureY;
+    const char* continued;
+    double tableSteps; // line units in the payments table besides its five lines
+};
+
+constexpr FormCase kForms[] = {
+    { true, "Form FOC 10b, Rev. 7/22", "Uniform Spousal Support Order   (7/22)", 10224, " 11. Other: (CONTINUED)",
+        2.75 },
+    { false, "Form FOC 10c, Rev. 7/22", "Uniform Spousal Support Order, No Friend of Court Services   (7/22)", 9936,
+        " 8. Other: (CONTINUED)", 3 },
+};
+
+struct UssoPrint : ::testing::Test {
+    Form11* sheet = nullptr;
+    ScriptedUi* ui_ = nullptr;
+
+    void SetUp() override
+    {
+        ui_ = &freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUSSOFormSettings();
+        shared().USSOFriendMode = QStringLiteral("Friend");
+        sheet = &forms().get<Form11>();
+    }
+    void TearDown() override { orderLinks() = OrderLinks{}; }
+
+    void setText(const char* name, const QString& text)
+    {
+        auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(text);
+    }
+    void setCheck(const char* name, int value)
+    {
+        auto* box = sheet->ctl<VbCheckBox>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setValue(value);
+    }
+    void setOther(int lines)
+    {
+        QStringList text;
+        for (int k = 1; k <= lines; ++k) text << QStringLiteral("other line %1").arg(k);
+        auto* area = sheet->ctl<VbTextArea>(QStringLiteral("OtherText"));
+        ASSERT_NE(area, nullptr);
+        area->setText(text.join(u'\n'));
+    }
+
+    PreviewDocument print(bool services)
+    {
+        PreviewDocument doc;
+        doc.DocPreviewMode(true);
+        doc.DocTextMode(0);
+        doc.DocBegin();
+        if (services) PrintSpousalSupportOrder(doc);
+        else PrintSpousalSupportOrderNoFriend(doc);
+        doc.DocEnd();
+        return doc;
+    }
+};
+
+std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
+    return out;
+}
+std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocTextRun& r : Runs(doc, page)) {
+        if (!out.empty() && out.back().line == r.line) out.back().text += r.text;
+        else out.push_back(r);
+    }
+    return out;
+}
+std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
+{
+    std::vector<DocShape> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
+    return out;
+}
+const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text.contains(text)) return &r;
+    return nullptr;
+}
+const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+double Height(const QString& text, double points)
+{
+    PreviewDocument d;
+    d.DocFontName(shared().OrderFormFont.Name);
+    d.DocFontSize(points);
+    return d.DocTextHeight(text);
+}
+QString Underlined(const std::vector<DocTextRun>& runs, const QString& after)
+{
+    bool seen = false;
+    for (const DocTextRun& r : runs) {
+        if (r.text == after) seen = true;
+        else if (seen && r.font.underline) return r.text;
+    }
+    return QStringLiteral("<none>");
+}
+
+TEST_F(UssoPrint, FooterHeaderAndSignatureBlockInBothForms)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setText("CaseNo", QStringLiteral("26-1234-DM"));
+        const PreviewDocument doc = print(form.services);
+        ASSERT_EQ(doc.pageCount(), 2);
+
+        const auto one = Lines(doc, 1);
+        const DocTextRun* number = Find(one, QString::fromLatin1(form.formNumber));
+        ASSERT_TRUE(number);
+        EXPECT_GT(number->y, 13680);
+        EXPECT_DOUBLE_EQ(number->x, 770);
+        EXPECT_EQ(number->font.size, 8);
+        const DocTextRun* page1 = Find(one, QStringLiteral("Page 1 of 2"));
+        ASSERT_TRUE(page1);
+        EXPECT_EQ(page1->text, QStringLiteral("Page 1 of 2Defendant"));
+        const DocTextRun* court = Exact(Runs(doc, 1), QStringLiteral("Friend of the court"));
+        ASSERT_TRUE(court);
+        EXPECT_DOUBLE_EQ(court->x, 5760);
+        // The footer's rules: at 13680, then a quarter line unit lower.
+        const auto shapes = Shapes(doc, 1);
+        ASSERT_GE(shapes.size(), 2u);
+        EXPECT_DOUBLE_EQ(shapes[shapes.size() - 2].y1, 13680);
+        EXPECT_DOUBLE_EQ(shapes.back().y1, 13680 + Height(QStringLiteral("N"), 10) / 4);
+
+        const auto runs2 = Runs(doc, 2);
+        const DocTextRun* title = Exact(runs2, QString::fromLatin1(form.runningTitle));
+        ASSERT_TRUE(title);
+        EXPECT_DOUBLE_EQ(title->y, 1440);
+        EXPECT_TRUE(title->font.bold);
+        const DocTextRun* caseLabel = Exact(runs2, QStringLiteral("Case No. "));
+        ASSERT_TRUE(caseLabel);
+        EXPECT_DOUBLE_EQ(caseLabel->x, 7920);
+        const DocTextRun* caseNo = Exact(runs2, QStringLiteral("26-1234-DM"));
+        ASSERT_TRUE(caseNo);
+        EXPECT_TRUE(caseNo->font.bold);
+        const DocTextRun* page2 = Exact(runs2, QStringLiteral("Page 2 of 2"));
+        ASSERT_TRUE(page2);
+        EXPECT_FALSE(page2->font.bold);
+
+        // Three empty 9-point lines under the fixed y, then the first labels.
+        const DocTextRun* plaintiff = Exact(runs2, QStringLiteral("Plaintiff (if consent/stipulation) "));
+        ASSERT_TRUE(plaintiff);
+        EXPECT_NEAR(plaintiff->y, form.signatureY + 3 * plaintiff->height, 0.01);
+        const DocTextRun* date = Exact(runs2, QStringLiteral("Date"));
+        ASSERT_TRUE(date);
+        EXPECT_DOUBLE_EQ(date->x, 11120);
+        const DocTextRun* certificate = Exact(runs2, QStringLiteral(" CERTIFICATE OF MAILING "));
+        ASSERT_TRUE(certificate);
+        EXPECT_TRUE(certificate->font.bold);
+        EXPECT_TRUE(Find(Lines(doc, 2), form.services ? QStringLiteral("11. Other: (Attach separate sheets as needed.) ")
+                                                      : QStringLiteral("8. Other: (Attach separate sheets as needed.) ")));
+    }
+}
+
+TEST_F(UssoPrint, KindMarksAmountsFillInsAndGreyedBoxes)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        {
+            const auto lines = Lines(print(form.services), 1);
+            for (const DocTextRun& l : lines) EXPECT_FALSE(l.text.contains(QStringLiteral("[X]"))) << l.text.toStdString();
+            EXPECT_TRUE(Find(lines, QStringLiteral("[ ] MODIFIED  ")));
+            // An empty box still leaves its fill-in blanks.
+            const auto runs = Runs(print(form.services), 1);
+            EXPECT_EQ(Underlined(runs, QStringLiteral("Date: ")), QString(25, QLatin1Char(' ')));
+            EXPECT_EQ(Underlined(runs, QStringLiteral("[ ] ")), QString(25, QLatin1Char(' ')));
+        }
+        sheet->ctl<VbOptionButton>(QStringLiteral("Temp"))->setValue(true);
+        setCheck("hearing", 2);
+        setCheck("stipulation", 1);
+        setText("SpouseSup", QStringLiteral("2500"));
+        setText("Amount1", QStringLiteral("1500"));
+        setText("Untildate", QStringLiteral("12/31/2030"));
+        const PreviewDocument doc = print(form.services);
+        const auto runs = Runs(doc, 1);
+        const auto lines = Lines(doc, 1);
+        EXPECT_TRUE(Find(lines, QStringLiteral("[X] TEMPORARY  ")));
+        EXPECT_TRUE(Find(lines, QStringLiteral("[ ] MODIFIED  ")));
+        const DocTextRun* entry = Find(lines, QStringLiteral("This order is entered     "));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->text, QStringLiteral("This order is entered     [ ] after hearing.     "
+                                              "[X] on stipulation/consent of the parties.     "));
+        EXPECT_TRUE(entry->font.bold);
+        const DocTextRun* amount = Exact(runs, QStringLiteral("$2,500"));
+        ASSERT_TRUE(amount);
+        EXPECT_DOUBLE_EQ(amount->x, 6824);
+        const DocTextRun* payment = Exact(runs, QStringLiteral("$1,500"));
+        ASSERT_TRUE(payment);
+        EXPECT_DOUBLE_EQ(payment->x, 3750);
+        EXPECT_EQ(Underlined(runs, QStringLiteral("Date: ")), QStringLiteral("12/31/2030"));
+    }
+}
+
+TEST_F(UssoPrint, UntilPaidThroughItsPattern)
+{
+    struct Paid {
+        const char* text;
+        QString printed;
+    };
+    for (const Paid& paid : { Paid { "25000", QStringLiteral("$25,000") }, Paid { "0", QStringLiteral("$") },
+             Paid { "", QStringLiteral(" $") + QString(25, QLatin1Char(' ')) } }) {
+        SCOPED_TRACE(paid.text);
+        SetUp();
+        setText("Untilpaid", QString::fromLatin1(paid.text));
+        setCheck("Untilpaidcheck", 1);
+        const auto runs = Runs(print(true), 1);
+        const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));
+        ASSERT_TRUE(isPaid);
+        const auto at = static_cast<size_t>(isPaid - runs.data());
+        ASSERT_GE(at, 2u);
+        EXPECT_EQ(runs[at - 1].text, paid.printed);
+        EXPECT_TRUE(runs[at - 1].font.underline);
+        EXPECT_EQ(runs[at - 2].text, QStringLiteral("[X] "));
+        EXPECT_DOUBLE_EQ(runs[at - 2].x, 3600);
+    }
+}
+
+TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        const PreviewDocument doc = print(form.services);
+        const auto shapes = Shapes(doc, 1);
+        const DocShape* table = nullptr;
+        for (const DocShape& s : shapes)
+            if (s.kind == DocShape::Box && s.x1 == 720 && s.x2 == 11520) table = &s;
+        ASSERT_TRUE(table);
+        const DocTextRun* type = Exact(Runs(doc, 1), QStringLiteral("Type "));
+        ASSERT_TRUE(type);
+        EXPECT_DOUBLE_EQ(type->x, 870);
+        const double rowUnit = Height(QStringLiteral("N"), 10);
+        EXPECT_NEAR(std::abs(table->y2 - table->y1), 5 * type->height + form.tableSteps * rowUnit, 0.01);
+        int rules = 0;
+        for (const DocShape& s : shapes)
+            if (s.kind == DocShape::Line && s.x1 == 720 && s.x2 == 11520 && s.y1 > table->y1 && s.y1 < table->y2)
+                ++rules;
+        EXPECT_EQ(rules, 4);
+    }
+}
+
+TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        // Where the text starts: half a line unit under the Other heading.
+        const PreviewDocument probe = print(form.services);
+        const DocTextRun* heading = Find(Runs(probe, 2), QStringLiteral("Other: (Attach"));
+        ASSERT_TRUE(heading);
+        const double top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
+        const int room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
+        ASSERT_GT(room, 2);
+
+        for (const int lines : { room, room + 1, room + 2 }) {
+            SCOPED_TRACE(lines);
+            setOther(lines);
+            const PreviewDocument doc = print(form.services);
+            ASSERT_EQ(doc.pageCount(), lines == room + 2 ? 3 : 2);
+            const auto two = Runs(doc, 2);
+            const DocTextRun* first = Exact(two, QStringLiteral("other line 1"));
+            ASSERT_TRUE(first);
+            EXPECT_DOUBLE_EQ(first->x, 1120);
+            EXPECT_NEAR(first->y, top, 0.01);
+            const DocTextRun* last = Exact(two, QStringLiteral("other line %1").arg(room + 1));
+            if (lines == room) EXPECT_FALSE(last);
+            else {
+                ASSERT_TRUE(last);
+                EXPECT_LE(last->y, form.signatureY);
+            }
+            EXPECT_TRUE(Find(Lines(doc, 1), QStringLiteral("Page 1 of 2")));
+            EXPECT_TRUE(Exact(two, QStringLiteral("Page 2 of 2")));
+            if (lines == room + 2) {
+                const auto three = Runs(doc, 3);
+                ASSERT_GE(three.size(), 2u);
+                EXPECT_EQ(three[0].text, QString::fromLatin1(form.continued));
+                EXPECT_DOUBLE_EQ(three[0].y, 1440);
+                EXPECT_DOUBLE_EQ(three[0].x, 720);
+                EXPECT_EQ(three[1].text, QStringLiteral("other line %1").arg(room + 2));
+                EXPECT_NEAR(three[1].y, 1440 + 2 * three[0].height, 0.01);
+                EXPECT_FALSE(Find(three, QStringLiteral("Page")));
+            }
+        }
+    }
+}
+
+TEST_F(UssoPrint, PreviewCommandPrintsTheChosenFormAndSavesItAsPdf)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        UseOrderPrinters();
+        shared().USSOFriendMode = form.services ? QStringLiteral("Friend") : QStringLiteral("NoFriend");
+        setText("CaseNo", QStringLiteral("26-1234-DM"));
+        setText("SpouseSup", QStringLiteral("2500"));
+        setText("USSOPayer", QStringLiteral("John Q. Public"));
+        setText("USSOPayee", QStringLiteral("Jane Q. Public"));
+        setOther(80);
+        forms().get<MDIForm1>();
+        sheet->PreviewCommand();
+        auto* vs = dynamic_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        ASSERT_TRUE(vs);
+        ASSERT_EQ(vs->VS->pageCount(), 3);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("usso.pdf"));
+        ui_->fileNames.push_back(path);
+        vs->SaveAsPDFile->click();
+        ASSERT_EQ(PdfPageCount(path), 3);
+        const QString text = PdfLayoutText(path);
+        for (const char* expected : { "STATE OF MICHIGAN", "UNIFORM SPOUSAL SUPPORT ORDER", "$2,500", "Approved, SCAO",
+                 form.formNumber, "Page 2 of 2", "CERTIFICATE OF MAILING", form.continued + 1, "other line 80" })
+            EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+        const auto pages = PdfWords(path);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const auto& words = pages[p].words;
+            for (size_t i = 0; i < words.size(); ++i) {
+                const PdfWord& a = words[i];
+                EXPECT_GE(a.xMin, 0);
+                EXPECT_LE(a.xMax, pages[p].width);
+                EXPECT_LE(a.yMax, pages[p].height);
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    const PdfWord& b = words[j];
+                    const bool overlap = a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5
+                        && b.yMin < a.yMax - 0.5;
+                    EXPECT_FALSE(overlap) << "page " << p + 1 << ": " << a.text.toStdString() << " / "
+                                          << b.text.toStdString();
+                }
+            }
+        }
+        vs->hide();
+    }
+}
+
+} // namespace
