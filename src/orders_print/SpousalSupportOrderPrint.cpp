@@ -643,23 +643,17 @@ void Certificate(Run& r)
     w.line(QStringLiteral("Signature "));
 }
 
-// The Other box's lines as it wraps them on screen; any index outside them
-// is an empty line, and a screen line is cut to 170 characters.
-QString OtherLine(const QStringList& lines, int index)
-{
-    if (index < 0 || index >= lines.size()) return {};
-    return lines.at(index).left(170);
-}
-
 void OtherText(Run& r)
 {
     CourtFormWriter& w = r.w;
     PreviewDocument& doc = r.doc();
-    QStringList lines;
-    if (r.w.sheet)
-        if (const auto* box = dynamic_cast<const VbTextArea*>(r.w.sheet->control(QStringLiteral("OtherText"))))
-            lines = TextAreaLines(*box);
-    const int count = static_cast<int>(lines.size());
+    const VbTextArea* box = r.w.sheet
+        ? dynamic_cast<const VbTextArea*>(r.w.sheet->control(QStringLiteral("OtherText")))
+        : nullptr;
+    // A sheet without the box prints its one empty line, as an empty box does.
+    TextBoxLineCount = box ? GetTextBoxLineCount(*box) : 1;
+    TextBoxLineIndex = 0;
+    const int count = TextBoxLineCount;
 
     w.size(9);
     auto roomFor = [&](double bottom) {
@@ -673,8 +667,10 @@ void OtherText(Run& r)
     int first = 0;
     int room = roomFor(r.form.signatureY);
     auto writeLine = [&](int index) {
+        TextBoxLineIndex = index;
+        TextBoxLineText = box ? GetTextBoxLine(TextBoxLineIndex, *box) : QString();
         w.at(L + 400);
-        w.line(OtherLine(lines, index));
+        w.line(TextBoxLineText);
     };
     for (;;) {
         if (count - first <= room) {
