@@ -32,6 +32,8 @@ void PrintHealthCareCoverage(OrderRun& run);
 // Page 3.
 void PrintStandingItems(OrderRun& run);
 // The last regular page and after.
+// The eight rows of the grid for the sixth column alone, one under the other.
+void PrintSixChildrenRows(OrderRun& run);
 void PrintItemOtherArea(OrderRun& run);
 void PrintPriorOrdersAndSignatures(OrderRun& run);
 void PrintSixChildrenGrid(OrderRun& run);

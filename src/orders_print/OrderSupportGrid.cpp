@@ -57,6 +57,11 @@ void PrintGridRow(OrderRun& run, const char* label, const char* family, bool bol
     }
 }
 
+void PrintSixChildrenRows(OrderRun& run)
+{
+    for (const GridRow& r : kRows) PrintGridRow(run, r.label, r.family, r.boldLabel, 6, 1);
+}
+
 void PrintSupportObligationGrid(OrderRun& run)
 {
     CourtFormWriter& w = run.w;
