@@ -41,4 +41,25 @@ BENCHMARK(BM_PrintChildSupportOrder)->Unit(benchmark::kMillisecond);
 void BM_PrintChildSupportOrderNoFriend(benchmark::State& state) { PrintOnce(state, PrintChildSupportOrderNoFriend); }
 BENCHMARK(BM_PrintChildSupportOrderNoFriend)->Unit(benchmark::kMillisecond);
 
+// The preview's two passes of the order with services, six children and an
+// item Other long enough for two continuation pages.
+void BM_PreviewChildSupportOrderTwoContinuationPages(benchmark::State& state)
+{
+    FillSheet();
+    QStringList lines;
+    for (int i = 0; i < 150; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
+    forms().get<Form9>().OtherText->setText(lines.join(u'\n'));
+    for (auto _ : state) {
+        shared().UCSOExtraPages = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            PreviewDocument doc;
+            doc.DocBegin();
+            PrintChildSupportOrder(doc);
+            doc.DocEnd();
+            state.counters["pages"] = doc.pageCount();
+        }
+    }
+}
+BENCHMARK(BM_PreviewChildSupportOrderTwoContinuationPages)->Unit(benchmark::kMillisecond);
+
 } // namespace
