@@ -42,11 +42,11 @@ Form14::Form14() : VbForm(QStringLiteral("Form14"))
     setBackColor(VbColor(0x404040));
 
     auto frame = [this](const char* name, TwipsRect r, VbControl* in) {
-        CtlSpec spec;
-        spec.name = QString::fromLatin1(name);
-        spec.rect = r;
-        spec.container = in;
-        return add<VbFrame>(spec, QString());
+        CtlSpec def;
+        def.name = QString::fromLatin1(name);
+        def.rect = r;
+        def.container = in;
+        return add<VbFrame>(def, QString());
     };
     Frame1 = frame("Frame1", {60, 60, 9675, 7005}, nullptr);
 
@@ -84,20 +84,20 @@ Form14::Form14() : VbForm(QStringLiteral("Form14"))
 
     Frame2 = frame("Frame2", {90, 2775, 9495, 1530}, Frame1);
     auto check = [this](const char* name, TwipsRect r, const char* caption, VbControl* in) {
-        CtlSpec spec;
-        spec.name = QString::fromLatin1(name);
-        spec.rect = r;
-        spec.container = in;
-        auto* c = add<VbCheckBox>(spec, QString::fromLatin1(caption));
+        CtlSpec def;
+        def.name = QString::fromLatin1(name);
+        def.rect = r;
+        def.container = in;
+        auto* c = add<VbCheckBox>(def, QString::fromLatin1(caption));
         c->setValue(1);
         return c;
     };
     auto option = [this](const char* name, TwipsRect r, const char* caption, VbControl* in) {
-        CtlSpec spec;
-        spec.name = QString::fromLatin1(name);
-        spec.rect = r;
-        spec.container = in;
-        return add<VbOptionButton>(spec, QString::fromLatin1(caption));
+        CtlSpec def;
+        def.name = QString::fromLatin1(name);
+        def.rect = r;
+        def.container = in;
+        return add<VbOptionButton>(def, QString::fromLatin1(caption));
     };
     PrintNameCheck = check("PrintNameCheck", {90, 180, 5895, 255},
         "Show This Name On Printed Child Support And Alimony Reports ", Frame2);

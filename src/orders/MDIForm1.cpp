@@ -62,11 +62,11 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
     VbPictureBox* bar = Picture1;
     auto button = [this, &bar](const char* name, float left, float top, float width, const char* caption,
                       uint32_t back) {
-        CtlSpec spec;
-        spec.name = QString::fromLatin1(name);
-        spec.rect = {left, top, width, 465};
-        spec.container = bar;
-        auto* b = add<VbButton>(spec, QString::fromLatin1(caption));
+        CtlSpec def;
+        def.name = QString::fromLatin1(name);
+        def.rect = {left, top, width, 465};
+        def.container = bar;
+        auto* b = add<VbButton>(def, QString::fromLatin1(caption));
         b->setBackColor(VbColor(back));
         return b;
     };

@@ -47,17 +47,17 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
     const VbColor paper(sheetBackColor);
     for (const SheetRow& r : table.rows()) {
         VbControl* container = r.parent.isEmpty() ? nullptr : sheet.control(r.parent);
-        CtlSpec spec;
-        spec.name = r.name;
-        spec.index = r.index;
-        spec.rect = {table.relativeX(r), table.relativeY(r), r.w, r.h};
-        spec.fontSize = r.font;
-        spec.bold = r.has(SheetFlag::Bold);
-        spec.container = container;
+        CtlSpec def;
+        def.name = r.name;
+        def.index = r.index;
+        def.rect = {table.relativeX(r), table.relativeY(r), r.w, r.h};
+        def.fontSize = r.font;
+        def.bold = r.has(SheetFlag::Bold);
+        def.container = container;
         VbControl* made = nullptr;
         switch (r.kind) {
         case SheetCtl::Label: {
-            auto* l = sheet.add<VbLabel>(spec, r.text);
+            auto* l = sheet.add<VbLabel>(def, r.text);
             if (r.has(SheetFlag::Centred)) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             if (r.has(SheetFlag::Right)) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
             if (r.has(SheetFlag::NoWrap)) l->setWordWrap(false);
@@ -69,7 +69,7 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             break;
         }
         case SheetCtl::Text: {
-            auto* t = sheet.add<VbTextBox>(spec, r.text);
+            auto* t = sheet.add<VbTextBox>(def, r.text);
             if (r.has(SheetFlag::Shaded)) t->setBackColor(VbColor(kShadedBoxColor));
             if (r.has(SheetFlag::Locked)) t->setLocked(true);
             if (r.has(SheetFlag::Max125)) t->edit()->setMaxLength(125);
@@ -77,7 +77,7 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             break;
         }
         case SheetCtl::Area: {
-            auto* a = sheet.add<VbTextArea>(spec, r.text);
+            auto* a = sheet.add<VbTextArea>(def, r.text);
             a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             a->edit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -86,29 +86,29 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             break;
         }
         case SheetCtl::Check: {
-            auto* c = sheet.add<VbCheckBox>(spec, r.text);
+            auto* c = sheet.add<VbCheckBox>(def, r.text);
             c->setBackColor(paper);
             made = c;
             break;
         }
         case SheetCtl::Option: {
-            auto* o = sheet.add<VbOptionButton>(spec, r.text);
+            auto* o = sheet.add<VbOptionButton>(def, r.text);
             o->setBackColor(paper);
             made = o;
             break;
         }
         case SheetCtl::Frame: {
-            auto* f = sheet.add<VbFrame>(spec, r.text, !r.has(SheetFlag::Borderless));
+            auto* f = sheet.add<VbFrame>(def, r.text, !r.has(SheetFlag::Borderless));
             f->setBackColor(paper);
             made = f;
             break;
         }
         case SheetCtl::Picture:
-            made = sheet.add<VbPictureBox>(spec, false);
+            made = sheet.add<VbPictureBox>(def, false);
             break;
         case SheetCtl::Shape: {
             const VbColor border = r.has(SheetFlag::FaceBorder) ? VbColor(Colors::ButtonFace) : VbColor(0);
-            auto* s = sheet.add<VbShape>(spec, VbShape::Rectangle, border, std::nullopt);
+            auto* s = sheet.add<VbShape>(def, VbShape::Rectangle, border, std::nullopt);
             s->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
             made = s;
             break;
