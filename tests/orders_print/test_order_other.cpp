@@ -1,5 +1,6 @@
 // Item Other of the child support order, its six-children grid, continuation
 // pages and the closing block, in both forms.
+#include "DocRuns.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
@@ -77,32 +78,6 @@ struct ItemOther : ::testing::Test {
     }
 };
 
-std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocItem& item : doc.page(page).items)
-        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
-    return out;
-}
-std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocTextRun& r : Runs(doc, page)) {
-        if (!out.empty() && out.back().line == r.line) {
-            out.back().text += r.text;
-            out.back().width = r.x + r.width - out.back().x;
-        } else {
-            out.push_back(r);
-        }
-    }
-    return out;
-}
-const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text.contains(text)) return &r;
-    return nullptr;
-}
 const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
 {
     for (const DocTextRun& r : runs)

@@ -1,5 +1,6 @@
 // The child support order printed into the preview document: read back as
 // runs, lines and boxes, in both forms, and saved as PDF through the preview.
+#include "DocRuns.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
@@ -78,27 +79,6 @@ struct OrderPrint : ::testing::Test {
     }
 };
 
-std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocItem& item : doc.page(page).items)
-        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
-    return out;
-}
-// The runs of each written line joined, with the first run's place and font.
-std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocTextRun& r : Runs(doc, page)) {
-        if (!out.empty() && out.back().line == r.line) {
-            out.back().text += r.text;
-            out.back().width = r.x + r.width - out.back().x;
-        } else {
-            out.push_back(r);
-        }
-    }
-    return out;
-}
 // Consecutive underlined runs of a line joined.
 std::vector<QString> Underlined(const PreviewDocument& doc, int page)
 {
@@ -125,12 +105,6 @@ std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
     return out;
 }
 // The first run holding the text.
-const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text.contains(text)) return &r;
-    return nullptr;
-}
 int Count(const std::vector<DocTextRun>& runs, const QString& text)
 {
     int n = 0;

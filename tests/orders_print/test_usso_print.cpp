@@ -1,5 +1,6 @@
 // The spousal support order printed into the preview document from its
 // sheet, read back in both forms, and saved as PDF through the preview.
+#include "DocRuns.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
@@ -83,34 +84,12 @@ struct UssoPrint : ::testing::Test {
     }
 };
 
-std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocItem& item : doc.page(page).items)
-        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
-    return out;
-}
-std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
-{
-    std::vector<DocTextRun> out;
-    for (const DocTextRun& r : Runs(doc, page)) {
-        if (!out.empty() && out.back().line == r.line) out.back().text += r.text;
-        else out.push_back(r);
-    }
-    return out;
-}
 std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
 {
     std::vector<DocShape> out;
     for (const DocItem& item : doc.page(page).items)
         if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
     return out;
-}
-const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text.contains(text)) return &r;
-    return nullptr;
 }
 const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
 {

@@ -1,0 +1,39 @@
+// Reading a preview document back by its text runs, for the order printers' tests.
+#pragma once
+
+#include "reports/PreviewDocument.h"
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+inline std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* r = std::get_if<DocTextRun>(&item)) out.push_back(*r);
+    return out;
+}
+
+// The runs of each written line joined, with the first run's place and font.
+inline std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
+{
+    std::vector<DocTextRun> out;
+    for (const DocTextRun& r : Runs(doc, page)) {
+        if (!out.empty() && out.back().line == r.line) {
+            out.back().text += r.text;
+            out.back().width = r.x + r.width - out.back().x;
+        } else {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// The first run holding the text.
+inline const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text.contains(text)) return &r;
+    return nullptr;
+}
