@@ -16,18 +16,10 @@
 FormBonusAlm::FormBonusAlm()
     : VbForm(QStringLiteral("FormBonusAlm"))
 {
-    // The frames fill the designed height: the title and menu bars come on top.
-    clientDesign = true;
-    setDesign(0, 0, 4395, 3645);
-    centred = true;
-    setCaption(QStringLiteral("Bonus Calculator"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setBackColor(VbColor(0x404040u));
+    SetUpBonusWindow(*this, 4395, 3645);
 
     auto frame = [this](const char* name, TwipsRect r, const char* caption) {
-        auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, QString::fromLatin1(caption));
-        f->setForeColor(Colors::ActiveCaption);
-        return f;
+        return AddBonusFrame(*this, name, r, caption);
     };
     Frame1 = frame("Frame1", { 60, 60, 4275, 1305 }, "Average Bonus");
     Label2 = add<VbLabel>(CtlSpec { QStringLiteral("Label2"), -1, { 150, 240, 2085, 465 }, 8.25f, true, Frame1 },

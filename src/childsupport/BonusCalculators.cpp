@@ -184,21 +184,30 @@ void ShowBonusAbout()
     about.Show(true);
 }
 
+void SetUpBonusWindow(VbForm& form, int width, int height)
+{
+    form.clientDesign = true;
+    form.setDesign(0, 0, width, height);
+    form.centred = true;
+    form.setCaption(QStringLiteral("Bonus Calculator"));
+    form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    form.setBackColor(VbColor(0x404040u));
+}
+
+VbFrame* AddBonusFrame(VbForm& form, const char* name, TwipsRect r, const char* caption)
+{
+    auto* f = form.add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, QString::fromLatin1(caption));
+    f->setForeColor(Colors::ActiveCaption);
+    return f;
+}
+
 FormBonusCS::FormBonusCS()
     : VbForm(QStringLiteral("FormBonusCS"))
 {
-    // The frames fill the designed height: the title and menu bars come on top.
-    clientDesign = true;
-    setDesign(0, 0, 4410, 3450);
-    centred = true;
-    setCaption(QStringLiteral("Bonus Calculator"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setBackColor(VbColor(0x404040u));
+    SetUpBonusWindow(*this, 4410, 3450);
 
     auto frame = [this](const char* name, TwipsRect r, const char* caption) {
-        auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true }, QString::fromLatin1(caption));
-        f->setForeColor(Colors::ActiveCaption);
-        return f;
+        return AddBonusFrame(*this, name, r, caption);
     };
     Frame1 = frame("Frame1", { 90, 60, 4245, 1305 }, "Average Bonus");
     Label2 = add<VbLabel>(CtlSpec { QStringLiteral("Label2"), -1, { 150, 240, 2085, 465 }, 8.25f, true, Frame1 },

@@ -38,6 +38,12 @@ public:
 };
 void ShowBonusAbout();
 
+// The bonus calculators' window, child support's and alimony's alike: dark,
+// fixed, centred and designed by its inside, so the title and menu bars come on top.
+void SetUpBonusWindow(VbForm& form, int width, int height);
+// A frame of a bonus calculator, its caption in the caption colour.
+VbFrame* AddBonusFrame(VbForm& form, const char* name, TwipsRect r, const char* caption);
+
 class FormBonusCS : public VbForm {
     Q_OBJECT
 public:
