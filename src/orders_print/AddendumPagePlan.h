@@ -63,6 +63,23 @@ struct ReasonPlan {
     int pagesStarted = 0;     // added to AddendumExtraPages
 };
 
+// What the break rules drive: the printer draws, the plan below records. Each
+// call gets the y where its output begins and answers the y below it.
+class ReasonWriter {
+public:
+    virtual ~ReasonWriter() = default;
+    // A new page and its running header; answers the continuation top.
+    virtual double startPage(int pageNumber) = 0;
+    virtual double itemHeading(const ReasonPass& pass, double y) = 0;
+    virtual double continuedHeading(const ReasonPass& pass, double y) = 0;
+    virtual double line(int box, int index, double y) = 0;
+};
+
+// Items 3 to 5 through `out`; the heading heights of `in` are not used.
+// Returns the plan's page number and pages started; its steps stay empty.
+ReasonPlan WriteReasons(const ReasonPlanInput& in, ReasonWriter& out);
+
+// The same rules with the fixed heights of `in`, every step recorded.
 ReasonPlan PlanReasons(const ReasonPlanInput& in);
 
 // Compact form for checking a plan: "P3" new page 3, "H4" item 4's heading,

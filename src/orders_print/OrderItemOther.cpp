@@ -31,7 +31,7 @@ void SixChildrenGrid(OrderRun& run)
     w.bold(true);
     w.line(QStringLiteral("6 Children"));
     w.bold(false);
-    PrintSixChildrenRows(run);
+    PrintSixChildrenRows(w, 0);
     w.line();
     run.otherTextTop = w.doc.DocY();
 }

@@ -24,16 +24,21 @@ void PrintOrderEntry(OrderRun& run);
 // Page 2.
 void PrintSupportObligationGrid(OrderRun& run);
 // One row of amounts: the label at the grid's label x, then the boxes
-// family<firstColumn> onwards (item 0), right-aligned in the grid's columns;
-// the last column ends the line even when its box is empty.
-void PrintGridRow(OrderRun& run, const char* label, const char* family, bool boldLabel, int firstColumn, int columns);
+// family<firstColumn> onwards (item `index`: 0 the order's grid, 1 the
+// addendum's), right-aligned in the grid's columns; the last column ends the
+// line even when its box is empty.
+void PrintGridRow(CourtFormWriter& w, int index, const char* label, const char* family, bool boldLabel,
+    int firstColumn, int columns);
+// The grid's inside, from the column heads to the reduced-support mark; with
+// six children the base-support line carries `sixChildrenNote` at `noteX`.
+void PrintGridBody(CourtFormWriter& w, int index, const QString& sixChildrenNote, double noteX);
 void PrintItems2dTo2h(OrderRun& run);
 void PrintHealthCareCoverage(OrderRun& run);
 // Page 3.
 void PrintStandingItems(OrderRun& run);
 // The last regular page and after.
 // The eight rows of the grid for the sixth column alone, one under the other.
-void PrintSixChildrenRows(OrderRun& run);
+void PrintSixChildrenRows(CourtFormWriter& w, int index);
 void PrintItemOtherArea(OrderRun& run);
 void PrintPriorOrdersAndSignatures(OrderRun& run);
 void PrintSixChildrenGrid(OrderRun& run);

@@ -41,25 +41,60 @@ constexpr double kLabelX = OrderRun::LeftMargin + 50;
 } // namespace
 
 // An amount ends half an inch right of where its column's head starts.
-void PrintGridRow(OrderRun& run, const char* label, const char* family, bool boldLabel, int firstColumn, int columns)
+void PrintGridRow(CourtFormWriter& w, int index, const char* label, const char* family, bool boldLabel,
+    int firstColumn, int columns)
 {
-    CourtFormWriter& w = run.w;
     w.at(kLabelX);
     w.bold(boldLabel);
     w.text(QString::fromLatin1(label));
     w.bold(false);
     for (int c = 0; c < columns; ++c) {
         const QByteArray name = QByteArray(family) + QByteArray::number(firstColumn + c);
-        const QString amount = FormatAmountText(w.boxText(name.constData(), 0), QStringLiteral("$###,##0"));
+        const QString amount = FormatAmountText(w.boxText(name.constData(), index), QStringLiteral("$###,##0"));
         w.at(kColumns[c].headX + 720 - w.doc.DocTextWidth(amount));
         if (c == columns - 1) w.line(amount);
         else w.text(amount);
     }
 }
 
-void PrintSixChildrenRows(OrderRun& run)
+void PrintSixChildrenRows(CourtFormWriter& w, int index)
 {
-    for (const GridRow& r : kRows) PrintGridRow(run, r.label, r.family, r.boldLabel, 6, 1);
+    for (const GridRow& r : kRows) PrintGridRow(w, index, r.label, r.family, r.boldLabel, 6, 1);
+}
+
+void PrintGridBody(CourtFormWriter& w, int index, const QString& sixChildrenNote, double noteX)
+{
+    PreviewDocument& doc = w.doc;
+    w.at(kLabelX);
+    w.text(QStringLiteral("Children supported:"));
+    for (int c = 0; c < 5; ++c) {
+        w.at(kColumns[c].headX);
+        if (c == 4) w.line(QString::fromLatin1(kColumns[c].head));
+        else w.text(QString::fromLatin1(kColumns[c].head));
+    }
+    w.at(kLabelX);
+    const QString base =
+        QStringLiteral("Base support: (includes support plus or minus premium adjustment for health-care insurance) ");
+    if (shared().MinorChildren < 6) {
+        w.line(base);
+    } else {
+        w.text(base);
+        w.at(noteX);
+        w.line(sixChildrenNote);
+    }
+    w.at(kLabelX);
+    const double rowsTop = doc.DocY();
+    for (int r = 0; r < 8; ++r) {
+        PrintGridRow(w, index, kRows[r].label, kRows[r].family, kRows[r].boldLabel, 1, 5);
+        if (r == 2 || r == 6) w.downX(0.5);
+    }
+    w.down(w.rowHeight / 4);
+    w.rule();
+    for (const double x : { 4070.0, 5870.0, 7670.0, 9470.0 }) doc.DocDrawLine(x, rowsTop, x, doc.DocY());
+    w.down(w.rowHeight / 4);
+    w.at(kLabelX);
+    w.mark(w.checked("reduced", index));
+    w.line(QStringLiteral("Support was reduced because payer's income was reduced."));
 }
 
 void PrintSupportObligationGrid(OrderRun& run)
@@ -79,37 +114,9 @@ void PrintSupportObligationGrid(OrderRun& run)
     w.down(w.rowHeight / 2);
     const double boxTop = doc.DocY();
     w.downX(0.5);
-
-    w.at(kLabelX);
-    w.text(QStringLiteral("Children supported:"));
-    for (int c = 0; c < 5; ++c) {
-        w.at(kColumns[c].headX);
-        if (c == 4) w.line(QString::fromLatin1(kColumns[c].head));
-        else w.text(QString::fromLatin1(kColumns[c].head));
-    }
-    w.at(kLabelX);
-    const QString base =
-        QStringLiteral("Base support: (includes support plus or minus premium adjustment for health-care insurance) ");
-    if (shared().MinorChildren < 6) {
-        w.line(base);
-    } else {
-        w.text(base);
-        w.at(OrderRun::Tab9 - 250);
-        w.line(run.services ? QStringLiteral("(See #13 for 6 Children)") : QStringLiteral("(See #9 for 6 Children)"));
-    }
-    w.at(kLabelX);
-    const double rowsTop = doc.DocY();
-    for (int r = 0; r < 8; ++r) {
-        PrintGridRow(run, kRows[r].label, kRows[r].family, kRows[r].boldLabel, 1, 5);
-        if (r == 2 || r == 6) w.downX(0.5);
-    }
-    w.down(w.rowHeight / 4);
-    w.rule();
-    for (const double x : { 4070.0, 5870.0, 7670.0, 9470.0 }) doc.DocDrawLine(x, rowsTop, x, doc.DocY());
-    w.down(w.rowHeight / 4);
-    w.at(kLabelX);
-    w.mark(w.checked("reduced", 0));
-    w.line(QStringLiteral("Support was reduced because payer's income was reduced."));
+    PrintGridBody(w, 0,
+        run.services ? QStringLiteral("(See #13 for 6 Children)") : QStringLiteral("(See #9 for 6 Children)"),
+        OrderRun::Tab9 - 250);
     if (run.services) w.down(w.rowHeight / 4);
     const double boxBottom = doc.DocY();
     doc.DocDrawLine(OrderRun::LeftMargin, boxBottom, OrderRun::RightEdge, boxBottom);

@@ -2,7 +2,7 @@
 // pages and the closing block, in both forms.
 #include "DocRuns.h"
 #include "PdfText.h"
-#include "ScriptedUi.h"
+#include "OrderSheetTest.h"
 
 #include "common/SharedValues.h"
 #include "orders/Form9.h"
@@ -21,33 +21,12 @@
 
 namespace {
 
-struct ItemOther : ::testing::Test {
-    ScriptedUi* ui_ = nullptr;
-    Form9* sheet = nullptr;
-
+struct ItemOther : OrderSheetTest {
     void SetUp() override
     {
-        ui_ = &freshUi();
-        orderLinks() = OrderLinks{};
-        ApplyUCSOFormSettings();
-        shared().UCSOFriendMode = QStringLiteral("Friend");
+        OrderSheetTest::SetUp();
         shared().MinorChildren = 2;
         shared().UCSOExtraPages = 0;
-        sheet = &forms().get<Form9>();
-    }
-    void TearDown() override { orderLinks() = OrderLinks{}; }
-
-    void setText(const char* name, const QString& text, int index = -1)
-    {
-        auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
-        ASSERT_NE(box, nullptr) << name;
-        box->setText(text);
-    }
-    void setCheck(const char* name, int value)
-    {
-        auto* box = sheet->ctl<VbCheckBox>(QString::fromLatin1(name), -1);
-        ASSERT_NE(box, nullptr) << name;
-        box->setValue(value);
     }
     // Paragraphs "L0".."Ln-1", each one box line.
     void otherLines(int n)
@@ -58,17 +37,6 @@ struct ItemOther : ::testing::Test {
         ASSERT_EQ(GetTextBoxLineCount(*sheet->OtherText), n);
     }
 
-    PreviewDocument print(bool services)
-    {
-        PreviewDocument doc;
-        doc.DocPreviewMode(true);
-        doc.DocTextMode(0);
-        doc.DocBegin();
-        if (services) PrintChildSupportOrder(doc);
-        else PrintChildSupportOrderNoFriend(doc);
-        doc.DocEnd();
-        return doc;
-    }
     // The two passes of the preview command.
     PreviewDocument shown(bool services)
     {
@@ -84,23 +52,6 @@ const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text
         if (r.text == text) return &r;
     return nullptr;
 }
-double Height(const QString& text, double points, bool bold = false)
-{
-    PreviewDocument d;
-    d.DocFontName(shared().OrderFormFont.Name);
-    d.DocFontSize(points);
-    d.DocFontBold(bold);
-    return d.DocTextHeight(text);
-}
-double Width(const QString& text, double points, bool bold = false)
-{
-    PreviewDocument d;
-    d.DocFontName(shared().OrderFormFont.Name);
-    d.DocFontSize(points);
-    d.DocFontBold(bold);
-    return d.DocTextWidth(text);
-}
-
 // Lines the regular page takes: k + 1 for k whole lines in the area, one
 // fewer with services when the last would reach into item 14.
 int RegularPageLines(bool services, double top)
@@ -314,22 +265,8 @@ TEST_F(ItemOther, WholeOrderWithALongOtherSavedAsPdf)
             EXPECT_TRUE(t.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << page;
         }
         const auto all = PdfWords(path);
-        for (size_t p = 0; p < all.size(); ++p) {
-            const auto& words = all[p].words;
-            for (size_t i = 0; i < words.size(); ++i) {
-                const PdfWord& a = words[i];
-                EXPECT_GE(a.xMin, 0);
-                EXPECT_LE(a.xMax, all[p].width);
-                EXPECT_LE(a.yMax, all[p].height);
-                for (size_t j = i + 1; j < words.size(); ++j) {
-                    const PdfWord& b = words[j];
-                    const bool overlap = a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5
-                        && b.yMin < a.yMax - 0.5;
-                    EXPECT_FALSE(overlap) << "page " << p + 1 << ": " << a.text.toStdString() << " / "
-                                          << b.text.toStdString();
-                }
-            }
-        }
+        const QStringList faults = PdfLayoutFaults(all);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
 }
 

@@ -2,7 +2,7 @@
 // runs, lines and boxes, in both forms, and saved as PDF through the preview.
 #include "DocRuns.h"
 #include "PdfText.h"
-#include "ScriptedUi.h"
+#include "OrderSheetTest.h"
 
 #include "common/SharedValues.h"
 #include "orders/Form9.h"
@@ -21,33 +21,7 @@ namespace {
 
 enum class Fill { Empty, Filled, SixChildren };
 
-struct OrderPrint : ::testing::Test {
-    ScriptedUi* ui_ = nullptr;
-    Form9* sheet = nullptr;
-
-    void SetUp() override
-    {
-        ui_ = &freshUi();
-        orderLinks() = OrderLinks{};
-        ApplyUCSOFormSettings();
-        shared().UCSOFriendMode = QStringLiteral("Friend");
-        sheet = &forms().get<Form9>();
-    }
-    void TearDown() override { orderLinks() = OrderLinks{}; }
-
-    void setText(const char* name, const QString& text, int index = -1)
-    {
-        auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
-        ASSERT_NE(box, nullptr) << name;
-        box->setText(text);
-    }
-    void setCheck(const char* name, int value, int index = -1)
-    {
-        auto* box = sheet->ctl<VbCheckBox>(QString::fromLatin1(name), index);
-        ASSERT_NE(box, nullptr) << name;
-        box->setValue(value);
-    }
-
+struct OrderPrint : OrderSheetTest {
     // Every text box of page 1 holds one line of text.
     void fillPageOne()
     {
@@ -66,17 +40,6 @@ struct OrderPrint : ::testing::Test {
         }
     }
 
-    PreviewDocument print(bool services)
-    {
-        PreviewDocument doc;
-        doc.DocPreviewMode(true);
-        doc.DocTextMode(0);
-        doc.DocBegin();
-        if (services) PrintChildSupportOrder(doc);
-        else PrintChildSupportOrderNoFriend(doc);
-        doc.DocEnd();
-        return doc;
-    }
 };
 
 // Consecutive underlined runs of a line joined.
@@ -111,24 +74,6 @@ int Count(const std::vector<DocTextRun>& runs, const QString& text)
     for (const DocTextRun& r : runs) n += static_cast<int>(r.text.count(text));
     return n;
 }
-// A measure in the order font, apart from the printer.
-double Height(const QString& text, double points, bool bold = false)
-{
-    PreviewDocument d;
-    d.DocFontName(shared().OrderFormFont.Name);
-    d.DocFontSize(points);
-    d.DocFontBold(bold);
-    return d.DocTextHeight(text);
-}
-double Width(const QString& text, double points, bool bold = false)
-{
-    PreviewDocument d;
-    d.DocFontName(shared().OrderFormFont.Name);
-    d.DocFontSize(points);
-    d.DocFontBold(bold);
-    return d.DocTextWidth(text);
-}
-
 TEST_F(OrderPrint, FrameCaptionAndFooterInBothFormsWhateverTheBoxesHold)
 {
     for (const bool services : { true, false }) {
@@ -754,22 +699,8 @@ TEST_F(OrderPrint, PreviewCommandShowsTheSecondRunAndSavesItAsPdf)
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
         EXPECT_TRUE(text.contains(services ? QStringLiteral("Page 4 of 4") : QStringLiteral("Page 3 of 3")));
         const auto pages = PdfWords(path);
-        for (size_t p = 0; p < pages.size(); ++p) {
-            const auto& words = pages[p].words;
-            for (size_t i = 0; i < words.size(); ++i) {
-                const PdfWord& a = words[i];
-                EXPECT_GE(a.xMin, 0);
-                EXPECT_LE(a.xMax, pages[p].width);
-                EXPECT_LE(a.yMax, pages[p].height);
-                for (size_t j = i + 1; j < words.size(); ++j) {
-                    const PdfWord& b = words[j];
-                    const bool overlap = a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5
-                        && b.yMin < a.yMax - 0.5;
-                    EXPECT_FALSE(overlap) << "page " << p + 1 << ": " << a.text.toStdString() << " / "
-                                          << b.text.toStdString();
-                }
-            }
-        }
+        const QStringList faults = PdfLayoutFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         vs->hide();
     }
 }

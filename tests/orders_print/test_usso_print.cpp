@@ -332,22 +332,8 @@ TEST_F(UssoPrint, PreviewCommandPrintsTheChosenFormAndSavesItAsPdf)
                  form.formNumber, "Page 2 of 2", "CERTIFICATE OF MAILING", form.continued + 1, "other line 80" })
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
         const auto pages = PdfWords(path);
-        for (size_t p = 0; p < pages.size(); ++p) {
-            const auto& words = pages[p].words;
-            for (size_t i = 0; i < words.size(); ++i) {
-                const PdfWord& a = words[i];
-                EXPECT_GE(a.xMin, 0);
-                EXPECT_LE(a.xMax, pages[p].width);
-                EXPECT_LE(a.yMax, pages[p].height);
-                for (size_t j = i + 1; j < words.size(); ++j) {
-                    const PdfWord& b = words[j];
-                    const bool overlap = a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5
-                        && b.yMin < a.yMax - 0.5;
-                    EXPECT_FALSE(overlap) << "page " << p + 1 << ": " << a.text.toStdString() << " / "
-                                          << b.text.toStdString();
-                }
-            }
-        }
+        const QStringList faults = PdfLayoutFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         vs->hide();
     }
 }

@@ -71,3 +71,23 @@ std::vector<PdfPageWords> PdfWords(const QString& pdfPath)
     }
     return pages;
 }
+
+QStringList PdfLayoutFaults(const std::vector<PdfPageWords>& pages, size_t firstPage)
+{
+    QStringList faults;
+    for (size_t p = firstPage; p < pages.size(); ++p) {
+        const auto& words = pages[p].words;
+        const QString page = QStringLiteral("page %1: ").arg(p + 1);
+        for (size_t i = 0; i < words.size(); ++i) {
+            const PdfWord& a = words[i];
+            if (a.xMin < 0 || a.xMax > pages[p].width || a.yMax > pages[p].height)
+                faults << page + a.text + QStringLiteral(" leaves the page");
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                const PdfWord& b = words[j];
+                if (a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5 && b.yMin < a.yMax - 0.5)
+                    faults << page + a.text + QStringLiteral(" / ") + b.text;
+            }
+        }
+    }
+    return faults;
+}

@@ -20,5 +20,7 @@ QString PdfPageText(const QString& pdfPath, int page);
 int PdfPageCount(const QString& pdfPath);
 // Every word with its box, page by page.
 std::vector<PdfPageWords> PdfWords(const QString& pdfPath);
+// Words that overlap another or leave the page, from `firstPage` (0-based) on.
+QStringList PdfLayoutFaults(const std::vector<PdfPageWords>& pages, size_t firstPage = 0);
 // The lines of a page's layout text with their trailing blanks removed.
 QStringList PdfPageLines(const QString& pdfPath, int page);
