@@ -62,4 +62,34 @@ void BM_PreviewChildSupportOrderTwoContinuationPages(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewChildSupportOrderTwoContinuationPages)->Unit(benchmark::kMillisecond);
 
+// The same two passes with the deviation addendum after the order, its
+// reasons long enough for two continuation pages of its own.
+void BM_PreviewOrderWithAddendumTwoContinuationPages(benchmark::State& state)
+{
+    FillSheet();
+    Form9& sheet = forms().get<Form9>();
+    QStringList lines;
+    for (int i = 0; i < 150; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
+    sheet.OtherText->setText(lines.join(u'\n'));
+    sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
+    for (int box = 0; box < 3; ++box) {
+        QStringList reason;
+        for (int i = 0; i < (box == 0 ? 60 : 20); ++i) reason << QStringLiteral("Reason line %1.").arg(i + 1);
+        sheet.Reason[box]->setText(reason.join(u'\n'));
+    }
+    for (auto _ : state) {
+        shared().UCSOExtraPages = 0;
+        shared().AddendumExtraPages = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            PreviewDocument doc;
+            doc.DocBegin();
+            PrintChildSupportOrder(doc);
+            doc.DocEnd();
+            state.counters["pages"] = doc.pageCount();
+        }
+        state.counters["addendumContinuations"] = shared().AddendumExtraPages / 2;
+    }
+}
+BENCHMARK(BM_PreviewOrderWithAddendumTwoContinuationPages)->Unit(benchmark::kMillisecond);
+
 } // namespace
