@@ -86,13 +86,25 @@ QString UnderlinedOnLineOf(const std::vector<DocTextRun>& runs, const QString& a
     return out;
 }
 
-TEST_F(Addendum, NoDeviationBoxCheckedPrintsNone)
+// Either form follows its own last page with the addendum when a deviation
+// box is checked, and prints none otherwise.
+TEST_F(Addendum, FollowsEitherFormOnlyWhenADeviationBoxIsChecked)
 {
-    setCheck("DeviationServed", 0);
-    setCheck("Modified", 0);
-    EXPECT_EQ(AddendumStart(shown()), 0);
-    setCheck("Modified", 1);
-    EXPECT_GT(AddendumStart(shown()), 0);
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        const char* deviates = services ? "Modified" : "Provisions";
+        const int orderPages = services ? 4 : 3;
+        setCheck("DeviationServed", 0);
+        setCheck(deviates, 0);
+        EXPECT_EQ(AddendumStart(print(services)), 0);
+        setCheck(deviates, 1);
+        PreviewDocument doc = print(services);
+        EXPECT_EQ(AddendumStart(doc), orderPages + 1);
+        EXPECT_EQ(doc.pageCount(), orderPages + 2);
+        setCheck(deviates, 0);
+        setCheck("DeviationServed", 1);
+        EXPECT_EQ(AddendumStart(print(services)), orderPages + 1);
+    }
 }
 
 TEST_F(Addendum, HeadingFindingsAndChildrenRows)
