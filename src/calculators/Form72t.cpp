@@ -184,11 +184,19 @@ void Form72t::CalculateIRAWithdrawals()
     Frame12->setCaption(r.caption);
     Picture1->Cls();
     // The columns stand at fixed twips while the fitting enlarges the font:
-    // the font is kept small enough for a three-digit age before its column ends.
-    const float ageRoom = 600 - 100 - 60;
-    const float ageWidth = Picture1->TextWidth(QStringLiteral("888"));
-    if (ageWidth > ageRoom) Picture1->setFontSize(Picture1->FontSize() * ageRoom / ageWidth);
+    // the font is kept small enough for a three-digit age, and for the widest
+    // figure and heading a column takes, before the next column starts.
     const float c = (Picture1->Width() - 400) / 5;
+    const float gap = 60;
+    float shrink = 1;
+    auto fit = [&](const QString& widest, float room) {
+        const float w = Picture1->TextWidth(widest);
+        if (w > room) shrink = std::min(shrink, room / w);
+    };
+    fit(QStringLiteral("888"), 600 - 100 - gap);
+    for (const char* widest : { "-$888,888,888", "Begin Balance", "Expected Gain", "End Balance" })
+        fit(QString::fromLatin1(widest), c - gap);
+    if (shrink < 1) Picture1->setFontSize(Picture1->FontSize() * shrink);
     const float x[5] = { 100, 600, 600 + c, 600 + 2 * c, 600 + 3 * c };
     auto at = [&](float left, const QString& text, bool endLine = false) {
         Picture1->CurrentX = left;
@@ -205,11 +213,11 @@ void Form72t::CalculateIRAWithdrawals()
         for (int n = 0; n < 5; ++n)
             at(x[n], row.cells[n], n == 4);
 
-    // Every row inside the picture and within the scroll bar's reach.
+    // Every row inside the picture, and the scroll bar reaching just past the
+    // last row rather than over the blank rest of the picture.
     const float needed = Picture1->CurrentY + Picture1->TextHeight();
     if (Picture1->Height() < needed) Picture1->setHeight(needed);
-    const float reach = Picture1->Height() + PictureDesignTop - Picture2->Height() + 150;
-    if (reach > VScroll1->Max()) VScroll1->setMax(int(std::ceil(reach)));
+    VScroll1->setMax(std::max(0, int(std::ceil(needed - Picture2->Height()))));
 }
 
 void Form72t::VScroll1_Change()

@@ -89,10 +89,12 @@ std::vector<IraRow> project(const IraKept& k, float L, double A, float F, float 
     return rows;
 }
 
-bool allFinite(const std::vector<IraRow>& rows)
+// Every figure finite and no wider than the columns hold.
+bool allShowable(const std::vector<IraRow>& rows)
 {
+    auto fits = [](double v) { return std::fabs(v) < IraLargestFigure; }; // false for NaN too
     for (const IraRow& r : rows)
-        if (!isFiniteValue(r.begin) || !isFiniteValue(r.withdrawal) || !isFiniteValue(r.gain) || !isFiniteValue(r.end)) return false;
+        if (!fits(r.begin) || !fits(r.withdrawal) || !fits(r.gain) || !fits(r.end)) return false;
     return true;
 }
 
@@ -128,7 +130,8 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& in, IraKept& kept)
 
     QString amount = in.IRAAmount;
     RemoveCharsInPlace(amount, QStringLiteral("$,"));
-    if (!numeric(amount, v) || !FitsSingle(v)) return refusal("IRAAmount", IraBalanceMessage);
+    if (!numeric(amount, v)) return refusal("IRAAmount", IraBalanceMessage);
+    if (!(std::fabs(v) <= IraLargestBalance)) return refusal("IRAAmount", IraBalanceRangeMessage);
     kept.IRAStartBalance = Sng(v);
 
     // At -100 and below the discount 1 / (1 + R / 100) is undefined.
@@ -187,11 +190,12 @@ IraOutcome ComputeIra(const IraKept& k)
         }
 
     r.rows = project(k, L, A, F, k.IRAExpectedRate);
-    if (!allFinite(r.rows)) {
-        // Without the gain the projection only falls to minus the withdrawals:
-        // then the gain is what overflowed, else the balance.
-        const bool gainAtFault = allFinite(project(k, L, A, F, 0));
-        out.refusal = gainAtFault ? refusal("IraInterestRate", IraGainMessage) : refusal("IRAAmount", IraBalanceMessage);
+    if (!allShowable(r.rows)) {
+        // Without the gain the balance only falls by the withdrawals, which
+        // the rate sets: the one that still runs past the columns is at fault.
+        const bool gainAtFault = allShowable(project(k, L, A, F, 0));
+        out.refusal = gainAtFault ? refusal("IraInterestRate", IraGainWideMessage)
+                                  : refusal("InterestRate", IraRateWideMessage);
         return out;
     }
 

@@ -94,7 +94,6 @@ TEST(Form72t, CalculatesTheBoxesAndDrawsTheTable)
     EXPECT_FLOAT_EQ(runs[4].x, 600 + 3 * c);
 
     // Another method redraws only on the next calculation; the boxes stay.
-    f.VScroll1->setValue(50);
     f.MethodMin->setValue(true);
     EXPECT_EQ(line(*f.Picture1, 1)[2], QStringLiteral("$6,082"));
     f.Run72TReport->click();
@@ -102,13 +101,10 @@ TEST(Form72t, CalculatesTheBoxesAndDrawsTheTable)
     EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr (Minimum Withdrawal Method)"));
     EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$2,924", "6,071", "103,147" }));
     EXPECT_EQ(line(*f.Picture1, 2), QStringList({ "51", "103,147", "$3,098", "6,259", "106,309" }));
-    EXPECT_EQ(f.VScroll1->Value(), 50);
-    EXPECT_FLOAT_EQ(f.Picture1->Top(), -50);
     f.MethodAmort->setValue(true);
     f.Run72TReport->click();
     EXPECT_EQ(f.Frame12->Caption(), QStringLiteral("Projected IRA Account Balance/Yr (Amortization Method)"));
     EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$6,161", "5,964", "99,802" }));
-    EXPECT_FLOAT_EQ(f.Picture1->Top(), -50);
 }
 
 TEST(Form72t, ScrollingMovesThePicture)
@@ -226,4 +222,67 @@ TEST(Form72t, AThreeDigitAgeEndsBeforeTheBalanceColumn)
     f.Run72TReport->click();
     EXPECT_EQ(line(*f.Picture1, 51)[0], QStringLiteral("100"));
     EXPECT_LE(100 + f.Picture1->TextWidth(QStringLiteral("100")), 600);
+}
+
+// Fault mended: the scroll bar reached the picture's whole design height, so
+// its far end showed only blank picture below the rows (on a large screen
+// the whole window was blank). Its end now brings the last row to the
+// bottom of the window; a table shorter than the window does not scroll.
+TEST(Form72t, TheScrollBarEndsAtTheLastRow)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    for (float size : { 8.25f, 20.0f }) {
+        f.Picture1->setFontSize(size);
+        f.MethodMin->setValue(true);
+        fill(f, "18", "112", "250000", "4.5", "5");
+        f.Run72TReport->click();
+        ASSERT_TRUE(u.messages.empty());
+        const float lineHeight = f.Picture1->TextHeight();
+        const float bottom = f.Picture1->runs().back().y + lineHeight;
+        f.VScroll1->setValue(f.VScroll1->Max());
+        const float shownBottom = f.Picture1->Top() + bottom;
+        EXPECT_LE(shownBottom, f.Picture2->Height()) << size;
+        EXPECT_GE(shownBottom, f.Picture2->Height() - 2 * lineHeight) << size;
+
+        // The position stays through another calculation of the same length.
+        f.VScroll1->setValue(500);
+        f.MethodAmort->setValue(true);
+        f.Run72TReport->click();
+        EXPECT_EQ(f.VScroll1->Value(), 500);
+        EXPECT_FLOAT_EQ(f.Picture1->Top(), -500);
+    }
+    fill(f, "50", "56", "100000", "5", "6");
+    f.Run72TReport->click();
+    EXPECT_EQ(f.VScroll1->Max(), 0);
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), -75);
+}
+
+// Fault mended: on a large screen the fitted font drew wide balances past
+// the start of the next column. The font now keeps the widest figure a
+// column may take, and each heading, inside the column.
+TEST(Form72t, EveryFigureEndsBeforeTheNextColumn)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    f.Picture1->setFontSize(20);
+    f.MethodAmort->setValue(true);
+    // Nearly the whole negative balance is taken back each year: nine-digit
+    // balances and an eight-digit negative withdrawal.
+    fill(f, "18", "60", "-$16,777,216", "99", "0");
+    f.Run72TReport->click();
+    ASSERT_TRUE(u.messages.empty());
+    const float c = (f.Picture1->Width() - 400) / 5;
+    const float starts[5] = { 100, 600, 600 + c, 600 + 2 * c, 600 + 3 * c };
+    // The window shows the picture from 30 twips in.
+    const float visibleRight = f.Picture2->Width() + 30;
+    int widest = 0;
+    for (const PictureRun& r : f.Picture1->runs()) {
+        int column = 0;
+        while (column < 4 && r.x >= starts[column + 1]) ++column;
+        const float end = column < 4 ? starts[column + 1] : visibleRight;
+        EXPECT_LE(r.x + f.Picture1->TextWidth(r.text), end) << r.text.toStdString();
+        widest = std::max(widest, int(r.text.size()));
+    }
+    EXPECT_GE(widest, 12); // the test drew nine-digit figures
 }

@@ -1,5 +1,6 @@
 #include "calculators/IraWithdrawals.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -113,8 +114,15 @@ TEST(IraEntryCheck, EntriesMessagesAndFocus)
         { "50", "112.3", "100000", "5", "6", "AgeEndYrs", EndMessage },
         { "50", "113", "100000", "5", "6", "AgeEndYrs", EndMessage },
         { "50", "40000", "100000", "5", "6", "AgeEndYrs", EndMessage },
+        // Past 2^24 a single no longer holds every whole dollar: the table's
+        // first balance would not be the one typed.
+        { "50", "56", "$16,777,216", "5", "6", nullptr, nullptr },
+        { "50", "56", "-16777216", "5", "6", nullptr, nullptr },
+        { "50", "56", "16777217", "5", "6", "IRAAmount", IraBalanceRangeMessage },
+        { "50", "56", "-16777217", "5", "6", "IRAAmount", IraBalanceRangeMessage },
+        { "50", "56", "$999,999,999,999", "5", "6", "IRAAmount", IraBalanceRangeMessage },
+        { "50", "56", "1e39", "5", "6", "IRAAmount", IraBalanceRangeMessage },
         // Beyond single range.
-        { "50", "56", "1e39", "5", "6", "IRAAmount", IraBalanceMessage },
         { "50", "56", "100000", "-1e39", "6", "InterestRate", IraRateMessage },
         { "50", "56", "100000", "5", "-1e39", "IraInterestRate", IraGainMessage },
     };
@@ -279,15 +287,54 @@ TEST(IraProjection, NoInfiniteResultIsShown)
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("InterestRate"));
 
-    // A huge balance with a large gain overflows the single withdrawal of the table.
-    ASSERT_FALSE(CheckIraEntries(entries("18", "112", "3e38", "5", "99", "LE"), kept));
+    // The largest balance with a large gain grows past the columns.
+    ASSERT_FALSE(CheckIraEntries(entries("18", "112", "16777216", "5", "99", "LE"), kept));
     out = CalculateIra(kept);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("IraInterestRate"));
+    EXPECT_EQ(out.refusal.message, QString::fromLatin1(IraGainWideMessage));
 
     // A hugely negative gain overflows too.
     ASSERT_FALSE(CheckIraEntries(entries("18", "112", "100000", "5", "-1e30", "LE"), kept));
     out = CalculateIra(kept);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("IraInterestRate"));
+}
+
+// Fault mended: a large balance or gain drew figures of up to 39 digits,
+// which ran into the next column. Nine digits, as the "$###,###,###" mask
+// has, are the most a figure may take; past them the entry at fault is refused.
+TEST(IraProjection, FiguresPastNineDigitsAreRefused)
+{
+    struct Case {
+        const char *age, *end, *amount, *rate, *gain, *method;
+        const char* focus; // nullptr when shown
+        const char* message;
+    };
+    const Case cases[] = {
+        // 4,000,000 growing at 40% for 20 years passes a billion; at 10% it does not.
+        { "40", "60", "4000000", "5", "40", "LE", "IraInterestRate", IraGainWideMessage },
+        { "40", "60", "4000000", "5", "10", "LE", nullptr, nullptr },
+        // Without any gain, nearly the whole balance taken each year for 94
+        // years runs past minus a billion: the rate sets that withdrawal.
+        { "18", "112", "16777216", "99", "0", "Amortization", "InterestRate", IraRateWideMessage },
+        { "18", "60", "-16777216", "99", "0", "Amortization", nullptr, nullptr },
+        // A hugely negative gain swings the balance past the columns.
+        { "50", "60", "100000", "5", "-5000", "Annuity", "IraInterestRate", IraGainWideMessage },
+    };
+    for (const Case& c : cases) {
+        IraKept kept;
+        ASSERT_FALSE(CheckIraEntries(entries(c.age, c.end, c.amount, c.rate, c.gain, c.method), kept)) << c.gain;
+        const IraOutcome out = CalculateIra(kept);
+        if (!c.focus) {
+            ASSERT_TRUE(out.result) << c.amount << " " << c.gain;
+            for (const IraRow& r : out.result->rows)
+                for (const QString& cell : r.cells)
+                    EXPECT_LE(QString(cell).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 9) << cell.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(out.result) << c.amount << " " << c.gain;
+        EXPECT_EQ(out.refusal.focus, QString::fromLatin1(c.focus));
+        EXPECT_EQ(out.refusal.message, QString::fromLatin1(c.message));
+    }
 }
