@@ -73,10 +73,15 @@ FinOutcome answered(const QString& text)
     return o;
 }
 
+// Nine whole digits at most, once rounded: the answer box and the note's
+// lines hold no more.
+bool fitsAnswer(double v) { return std::fabs(v) < 999999999.995; }
+
 // Types 1 and 4 to 7: a value that is no finite number or below 0 is refused.
 FinOutcome amountAnswer(double value)
 {
     if (!isFinite(value) || value < 0) return refuse(FinMessages::NoValidAnswer);
+    if (!fitsAnswer(value)) return refuse(FinMessages::TooLarge);
     return answered(fmt(value, "##,###.#0"));
 }
 
@@ -162,6 +167,7 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double rate = *r * 12 * 100;
         if (!isFinite(rate)) return refuse(FinMessages::IllogicalRate);
         if (rate < 0) return refuse(FinMessages::NoValidAnswer);
+        if (!fitsAnswer(rate)) return refuse(FinMessages::TooLarge);
         return answered(fmt(rate, "##,###.##0"));
     }
     case 3: {
@@ -174,6 +180,8 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double T = P * K;
         const double balance = L - (T - I);
         if (!isFinite(I) || !isFinite(T) || !isFinite(balance)) return refuse(FinMessages::IllogicalRate);
+        if (!fitsAnswer(T) || !fitsAnswer(I) || !fitsAnswer(T - I) || !fitsAnswer(balance))
+            return refuse(FinMessages::TooLarge);
         FinOutcome o = answered(fmt(balance, "##,##0.#0"));
         o.note = QStringLiteral("Of a total of $") + fmt(T, "##,##0.#0") + QStringLiteral(" paid so far: $")
             + fmt(I, "###,###,##0.#0") + QStringLiteral(" is interest portion,") + QStringLiteral("  $")

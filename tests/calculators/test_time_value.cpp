@@ -172,17 +172,55 @@ TEST(TimeValue, AResultThatIsNoFiniteNumberIsRefused)
 // trillion payments froze the program.
 TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
 {
-    // Payments of 600 on 100000 over a practically endless term: the rate is
-    // 600 / 100000 a month and after all of them nothing is left.
-    const FinOutcome o = CalculateFinResult(boxes(3, { "100000", "1000000000000", "600", "1000000000000" }));
+    // Payments of .0006 on .1 over a practically endless term: the rate is
+    // .0006 / .1 a month and after all of them nothing is left.
+    const FinOutcome o = CalculateFinResult(boxes(3, { ".1", "1000000000000", ".0006", "1000000000000" }));
     ASSERT_FALSE(o.message) << messageOf(o).toStdString();
     ASSERT_TRUE(o.answer);
     const double balance = o.answer->toDouble();
     EXPECT_LT(std::abs(balance), 1.0) << o.answer->toStdString();
     ASSERT_TRUE(o.note);
-    EXPECT_TRUE(o.note->startsWith(QStringLiteral("Of a total of $600,000,000,000,000.00 paid so far: $")))
+    EXPECT_TRUE(o.note->startsWith(QStringLiteral("Of a total of $600,000,000.00 paid so far: $")))
         << o.note->toStdString();
-    EXPECT_TRUE(o.note->endsWith(QStringLiteral("  $100,000.00 is principal portion."))) << o.note->toStdString();
+    EXPECT_TRUE(o.note->endsWith(QStringLiteral("  $0.10 is principal portion."))) << o.note->toStdString();
+    // Payments of 600 pay 600,000,000,000,000 in all: more than the note can show.
+    EXPECT_EQ(messageOf(CalculateFinResult(boxes(3, { "100000", "1000000000000", "600", "1000000000000" }))),
+        QString::fromLatin1(FinMessages::TooLarge));
+}
+
+// Fault mended: an answer of many digits was cut at the left of the answer
+// box (1E+52 showed as "000,000,000,000.00"). Nine whole digits, rounded,
+// are the most an answer or a figure of the note may take.
+TEST(TimeValue, AnswersPastNineDigitsAreRefused)
+{
+    struct Case {
+        int16_t type;
+        std::initializer_list<const char*> entries;
+        const char* answer; // nullptr: refused as too large
+    };
+    const Case cases[] = {
+        { 7, { "999999999", "100", "99", "365" }, nullptr },
+        { 7, { "999999998", "1", ".00000001", "1" }, "999,999,998.10" },
+        { 7, { "999999999.995", "1", ".00000001", "1" }, nullptr }, // rounds to 1,000,000,000.00
+        { 5, { "1000000", "40", "12", "20" }, nullptr },
+        { 6, { "1000000000", "1", "1", "1" }, "990,099,009.90" },
+        { 6, { "2000000000", "1", "1", "1" }, nullptr },
+        { 4, { "5000000000", "1", "1", "1" }, nullptr },
+        { 1, { "999999999999", "360", "6" }, nullptr },
+        { 2, { "1", "1", "2" }, "1,200.000" },
+        // The balance is small but the payments total more than the note holds.
+        { 3, { "1000000000", "12", "100000000", "12" }, nullptr },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        if (c.answer) {
+            EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << messageOf(o).toStdString();
+            continue;
+        }
+        EXPECT_EQ(messageOf(o), QString::fromLatin1(FinMessages::TooLarge)) << "type " << c.type << " " << answerOf(o).toStdString();
+        EXPECT_FALSE(o.answer);
+        EXPECT_FALSE(o.note);
+    }
 }
 
 TEST(TimeValue, InterestPaidIsTheClosedFormOfTheSchedule)
