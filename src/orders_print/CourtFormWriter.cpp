@@ -8,7 +8,9 @@
 QString FormatAmountText(const QString& text, const QString& pattern)
 {
     double value = 0;
-    if (!ReadNumeric(text, value)) return text;
+    // Past what an amount can hold, the digits would run across the next
+    // columns: such a text is no amount and prints as typed.
+    if (!ReadNumeric(text, value) || !FitsSingle(value)) return text;
     return FormatNumber(value, pattern);
 }
 

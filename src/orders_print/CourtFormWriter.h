@@ -19,8 +19,8 @@ constexpr double kFormRightEdge = 11520;
 constexpr double kFormTopLine = 1440;
 
 // A box's text through a display pattern ("$###,##0", "##.0%", "#"): a text
-// that reads as a number is formatted, any other text (the empty one too)
-// comes out unchanged.
+// that reads as a number an amount can hold (single precision) is
+// formatted, any other text (the empty one too) comes out unchanged.
 QString FormatAmountText(const QString& text, const QString& pattern);
 
 struct FormFooterRow {

@@ -646,7 +646,10 @@ TEST(CourtFormWriter, AmountPatternsOnBoxTexts)
              Case { "-56", "$###,##0", "-$56" }, Case { "12.4", "$###,##0", "$12" }, Case { "", "$###,##0", "" },
              Case { "see below", "$###,##0", "see below" }, Case { "0.453", "##.0%", "45.3%" },
              Case { "45.3%", "##.0%", "45.3%" }, Case { "0", "$###,###", "$" }, Case { "2500", "$###,###", "$2,500" },
-             Case { "3", "#", "3" } })
+             Case { "3", "#", "3" }, Case { "$1,250.00", "$###,###", "$1,250" },
+             Case { "3e38", "$###,##0", "$300,000,000,000,000,000,000,000,000,000,000,000,000" },
+             Case { "1e39", "$###,###", "1e39" }, Case { "-1e39", "$###,##0", "-1e39" },
+             Case { "1e39", "##.0%", "1e39" } })
         EXPECT_EQ(FormatAmountText(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)),
             QString::fromLatin1(c.printed))
             << c.text << " " << c.pattern;

@@ -235,6 +235,39 @@ TEST_F(UssoPrint, UntilPaidThroughItsPattern)
     }
 }
 
+// An amount typed past what an amount can hold reads as a number all the
+// same; formatted, it would be forty digits running over the next columns.
+TEST_F(UssoPrint, AmountsBeyondAnyAmountPrintAsTyped)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setText("SpouseSup", QStringLiteral("1e39"));
+        setText("Untilpaid", QStringLiteral("-1E+39"));
+        setText("Amount3", QStringLiteral("1e39"));
+        setText("Start3", QStringLiteral("01/01/27"));
+        setText("Amount4", QStringLiteral("$1,250.00"));
+        const auto runs = Runs(print(form.services), 1);
+        const DocTextRun* support = Exact(runs, QStringLiteral("1e39"));
+        ASSERT_TRUE(support);
+        EXPECT_DOUBLE_EQ(support->x, 6824);
+        EXPECT_TRUE(Exact(runs, QStringLiteral("-1E+39")));
+        const DocTextRun* start = Exact(runs, QStringLiteral("01/01/27"));
+        ASSERT_TRUE(start);
+        const DocTextRun* payment = nullptr;
+        for (const DocTextRun& r : runs)
+            if (r.x == 3750 && std::abs(r.y - start->y) < 1) payment = &r;
+        ASSERT_TRUE(payment);
+        EXPECT_EQ(payment->text, QStringLiteral("1e39"));
+        EXPECT_LT(payment->x + payment->width, 5328);
+        EXPECT_TRUE(Exact(runs, QStringLiteral("$1,250")));
+        for (const DocTextRun& r : runs) {
+            EXPECT_FALSE(r.text.contains(QStringLiteral("Inf"))) << r.text.toStdString();
+            EXPECT_FALSE(r.text.contains(QStringLiteral("000,000,000"))) << r.text.toStdString();
+        }
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
