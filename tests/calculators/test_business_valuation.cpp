@@ -77,7 +77,7 @@ TEST(BusinessValuation, EveryBoundIncludedAndTheFirstRefusalDecides)
         { HardAssetsEntry, "-$5", false }, { ReceivablesEntry, "", false }, { LiabilitiesEntry, "abc", false },
         { IncomeEntry, "1.2.3", false }, { ExpensesEntry, "$,", false }, { ExpensesEntry, "   ", false },
         // A number no single can hold is refused like one out of bounds.
-        { IncomeEntry, "1E39", false }, { IncomeEntry, "3E38", true },
+        { IncomeEntry, "1E39", false },
     };
     const char* const messages[BusinessEntryCount] = {
         "Please ReEnter The Excess Earnings Multiplier With A Value Between 1 and 5",
@@ -120,22 +120,62 @@ TEST(BusinessValuation, TheTaxRateIsJudgedAsTypedAndKeptAsASingle)
 // Fault mended: results kept as singles overflowed to infinity unseen.
 TEST(BusinessValuation, AResultBeyondASingleIsNoResult)
 {
-    Texts t = example();
-    t[IncomeEntry] = QStringLiteral("3E38");
-    t[ExpensesEntry] = QStringLiteral("0");
-    t[FairSalaryEntry] = QStringLiteral("0");
-    const BusinessEntryCheck check = CheckBusinessEntries(t);
-    ASSERT_EQ(check.refused, -1);
+    std::array<float, BusinessEntryCount> kept {};
+    kept[MultiplierEntry] = 3;
+    kept[IncomeEntry] = 3e38f;
     // Goodwill 9E38 is beyond the largest single, about 3.4E38.
-    EXPECT_FALSE(ValueBusiness(check.kept));
-    t[MultiplierEntry] = QStringLiteral("1");
-    t[HardAssetsEntry] = QStringLiteral("0");
-    t[ReceivablesEntry] = QStringLiteral("0");
-    t[LiabilitiesEntry] = QStringLiteral("0");
+    EXPECT_FALSE(ValueBusiness(kept));
     // 3E38 of goodwill alone still fits.
-    const auto fits = ValueBusiness(CheckBusinessEntries(t).kept);
+    kept[MultiplierEntry] = 1;
+    const auto fits = ValueBusiness(kept);
     ASSERT_TRUE(fits);
     EXPECT_EQ(fits->value, 3e38f);
+}
+
+// Fault mended: amounts past 2^24 were kept as other amounts (1E+20 of
+// income gave net earnings of $100000002004087734272) and their results ran
+// out of the result boxes. Each amount goes to $16,777,216, where a single
+// still holds every whole dollar; past it its own message names the limit.
+TEST(BusinessValuation, AmountsPastWhatASingleHoldsToTheDollarAreRefused)
+{
+    const char* const limit = " It Can Be At Most $16,777,216.";
+    struct Case {
+        int entry;
+        const char* text;
+        const char* message; // nullptr: passes
+    };
+    const Case cases[] = {
+        { FairSalaryEntry, "$16,777,216", nullptr },
+        { FairSalaryEntry, "16777217", "Please ReEnter The Owner's Fair Market Salary." },
+        { HardAssetsEntry, "3e38", "Please ReEnter The Value Of The Hard Assets." },
+        { ReceivablesEntry, "16777216.5", "Please ReEnter The Business's Total Receivables." },
+        { LiabilitiesEntry, "$999,999,999", "Please ReEnter The Business's Total Liabilities." },
+        { IncomeEntry, "100000000000000000000", "Please ReEnter The Business's Income Before Taxes and Expenses." },
+        { ExpensesEntry, "20000000", "Please ReEnter The Business's Total Expenses." },
+    };
+    for (const Case& c : cases) {
+        Texts t = example();
+        t[c.entry] = QString::fromLatin1(c.text);
+        const BusinessEntryCheck check = CheckBusinessEntries(t);
+        if (!c.message) {
+            EXPECT_EQ(check.refused, -1) << c.text;
+            continue;
+        }
+        EXPECT_EQ(check.refused, c.entry) << c.text;
+        EXPECT_EQ(check.message, QString::fromLatin1(c.message) + QString::fromLatin1(limit)) << c.text;
+    }
+    // The largest amounts everywhere: every result keeps its whole dollars.
+    Texts t = example();
+    t[MultiplierEntry] = QStringLiteral("5");
+    for (int e : { FairSalaryEntry, LiabilitiesEntry, ExpensesEntry })
+        t[e] = QStringLiteral("0");
+    for (int e : { HardAssetsEntry, ReceivablesEntry, IncomeEntry })
+        t[e] = QStringLiteral("16777216");
+    t[LikelihoodEntry] = QStringLiteral("1");
+    const Shown s = valued(t);
+    EXPECT_EQ(s.netAssets, QStringLiteral("$33554432"));
+    EXPECT_EQ(s.netEarnings, QStringLiteral("$16777216"));
+    EXPECT_EQ(s.value, QStringLiteral("$117440512"));
 }
 
 TEST(BusinessValuation, BarsMoveTheMultiplierByQuarters)

@@ -3,6 +3,7 @@
 #include "calculators/Form21.h"
 #include "common/SharedValues.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,7 +104,9 @@ TEST(Form21, AResultTooLargeForASingleChangesNoBox)
     f.Expenses->setText(QStringLiteral("0"));
     f.Calculate->click();
     ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_EQ(u.messages[0].text, QString::fromLatin1(BusinessValueTooLarge));
+    EXPECT_EQ(u.messages[0].text,
+        QStringLiteral("Please ReEnter The Business's Income Before Taxes and Expenses. It Can Be At Most $16,777,216."));
+    EXPECT_EQ(f.focusWidget(), f.Income->edit());
     EXPECT_EQ(results(f), before);
     // One beyond a single's range is refused as an entry.
     f.Income->setText(QStringLiteral("1E39"));
@@ -192,4 +195,34 @@ TEST(Form21, TheTextsOfTheWindow)
     EXPECT_TRUE(f.Text17->Text().endsWith(QStringLiteral("(as applicable).") + QString(26, u' ') + u'\n'));
     EXPECT_TRUE(f.Text4->Text().endsWith(QStringLiteral("current owner?\n")));
     EXPECT_TRUE(f.Text16->Text().endsWith(QStringLiteral("likelihood of collection.\n")));
+}
+
+// The widest results the largest amounts give stand whole in their boxes.
+TEST(Form21, TheLargestResultsFitTheirBoxes)
+{
+    ScriptedUi& u = freshUi();
+    Form21& f = openBv();
+    fill(f);
+    f.Multiplier->setText(QStringLiteral("5"));
+    f.FairSalary->setText(QStringLiteral("0"));
+    f.HardAssets->setText(QStringLiteral("16777216"));
+    f.Receivables->setText(QStringLiteral("16777216"));
+    f.Likelihood->setText(QStringLiteral("1"));
+    f.Liabilities->setText(QStringLiteral("0"));
+    f.Income->setText(QStringLiteral("0"));
+    f.Expenses->setText(QStringLiteral("16777216"));
+    f.TaxRate->setText(QStringLiteral("0"));
+    f.Calculate->click();
+    ASSERT_TRUE(u.messages.empty());
+    EXPECT_EQ(f.NetEarnings->Text(), QStringLiteral("-$16777216"));
+    f.Income->setText(QStringLiteral("16777216"));
+    f.Expenses->setText(QStringLiteral("0"));
+    const QString negative = f.NetEarnings->Text();
+    f.Calculate->click();
+    EXPECT_EQ(f.Value->Text(), QStringLiteral("$117440512"));
+    for (VbTextBox* b : { f.NetAssets, f.NetEarnings, f.Value, f.ValuePostTax }) {
+        const QFontMetrics fm(b->edit()->font());
+        const QString widest = b == f.NetEarnings ? negative : b->Text();
+        EXPECT_LE(fm.horizontalAdvance(widest), b->edit()->width() - 8) << widest.toStdString();
+    }
 }
