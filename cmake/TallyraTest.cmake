@@ -1,14 +1,22 @@
 # tallyra_test(<name> CORE|UI <sources...>)
 # CORE tests link the core library alone; UI tests get a QApplication on the
 # offscreen platform through tests/support/UiTestMain.cpp.
+
+# The window tests' main and scripted dialogs, compiled once for all of them.
+add_library(tallyra_test_ui STATIC
+  ${CMAKE_SOURCE_DIR}/tests/support/UiTestMain.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/ScriptedUi.cpp)
+target_include_directories(tallyra_test_ui PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(tallyra_test_ui PUBLIC tallyra_ui GTest::gtest)
+
 function(tallyra_test name kind)
   add_executable(${name} ${ARGN})
+  # No test declares a QObject class: moc would only compile an empty file.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   if(kind STREQUAL "CORE")
     target_link_libraries(${name} PRIVATE tallyra_core GTest::gtest GTest::gtest_main)
   else()
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/UiTestMain.cpp ${CMAKE_SOURCE_DIR}/tests/support/ScriptedUi.cpp)
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-    target_link_libraries(${name} PRIVATE tallyra_ui GTest::gtest)
+    target_link_libraries(${name} PRIVATE tallyra_test_ui)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
