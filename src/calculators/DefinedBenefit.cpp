@@ -146,7 +146,9 @@ std::optional<PensionValuation> ValueDefinedBenefit(CalculatorsValues& k)
         S += k.MonthlyPension * std::pow(double(r.monthlyFactor), double(j - 1));
     r.paymentSum = S;
     r.presentValue = r.deferralFactor * (S * (1 - p));
-    if (!std::isfinite(r.presentValue)) return std::nullopt;
+    // " $###,###,###" holds nine digits: a whole part past them runs out of
+    // the picture (and a value that is no number at all is refused alike).
+    if (!(r.presentValue < 1e9 && r.presentValue >= -999999999)) return std::nullopt;
 
     const QString money = QStringLiteral(" $###,###,###");
     r.gross = FormatNumber(std::floor(r.presentValue), money);

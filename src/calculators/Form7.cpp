@@ -221,7 +221,7 @@ void ComputeDefinedBenefitValue()
     // leaves the earlier results.
     const auto r = ValueDefinedBenefit(shared());
     if (!r) {
-        f.refuse(QStringLiteral("PensionAmount"), QString::fromLatin1(PensionAmountMessage));
+        f.refuse(QStringLiteral("PensionAmount"), QString::fromLatin1(PensionValueTooLargeMessage));
         return;
     }
     for (VbPictureBox* p : { f.Picture1, f.Picture2, f.Picture3, f.Picture4 })

@@ -1,6 +1,7 @@
 #include "calculators/DefinedBenefit.h"
 #include "calculators/LifeTables.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +155,29 @@ TEST(DefinedBenefit, APensionTooLargeToValueIsNoValue)
     CalculatorsValues kept;
     ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
     EXPECT_FALSE(ValueDefinedBenefit(kept));
+}
+
+// Fault mended: a value past nine digits ran out of its picture. The worked
+// example's value is 73,258.xx per 1,000 a month: 13,650,000 a month gives
+// about 999,972,000 and passes; 13,651,000 gives about 1,000,045,000.
+TEST(DefinedBenefit, AValuePastNineDigitsIsNoValue)
+{
+    struct Case {
+        const char* pension;
+        bool valued;
+    };
+    const Case cases[] = {
+        { "13650000", true }, { "13651000", false }, { "-13650000", true }, { "-13651000", false },
+    };
+    for (const Case& c : cases) {
+        PensionEntries e = example();
+        e.PensionAmount = QString::fromLatin1(c.pension);
+        CalculatorsValues kept;
+        ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
+        const auto r = ValueDefinedBenefit(kept);
+        EXPECT_EQ(r.has_value(), c.valued) << c.pension;
+        if (r) EXPECT_LE(QString(r->gross).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 9);
+    }
 }
 
 TEST(DefinedBenefit, TheEntryChecksInOrder)

@@ -146,12 +146,18 @@ TEST(Form7, APensionTooLargeToValueIsRefused)
     fill(f);
     f.RunDBReport->click();
     const QStringList before = results(f);
-    f.PensionAmount->setText(QStringLiteral("1E308"));
-    f.RunDBReport->click();
-    ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_EQ(u.messages[0].text, QStringLiteral("Please ReEnter The Gross Pension Amount Per Month"));
-    EXPECT_EQ(f.focusWidget(), f.PensionAmount->edit());
-    EXPECT_EQ(results(f), before);
+    // Too large to value at all, and a value of 7,325,848,724,223,73x dollars
+    // that ran out of its picture.
+    for (const char* pension : { "1E308", "100000000000000000000" }) {
+        u.messages.clear();
+        f.PensionAmount->setText(QString::fromLatin1(pension));
+        f.RunDBReport->click();
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text, QStringLiteral("Please ReEnter The Gross Pension Amount Per Month (Its Present "
+                                                     "Value Would Pass $999,999,999)"));
+        EXPECT_EQ(f.focusWidget(), f.PensionAmount->edit());
+        EXPECT_EQ(results(f), before);
+    }
 }
 
 TEST(Form7, TheRemoverOfTheWindow)
