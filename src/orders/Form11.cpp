@@ -2,6 +2,8 @@
 
 #include "common/SharedValues.h"
 
+#include <algorithm>
+
 namespace {
 
 const SheetProfile& Form11Profile()
@@ -69,6 +71,17 @@ Form11::Form11() : SheetWindow(QStringLiteral("Form11"), Form11Profile())
     Full = menu("Full");
     Defaults = menu("Defaults");
     Preparedefault = menu("Preparedefault");
+}
+
+float Form11::PrintedRoom(const VbTextBox& box, VbPictureBox& measure) const
+{
+    // The first line of other ending events is printed after its label on a
+    // line from 720 to 11520 twips, not across the box's full width: a line
+    // let in by the box's width alone wraps over the second line on paper.
+    if (&box != ctl<VbTextBox>(QStringLiteral("Untilother1"))) return SheetWindow::PrintedRoom(box, measure);
+    const QString label = QStringLiteral("Other (specify all other events) ");
+    const float mark = std::max(measure.TextWidth(QStringLiteral("[X] ")), measure.TextWidth(QStringLiteral("[ ] ")));
+    return 11520.f - 720.f - mark - measure.TextWidth(label);
 }
 
 void RelabelUSSOForFriendMode(Form11& sheet, bool noFriend)

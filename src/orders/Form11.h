@@ -34,6 +34,7 @@ public:
 
     // The limiter's beep flag, shared by the 44 width-limited boxes.
     int TextFitBeepArmed() const { return LimiterBeepArmed(); }
+    float PrintedRoom(const VbTextBox& box, VbPictureBox& measure) const override;
 };
 
 // The texts the Friend-of-the-Court switch writes, for the mode now held.

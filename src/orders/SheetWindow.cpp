@@ -12,6 +12,7 @@
 
 #include <QMenu>
 #include <cmath>
+#include <limits>
 
 const char* const kOrderReduceSample = "Now is the time for all good men to come to the aid of their country. The quick "
                                        "red fox jumped over the lazy brown dog. Very good fox. Bad Doggy! Where is the "
@@ -212,7 +213,7 @@ void SheetWindow::LimitTextToBoxWidth(VbTextBox& box, int keyCode)
     // The box's width as designed, whatever the screen, the sheet's size or
     // the other sheet's size command: a quotient of the current width by the
     // shared scales drifts from it when either changed since the fitting.
-    const float limit = box.design().width - 300;
+    const float limit = std::min(box.design().width, PrintedRoom(box, *Picture1)) - 300;
     if (w > limit) {
         box.setLocked(true);
         if (limiterBeepArmed_ == 1) {
@@ -223,6 +224,11 @@ void SheetWindow::LimitTextToBoxWidth(VbTextBox& box, int keyCode)
     }
     box.setLocked(false);
     limiterBeepArmed_ = 1;
+}
+
+float SheetWindow::PrintedRoom(const VbTextBox&, VbPictureBox&) const
+{
+    return std::numeric_limits<float>::infinity();
 }
 
 // ---------------------------------------------------------------- size

@@ -84,6 +84,9 @@ public:
     // Holds a box's typing to its width: runs on every key before the box acts.
     void LimitTextToBoxWidth(VbTextBox& box, int keyCode);
     int LimiterBeepArmed() const { return limiterBeepArmed_; }
+    // The room a limited box's text has on the printed order, in twips at
+    // 9 points measured by `measure`, when it is less than the box's width.
+    virtual float PrintedRoom(const VbTextBox& box, VbPictureBox& measure) const;
 
     // The scales the start-up fitting used; the size commands scale from them.
     void setFittedScales(float horizontal, float vertical, float font);

@@ -218,6 +218,19 @@ TEST_P(UssoLimiter, BoxesHeldToDesignWidthLess300)
         EXPECT_FALSE(b->Locked());
         EXPECT_EQ(sheet->TextFitBeepArmed(), 1);
     }
+    // The first line of other ending events is printed after its label: it
+    // takes what the label leaves of the printed line, the second line its
+    // box's width.
+    const double label = std::max(Width9(QStringLiteral("[X] ")), Width9(QStringLiteral("[ ] ")))
+        + Width9(QStringLiteral("Other (specify all other events) "));
+    for (auto [name, room] : {std::pair{"Untilother1", 10800 - label}, std::pair{"Untilother2", 10260.0}}) {
+        SCOPED_TRACE(name);
+        VbTextBox* b = box(name);
+        const int crossing = CrossingLength(room - 300);
+        for (int i = 0; i < crossing + 5; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
+        EXPECT_EQ(b->Text().size(), crossing);
+        EXPECT_TRUE(b->Locked());
+    }
     // The boxes without the check take any length.
     VbTextBox* judge = box("Judge");
     for (int i = 0; i < 200; ++i) key(judge, Qt::Key_A, QStringLiteral("n"));

@@ -14,6 +14,8 @@
 #include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -265,6 +267,44 @@ TEST_F(UssoPrint, AmountsBeyondAnyAmountPrintAsTyped)
             EXPECT_FALSE(r.text.contains(QStringLiteral("Inf"))) << r.text.toStdString();
             EXPECT_FALSE(r.text.contains(QStringLiteral("000,000,000"))) << r.text.toStdString();
         }
+    }
+}
+
+// The first line of other ending events is printed after its label: the
+// longest line typing lets in must still end inside the line's rule and stay
+// one line, so that it cannot wrap over the second line.
+TEST_F(UssoPrint, LongestTypedOtherEventStaysOnItsRule)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        for (const char* name : { "Untilother1", "Untilother2" }) {
+            SCOPED_TRACE(name);
+            auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(name));
+            ASSERT_TRUE(box);
+            box->setText(QString());
+            box->setLocked(false);
+            for (int i = 0; i < 300 && !box->Locked(); ++i) {
+                const bool first = qstrcmp(name, "Untilother1") == 0;
+                QKeyEvent press(QEvent::KeyPress, first ? Qt::Key_M : Qt::Key_W, Qt::NoModifier,
+                    first ? QStringLiteral("m") : QStringLiteral("w"));
+                QCoreApplication::sendEvent(box->edit(), &press);
+            }
+            ASSERT_TRUE(box->Locked());
+        }
+        setCheck("Untilothercheck", 1);
+        const auto runs = Runs(print(form.services), 1);
+        const DocTextRun* label = Exact(runs, QStringLiteral("Other (specify all other events) "));
+        ASSERT_TRUE(label);
+        const DocTextRun* first = Exact(runs, sheet->ctl<VbTextBox>(QStringLiteral("Untilother1"))->Text());
+        const DocTextRun* second = Exact(runs, sheet->ctl<VbTextBox>(QStringLiteral("Untilother2"))->Text());
+        ASSERT_TRUE(first && second);
+        EXPECT_DOUBLE_EQ(first->y, label->y);
+        EXPECT_NEAR(first->x, label->x + label->width, 0.01);
+        EXPECT_LE(first->x + first->width, 11520);
+        EXPECT_DOUBLE_EQ(second->x, 1020);
+        EXPECT_LE(second->x + second->width, 11520);
+        EXPECT_GT(second->y, first->y + first->height);
     }
 }
 
