@@ -75,13 +75,21 @@ Form11::Form11() : SheetWindow(QStringLiteral("Form11"), Form11Profile())
 
 float Form11::PrintedRoom(const VbTextBox& box, VbPictureBox& measure) const
 {
-    // The first line of other ending events is printed after its label on a
-    // line from 720 to 11520 twips, not across the box's full width: a line
-    // let in by the box's width alone wraps over the second line on paper.
-    if (&box != ctl<VbTextBox>(QStringLiteral("Untilother1"))) return SheetWindow::PrintedRoom(box, measure);
-    const QString label = QStringLiteral("Other (specify all other events) ");
-    const float mark = std::max(measure.TextWidth(QStringLiteral("[X] ")), measure.TextWidth(QStringLiteral("[ ] ")));
-    return 11520.f - 720.f - mark - measure.TextWidth(label);
+    // On paper these values stand in cells narrower than their boxes: item 1's
+    // payer (920 to the rule at 3550) and payee (3800 to 6574), the payments'
+    // pay-to column (6630 to 9792), and the first line of other ending events,
+    // written after its label on a line from 720 to 11520. Held to the box's
+    // width alone, the longest line typing lets in crosses the cell's rule or
+    // wraps over the line below.
+    const QString& name = box.name();
+    if (name == u"USSOPayer") return 3550 - 920;
+    if (name == u"USSOPayee") return 6574 - 3800;
+    if (name.startsWith(u"Payto")) return 9792 - 6630;
+    if (name == u"Untilother1") {
+        const float mark = std::max(measure.TextWidth(QStringLiteral("[X] ")), measure.TextWidth(QStringLiteral("[ ] ")));
+        return 11520.f - 720.f - mark - measure.TextWidth(QStringLiteral("Other (specify all other events) "));
+    }
+    return SheetWindow::PrintedRoom(box, measure);
 }
 
 void RelabelUSSOForFriendMode(Form11& sheet, bool noFriend)

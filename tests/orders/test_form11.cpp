@@ -195,7 +195,7 @@ struct LimiterCase {
 
 class UssoLimiter : public UssoFixture, public ::testing::WithParamInterface<LimiterCase> {};
 
-TEST_P(UssoLimiter, BoxesHeldToDesignWidthLess300)
+TEST_P(UssoLimiter, BoxesHeldToTheirRoomLess300)
 {
     const LimiterCase& c = GetParam();
     if (c.reduceThis) sheet->Reduce->click();
@@ -205,7 +205,7 @@ TEST_P(UssoLimiter, BoxesHeldToDesignWidthLess300)
         other.ZoomOut_Click();
         EXPECT_DOUBLE_EQ(shared().SheetReduceRatio, 1.0 / 0.86);
     }
-    for (auto [name, width] : {std::pair{"CaseNo", 2595}, std::pair{"County", 2070}, std::pair{"Payto3", 3400}}) {
+    for (auto [name, width] : {std::pair{"CaseNo", 2595}, std::pair{"County", 2070}, std::pair{"Payto3", 3162}}) {
         SCOPED_TRACE(name);
         VbTextBox* b = box(name);
         const int crossing = CrossingLength(width - 300);
@@ -218,12 +218,15 @@ TEST_P(UssoLimiter, BoxesHeldToDesignWidthLess300)
         EXPECT_FALSE(b->Locked());
         EXPECT_EQ(sheet->TextFitBeepArmed(), 1);
     }
-    // The first line of other ending events is printed after its label: it
-    // takes what the label leaves of the printed line, the second line its
-    // box's width.
+    // Boxes whose printed cell is narrower than the box take the cell's
+    // room: the first line of other ending events what its label leaves of
+    // the printed line, the payer, payee and pay-to their columns; the
+    // others their box's width.
     const double label = std::max(Width9(QStringLiteral("[X] ")), Width9(QStringLiteral("[ ] ")))
         + Width9(QStringLiteral("Other (specify all other events) "));
-    for (auto [name, room] : {std::pair{"Untilother1", 10800 - label}, std::pair{"Untilother2", 10260.0}}) {
+    for (auto [name, room] : {std::pair{"Untilother1", 10800 - label}, std::pair{"Untilother2", 10260.0},
+             std::pair{"USSOPayer", 2630.0}, std::pair{"USSOPayee", 2774.0}, std::pair{"Payto2", 3162.0},
+             std::pair{"Type4", 2800.0}}) {
         SCOPED_TRACE(name);
         VbTextBox* b = box(name);
         const int crossing = CrossingLength(room - 300);
@@ -246,7 +249,7 @@ TEST_F(UssoFixture, LimiterIgnoresALaterScreenScale)
 {
     shared().HorizontalScale *= 1.5f;
     VbTextBox* b = box("USSOPayer");
-    const int crossing = CrossingLength(3000 - 300);
+    const int crossing = CrossingLength(2630 - 300);
     for (int i = 0; i < crossing + 3; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
     EXPECT_EQ(b->Text().size(), crossing);
 }

@@ -308,6 +308,43 @@ TEST_F(UssoPrint, LongestTypedOtherEventStaysOnItsRule)
     }
 }
 
+// Each width-limited box filled with wide letters until typing stops: its
+// printed line must end inside its cell or box.
+TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
+{
+    struct Cell {
+        const char* box;
+        double right;
+    };
+    const Cell cells[] = { { "Plaintiff2", 5760 }, { "Defendant3", 11520 }, { "PAttorney1", 5760 },
+        { "DAttorney5", 11520 }, { "PIncome4", 5760 }, { "DIncome1", 11520 }, { "CaseNo", 11520 },
+        { "CourtAdd1", 9720 }, { "CourtPhone", 11520 }, { "USSOPayer", 3550 }, { "USSOPayee", 6574 },
+        { "USSODate", 11520 }, { "Untilother2", 11520 }, { "Type2", 3600 }, { "Payto3", 9792 } };
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        for (const Cell& cell : cells) {
+            auto* box = sheet->ctl<VbTextBox>(QString::fromLatin1(cell.box));
+            ASSERT_TRUE(box) << cell.box;
+            box->setText(QString());
+            box->setLocked(false);
+            for (int i = 0; i < 300 && !box->Locked(); ++i) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, QStringLiteral("W"));
+                QCoreApplication::sendEvent(box->edit(), &press);
+            }
+            ASSERT_TRUE(box->Locked()) << cell.box;
+            box->setText(QString(box->Text().size() - 1, u'W') + QString::fromLatin1(cell.box).left(1));
+        }
+        const auto runs = Runs(print(form.services), 1);
+        for (const Cell& cell : cells) {
+            SCOPED_TRACE(cell.box);
+            const DocTextRun* line = Exact(runs, sheet->ctl<VbTextBox>(QString::fromLatin1(cell.box))->Text());
+            ASSERT_TRUE(line);
+            EXPECT_LE(line->x + line->width, cell.right);
+        }
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
