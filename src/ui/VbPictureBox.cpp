@@ -15,10 +15,18 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), resolveColor(owner_->BackColor()));
-        owner_->paint(p);
         if (border_) {
+            // The drawing area starts inside the border, so nothing drawn at
+            // the top or left edge is covered by it.
+            p.save();
+            p.setClipRect(rect().adjusted(1, 1, -1, -1));
+            p.translate(1, 1);
+            owner_->paint(p);
+            p.restore();
             p.setPen(QColor(128, 128, 128));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else {
+            owner_->paint(p);
         }
     }
 

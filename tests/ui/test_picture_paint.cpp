@@ -39,3 +39,31 @@ TEST(PictureBox, PaintPictureStretchesOverItsRectangleAndClsRemovesIt)
     img = f.box->widget()->grab().toImage();
     EXPECT_EQ(QColor(img.pixel(20, 20)), QColor(Qt::white));
 }
+
+namespace {
+class BorderedForm : public VbForm {
+public:
+    BorderedForm() : VbForm(QStringLiteral("BorderedForm"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        box = add<VbPictureBox>(CtlSpec{QStringLiteral("Picture1"), -1, {0, 0, 3000, 3000}}, true);
+        box->setBackColor(VbColor(0xFFFFFF));
+    }
+    VbPictureBox* box;
+};
+}
+
+TEST(PictureBox, BorderedBoxDrawsItsContentInsideTheBorder)
+{
+    // The first printed line starts at the top: with the border drawn over
+    // the content its topmost row of pixels was lost (seen on the bonus
+    // calculators' small type).
+    freshUi();
+    BorderedForm f;
+    f.relayout();
+    f.box->Line(0, 0, 3000, 0, VbColor(0x0000FF));
+    const QImage img = f.box->widget()->grab().toImage();
+    EXPECT_NE(QColor(img.pixel(20, 0)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(20, 1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(img.pixel(20, 5)), QColor(Qt::white));
+}
