@@ -72,7 +72,12 @@ std::optional<BusinessResults> ValueBusiness(const std::array<float, BusinessEnt
     return r;
 }
 
-QString BusinessAmountText(float amount) { return FormatNumber(amount, QStringLiteral("$###0")); }
+// Whole dollars (halves away from zero) before the pattern sees them, so an
+// amount a few cents below zero shows $0, not -$0.
+QString BusinessAmountText(float amount)
+{
+    return FormatNumber(std::round(double(amount)) + 0.0, QStringLiteral("$###0"));
+}
 
 float BarChange(int newPosition, float keptPosition) { return Sng((newPosition - double(keptPosition)) / 4); }
 

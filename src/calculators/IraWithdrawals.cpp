@@ -209,17 +209,22 @@ IraOutcome ComputeIra(const IraKept& k)
     return out;
 }
 
+// Rounded to whole dollars (halves away from zero) before the mask sees it:
+// an amount that rounds to zero shows as "$" alone or as nothing, never with
+// a lone minus sign.
+static QString whole(double v, const QString& mask) { return FormatNumber(std::round(v) + 0.0, mask); }
+
 void FormatIra(IraResult& r)
 {
     for (int n = 0; n < 6; ++n)
-        r.boxes[n] = FormatNumber(r.amounts[n], Dollars);
+        r.boxes[n] = whole(r.amounts[n], Dollars);
     const QString age = QStringLiteral("###");
     for (IraRow& row : r.rows) {
         row.cells[0] = FormatNumber(row.age, age);
-        row.cells[1] = FormatNumber(row.begin, Whole);
-        row.cells[2] = FormatNumber(row.withdrawal, Dollars);
-        row.cells[3] = FormatNumber(row.gain, Whole);
-        row.cells[4] = FormatNumber(row.end, Whole);
+        row.cells[1] = whole(row.begin, Whole);
+        row.cells[2] = whole(row.withdrawal, Dollars);
+        row.cells[3] = whole(row.gain, Whole);
+        row.cells[4] = whole(row.end, Whole);
     }
 }
 

@@ -58,6 +58,14 @@ double growth(double r, double n) { return std::expm1(n * std::log1p(r)); }
 
 QString fmt(double v, const char* pattern) { return FormatNumber(v, QString::fromLatin1(pattern)); }
 
+// Cents rounded (halves away from zero) before the pattern sees them, so a
+// balance a hair below zero shows 0.00, not -0.00.
+QString cents(double v, const char* pattern) { return fmt(std::round(v * 100) / 100 + 0.0, pattern); }
+
+// The search settles a loan repaid by exactly its amount a hair either side
+// of 0; such a rate is 0, not a rate below 0.
+double settledRate(double r) { return std::fabs(r) < 1e-12 ? 0 : r; }
+
 FinOutcome refuse(const char* message, int box = -1)
 {
     FinOutcome o;
@@ -164,7 +172,7 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double L = in(1), n = in(2), P = in(3);
         const auto r = SearchLoanRate(L, n, P);
         if (!r) return refuse(FinMessages::IllogicalRate);
-        const double rate = *r * 12 * 100;
+        const double rate = settledRate(*r) * 12 * 100;
         if (!isFinite(rate)) return refuse(FinMessages::IllogicalRate);
         if (rate < 0) return refuse(FinMessages::NoValidAnswer);
         if (!fitsAnswer(rate)) return refuse(FinMessages::TooLarge);
@@ -173,19 +181,20 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
     case 3: {
         const double L = in(1), n = in(2), P = in(3), K = in(4);
         if (K > n) return refuse(FinMessages::PeriodTooLong);
-        const auto r = SearchLoanRate(L, n, P);
-        if (!r) return refuse(FinMessages::IllogicalRate);
-        if (*r < 0) return refuse(FinMessages::NoValidAnswer);
-        const double I = InterestPaid(L, n, *r, std::floor(K));
+        const auto found = SearchLoanRate(L, n, P);
+        if (!found) return refuse(FinMessages::IllogicalRate);
+        const double r = settledRate(*found);
+        if (r < 0) return refuse(FinMessages::NoValidAnswer);
+        const double I = InterestPaid(L, n, r, std::floor(K));
         const double T = P * K;
         const double balance = L - (T - I);
         if (!isFinite(I) || !isFinite(T) || !isFinite(balance)) return refuse(FinMessages::IllogicalRate);
         if (!fitsAnswer(T) || !fitsAnswer(I) || !fitsAnswer(T - I) || !fitsAnswer(balance))
             return refuse(FinMessages::TooLarge);
-        FinOutcome o = answered(fmt(balance, "##,##0.#0"));
-        o.note = QStringLiteral("Of a total of $") + fmt(T, "##,##0.#0") + QStringLiteral(" paid so far: $")
-            + fmt(I, "###,###,##0.#0") + QStringLiteral(" is interest portion,") + QStringLiteral("  $")
-            + fmt(T - I, "###,###,##0.#0") + QStringLiteral(" is principal portion.");
+        FinOutcome o = answered(cents(balance, "##,##0.#0"));
+        o.note = QStringLiteral("Of a total of $") + cents(T, "##,##0.#0") + QStringLiteral(" paid so far: $")
+            + cents(I, "###,###,##0.#0") + QStringLiteral(" is interest portion,") + QStringLiteral("  $")
+            + cents(T - I, "###,###,##0.#0") + QStringLiteral(" is principal portion.");
         return o;
     }
     case 4: {

@@ -194,3 +194,16 @@ TEST(BusinessValuation, BarsMoveTheMultiplierByQuarters)
              Case { "abc", -0.25f, "-.25" } })
         EXPECT_EQ(MovedMultiplier(QString::fromLatin1(c.text), c.change), QString::fromLatin1(c.out)) << c.text;
 }
+
+// Fault mended: net earnings a few cents below zero showed as "-$0".
+TEST(BusinessValuation, CentsBelowZeroShowNoMinusSign)
+{
+    Texts t = example();
+    t[IncomeEntry] = QStringLiteral("100.10");
+    t[ExpensesEntry] = QStringLiteral("100.50");
+    EXPECT_EQ(valued(t).netEarnings, QStringLiteral("$0"));
+    t[ExpensesEntry] = QStringLiteral("100.70");
+    EXPECT_EQ(valued(t).netEarnings, QStringLiteral("-$1"));
+    EXPECT_EQ(BusinessAmountText(-20000), QStringLiteral("-$20000"));
+    EXPECT_EQ(BusinessAmountText(0), QStringLiteral("$0"));
+}

@@ -338,3 +338,17 @@ TEST(IraProjection, FiguresPastNineDigitsAreRefused)
         EXPECT_EQ(out.refusal.message, QString::fromLatin1(c.message));
     }
 }
+
+// Fault mended: an amount a hair below zero showed as "-$" in a box and as a
+// lone "-" in the table; rounded to zero it shows "$" alone, or nothing.
+TEST(IraProjection, AnAmountRoundingToZeroHasNoMinusSign)
+{
+    const IraResult tiny = calculated(entries("50", "56", "-1", "5", "-6", "LE"));
+    EXPECT_EQ(boxes(tiny), QStringList({ "$", "$", "$", "$", "$", "$" }));
+    // -1 at the start: each row's withdrawal and gain round to zero, the
+    // end balance stays -1.
+    EXPECT_EQ(row(tiny, 0), QStringList({ "50", "-1", "$", "", "-1" }));
+    // Still signed once it rounds to a dollar.
+    const IraResult one = calculated(entries("50", "56", "-100", "5", "0", "LE"));
+    EXPECT_EQ(boxes(one)[0], QStringLiteral("-$3"));
+}

@@ -275,3 +275,20 @@ TEST(TimeValue, TheKeyFilterAndTheAmountTest)
              Case { "1,000", false }, Case { "-5", false } })
         EXPECT_EQ(IsAmountEntry(QString::fromLatin1(c.text)), c.amount) << c.text;
 }
+
+// Faults mended: a loan repaid by exactly its amount has a rate of 0, which
+// the search settled a hair below 0 and so refused as "no valid answer"; and
+// a balance a hair below zero showed as -0.00.
+TEST(TimeValue, AnInterestFreeLoanAndAZeroBalance)
+{
+    EXPECT_EQ(answerOf(CalculateFinResult(boxes(2, { "1200", "12", "100" }))), QStringLiteral(".000"));
+    // Half paid at 0%: 600 left, no interest.
+    const FinOutcome half = CalculateFinResult(boxes(3, { "1200", "12", "100", "6" }));
+    EXPECT_EQ(answerOf(half), QStringLiteral("600.00")) << messageOf(half).toStdString();
+    EXPECT_EQ(half.note.value_or(QString()),
+        QStringLiteral("Of a total of $600.00 paid so far: $0.00 is interest portion,  $600.00 is principal portion."));
+    // All of 100000 repaid by the exact payment of 6%: 599.5505 (to four
+    // places) a month leaves less than a cent either way.
+    const FinOutcome paid = CalculateFinResult(boxes(3, { "100000", "360", "599.5505", "360" }));
+    EXPECT_EQ(answerOf(paid), QStringLiteral("0.00")) << messageOf(paid).toStdString();
+}
