@@ -18,6 +18,8 @@
 #include "common/SharedValues.h"
 #include "reports/ScreenImage.h"
 
+#include <QLineEdit>
+
 #include <functional>
 #include <map>
 
@@ -116,6 +118,9 @@ void CalculatorWindow::PrintImage()
 {
     SendScreenImage(*this, row_.imageSource, [this]() {
         HideButtons();
+        // A hidden button hands the focus on to the next box, which selects
+        // its text: the image would show that figure highlighted.
+        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->deselect();
         MakeWhite();
     });
 }

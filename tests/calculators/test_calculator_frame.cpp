@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QApplication>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -385,4 +387,29 @@ TEST(CalculatorFrame, OpenersOfTheCaseWindowAndTheChildSupportWindow)
     OpenCalculator(1, caseWindow, QStringLiteral("Form19"));
     EXPECT_TRUE(caseWindow.isVisible());
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form19")));
+}
+
+// Fault mended: the button hidden for the image handed the focus to the
+// next box, which selected its text, so the printed image showed that
+// figure highlighted.
+TEST(CalculatorFrame, TheImageShowsNoSelectedText)
+{
+    for (const QString& name : kCalculators) {
+        freshUi();
+        CalculatorWindow& w = open(name);
+        SCOPED_TRACE(name.toStdString());
+        for (QLineEdit* e : w.findChildren<QLineEdit*>())
+            e->setText(QStringLiteral("123"));
+        // The first button hidden for the image holds the focus, as after a click.
+        VbControl* button = w.control(w.frameRow().hiddenForImage.first());
+        ASSERT_NE(button, nullptr);
+        w.activateWindow();
+        QApplication::processEvents();
+        button->widget()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(button->widget()->hasFocus());
+        w.ImageCommand->click();
+        for (QLineEdit* e : w.findChildren<QLineEdit*>())
+            EXPECT_FALSE(e->hasSelectedText()) << e->objectName().toStdString();
+        forms().get<Form6>().Command4->click();
+    }
 }
