@@ -46,7 +46,7 @@ constexpr SpousalForm kWithServices {
     "Standard provisions have been modified (see item 11).",
     "Spousal Support shall be paid monthly through the Michigan State Disbursement Unit as follows:",
     "4. ",
-    "This order modifies a spousal support order enrtered on or before December 31, 2018. For tax purposes, the "
+    "This order modifies a spousal support order entered on or before December 31, 2018. For tax purposes, the "
     "payments",
     "5. ",
     "Form FOC 10b, Rev. 7/22",

@@ -345,6 +345,27 @@ TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
     }
 }
 
+// The tax item's sentence is spelled as on the sheet in both forms.
+TEST_F(UssoPrint, TaxItemSpelledAsOnTheSheet)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setCheck("taxcheck", 1);
+        const auto runs = Runs(print(form.services), 1);
+        const QString first = QStringLiteral("This order modifies a spousal support order entered on or before December 31, "
+                                             "2018. For tax purposes, the payments")
+            + (form.services ? QString() : QStringLiteral(" "));
+        const DocTextRun* line = Exact(runs, first);
+        ASSERT_TRUE(line);
+        const auto at = static_cast<size_t>(line - runs.data());
+        ASSERT_GE(at, 2u);
+        EXPECT_EQ(runs[at - 2].text, QStringLiteral("[X] "));
+        EXPECT_EQ(runs[at - 1].text, form.services ? QStringLiteral("4. ") : QStringLiteral("3. "));
+        for (const DocTextRun& r : runs) EXPECT_FALSE(r.text.contains(QStringLiteral("enrtered")));
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
