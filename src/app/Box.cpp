@@ -69,7 +69,8 @@ void ShowMessage(int& result, const QString& text, int style, const QString& tit
     int lines;
     if (w < box.Picture1->Width()) {
         lines = 2;
-        box.setWidth(w + 750);
+        // A short text must not narrow the window past its title.
+        box.setWidth(std::max(w + 750, box.TitleWidth()));
     } else {
         lines = 2 + int(std::floor(w / box.Picture1->Width()));
     }

@@ -140,4 +140,5 @@ void ApplyFormSettings(VbForm& form)
     } else if (name == QStringLiteral("Form16") || name == QStringLiteral("Form17")) {
         form.setWindowState(VbForm::State::Maximized);
     }
+    form.showCaptionsWhole();
 }

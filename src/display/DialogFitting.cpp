@@ -34,4 +34,5 @@ void ApplyDialogSettings(VbForm& form)
     }
     MapWindowColor(form, scheme);
     form.fitLabelsBeforeBoxes();
+    form.showCaptionsWhole();
 }

@@ -50,6 +50,7 @@ void ApplyTabFormSettings(VbForm& form)
     if (std::any_of(all.begin(), all.end(), [](const VbControl* c) { return c->Tag == QStringLiteral("1000"); }))
         forms().get<Form20>().ApplyButtonStyle(form);
     form.fitLabelsBeforeBoxes();
+    form.showCaptionsWhole();
 
     if (tab) {
         if (tab->Tab() != 0) tab->setTab(0);

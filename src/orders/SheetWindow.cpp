@@ -274,6 +274,7 @@ void SheetWindow::scalingPass()
         if (!shrinking) c->fitFont(f);
     }
     placeLines();
+    showCaptionsWhole();
 }
 
 void SheetWindow::RewrapTextAreas()

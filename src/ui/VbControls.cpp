@@ -98,7 +98,30 @@ void VbControl::applyGeometry()
 {
     if (!widget_ || !hasGeometry()) return;
     widget_->setGeometry(form_->toPixelsX(cur_.left), form_->toPixelsY(cur_.top),
-        std::max(0, form_->toPixelsX(cur_.width)), std::max(0, form_->toPixelsY(cur_.height)));
+        std::max(0, form_->toPixelsX(cur_.width)) + growWidth_, std::max(0, form_->toPixelsY(cur_.height)) + growHeight_);
+}
+
+void VbControl::setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess, int spacing)
+{
+    const bool font = fontPixelsLess != fontLess_ || spacing != spacing_;
+    growWidth_ = widthPixels;
+    growHeight_ = heightPixels;
+    fontLess_ = fontPixelsLess;
+    spacing_ = spacing;
+    applyGeometry();
+    if (font) applyFont();
+}
+
+double VbControl::exactFontPixels() const
+{
+    return double(curFont_) * 20.0 / form_->tppY();
+}
+
+void VbControl::refitCaption()
+{
+    if (!isCaptionControl()) return;
+    if (growWidth_ || growHeight_ || fontLess_ || spacing_ != 100) setCaptionGrowth(0, 0);
+    if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
 }
 
 void VbControl::applyFont()
@@ -112,10 +135,11 @@ void VbControl::applyFont()
     }();
     (void)substituted;
     QFont f(fontName_);
-    f.setPixelSize(std::max(1, int(std::lround(curFont_ * 20.0 / form_->tppY()))));
+    f.setPixelSize(std::max(1, int(std::lround(curFont_ * 20.0 / form_->tppY())) - fontLess_));
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
+    if (spacing_ != 100) f.setLetterSpacing(QFont::PercentageSpacing, spacing_);
     widget_->setFont(f);
 }
 
@@ -168,12 +192,14 @@ void VbControl::setWidth(float t)
     cur_.width = t;
     design_.width = t / sWidth_;
     applyGeometry();
+    refitCaption();
 }
 void VbControl::setHeight(float t)
 {
     cur_.height = t;
     design_.height = t / sHeight_;
     applyGeometry();
+    refitCaption();
 }
 void VbControl::move(float left, float top)
 {
@@ -188,6 +214,7 @@ void VbControl::move(float left, float top, float width, float height)
     cur_ = {left, top, width, height};
     design_ = {left / sLeft_, top / sTop_, width / sWidth_, height / sHeight_};
     applyGeometry();
+    refitCaption();
 }
 
 void VbControl::moveDesignLeft(float designTwips)
@@ -199,6 +226,7 @@ void VbControl::moveDesignLeft(float designTwips)
 
 void VbControl::fitLeft(float s)
 {
+    growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
     sLeft_ = s;
     cur_.left = Sng(double(design_.left) * s);
@@ -206,6 +234,7 @@ void VbControl::fitLeft(float s)
 }
 void VbControl::fitTop(float s)
 {
+    growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
     sTop_ = s;
     cur_.top = Sng(double(design_.top) * s);
@@ -213,6 +242,7 @@ void VbControl::fitTop(float s)
 }
 void VbControl::fitWidth(float s)
 {
+    growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
     sWidth_ = s;
     cur_.width = Sng(double(design_.width) * s);
@@ -220,6 +250,7 @@ void VbControl::fitWidth(float s)
 }
 void VbControl::fitHeight(float s)
 {
+    growWidth_ = growHeight_ = 0;
     // A combo box refuses a new height: its height follows its font.
     if (!hasGeometry() || kind_ == CtlKind::ComboBox) return;
     sHeight_ = s;
@@ -228,6 +259,7 @@ void VbControl::fitHeight(float s)
 }
 void VbControl::fitWidthTo(float twips)
 {
+    growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
     cur_.width = twips;
     applyGeometry();
@@ -235,6 +267,7 @@ void VbControl::fitWidthTo(float twips)
 
 void VbControl::fitHeightTo(float twips)
 {
+    growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
     cur_.height = twips;
     applyGeometry();
@@ -242,6 +275,8 @@ void VbControl::fitHeightTo(float twips)
 
 void VbControl::fitFont(float s)
 {
+    fontLess_ = 0;
+    spacing_ = 100;
     if (!hasFont()) return;
     sFont_ = s;
     curFont_ = Sng(double(designFont_) * s);
@@ -261,26 +296,31 @@ void VbControl::setFontSize(float points)
     curFont_ = points;
     designFont_ = points / sFont_;
     applyFont();
+    refitCaption();
 }
 void VbControl::setFontName(const QString& n)
 {
     fontName_ = n;
     applyFont();
+    refitCaption();
 }
 void VbControl::setFontBold(bool b)
 {
     bold_ = b;
     applyFont();
+    refitCaption();
 }
 void VbControl::setFontItalic(bool b)
 {
     italic_ = b;
     applyFont();
+    refitCaption();
 }
 void VbControl::setFontUnderline(bool b)
 {
     underline_ = b;
     applyFont();
+    refitCaption();
 }
 
 void VbControl::setForeColor(VbColor c)
@@ -331,6 +371,7 @@ void VbControl::setCaption(const QString& text)
     else if (auto* l = qobject_cast<QLabel*>(widget_.data())) l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) b->setText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(widget_.data())) g->setTitle(text);
+    refitCaption();
 }
 
 static QWidget* parentWidget(VbForm* form, const CtlSpec& def)

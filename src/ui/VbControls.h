@@ -111,6 +111,20 @@ public:
     // Re-applies geometry, font and colours to the widget (after a screen change).
     virtual void applyToWidget();
 
+    // A label, option or check box whose caption does not fit its box in the
+    // font it draws with: the whole pixels its drawn box reaches past its own
+    // box into free room, the pixels its font is drawn smaller and the
+    // percentage its letters are spaced at (100 as designed). The twips
+    // stay as they are; a move keeps the growth, a new size, font or caption
+    // has its window work it out again (VbForm::showCaptionsWhole).
+    bool isCaptionControl() const
+    {
+        return kind_ == CtlKind::Label || kind_ == CtlKind::OptionButton || kind_ == CtlKind::CheckBox;
+    }
+    void setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess = 0, int spacing = 100);
+    // The font's pixel size as the scale asks for it, before rounding.
+    double exactFontPixels() const;
+
 protected:
     void setWidget(QWidget* w);
     void setAction(QAction* a) { action_ = a; }
@@ -138,6 +152,8 @@ private:
     VbColor fore_ = Colors::ButtonText, back_ = Colors::ButtonFace;
     bool hasFore_ = true, hasBack_ = true;
     bool visible_ = true;
+    int growWidth_ = 0, growHeight_ = 0, fontLess_ = 0, spacing_ = 100;
+    void refitCaption();
 };
 
 // Construction parameters common to every control.

@@ -4,13 +4,22 @@
 
 #include "common/Numbers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -124,6 +133,16 @@ void VbForm::fitGeometry(float left, float top, float width, float height)
 {
     cur_ = {left, top, width, height};
     applyWindowGeometry();
+}
+
+float VbForm::TitleWidth() const
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int text = QFontMetrics(bold).horizontalAdvance(windowTitle());
+    // An icon, three buttons and the gaps between them, each about a bar high.
+    const int bar = std::max(kCaptionPx, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    return float(text + 5 * bar) * tppX_;
 }
 
 void VbForm::setLeft(float t)
@@ -287,6 +306,175 @@ void VbForm::fitLabelsBeforeBoxes()
                 bottom = c->Top();
         }
         if (bottom < label->Top() + label->Height()) label->fitHeightTo(bottom - label->Top());
+    }
+}
+
+namespace {
+// The page of a control on a tab control of the window, else -1.
+int PageIn(const std::vector<VbControl*>& controls, const VbControl* c)
+{
+    for (const VbControl* t : controls)
+        if (auto* tab = dynamic_cast<const VbTabControl*>(t))
+            if (const int page = tab->pageOf(c); page >= 0) return page;
+    return -1;
+}
+
+// How a label, option or check box lays its caption out in a box of a given
+// size: what it needs of the box is what its own painting needs.
+struct CaptionLayout {
+    QString text;
+    bool label = false, check = false;
+    int flags = 0;
+    int padWidth = 0, padHeight = 0; // the box less its text area
+
+    explicit CaptionLayout(const VbControl& c)
+    {
+        // Dot leaders run to the box and are cut there by design.
+        static const QRegularExpression leaders(QStringLiteral("\\.{4,}\\s*$"));
+        text = c.Caption();
+        text.remove(leaders);
+        QWidget* w = c.widget();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            label = true;
+            flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            padWidth = w->width() - l->contentsRect().width();
+            padHeight = w->height() - l->contentsRect().height();
+            return;
+        }
+        check = c.kind() == CtlKind::CheckBox;
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = c.Caption();
+        const QRect area = w->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, w);
+        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        padWidth = w->width() - area.width();
+        padHeight = w->height() - area.height();
+    }
+
+    // The text height the caption needs at a box width; INT_MAX when a word
+    // is wider than the box or a one-line check box must cut it.
+    int heightNeeded(const QFont& font, int width, int height) const
+    {
+        const QFontMetrics fm(font);
+        const int area = width - padWidth;
+        if (area <= 0) return INT_MAX;
+        if (!label && fm.horizontalAdvance(text) <= area) return 0;
+        if (check && height < 2 * fm.height()) return INT_MAX;
+        const QRect need = fm.boundingRect(QRect(0, 0, area, 1 << 20), flags, text);
+        return need.width() > area ? INT_MAX : need.height();
+    }
+    bool fits(const QFont& font, int width, int height) const
+    {
+        const int need = heightNeeded(font, width, height);
+        return need != INT_MAX && need <= height - padHeight;
+    }
+};
+}
+
+void VbForm::showCaptionsWhole()
+{
+    for (VbControl* c : order_)
+        if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
+    for (VbControl* c : order_) showCaptionWhole(*c);
+    captionsShownWhole_ = true;
+}
+
+void VbForm::showCaptionWhole(VbControl& c)
+{
+    QWidget* w = c.widget();
+    if (!c.isCaptionControl() || !w || !w->parentWidget() || c.Caption().trimmed().isEmpty()) return;
+    const CaptionLayout layout(c);
+    const QRect r = w->geometry();
+    if (layout.fits(w->font(), r.width(), r.height())) return;
+
+    // The room: the container less the frame's border, less every other
+    // control in it, shown or not, on the same page.
+    QWidget* parent = w->parentWidget();
+    int right = parent->width(), bottom = parent->height();
+    if (auto* g = qobject_cast<QGroupBox*>(parent); g && !g->isFlat()) {
+        right -= 2;
+        bottom -= 2;
+    }
+    const int page = PageIn(order_, &c);
+    std::vector<QRect> taken;
+    for (VbControl* o : order_) {
+        if (o == &c || !o->widget() || o->kind() == CtlKind::Menu || o->widget()->parentWidget() != parent
+            || PageIn(order_, o) != page)
+            continue;
+        const QRect g = o->widget()->geometry();
+        // A control hidden where it overlaps this box is not shown with it
+        // there, and a frame or picture over it hides it whole or is not shown with it.
+        if (g.intersects(r) && (!o->Visible() || o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox))
+            continue;
+        if (g.contains(r)) { // a shape or box drawn around it: its edges bound the room
+            right = std::min(right, g.x() + g.width() - 1);
+            bottom = std::min(bottom, g.y() + g.height() - 1);
+        } else if (!g.isEmpty()) {
+            taken.push_back(g);
+        }
+    }
+    // Only what reaches past its own box must be free.
+    const auto free = [&](int width, int height) {
+        if (width > r.width() && r.x() + width > right) return false;
+        if (height > r.height() && r.y() + height > bottom) return false;
+        const QRect rightPart(r.x() + r.width(), r.y(), width - r.width(), height);
+        const QRect lowerPart(r.x(), r.y() + r.height(), width, height - r.height());
+        for (const QRect& g : taken)
+            if ((!rightPart.isEmpty() && g.intersects(rightPart)) || (!lowerPart.isEmpty() && g.intersects(lowerPart)))
+                return false;
+        return true;
+    };
+
+    // Text drawn from the left may reach right, text drawn from the top down.
+    const bool widen = !layout.label || (layout.flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0;
+    const bool deepen = layout.label && (layout.flags & Qt::AlignTop);
+    // A caption grown up to a control keeps a blank's width from it, as if
+    // set apart by a space; one grown down keeps a pixel.
+    constexpr int gapRight = 3, gapBelow = 1;
+    int widest = r.width();
+    while (widen && free(widest + 1 + gapRight, r.height())) ++widest;
+    // On its own lines: as wide as it needs within the room.
+    const auto wider = [&](const QFont& font, int less, int spacing) {
+        if (!layout.fits(font, widest, r.height())) return false;
+        int width = r.width();
+        while (!layout.fits(font, width, r.height())) ++width;
+        c.setCaptionGrowth(width - r.width(), 0, less, spacing);
+        return true;
+    };
+    // On more lines, reaching down into the room below.
+    const auto deeper = [&](const QFont& font, int less) {
+        if (!deepen) return false;
+        for (int width = r.width(); width <= widest; ++width) {
+            const int need = layout.heightNeeded(font, width, r.height());
+            if (need == INT_MAX) continue;
+            const int height = std::max(r.height(), need + layout.padHeight);
+            if (free(width + (width > r.width() ? gapRight : 0), height + gapBelow)) {
+                c.setCaptionGrowth(width - r.width(), height - r.height(), less);
+                return true;
+            }
+        }
+        return false;
+    };
+    // Before more lines, letters spaced a little closer: no more than the
+    // few hundredths our faces draw wider than those the windows were laid
+    // out in. Last, a font the scale rounded up to a whole pixel draws at
+    // the pixel below, as the scale asks.
+    const auto inRoom = [&](QFont font, int less) {
+        for (int spacing = 100; spacing >= 95; --spacing) {
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            if (wider(font, less, spacing)) return true;
+        }
+        font.setLetterSpacing(QFont::PercentageSpacing, 100);
+        return deeper(font, less);
+    };
+    if (inRoom(w->font(), 0)) return;
+    const double exact = c.exactFontPixels();
+    const int drawn = w->font().pixelSize();
+    if (drawn > 1 && exact < drawn - 1e-6) {
+        QFont smaller = w->font();
+        smaller.setPixelSize(drawn - 1);
+        inRoom(smaller, 1);
     }
 }
 

@@ -31,6 +31,10 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
+    // The outer width in twips whose title bar shows the caption whole: the
+    // caption in a bold face and room beside it for the window system's
+    // icon and buttons.
+    float TitleWidth() const;
     VbColor BackColor() const { return back_; }
     void setBackColor(VbColor c);
     // The window's font (the controls take their own).
@@ -105,6 +109,17 @@ public:
     // lower half a box starts in ends above that box.
     void fitLabelsBeforeBoxes();
 
+    // Every fitting, last: a label, option or check box whose caption its
+    // box cuts in the font it draws with reaches right, then (a label that
+    // reads from the top) down, into room no other control of its container
+    // or the container's edge takes; where that is not room enough, a font
+    // the scale rounded up draws a pixel smaller. Dot leaders may stay cut.
+    // After this, a change of a caption, size or font works that control
+    // out again.
+    void showCaptionsWhole();
+    void showCaptionWhole(VbControl& c);
+    bool captionsShownWhole() const { return captionsShownWhole_; }
+
     // Turns a typed double quote into an apostrophe in every control.
     void installQuoteFilter();
 
@@ -132,6 +147,7 @@ private:
     bool modal_ = false;
     bool unloading_ = false;
     bool quoteFilter_ = false;
+    bool captionsShownWhole_ = false;
 };
 
 // The registry of windows: created on their first reference, asked whether

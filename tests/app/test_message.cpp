@@ -4,6 +4,9 @@
 #include "app/Fitting.h"
 #include "common/SharedValues.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -121,6 +124,26 @@ TEST(OpenWebPage, ReportsAMissingBrowserAndARefusedOpen)
     OpenWebPage(QStringLiteral("https://example.org/"));
     EXPECT_TRUE(u.messages.empty());
     EXPECT_EQ(u.openedUrls, std::vector<QString>{QStringLiteral("https://example.org/")});
+}
+
+TEST(ShowMessage, AShortTextNeverNarrowsTheWindowPastItsTitle)
+{
+    for (const int width : {800, 1024, 1920}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {width, width * 3 / 4, 96, 96};
+        u.urlResult = OpenResult::NoHandler;
+        OpenWebPage(QStringLiteral("https://example.org/"));
+        ASSERT_EQ(u.messages.size(), 1u);
+        const ShownMessage& m = u.messages[0];
+        EXPECT_EQ(m.title, QStringLiteral("Browser Not Found"));
+        // The title in a bold face, after the window system's icon and before its three buttons.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int bar = std::max(22, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        EXPECT_GE(m.width / 15, QFontMetrics(bold).horizontalAdvance(m.title) + 4 * bar) << width;
+        // On the smaller screens the text alone would have made it narrower.
+        if (width < 1920) EXPECT_GT(m.width, measure(m.text).width + 750) << width;
+    }
 }
 
 TEST(BrowseForFolder, TrailingSeparatorOnlyAtTheRoot)

@@ -1,6 +1,7 @@
 // The income windows and the pension and business dialogs as fitted to the
 // screens practitioners use: no caption runs into a box, a button or a frame.
 #include "ScriptedUi.h"
+#include "CaptionLayout.h"
 
 #include "display/DialogFitting.h"
 #include "display/TabFitting.h"
@@ -8,6 +9,8 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "ui/VbTabControl.h"
+
+#include "common/Settings.h"
 
 #include <QRectF>
 #include <gtest/gtest.h>
@@ -78,6 +81,41 @@ TEST(Layout, PensionAndBusinessDialogsKeepEveryCaptionBeforeItsBox)
             for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
                 ApplyDialogSettings(*f);
                 EXPECT_EQ(Overlaps(*f).join(u'\n').toStdString(), "") << screen.width << "x" << screen.height << " " << qPrintable(f->Name());
+            }
+        }
+    }
+}
+
+// Every caption whole, on every page, also at the "MonAdj" 0.75 that leaves
+// the fonts a rounded pixel too large for their boxes.
+TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
+{
+    struct Fit {
+        int width, height;
+        const char* monAdj;
+    };
+    for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1366, 768, "1"}, Fit{1920, 1080, "1"}}) {
+        for (int party = 0; party < 2; ++party) {
+            ScriptedUi& u = freshUi();
+            u.screenInfo = { fit.width, fit.height, 96, 96 };
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(fit.monAdj));
+            IncomeForm& w = IncomeFormOf(party);
+            ApplyTabFormSettings(w);
+            auto* tab = w.ctl<VbTabControl>(QStringLiteral("SSTab1"));
+            ASSERT_NE(tab, nullptr);
+            for (int page = 0; page < tab->Tabs(); ++page) {
+                tab->setTab(page);
+                EXPECT_EQ(captions::Cut(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " " << fit.monAdj
+                                                                    << " " << qPrintable(w.Name()) << " page " << page;
+                EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
+                                                                         << qPrintable(w.Name()) << " page " << page;
+            }
+            for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
+                ApplyDialogSettings(*f);
+                EXPECT_EQ(captions::Cut(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " " << fit.monAdj
+                                                                     << " " << qPrintable(f->Name());
+                EXPECT_EQ(captions::DrawnOver(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
+                                                                          << qPrintable(f->Name());
             }
         }
     }

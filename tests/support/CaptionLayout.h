@@ -1,0 +1,122 @@
+#pragma once
+// What a practitioner sees of the captions of a fitted window, measured on
+// the widgets as they are placed and in the fonts they draw with: captions
+// cut by their own box, and captions drawn over another control.
+#include "ui/VbForm.h"
+#include "ui/VbTabControl.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace captions {
+
+// Shown when its window is, with a caption.
+inline bool Shown(const VbControl* c)
+{
+    return c->widget() && c->widget()->isVisibleTo(c->form()) && !c->Caption().trimmed().isEmpty();
+}
+
+// A caption's dot leaders run to its box and are cut there by design: the
+// words before them are what must show.
+inline QString Words(const QString& caption)
+{
+    static const QRegularExpression leaders(QStringLiteral("\\.{4,}\\s*$"));
+    QString words = caption;
+    return words.remove(leaders);
+}
+
+// The page of a control on a tab control of its window, else -1.
+inline int PageOf(const VbForm& f, const VbControl* c)
+{
+    for (VbControl* t : f.controls())
+        if (auto* tab = dynamic_cast<VbTabControl*>(t))
+            if (const int page = tab->pageOf(c); page >= 0) return page;
+    return -1;
+}
+
+// The area a caption is drawn in and the flags it is drawn with; an empty
+// area for a control whose caption is not checked here.
+inline QRect CaptionArea(const VbControl* c, int& flags)
+{
+    QWidget* w = c->widget();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->contentsRect();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && (c->kind() == CtlKind::OptionButton || c->kind() == CtlKind::CheckBox)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect area = w->style()->subElementRect(
+            c->kind() == CtlKind::OptionButton ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, w);
+        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        return area;
+    }
+    return {};
+}
+
+// "name "caption" needs WxH in WxH" for every shown caption that its area cuts.
+inline QStringList Cut(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* c : f.controls()) {
+        if (!Shown(c)) continue;
+        int flags = 0;
+        const QRect area = CaptionArea(c, flags);
+        if (area.isEmpty()) continue;
+        const QFontMetrics fm(c->widget()->font());
+        const QString words = Words(c->Caption());
+        // An option or check box draws one line when its caption is no wider
+        // than the area; a check box one line high draws one line whatever.
+        const bool button = c->kind() != CtlKind::Label;
+        if (button && fm.horizontalAdvance(words) <= area.width()) continue;
+        const QRect need = button && c->kind() == CtlKind::CheckBox && c->widget()->height() < 2 * fm.height()
+            ? QRect(0, 0, fm.horizontalAdvance(words), fm.height())
+            : fm.boundingRect(QRect(0, 0, area.width(), 100000), flags, words);
+        // A word wider than the area runs past it whatever the height.
+        if (need.height() > area.height() || need.width() > area.width())
+            out << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                       .arg(c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name(),
+                           c->Caption())
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(area.width())
+                       .arg(area.height());
+    }
+    return out;
+}
+
+// "caption / other" for every label, option or check box drawn past its
+// design box over another control of its container.
+inline QStringList DrawnOver(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* c : f.controls()) {
+        if (!Shown(c) || !(c->kind() == CtlKind::Label || c->kind() == CtlKind::OptionButton || c->kind() == CtlKind::CheckBox))
+            continue;
+        const QRect design(f.toPixelsX(c->Left()), f.toPixelsY(c->Top()), f.toPixelsX(c->Width()), f.toPixelsY(c->Height()));
+        const QRect drawn = c->widget()->geometry();
+        if (design.contains(drawn)) continue;
+        for (VbControl* o : f.controls()) {
+            if (o == c || !o->widget() || o->kind() == CtlKind::Menu || o->widget()->parentWidget() != c->widget()->parentWidget()
+                || PageOf(f, o) != PageOf(f, c))
+                continue;
+            const QRect other = o->widget()->geometry();
+            // Only the part past the design box counts: what the design itself overlaps is the design's.
+            const QRegion grown = QRegion(drawn).subtracted(QRegion(design));
+            // Frames and pictures cover the labels beneath them.
+            const bool covers = (o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox) && other.intersects(design);
+            if (grown.intersects(other) && !other.contains(drawn) && !covers)
+                out << QStringLiteral("%1 \"%2\" / %3").arg(c->name(), c->Caption(), o->name());
+        }
+    }
+    return out;
+}
+
+} // namespace captions

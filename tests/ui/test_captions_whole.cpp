@@ -1,0 +1,323 @@
+// Captions a practitioner must read whole: a label, option or check box whose
+// caption its box cuts in our fonts reaches into free room, or draws its
+// letters a little closer, or (a font rounded up) a pixel smaller; never over
+// another control, and never moving one.
+#include "ScriptedUi.h"
+#include "CaptionLayout.h"
+
+#include "alimony/Form2.h"
+#include "alimony/Form3.h"
+#include "app/Fitting.h"
+#include "app/Form1.h"
+#include "calculators/CalculatorWindow.h"
+#include "childsupport/Form5.h"
+#include "common/Settings.h"
+#include "display/Form20.h"
+#include "display/FormScaling.h"
+#include "display/TabFitting.h"
+#include "orders/Form11.h"
+#include "orders/Form14.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderSheets.h"
+
+#include <QFontMetrics>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void UseScreen(ScriptedUi& u, int width, int height, const char* monAdj)
+{
+    u.screenInfo = {width, height, 96, 96};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(monAdj));
+}
+
+// ---------------------------------------------------------------- the rule
+
+// 800 x 600 at 96 dots: twips are 15 to the pixel and nothing is scaled.
+class Sample : public VbForm {
+public:
+    Sample() : VbForm(QStringLiteral("Sample")) { setDesign(0, 0, 9000, 6000); }
+    VbLabel* label(const char* name, TwipsRect r, const QString& caption, VbControl* in = nullptr)
+    {
+        return add<VbLabel>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in}, caption);
+    }
+    VbTextBox* box(const char* name, TwipsRect r, VbControl* in = nullptr)
+    {
+        return add<VbTextBox>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, false, in});
+    }
+    void fit()
+    {
+        ApplyFormSettings(*this);
+    }
+};
+
+// The letter spacing in hundredths of the font's own.
+int Spacing(const QFont& f)
+{
+    return f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() != 0 ? int(f.letterSpacing()) : 100;
+}
+
+// The pixels a caption needs on one line in the control's own font.
+int OneLine(const VbControl* c)
+{
+    return QFontMetrics(c->widget()->font()).horizontalAdvance(c->Caption());
+}
+
+TEST(CaptionsWhole, ALabelReachesRightIntoFreeRoomAndStopsABlankBeforeTheNextControl)
+{
+    freshUi();
+    Sample w;
+    // "Years of Marriage" needs 85 pixels; its box gives 60 and the box beside it starts at 100.
+    VbLabel* roomy = w.label("Roomy", {150, 300, 900, 210}, QStringLiteral("Years of Marriage"));
+    VbTextBox* next = w.box("Next", {1650, 270, 600, 285});
+    // Here the box beside it leaves no more than the label's own width.
+    VbLabel* tight = w.label("Tight", {150, 900, 900, 210}, QStringLiteral("Years of Marriage Together"));
+    w.box("Beside", {1080, 870, 600, 285});
+    w.fit();
+
+    const QRect grown = roomy->widget()->geometry();
+    EXPECT_EQ(grown.x(), 10);
+    EXPECT_GE(grown.width(), OneLine(roomy));
+    EXPECT_LE(grown.x() + grown.width() + 3, next->widget()->x());
+    EXPECT_EQ(grown.height(), 14);
+    // The window's twips stay the design's: code reading the label sees them.
+    EXPECT_FLOAT_EQ(roomy->Width(), 900);
+    EXPECT_FLOAT_EQ(roomy->Height(), 210);
+
+    EXPECT_EQ(tight->widget()->width(), 60);
+    EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "");
+}
+
+TEST(CaptionsWhole, ALabelReadFromTheTopReachesDownWhenTheRowBesideItIsTaken)
+{
+    freshUi();
+    Sample w;
+    VbLabel* label = w.label("Note", {150, 300, 1500, 210},
+        QStringLiteral("Number of Children Qualified for Day Care Tax Credit"));
+    w.box("Right", {1680, 270, 600, 285});
+    VbTextBox* below = w.box("Below", {150, 1200, 1500, 285});
+    w.fit();
+
+    const QRect r = label->widget()->geometry();
+    EXPECT_EQ(r.width(), 100);
+    EXPECT_TRUE(captions::Cut(w).isEmpty()) << captions::Cut(w).join(u'\n').toStdString();
+    EXPECT_GT(r.height(), 14);
+    EXPECT_LT(r.y() + r.height(), below->widget()->y());
+
+    // A centred caption keeps its width and so its centre.
+    Sample centred;
+    VbLabel* c = centred.label("Centred", {150, 300, 900, 210}, QStringLiteral("Years of Marriage"));
+    c->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    centred.fit();
+    EXPECT_EQ(c->widget()->width(), 60);
+    EXPECT_GT(c->widget()->height(), 14);
+}
+
+TEST(CaptionsWhole, WithoutRoomLettersCloseUpAFewHundredthsThenAFontRoundedUpDrawsAPixelSmaller)
+{
+    // 1024 x 768 at "MonAdj" 0.75 scales by 0.96: 8.25 points are 10.56
+    // pixels, drawn as 11, wider than the boxes were scaled for.
+    ScriptedUi& u = freshUi();
+    UseScreen(u, 1024, 768, "0.75");
+    struct Case {
+        const char* caption;
+        float width;
+        int pixels;       // the font drawn
+        bool condensed;
+    };
+    // 84.6 pixels in 84: closer letters do; 123.9 in 115: only the pixel below (112.7) does.
+    for (const Case& c : {Case{"Years of Marriage", 1320, 11, true},
+             Case{"Weighted Education Skills", 1800, 10, false}}) {
+        Sample w;
+        VbLabel* label = w.label("Caption", {120, 1350, c.width, 210}, QString::fromLatin1(c.caption));
+        w.box("Box", {120 + c.width, 1320, 630, 285});
+        w.label("Above", {120, 1050, 3000, 300}, QStringLiteral("A row above"));
+        w.label("Below", {120, 1590, 3000, 300}, QStringLiteral("A row below"));
+        w.fit();
+        EXPECT_TRUE(captions::Cut(w).isEmpty()) << c.caption << ": " << captions::Cut(w).join(u'\n').toStdString();
+        EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "") << c.caption;
+        const QFont drawn = label->widget()->font();
+        EXPECT_EQ(drawn.pixelSize(), c.pixels) << c.caption;
+        EXPECT_EQ(Spacing(drawn) < 100, c.condensed) << c.caption;
+        EXPECT_GE(Spacing(drawn), 95) << c.caption;
+        EXPECT_FLOAT_EQ(label->FontSize(), 8.25f) << c.caption; // reads back as the program set it
+    }
+
+    // At full scale nothing was rounded up: a caption far too long stays as it was.
+    UseScreen(u, 800, 600, "1");
+    Sample w;
+    VbLabel* label = w.label("Long", {120, 300, 900, 210}, QStringLiteral("Number of Children Born during Marriage"));
+    w.box("Box", {1020, 270, 600, 285});
+    w.label("Below", {120, 510, 3000, 300}, QStringLiteral("A row below"));
+    w.fit();
+    EXPECT_EQ(label->widget()->font().pixelSize(), 11);
+    EXPECT_EQ(Spacing(label->widget()->font()), 100);
+    EXPECT_EQ(label->widget()->geometry(), QRect(8, 20, 60, 14));
+}
+
+TEST(CaptionsWhole, HiddenControlsBoundTheRoomButAHiddenOneOverTheLabelIsNotShownWithIt)
+{
+    freshUi();
+    Sample w;
+    VbLabel* label = w.label("Label", {150, 300, 900, 210}, QStringLiteral("Years of Marriage"));
+    VbTextBox* later = w.box("Later", {1200, 270, 600, 285});
+    later->setVisible(false);
+    VbLabel* other = w.label("Other", {150, 900, 900, 210}, QStringLiteral("Years of Marriage"));
+    VbTextBox* alternate = w.box("Alternate", {600, 870, 2000, 285});
+    alternate->setVisible(false);
+    w.fit();
+    EXPECT_LE(label->widget()->x() + label->widget()->width(), later->widget()->x() - 3);
+    EXPECT_GE(other->widget()->width(), OneLine(other));
+    EXPECT_EQ(captions::DrawnOver(w).filter(QStringLiteral("Later")).join(u'\n').toStdString(), "");
+}
+
+TEST(CaptionsWhole, OptionsAndCheckBoxesReachRightAndFramesBoundTheRoom)
+{
+    freshUi();
+    Sample w;
+    auto* frame = w.add<VbFrame>(CtlSpec{QStringLiteral("Frame"), -1, {0, 0, 3000, 1500}}, QStringLiteral("Filing"));
+    auto* option = w.add<VbOptionButton>(
+        CtlSpec{QStringLiteral("Head"), -1, {60, 300, 1100, 240}, 8.25f, false, frame}, QStringLiteral("Head of Household"));
+    auto* check = w.add<VbCheckBox>(CtlSpec{QStringLiteral("Check"), -1, {60, 700, 2000, 240}, 8.25f, false, frame},
+        QStringLiteral("Check if Claimant Has 2nd Family"));
+    w.fit();
+    EXPECT_TRUE(captions::Cut(w).isEmpty()) << captions::Cut(w).join(u'\n').toStdString();
+    // No caption reaches past the frame's border.
+    for (VbControl* c : {static_cast<VbControl*>(option), static_cast<VbControl*>(check)})
+        EXPECT_LE(c->widget()->x() + c->widget()->width(), frame->widget()->width() - 2) << qPrintable(c->name());
+}
+
+TEST(CaptionsWhole, ANewCaptionSizeOrFontIsWorkedOutAgainAndRefittingStartsFromTheDesign)
+{
+    ScriptedUi& u = freshUi();
+    Sample w;
+    VbLabel* label = w.label("Label", {150, 300, 900, 210}, QStringLiteral("Case"));
+    w.box("Next", {1650, 270, 600, 285});
+    w.fit();
+    EXPECT_EQ(label->widget()->width(), 60);
+
+    label->setCaption(QStringLiteral("Years of Marriage"));
+    EXPECT_GE(label->widget()->width(), OneLine(label));
+    label->setCaption(QStringLiteral("Case"));
+    EXPECT_EQ(label->widget()->width(), 60);
+    label->setFontSize(12);
+    label->setCaption(QStringLiteral("Age"));
+    label->setWidth(300);
+    EXPECT_GE(label->widget()->width(), OneLine(label));
+    label->setFontSize(8.25f);
+    label->setWidth(900);
+
+    // A move keeps the growth (a tab page's controls move away together).
+    label->setCaption(QStringLiteral("Years of Marriage"));
+    const int grown = label->widget()->width();
+    label->setTop(600);
+    EXPECT_EQ(label->widget()->width(), grown);
+
+    // Fitted again, the growth is worked out from the design at the new scales.
+    label->setCaption(QStringLiteral("Years"));
+    UseScreen(u, 1920, 1080, "1");
+    w.fit();
+    EXPECT_EQ(label->widget()->geometry(),
+        QRect(w.toPixelsX(label->Left()), w.toPixelsY(label->Top()), w.toPixelsX(label->Width()), w.toPixelsY(label->Height())));
+}
+
+TEST(CaptionsWhole, DotLeadersMayStayCutAtTheBox)
+{
+    freshUi();
+    Sample w;
+    VbLabel* label = w.label("Leader", {150, 300, 1500, 210}, QStringLiteral("Name of Preparer") + QString(60, u'.'));
+    label->setWordWrap(false);
+    w.fit();
+    EXPECT_EQ(label->widget()->width(), 100);
+    EXPECT_TRUE(captions::Cut(w).isEmpty());
+}
+
+// ---------------------------------------------------------------- the windows
+
+struct Screen {
+    int width, height;
+    const char* monAdj;
+};
+const Screen kScreens[] = {{1024, 768, "1"}, {1024, 768, "0.75"}, {1366, 768, "1"}, {1920, 1080, "1"}};
+
+void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "")
+{
+    EXPECT_EQ(captions::Cut(f).join(u'\n').toStdString(), "")
+        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "")
+        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+}
+
+void ForEachScreen(const std::function<void(const Screen&)>& check)
+{
+    for (const Screen& s : kScreens) {
+        ScriptedUi& u = freshUi();
+        UseScreen(u, s.width, s.height, s.monAdj);
+        check(s);
+    }
+}
+
+TEST(CaptionsWhole, CaseWindow)
+{
+    ForEachScreen([](const Screen& s) {
+        Form1& f = forms().get<Form1>();
+        ApplyFormSettings(f);
+        ExpectWhole(f, s);
+    });
+}
+
+TEST(CaptionsWhole, ChildSupportOrderSheetWithItsAddendumInBothFormsAndReduced)
+{
+    ForEachScreen([](const Screen& s) {
+        UseOrderSheets();
+        ApplyUCSOFormSettings();
+        Form9& sheet = forms().get<Form9>();
+        ExpectWhole(sheet, s, "friend");
+        sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
+        ExpectWhole(sheet, s, "addendum");
+        forms().get<MDIForm1>().NoFriendCommand_Click();
+        ExpectWhole(sheet, s, "no friend");
+        sheet.ZoomIn_Click();
+        ExpectWhole(sheet, s, "reduced");
+        sheet.ZoomOut_Click();
+        ExpectWhole(sheet, s, "full");
+    });
+}
+
+TEST(CaptionsWhole, SpousalOrderSheet)
+{
+    ForEachScreen([](const Screen& s) {
+        UseOrderSheets();
+        ApplyUSSOFormSettings();
+        ExpectWhole(forms().get<Form11>(), s);
+    });
+}
+
+TEST(CaptionsWhole, ResultWindowsPreparerColoursScalingAndCalculators)
+{
+    ForEachScreen([](const Screen& s) {
+        const std::vector<std::function<VbForm&()>> windows = {
+            [] () -> VbForm& { return forms().get<Form5>(); },
+            [] () -> VbForm& { return forms().get<Form3>(); },
+            [] () -> VbForm& { return forms().get<Form14>(); },
+            [] () -> VbForm& { return forms().get<Form20>(); },
+            [] () -> VbForm& { return forms().get<FormScaling>(); },
+            [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form7")); },
+            [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("FormFin")); },
+            [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form72t")); },
+            [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form21")); },
+        };
+        for (const auto& load : windows) {
+            VbForm& f = load();
+            ApplyFormSettings(f);
+            ExpectWhole(f, s);
+        }
+        Form2& table = forms().get<Form2>();
+        ApplyTabFormSettings(table);
+        ExpectWhole(table, s);
+    });
+}
+
+} // namespace
