@@ -52,7 +52,7 @@ constexpr SpousalForm kWithServices {
     "Form FOC 10b, Rev. 7/22",
     "Uniform Spousal Support Order   (7/22)",
     10224,
-    "as defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
+    "defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
     "examined by me and",
     3,
     " 11. Other: (CONTINUED)",

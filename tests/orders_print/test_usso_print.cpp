@@ -366,6 +366,23 @@ TEST_F(UssoPrint, TaxItemSpelledAsOnTheSheet)
     }
 }
 
+// The certificate's first line ends in "as": its second goes on without
+// saying it again.
+TEST_F(UssoPrint, CertificateSaysAsOnce)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        const auto runs = Runs(print(form.services), 2);
+        const DocTextRun* first = Find(runs, QStringLiteral("I served a copy of this order"));
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(first->text.endsWith(QStringLiteral(" as")));
+        const auto at = static_cast<size_t>(first - runs.data());
+        ASSERT_LT(at + 1, runs.size());
+        EXPECT_TRUE(runs[at + 1].text.startsWith(QStringLiteral("defined in MCR 3.203. "))) << runs[at + 1].text.toStdString();
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
