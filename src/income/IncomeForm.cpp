@@ -13,6 +13,8 @@
 #include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
 
+#include <cmath>
+
 namespace {
 const QString kItemPattern = QStringLiteral("$ ###,###.#0");
 const QString kWholePattern = QStringLiteral("$ ###,##0");
@@ -555,14 +557,18 @@ void IncomeForm::bindBoxes()
                         const IncomeItem next = nextItem(item, c, toTotal);
                         (toTotal ? Total[size_t(c)] : box(next, c))->SetFocus();
                     },
-                    [this, c]() { AddIncomeVars(int16_t(c)); }});
+                    [this, c]() { AddIncomeVars(int16_t(c)); }, QString(),
+                    [this, item, c](double v) { return fitsYearly(item, c, v); }});
         }
     }
     for (int i = 0; i < FormulaDeductionCount; ++i) {
         const auto d = FormulaDeduction(i);
         const AmountName& value = values_.deduction(d);
         BindAmountBox(*deductionBox(d),
-            {[value](double v) { value.set(v); }, [this, d]() { deductionBox(nextDeduction(d))->SetFocus(); }, {}});
+            {[value](double v) { value.set(v); }, [this, d]() { deductionBox(nextDeduction(d))->SetFocus(); }, {},
+                QString(), [this](double v) {
+                    return FitsSingle(v * double(IncomePeriodFactor(Period(), IncomePeriod::Yearly)));
+                }});
     }
     const AmountName& ira = values_.yearlyValue(Y::IRADeduct);
     BindAmountBox(*yearlyBox(Y::IRADeduct),
@@ -584,6 +590,19 @@ void IncomeForm::bindBoxes()
         yearlyBox(b)->setBackColor(Colors::White);
         yearlyBox(b)->setForeColor(VbColor(0));
     }
+}
+
+// The amount turned yearly and its column's yearly total, with the amount in
+// the item's place, stay in single precision: the totals, the gross income
+// and a switch to yearly amounts never overflow.
+bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
+{
+    const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
+    double sum = value;
+    for (int i = 0; i < IncomeItemCount; ++i)
+        if (IncomeItem(i) != item) sum += values_.item(IncomeItem(i), column).get();
+    return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
+        && std::isfinite(YearlyGrossIncome(Sng(sum), Period()));
 }
 
 // ------------------------------------------------------------------ values

@@ -132,6 +132,7 @@ private:
     void buildPage3();
     void buildMenus();
     void bindBoxes();
+    bool fitsYearly(IncomeItem item, int column, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);

@@ -34,10 +34,12 @@ QString EntryCaption(const VbTextBox& box)
 }
 
 namespace {
-bool refused(const QString& text)
+bool outOfRange(double v, const std::function<bool(double)>& fits) { return !FitsSingle(v) || (fits && !fits(v)); }
+
+bool refused(const QString& text, const std::function<bool(double)>& fits)
 {
     double v = 0;
-    return ReadEntryValue(text, v) && !FitsSingle(v);
+    return ReadEntryValue(text, v) && outOfRange(v, fits);
 }
 }
 
@@ -45,11 +47,11 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
 {
     // The box's last text that was not refused, whoever wrote it.
     auto kept = std::make_shared<QString>(box.Text());
-    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept](const QString& t) {
-        if (!refused(t)) *kept = t;
+    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept, fits = handlers.fits](const QString& t) {
+        if (!refused(t, fits)) *kept = t;
     });
-    auto refuse = [&box, entry = handlers.entry, kept]() {
-        if (!refused(box.Text())) return;
+    auto refuse = [&box, entry = handlers.entry, kept, fits = handlers.fits]() {
+        if (!refused(box.Text(), fits)) return;
         box.setText(*kept);
         box.SetFocus();
         SetSelStart(box, int(kept->size()));
@@ -60,21 +62,22 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
             0, QStringLiteral("Entry Error"));
     };
     // False when the text was refused.
-    auto store = [&box, s = handlers.store, refuse]() {
+    auto store = [&box, s = handlers.store, refuse, fits = handlers.fits]() {
         double v = 0;
         if (!ReadEntryValue(box.Text(), v)) return true;
-        if (!FitsSingle(v)) {
+        if (outOfRange(v, fits)) {
             refuse();
             return false;
         }
         if (s) s(v);
         return true;
     };
-    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, s = handlers.store, refuse](const QString& t) {
+    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(),
+        [&box, s = handlers.store, refuse, fits = handlers.fits](const QString& t) {
         double v = 0;
         if (!ReadEntryValue(t, v)) return;
         // Put back after the edit has finished.
-        if (!FitsSingle(v)) QTimer::singleShot(0, box.edit(), refuse);
+        if (outOfRange(v, fits)) QTimer::singleShot(0, box.edit(), refuse);
         else if (s) s(v);
     });
     EventHooks ev;

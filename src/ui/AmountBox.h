@@ -20,6 +20,9 @@ struct AmountBoxHandlers {
     // The entry the refusal names; empty: the caption of the label left of
     // the box on its row.
     QString entry = QString();
+    // A narrower range than single precision, when the number also has to
+    // fit elsewhere (a yearly total): false refuses it like one past the range.
+    std::function<bool(double)> fits = {};
 };
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);

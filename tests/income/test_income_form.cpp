@@ -639,3 +639,55 @@ TEST(IncomeFitting, PickerReadsTheStyleBackAndRewritesAForeignScheme)
     }
 }
 }
+
+TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
+{
+    // Each amount fits single precision, but the column's yearly total (or
+    // the amount turned yearly) does not: the window showed "Inf" in its
+    // total and in the case window's gross income.
+    const QString wages = QStringLiteral(
+        "Please ReEnter \"Earned Wages and Salaries, Subject to FICA and Fed/State Tax (Box 1 of Form W-2, Etc)\" "
+        "As An Amount Between -3.4E+38 And 3.4E+38");
+    const struct {
+        IncomePeriod period;
+        const char* other; // already in the tips box
+        const char* typed; // pasted into the wages box
+        bool refused;
+    } cases[] = {
+        {IncomePeriod::Yearly, "3e38", "3e38", true},
+        {IncomePeriod::Yearly, "3e38", "-3e38", false},
+        {IncomePeriod::Yearly, "", "3e38", false},
+        {IncomePeriod::Hourly, "", "3e38", true},
+        {IncomePeriod::Hourly, "", "1e35", false},
+        {IncomePeriod::Monthly, "2e37", "2e37", true},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(1);
+        f.PeriodCommand(c.period);
+        f.box(I::Tips, 0)->edit()->selectAll();
+        f.box(I::Tips, 0)->edit()->insert(QString::fromLatin1(c.other));
+        f.AddIncomeVars(0);
+        f.box(I::Earned, 0)->edit()->selectAll();
+        f.box(I::Earned, 0)->edit()->insert(QStringLiteral("100"));
+        f.box(I::Earned, 0)->edit()->selectAll();
+        f.box(I::Earned, 0)->edit()->insert(QString::fromLatin1(c.typed));
+        QCoreApplication::processEvents();
+        const std::string label = std::string(c.other) + " + " + c.typed;
+        if (c.refused) {
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_EQ(u.messages[0].text, wages) << label;
+            EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("100")) << label;
+            EXPECT_EQ(shared().PayerWages, 100.0f) << label;
+        } else {
+            EXPECT_TRUE(u.messages.empty()) << label;
+        }
+        f.AddIncomeVars(0);
+        EXPECT_TRUE(std::isfinite(shared().PayerGrossIncome)) << label;
+        EXPECT_FALSE(f.Total[0]->Text().contains(QStringLiteral("Inf"))) << label;
+        // Turned yearly, every amount still fits.
+        f.PeriodCommand(IncomePeriod::Yearly);
+        EXPECT_TRUE(std::isfinite(shared().PayerWages)) << label;
+        EXPECT_TRUE(std::isfinite(shared().PayerTotalIncome)) << label;
+    }
+}
