@@ -27,7 +27,7 @@ BENCHMARK(BM_MortgageBalance)->Unit(benchmark::kMicrosecond);
 // A trillion payments: the closed form answers as fast as twelve.
 static void BM_MortgageBalanceTrillion(benchmark::State& state)
 {
-    const FinSnapshot s = snapshot(3, { "100000", "1000000000000", "600", "1000000000000" });
+    const FinSnapshot s = snapshot(3, { ".1", "1000000000000", ".0006", "1000000000000" });
     for (auto _ : state) benchmark::DoNotOptimize(CalculateFinResult(s));
 }
 BENCHMARK(BM_MortgageBalanceTrillion)->Unit(benchmark::kMicrosecond);
