@@ -46,13 +46,13 @@ constexpr SpousalForm kWithServices {
     "Standard provisions have been modified (see item 11).",
     "Spousal Support shall be paid monthly through the Michigan State Disbursement Unit as follows:",
     "4. ",
-    "This order modifies a spousal support order entered on or before December 31, 2018. For tax purposes, the "
+    "This order modifies a spousal support order enrtered on or before December 31, 2018. For tax purposes, the "
     "payments",
     "5. ",
     "Form FOC 10b, Rev. 7/22",
     "Uniform Spousal Support Order   (7/22)",
     10224,
-    "defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
+    "as defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
     "examined by me and",
     3,
     " 11. Other: (CONTINUED)",

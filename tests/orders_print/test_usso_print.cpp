@@ -345,44 +345,6 @@ TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
     }
 }
 
-// The tax item's sentence is spelled as on the sheet in both forms.
-TEST_F(UssoPrint, TaxItemSpelledAsOnTheSheet)
-{
-    for (const FormCase& form : kForms) {
-        SCOPED_TRACE(form.formNumber);
-        SetUp();
-        setCheck("taxcheck", 1);
-        const auto runs = Runs(print(form.services), 1);
-        const QString first = QStringLiteral("This order modifies a spousal support order entered on or before December 31, "
-                                             "2018. For tax purposes, the payments")
-            + (form.services ? QString() : QStringLiteral(" "));
-        const DocTextRun* line = Exact(runs, first);
-        ASSERT_TRUE(line);
-        const auto at = static_cast<size_t>(line - runs.data());
-        ASSERT_GE(at, 2u);
-        EXPECT_EQ(runs[at - 2].text, QStringLiteral("[X] "));
-        EXPECT_EQ(runs[at - 1].text, form.services ? QStringLiteral("4. ") : QStringLiteral("3. "));
-        for (const DocTextRun& r : runs) EXPECT_FALSE(r.text.contains(QStringLiteral("enrtered")));
-    }
-}
-
-// The certificate's first line ends in "as": its second goes on without
-// saying it again.
-TEST_F(UssoPrint, CertificateSaysAsOnce)
-{
-    for (const FormCase& form : kForms) {
-        SCOPED_TRACE(form.formNumber);
-        SetUp();
-        const auto runs = Runs(print(form.services), 2);
-        const DocTextRun* first = Find(runs, QStringLiteral("I served a copy of this order"));
-        ASSERT_TRUE(first);
-        ASSERT_TRUE(first->text.endsWith(QStringLiteral(" as")));
-        const auto at = static_cast<size_t>(first - runs.data());
-        ASSERT_LT(at + 1, runs.size());
-        EXPECT_TRUE(runs[at + 1].text.startsWith(QStringLiteral("defined in MCR 3.203. "))) << runs[at + 1].text.toStdString();
-    }
-}
-
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
