@@ -125,6 +125,12 @@ void bindPartyWindowCalls()
     w.setSelfText = [](int party, int column, const QString& text) {
         IncomeFormOf(party).box(I::Self, column)->setText(text);
     };
+    w.incomeFits = [](int party, int column, bool pension, double yearly) {
+        const IncomeForm& f = IncomeFormOf(party);
+        const double toYearly = IncomePeriodFactor(f.Period(), IncomePeriod::Yearly);
+        return FitsSingle(
+            IncomeColumnSumWithout(f.values(), column, toYearly, pension ? I::TotalPension : I::Self) + yearly);
+    };
     w.setAge67Boxes = [](int party, bool bornAfter1952, bool born1946To1952) {
         IncomeForm& f = IncomeFormOf(party);
         f.SD->setValue(bornAfter1952 ? 1 : 0);

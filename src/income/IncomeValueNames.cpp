@@ -166,3 +166,11 @@ void ScaleIncomeValues(const IncomeValueNames& names, float factor)
     for (const AmountName& d : names.deductions) d.scale(factor);
     column(1);
 }
+
+double IncomeColumnSumWithout(const IncomeValueNames& names, int column, double toYearly, IncomeItem leftOut)
+{
+    double sum = 0;
+    for (int i = 0; i < IncomeItemCount; ++i)
+        if (IncomeItem(i) != leftOut) sum += names.item(IncomeItem(i), column).get();
+    return sum * toYearly;
+}

@@ -82,3 +82,7 @@ float YearlyGrossIncome(float total, IncomePeriod period);
 // Multiplies every period amount by the factor: column 0's items and total,
 // the nine deductions, then column 1's items and total.
 void ScaleIncomeValues(const IncomeValueNames& names, float factor);
+
+// The sum of a column's items turned yearly by the factor, one item left out
+// (for a check of the total with that item at a new amount).
+double IncomeColumnSumWithout(const IncomeValueNames& names, int column, double toYearly, IncomeItem leftOut);

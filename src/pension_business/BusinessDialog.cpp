@@ -7,6 +7,7 @@
 #include "ui/AmountBox.h"
 
 #include <QFrame>
+#include <cmath>
 
 // What the claimant's and the other party's business dialogs differ by.
 struct BusinessTwin {
@@ -350,7 +351,25 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
             VbTextBox* next = amountBoxes(nextOnEnter(item))[size_t(c)];
             BindAmountBox(*b,
                 { [value](double v) { shared().*value = Sng(v); }, [next]() { next->SetFocus(); },
-                    [this, c]() { AddBusinessVars(int16_t(c)); } });
+                    [this, c]() { AddBusinessVars(int16_t(c)); }, QString(),
+                    [this, item, c](double v) {
+                        // Every total of the column turned yearly, and the income column the
+                        // business income is carried into, stay in single precision.
+                        const SharedValues& s = shared();
+                        const double toYearly = DialogPeriodFactor(Period(), DialogPeriod::Yearly);
+                        std::array<float, BusItemCount> yearly {};
+                        for (int i = 0; i < BusItemCount; ++i) {
+                            const double a = BusItem(i) == item ? v : double(s.*values_.amount(BusItem(i), c));
+                            if (!FitsSingle(a * toYearly))
+                                return false;
+                            yearly[size_t(i)] = float(a * toYearly);
+                        }
+                        const BusinessColumnTotals t = BusinessTotals(yearly);
+                        for (float total : { t.TotalWages, t.TotalPass, t.TotalIncome, t.SCorpWages })
+                            if (!std::isfinite(total))
+                                return false;
+                        return IncomeColumnFits(twin_.party, c, false, t.TotalIncome);
+                    } });
         }
     }
 

@@ -41,6 +41,12 @@ void IncomeAssignDeductVars(int party)
         f(party);
 }
 
+bool IncomeColumnFits(int party, int column, bool pension, double yearly)
+{
+    auto& f = partyWindows().incomeFits;
+    return !f || f(party, column, pension, yearly);
+}
+
 void Age67BoxClicked(int party, Age67Box box, bool checked)
 {
     if (syncing)

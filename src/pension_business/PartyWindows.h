@@ -15,6 +15,9 @@ struct PartyWindowCalls {
     std::function<void(int party, int column, const QString& text)> setSelfText;
     // The age-67 boxes: first "born after 1952 but 67 or older", then "born 1946-1952".
     std::function<void(int party, bool bornAfter1952, bool born1946To1952)> setAge67Boxes;
+    // Whether the party's yearly income total stays in single precision with
+    // its pension (or business) item at this yearly amount.
+    std::function<bool(int party, int column, bool pension, double yearly)> incomeFits;
 };
 PartyWindowCalls& partyWindows();
 
@@ -23,6 +26,8 @@ bool FilesJointly(int party);
 void IncomeYearly(int party);
 void IncomeMonthly(int party);
 void IncomeAssignDeductVars(int party);
+// True while no income window is bound.
+bool IncomeColumnFits(int party, int column, bool pension, double yearly);
 
 // The age-67 boxes and the birth group of the pension dialog set each other.
 // While one side sets the other, the other side's handler does nothing, so

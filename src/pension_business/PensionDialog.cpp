@@ -266,7 +266,19 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
             VbTextBox* next = boxes(nextRow[row])[size_t(c)];
             BindAmountBox(*b,
                 { [value](double v) { shared().*value = Sng(v); }, [next]() { next->SetFocus(); },
-                    [this, c]() { AddPensionVars(int16_t(c)); } });
+                    [this, c]() { AddPensionVars(int16_t(c)); }, QString(),
+                    [this, value, c](double v) {
+                        // The column turned yearly, this amount in its box's place, and the
+                        // income column it is carried into, stay in single precision.
+                        const SharedValues& s = shared();
+                        const double toYearly = DialogPeriodFactor(Period(), DialogPeriod::Yearly);
+                        double sum = v;
+                        for (SharedFloat other : { values_.Private[c], values_.Public[c], values_.PublicNot[c],
+                                 values_.MilRail[c] })
+                            if (other != value) sum += s.*other;
+                        return FitsSingle(v * toYearly) && FitsSingle(sum) && FitsSingle(sum * toYearly)
+                            && IncomeColumnFits(twin_.party, c, true, sum * toYearly);
+                    } });
         }
     }
 

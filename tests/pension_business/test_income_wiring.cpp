@@ -278,3 +278,34 @@ TEST(IncomeWiring, TheLargestSingleAmountsStillCount)
     EXPECT_FLOAT_EQ(shared().PayerPrivatePension, -3.4e38f);
 }
 }
+
+TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowTheIncomeColumnIsRefused)
+{
+    // Wages of 3e38 and a pension of 3e38 each fit single precision; their
+    // total did not, and the income window and the case window showed "Inf".
+    for (bool pension : { true, false }) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& w = IncomeFormOf(1);
+        w.PeriodCommand(IncomePeriod::Yearly);
+        VbTextBox* box = pension ? PensionDialogOf(1).PrivatePension[0]
+                                 : BusinessDialogOf(1).amountBoxes(BusItem::AWages)[0];
+        userTypes(w.box(I::Earned, 0), QStringLiteral("3e38"));
+        userTypes(box, QStringLiteral("1000"));
+        userTypes(box, QStringLiteral("3e38"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(u.messages.size(), 1u) << pension;
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+        EXPECT_EQ(box->Text(), QStringLiteral("1000"));
+        // A weekly amount is refused by its yearly size.
+        userTypes(w.box(I::Earned, 0), QStringLiteral("0"));
+        (pension ? PensionDialogOf(1).periods : BusinessDialogOf(1).periods).items[3]->click();
+        userTypes(box, QStringLiteral("1e37"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(u.messages.size(), 2u) << pension;
+        // Alone, within the range, it is taken.
+        userTypes(box, QStringLiteral("1e35"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(u.messages.size(), 2u) << pension;
+        EXPECT_EQ(box->Text(), QStringLiteral("1e35"));
+    }
+}
