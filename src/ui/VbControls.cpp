@@ -101,13 +101,15 @@ void VbControl::applyGeometry()
         std::max(0, form_->toPixelsX(cur_.width)) + growWidth_, std::max(0, form_->toPixelsY(cur_.height)) + growHeight_);
 }
 
-void VbControl::setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess, int spacing)
+void VbControl::setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess, int spacing, int inset)
 {
     const bool font = fontPixelsLess != fontLess_ || spacing != spacing_;
     growWidth_ = widthPixels;
     growHeight_ = heightPixels;
     fontLess_ = fontPixelsLess;
     spacing_ = spacing;
+    if (inset != inset_ && kind_ == CtlKind::Label && widget_) widget_->setContentsMargins(0, inset, 0, 0);
+    inset_ = inset;
     applyGeometry();
     if (font) applyFont();
 }
@@ -120,7 +122,7 @@ double VbControl::exactFontPixels() const
 void VbControl::refitCaption()
 {
     if (!isCaptionControl()) return;
-    if (growWidth_ || growHeight_ || fontLess_ || spacing_ != 100) setCaptionGrowth(0, 0);
+    if (growWidth_ || growHeight_ || fontLess_ || spacing_ != 100 || inset_) setCaptionGrowth(0, 0);
     if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
 }
 

@@ -113,15 +113,16 @@ public:
 
     // A label, option or check box whose caption does not fit its box in the
     // font it draws with: the whole pixels its drawn box reaches past its own
-    // box into free room, the pixels its font is drawn smaller and the
-    // percentage its letters are spaced at (100 as designed). The twips
+    // box into free room, the pixels its font is drawn smaller, the
+    // percentage its letters are spaced at (100 as designed) and, for a
+    // label, the pixels its text starts lower in its box. The twips
     // stay as they are; a move keeps the growth, a new size, font or caption
     // has its window work it out again (VbForm::showCaptionsWhole).
     bool isCaptionControl() const
     {
         return kind_ == CtlKind::Label || kind_ == CtlKind::OptionButton || kind_ == CtlKind::CheckBox;
     }
-    void setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess = 0, int spacing = 100);
+    void setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess = 0, int spacing = 100, int inset = 0);
     // The font's pixel size as the scale asks for it, before rounding.
     double exactFontPixels() const;
 
@@ -152,7 +153,7 @@ private:
     VbColor fore_ = Colors::ButtonText, back_ = Colors::ButtonFace;
     bool hasFore_ = true, hasBack_ = true;
     bool visible_ = true;
-    int growWidth_ = 0, growHeight_ = 0, fontLess_ = 0, spacing_ = 100;
+    int growWidth_ = 0, growHeight_ = 0, fontLess_ = 0, spacing_ = 100, inset_ = 0;
     void refitCaption();
 };
 

@@ -14,12 +14,14 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <climits>
+#include <unordered_map>
 #include <cmath>
 
 namespace {
@@ -310,15 +312,6 @@ void VbForm::fitLabelsBeforeBoxes()
 }
 
 namespace {
-// The page of a control on a tab control of the window, else -1.
-int PageIn(const std::vector<VbControl*>& controls, const VbControl* c)
-{
-    for (const VbControl* t : controls)
-        if (auto* tab = dynamic_cast<const VbTabControl*>(t))
-            if (const int page = tab->pageOf(c); page >= 0) return page;
-    return -1;
-}
-
 // How a label, option or check box lays its caption out in a box of a given
 // size: what it needs of the box is what its own painting needs.
 struct CaptionLayout {
@@ -369,39 +362,102 @@ struct CaptionLayout {
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
+    // A label's first line at a box width: across, where its letters'
+    // advances lie from the text area's left; down, their ink from its top.
+    QRect firstLine(const QFont& font, int width) const
+    {
+        QTextLayout lines(text, font);
+        QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        lines.setTextOption(option);
+        lines.beginLayout();
+        QTextLine line = lines.createLine();
+        QRect out;
+        if (line.isValid()) {
+            const int area = width - padWidth;
+            line.setLineWidth(area);
+            const int advance = int(std::ceil(line.naturalTextWidth()));
+            int left = 0;
+            if (flags & Qt::AlignHCenter) left = (area - advance) / 2;
+            else if (flags & Qt::AlignRight) left = area - advance;
+            const QFontMetrics fm(font);
+            const QRect ink = fm.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
+            out = QRect(left, fm.ascent() + ink.top(), advance, ink.height());
+        }
+        lines.endLayout();
+        return out;
+    }
 };
+
+// The tab page of every control of a window, -1 off any tab control.
+std::unordered_map<const VbControl*, int> PagesIn(const std::vector<VbControl*>& controls)
+{
+    std::unordered_map<const VbControl*, int> pages;
+    for (const VbControl* c : controls) pages[c] = -1;
+    for (const VbControl* t : controls)
+        if (auto* tab = dynamic_cast<const VbTabControl*>(t))
+            for (const VbControl* c : controls)
+                if (const int page = tab->pageOf(c); page >= 0) pages[c] = page;
+    return pages;
+}
 }
 
 void VbForm::showCaptionsWhole()
 {
     for (VbControl* c : order_)
         if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
-    for (VbControl* c : order_) showCaptionWhole(*c);
+    const auto pages = PagesIn(order_);
+    for (VbControl* c : order_) showCaptionWhole(*c, pages);
     captionsShownWhole_ = true;
 }
 
 void VbForm::showCaptionWhole(VbControl& c)
 {
+    if (c.isCaptionControl()) showCaptionWhole(c, PagesIn(order_));
+}
+
+void VbForm::showCaptionWhole(VbControl& c, const std::unordered_map<const VbControl*, int>& pages)
+{
     QWidget* w = c.widget();
     if (!c.isCaptionControl() || !w || !w->parentWidget() || c.Caption().trimmed().isEmpty()) return;
-    const CaptionLayout layout(c);
     const QRect r = w->geometry();
+    QWidget* parent = w->parentWidget();
+    const int page = pages.at(&c);
+    std::vector<const VbControl*> around;
+    for (VbControl* o : order_)
+        if (o != &c && o->widget() && o->kind() != CtlKind::Menu && o->widget()->parentWidget() == parent
+            && pages.at(o) == page)
+            around.push_back(o);
+
+    // A box or button standing over the top of a label's first line hides
+    // the tops of its letters: the text starts below it.
+    int inset = 0;
+    if (c.kind() == CtlKind::Label && (CaptionLayout(c).flags & Qt::AlignTop)) {
+        QRect line = CaptionLayout(c).firstLine(w->font(), r.width());
+        line.translate(r.topLeft());
+        for (const VbControl* o : around) {
+            const CtlKind k = o->kind();
+            if (!o->Visible() || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape
+                || k == CtlKind::Frame || k == CtlKind::PictureBox)
+                continue;
+            const QRect g = o->widget()->geometry();
+            if (g.top() <= line.top() && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
+                inset = std::max(inset, g.bottom() - line.top() + 2);
+        }
+        if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
+    }
+    const CaptionLayout layout(c);
     if (layout.fits(w->font(), r.width(), r.height())) return;
 
     // The room: the container less the frame's border, less every other
     // control in it, shown or not, on the same page.
-    QWidget* parent = w->parentWidget();
     int right = parent->width(), bottom = parent->height();
     if (auto* g = qobject_cast<QGroupBox*>(parent); g && !g->isFlat()) {
         right -= 2;
         bottom -= 2;
     }
-    const int page = PageIn(order_, &c);
     std::vector<QRect> taken;
-    for (VbControl* o : order_) {
-        if (o == &c || !o->widget() || o->kind() == CtlKind::Menu || o->widget()->parentWidget() != parent
-            || PageIn(order_, o) != page)
-            continue;
+    for (const VbControl* o : around) {
         const QRect g = o->widget()->geometry();
         // A control hidden where it overlaps this box is not shown with it
         // there, and a frame or picture over it hides it whole or is not shown with it.
@@ -439,7 +495,7 @@ void VbForm::showCaptionWhole(VbControl& c)
         if (!layout.fits(font, widest, r.height())) return false;
         int width = r.width();
         while (!layout.fits(font, width, r.height())) ++width;
-        c.setCaptionGrowth(width - r.width(), 0, less, spacing);
+        c.setCaptionGrowth(width - r.width(), 0, less, spacing, inset);
         return true;
     };
     // On more lines, reaching down into the room below.
@@ -450,7 +506,7 @@ void VbForm::showCaptionWhole(VbControl& c)
             if (need == INT_MAX) continue;
             const int height = std::max(r.height(), need + layout.padHeight);
             if (free(width + (width > r.width() ? gapRight : 0), height + gapBelow)) {
-                c.setCaptionGrowth(width - r.width(), height - r.height(), less);
+                c.setCaptionGrowth(width - r.width(), height - r.height(), less, 100, inset);
                 return true;
             }
         }

@@ -109,6 +109,8 @@ TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
                                                                     << " " << qPrintable(w.Name()) << " page " << page;
                 EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
                                                                          << qPrintable(w.Name()) << " page " << page;
+                EXPECT_EQ(captions::Covered(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
+                                                                       << qPrintable(w.Name()) << " page " << page;
             }
             for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
                 ApplyDialogSettings(*f);
@@ -116,6 +118,8 @@ TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
                                                                      << " " << qPrintable(f->Name());
                 EXPECT_EQ(captions::DrawnOver(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
                                                                           << qPrintable(f->Name());
+                EXPECT_EQ(captions::Covered(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
+                                                                        << qPrintable(f->Name());
             }
         }
     }

@@ -7,12 +7,15 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
+#include <vector>
 
 namespace captions {
 
@@ -114,6 +117,59 @@ inline QStringList DrawnOver(const VbForm& f)
             const bool covers = (o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox) && other.intersects(design);
             if (grown.intersects(other) && !other.contains(drawn) && !covers)
                 out << QStringLiteral("%1 \"%2\" / %3").arg(c->name(), c->Caption(), o->name());
+        }
+    }
+    return out;
+}
+
+// The lines of a label's words as it lays them out, in its container's pixels.
+inline std::vector<QRect> TextLines(const VbControl* c)
+{
+    std::vector<QRect> out;
+    auto* label = qobject_cast<QLabel*>(c->widget());
+    if (!label) return out;
+    const QRect area = label->contentsRect().translated(label->pos());
+    QTextLayout layout(Words(c->Caption()), label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QFontMetrics fm(label->font());
+    layout.beginLayout();
+    int y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        const int width = int(std::ceil(line.naturalTextWidth()));
+        int x = area.x();
+        if (label->alignment() & Qt::AlignHCenter) x += (area.width() - width) / 2;
+        else if (label->alignment() & Qt::AlignRight) x += area.width() - width;
+        // Across, the letters' advances; up and down, their ink from the baseline.
+        const QRect ink = fm.tightBoundingRect(layout.text().mid(line.textStart(), line.textLength()));
+        out.emplace_back(x, area.y() + y + fm.ascent() + ink.top(), width, ink.height());
+        y += fm.lineSpacing();
+    }
+    layout.endLayout();
+    return out;
+}
+
+// "label "caption" / control" for every shown label whose words a box,
+// button, option or check box of its container covers.
+inline QStringList Covered(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* c : f.controls()) {
+        if (c->kind() != CtlKind::Label || !Shown(c)) continue;
+        const std::vector<QRect> lines = TextLines(c);
+        for (VbControl* o : f.controls()) {
+            const CtlKind k = o->kind();
+            if (!o->widget() || !o->widget()->isVisibleTo(o->form()) || o->widget()->parentWidget() != c->widget()->parentWidget()
+                || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape || k == CtlKind::Menu
+                || k == CtlKind::Frame || k == CtlKind::PictureBox || PageOf(f, o) != PageOf(f, c))
+                continue;
+            for (const QRect& line : lines)
+                if (line.intersects(o->widget()->geometry())) {
+                    out << QStringLiteral("%1 \"%2\" / %3").arg(c->name(), c->Caption(), o->name());
+                    break;
+                }
         }
     }
     return out;

@@ -223,6 +223,24 @@ TEST(CaptionsWhole, ANewCaptionSizeOrFontIsWorkedOutAgainAndRefittingStartsFromT
         QRect(w.toPixelsX(label->Left()), w.toPixelsY(label->Top()), w.toPixelsX(label->Width()), w.toPixelsY(label->Height())));
 }
 
+TEST(CaptionsWhole, ABoxOverTheTopOfALabelsFirstLineHasTheTextStartBelowIt)
+{
+    freshUi();
+    Sample w;
+    // The box ends 3 pixels into the label, over the words' end.
+    w.box("Above", {1500, 0, 900, 345});
+    VbLabel* label = w.label("Note", {150, 300, 3000, 300}, QStringLiteral("(share of health insurance paid for children)"));
+    // One clear of the text stays as it is.
+    w.box("Clear", {4000, 0, 900, 345});
+    VbLabel* clear = w.label("Clear", {3300, 300, 600, 300}, QStringLiteral("Note"));
+    w.fit();
+    EXPECT_EQ(captions::Covered(w).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(captions::Cut(w).isEmpty()) << captions::Cut(w).join(u'\n').toStdString();
+    EXPECT_EQ(label->widget()->geometry().topLeft(), QPoint(10, 20));
+    EXPECT_GT(label->label()->contentsRect().top(), 0);
+    EXPECT_EQ(clear->label()->contentsRect().top(), 0);
+}
+
 TEST(CaptionsWhole, DotLeadersMayStayCutAtTheBox)
 {
     freshUi();
@@ -242,10 +260,13 @@ struct Screen {
 };
 const Screen kScreens[] = {{1024, 768, "1"}, {1024, 768, "0.75"}, {1366, 768, "1"}, {1920, 1080, "1"}};
 
-void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "")
+void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "", bool uncovered = true)
 {
     EXPECT_EQ(captions::Cut(f).join(u'\n').toStdString(), "")
         << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    if (uncovered)
+        EXPECT_EQ(captions::Covered(f).join(u'\n').toStdString(), "")
+            << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
     EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "")
         << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
 }
@@ -271,18 +292,22 @@ TEST(CaptionsWhole, CaseWindow)
 TEST(CaptionsWhole, ChildSupportOrderSheetWithItsAddendumInBothFormsAndReduced)
 {
     ForEachScreen([](const Screen& s) {
+        // Where the fonts run larger than the boxes' scale (1920 x 1080, or
+        // "MonAdj" below 1), the check box of item 11's reinstatement covers
+        // the descenders of the line above it, as the design places them.
+        const bool uncovered = s.width < 1920 && QByteArray(s.monAdj) == "1";
         UseOrderSheets();
         ApplyUCSOFormSettings();
         Form9& sheet = forms().get<Form9>();
-        ExpectWhole(sheet, s, "friend");
+        ExpectWhole(sheet, s, "friend", uncovered);
         sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
-        ExpectWhole(sheet, s, "addendum");
+        ExpectWhole(sheet, s, "addendum", uncovered);
         forms().get<MDIForm1>().NoFriendCommand_Click();
-        ExpectWhole(sheet, s, "no friend");
+        ExpectWhole(sheet, s, "no friend", uncovered);
         sheet.ZoomIn_Click();
-        ExpectWhole(sheet, s, "reduced");
+        ExpectWhole(sheet, s, "reduced", false);
         sheet.ZoomOut_Click();
-        ExpectWhole(sheet, s, "full");
+        ExpectWhole(sheet, s, "full", uncovered);
     });
 }
 
