@@ -12,6 +12,8 @@
 #include "tax/SocialSecurityBenefits.h"
 #include "tax/TipsOvertime.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every value one party's run reads or writes that has a Claim... and a
@@ -416,7 +418,10 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         if (!FilesJointly(v))
             continue;
         const double own = double(v.TotalIncome) - v.ChildrenSocialSecurity;
-        v.MFJShare = Sng(own / (own + v.SpouseTotalIncome + 0.0000000001));
+        // A loss on one side can leave the household's income at or below 0:
+        // the party then carries all of the joint tax or none of it, never
+        // a multiple or a negative part.
+        v.MFJShare = Sng(std::clamp(own / (own + v.SpouseTotalIncome + 0.0000000001), 0.0, 1.0));
     }
 
     for (const Side& side : sides) {

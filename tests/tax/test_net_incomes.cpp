@@ -230,6 +230,49 @@ TEST(CalculateNetIncomes, JointFilerWithNoHouseholdIncomeHasShareZero)
     EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 0);
 }
 
+// A new spouse's capital loss can make the joint household's income 0 or
+// less while the party's own is not: the share is then held to 0..1, never a
+// multiple of the joint tax (the sum 3,000 - 3,000 + 1e-10 made it 3e13).
+// Claimant files jointly, no children under 17. Case 1: own W-2 3,000, the
+// spouse's long-term loss 3,000: joint AGI 0, no federal or Michigan tax, no
+// credits; share 1. Own payroll 7.65% of 3,000 = 229.5 -> 230. Net
+// (3,000 - 230) / 12. Case 2: own long-term loss 1,000, the spouse's W-2
+// 50,000: the formula's share is -1,000 / 49,000; held to 0, the party carries
+// none of the joint federal (1,680) or Michigan tax.
+TEST(CalculateNetIncomes, JointFilerShareStaysWithinTheHousehold)
+{
+    const struct {
+        float ownWages, ownLoss, spouseWages, spouseLoss;
+        float share, payroll, monthlyNet;
+    } cases[] = {
+        { 3'000, 0, 0, -3'000, 1, 230, 2'770.0f / 12 },
+        { 0, -1'000, 50'000, 0, 0, 0, -1'000.0f / 12 },
+    };
+    for (const auto& k : cases) {
+        resetShared();
+        s.ClaimFilingStatus = QStringLiteral("MFJ");
+        s.ClaimStateExemptions = 2;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.ownWages;
+        s.ClaimLongTermGains = k.ownLoss;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.ownWages + k.ownLoss;
+        s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
+        s.ClaimSpouseLongTermGains = k.spouseLoss;
+        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseLoss;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = true;
+        c.payer.single = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimMFJShare, k.share) << k.ownWages;
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0) << k.ownWages;
+        EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 0) << k.ownWages;
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 0) << k.ownWages;
+        EXPECT_FLOAT_EQ(s.ClaimPayrollTax, k.payroll) << k.ownWages;
+        EXPECT_NEAR(s.ClaimMonthlyNet, k.monthlyNet, 0.001) << k.ownWages;
+    }
+}
+
 // Other party, single and self-employed: business A 40,000, business B -10,000.
 // Self-employment tax on 30,000 x 92.35% = 27,705: 12.4% + 2.9% = 4,238.865 ->
 // 4,239, half 2,119.4325. Business deduction at the refresh: T = 30,000 -
