@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
@@ -21,6 +20,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <climits>
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <cmath>
 
@@ -322,10 +323,13 @@ struct CaptionLayout {
 
     explicit CaptionLayout(const VbControl& c)
     {
-        // Dot leaders run to the box and are cut there by design.
-        static const QRegularExpression leaders(QStringLiteral("\\.{4,}\\s*$"));
+        // Dot leaders (four dots or more at the end) run to the box and are cut there by design.
         text = c.Caption();
-        text.remove(leaders);
+        int end = int(text.size());
+        while (end > 0 && text.at(end - 1).isSpace()) --end;
+        int dots = end;
+        while (dots > 0 && text.at(dots - 1) == u'.') --dots;
+        if (end - dots >= 4) text.truncate(dots);
         QWidget* w = c.widget();
         if (auto* l = qobject_cast<QLabel*>(w)) {
             label = true;
@@ -389,16 +393,23 @@ struct CaptionLayout {
     }
 };
 
-// The tab page of every control of a window, -1 off any tab control.
-std::unordered_map<const VbControl*, int> PagesIn(const std::vector<VbControl*>& controls)
+// The controls of a window by the container and tab page they stand in
+// (-1 off any tab control), in window order.
+using Neighbourhoods = std::map<std::pair<const QWidget*, int>, std::vector<const VbControl*>>;
+Neighbourhoods NeighbourhoodsIn(const std::vector<VbControl*>& controls)
 {
     std::unordered_map<const VbControl*, int> pages;
-    for (const VbControl* c : controls) pages[c] = -1;
     for (const VbControl* t : controls)
         if (auto* tab = dynamic_cast<const VbTabControl*>(t))
             for (const VbControl* c : controls)
                 if (const int page = tab->pageOf(c); page >= 0) pages[c] = page;
-    return pages;
+    Neighbourhoods out;
+    for (const VbControl* c : controls) {
+        if (!c->widget() || c->kind() == CtlKind::Menu) continue;
+        const auto page = pages.find(c);
+        out[{c->widget()->parentWidget(), page == pages.end() ? -1 : page->second}].push_back(c);
+    }
+    return out;
 }
 }
 
@@ -406,43 +417,51 @@ void VbForm::showCaptionsWhole()
 {
     for (VbControl* c : order_)
         if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
-    const auto pages = PagesIn(order_);
-    for (VbControl* c : order_) showCaptionWhole(*c, pages);
+    const Neighbourhoods all = NeighbourhoodsIn(order_);
+    for (const auto& [where, controls] : all)
+        for (const VbControl* c : controls)
+            if (c->isCaptionControl()) showCaptionWhole(*const_cast<VbControl*>(c), controls);
     captionsShownWhole_ = true;
 }
 
 void VbForm::showCaptionWhole(VbControl& c)
 {
-    if (c.isCaptionControl()) showCaptionWhole(c, PagesIn(order_));
+    if (!c.isCaptionControl()) return;
+    for (const auto& [where, controls] : NeighbourhoodsIn(order_))
+        if (std::find(controls.begin(), controls.end(), &c) != controls.end()) {
+            showCaptionWhole(c, controls);
+            return;
+        }
 }
 
-void VbForm::showCaptionWhole(VbControl& c, const std::unordered_map<const VbControl*, int>& pages)
+void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours)
 {
     QWidget* w = c.widget();
     if (!c.isCaptionControl() || !w || !w->parentWidget() || c.Caption().trimmed().isEmpty()) return;
     const QRect r = w->geometry();
     QWidget* parent = w->parentWidget();
-    const int page = pages.at(&c);
     std::vector<const VbControl*> around;
-    for (VbControl* o : order_)
-        if (o != &c && o->widget() && o->kind() != CtlKind::Menu && o->widget()->parentWidget() == parent
-            && pages.at(o) == page)
-            around.push_back(o);
+    for (const VbControl* o : neighbours)
+        if (o != &c) around.push_back(o);
 
     // A box or button standing over the top of a label's first line hides
     // the tops of its letters: the text starts below it.
     int inset = 0;
-    if (c.kind() == CtlKind::Label && (CaptionLayout(c).flags & Qt::AlignTop)) {
-        QRect line = CaptionLayout(c).firstLine(w->font(), r.width());
-        line.translate(r.topLeft());
+    if (c.kind() == CtlKind::Label) {
+        std::vector<QRect> over;
         for (const VbControl* o : around) {
             const CtlKind k = o->kind();
             if (!o->Visible() || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape
                 || k == CtlKind::Frame || k == CtlKind::PictureBox)
                 continue;
             const QRect g = o->widget()->geometry();
-            if (g.top() <= line.top() && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
-                inset = std::max(inset, g.bottom() - line.top() + 2);
+            if (g.top() <= r.top() && g.bottom() >= r.top() && g.intersects(r)) over.push_back(g);
+        }
+        if (!over.empty() && (CaptionLayout(c).flags & Qt::AlignTop)) {
+            const QRect line = CaptionLayout(c).firstLine(w->font(), r.width()).translated(r.topLeft());
+            for (const QRect& g : over)
+                if (g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
+                    inset = std::max(inset, g.bottom() - line.top() + 2);
         }
         if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
     }

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class VbForm : public QWidget {
@@ -149,7 +148,7 @@ private:
     bool unloading_ = false;
     bool quoteFilter_ = false;
     bool captionsShownWhole_ = false;
-    void showCaptionWhole(VbControl& c, const std::unordered_map<const VbControl*, int>& pages);
+    void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
 };
 
 // The registry of windows: created on their first reference, asked whether
