@@ -39,6 +39,15 @@ Reading readAmount(const VbTextBox* box)
     return { IsNumeric(t) && FitsSingle(Val(t)), Val(t) };
 }
 
+// A monthly amount: its year, twelve of it, must fit single precision too,
+// or the yearly figures built from it become infinite.
+Reading readMonthly(const VbTextBox* box)
+{
+    Reading r = readAmount(box);
+    r.numeric = r.numeric && FitsSingle(12.0 * r.value);
+    return r;
+}
+
 // A whole count that fits the 16-bit value it is stored in.
 bool fitsCount(double value) { return std::nearbyint(value) <= 32767.0; }
 
@@ -233,14 +242,14 @@ Variant Form1::CheckDataEntry1()
         s.PayerChildCare = 0;
         s.ClaimCareCreditChildren = 0;
         s.PayerCareCreditChildren = 0;
-        const Reading care = readAmount(ThirdDayCare);
+        const Reading care = readMonthly(ThirdDayCare);
         if (!care.numeric || care.value < 0)
             return EntryError(
                 QStringLiteral("Please ReEnter Nonparental Party's Monthly Day Care Cost, Or Enter A $0 If "
                                "There Are No Payments"),
                 ThirdDayCare, true);
         s.NonparentChildCare = Sng(care.value);
-        const Reading insurance = readAmount(ThirdHealthCare);
+        const Reading insurance = readMonthly(ThirdHealthCare);
         if (!insurance.numeric || insurance.value < 0)
             return EntryError(
                 QStringLiteral("Please ReEnter Nonparental Party's Monthly Health Insurance Cost, Or Enter "
@@ -265,7 +274,7 @@ Variant Form1::CheckDataEntry1()
                 "No Payments" },
         };
         for (const auto& c : care) {
-            const Reading r = readAmount(c.box);
+            const Reading r = readMonthly(c.box);
             if (!r.numeric || r.value < 0)
                 return EntryError(QString::fromLatin1(c.message), c.box, true);
             s.*(c.amount) = Sng(r.value);
@@ -533,14 +542,14 @@ int16_t Form1::CheckDataEntry2()
     if (ChildSupport->Visible()) {
         const QString message
             = QStringLiteral("Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments");
-        const Reading support = readAmount(ChildSupport);
+        const Reading support = readMonthly(ChildSupport);
         if (ChildSupport->Text().isEmpty() || !support.numeric) {
             EntryError(message, ChildSupport, true);
             return 1;
         }
         s.ClaimChildSupport = Sng(support.value);
         if (s.CustodyCode == QStringLiteral("ThirdSepHouse")) {
-            const Reading other = readAmount(ChildSupport2);
+            const Reading other = readMonthly(ChildSupport2);
             if (ChildSupport2->Text().isEmpty() || !other.numeric) {
                 EntryError(message, ChildSupport, true);
                 return 1;

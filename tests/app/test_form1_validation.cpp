@@ -263,6 +263,22 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Please ReEnter Other Party's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
             "Payments",
             &Form1::OtherHealthCare, true },
+        // A monthly amount is counted twelve times a year: its year must fit too.
+        { "claimant day care whose year is past the single range", text(&Form1::ClaimDayCare, "3e38"),
+            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
+            &Form1::ClaimDayCare, true },
+        { "other insurance whose year is past the single range", text(&Form1::OtherHealthCare, "2.9e37"),
+            "Please ReEnter Other Party's Monthly Health Insurance Costs For Children, Or Enter A $0 If There Are No "
+            "Payments",
+            &Form1::OtherHealthCare, true },
+        { "nonparent insurance whose year is past the single range",
+            [](Form1& f) {
+                f.ThirdOption->setValue(true);
+                f.ThirdDayCare->setText(QStringLiteral("0"));
+                f.ThirdHealthCare->setText(QStringLiteral("1e38"));
+            },
+            "Please ReEnter Nonparental Party's Monthly Health Insurance Cost, Or Enter A $0 If There Are No Payments",
+            &Form1::ThirdHealthCare, true },
         { "other day care letters", text(&Form1::OtherDayCare, "abc"),
             "Please ReEnter Other Party's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
             &Form1::OtherDayCare, true },
@@ -640,6 +656,14 @@ TEST(AlimonyValidation, EntriesAreCheckedAndCopied)
         { "support empty", [](Form1& f) { f.ChildSupport->setText(QString()); },
             "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
             &Form1::ChildSupport },
+        // Twelve months of 3e38 made the alimony window show Inf and NaN.
+        { "support whose year is past the single range", [](Form1& f) { f.ChildSupport->setText(QStringLiteral("3e38")); },
+            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
+            &Form1::ChildSupport },
+        { "support paid whose year is past the single range",
+            [](Form1& f) { f.ChildSupport->setText(QStringLiteral("-$30,000,000,000,000,000,000,000,000,000,000,000,000")); },
+            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
+            &Form1::ChildSupport },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -682,6 +706,8 @@ TEST(AlimonyValidation, EdgesOfTheAlimonyEntries)
     u.messages.clear();
     EXPECT_EQ(g.CheckDataEntry2(), 1);
     EXPECT_EQ(g.focusWidget(), g.ChildSupport->edit());
+    g.ChildSupport2->setText(QStringLiteral("3e38"));
+    EXPECT_EQ(g.CheckDataEntry2(), 1);
     g.ChildSupport2->setText(QStringLiteral("$75"));
     EXPECT_EQ(g.CheckDataEntry2(), 0);
     EXPECT_EQ(shared().PayerChildSupport, 75.0f);
