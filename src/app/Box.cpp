@@ -67,12 +67,14 @@ void ShowMessage(int& result, const QString& text, int style, const QString& tit
     const float w = box.Picture1->TextWidth(text);
     const float h = box.Picture1->TextHeight(text);
     int lines;
+    // The window is never narrower than its title: a short text narrows it
+    // no further, and a long title widens it.
     if (w < box.Picture1->Width()) {
         lines = 2;
-        // A short text must not narrow the window past its title.
         box.setWidth(std::max(w + 750, box.TitleWidth()));
     } else {
         lines = 2 + int(std::floor(w / box.Picture1->Width()));
+        box.setWidth(std::max(box.Width(), box.TitleWidth()));
     }
     box.Text1->setHeight(h * float(lines) + 100);
     box.Command1->setTop(box.Text1->Top() + box.Text1->Height());

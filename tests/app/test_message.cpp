@@ -146,6 +146,24 @@ TEST(ShowMessage, AShortTextNeverNarrowsTheWindowPastItsTitle)
     }
 }
 
+TEST(ShowMessage, ALongTitleWidensTheWindowOfALongText)
+{
+    for (const int width : {800, 1024}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {width, width * 3 / 4, 96, 96};
+        const QString title = QStringLiteral("Use Ordinary Medical (OM) Supplement Default Direction?");
+        ShowMessage(textOfWidth(2.5), 4, title);
+        ASSERT_EQ(u.messages.size(), 1u);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int bar = std::max(22, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        EXPECT_GE(u.messages[0].width / 15, QFontMetrics(bold).horizontalAdvance(title) + 4 * bar) << width;
+        // Yes and No stay centred in it.
+        const float buttons = 2 * 1050 * float(width) / 800;
+        EXPECT_NEAR(u.messages[0].button1Left, (u.messages[0].width - (buttons + 750)) / 2, 1) << width;
+    }
+}
+
 TEST(BrowseForFolder, TrailingSeparatorOnlyAtTheRoot)
 {
     ScriptedUi& u = freshUi();
