@@ -212,6 +212,15 @@ Variant Form1::CheckDataEntry1()
             return EntryError(QString::fromLatin1(t.message), t.box, true);
         s.*(t.amount) = Sng(r.value);
     }
+    // A party's state and local taxes are added into one tax: each may fit
+    // single precision while their sum does not.
+    for (int p = 0; p < 2; ++p) {
+        const auto& state = taxes[p == 0 ? 0 : 2];
+        const auto& local = taxes[p == 0 ? 1 : 3];
+        if (state.box->Visible() && local.box->Visible()
+            && !FitsSingle(double(s.*(state.amount)) + double(s.*(local.amount))))
+            return EntryError(QString::fromLatin1(local.message), local.box, true);
+    }
 
     // 25 and 26: a joint return has at least two exemptions.
     if (s.ClaimFilingStatus == QStringLiteral("MFJ") && s.ClaimStateExemptions < 2)

@@ -235,6 +235,16 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Please ReEnter The Yearly State Income Tax For The Other Party", &Form1::PayerStateTax, true },
         { "other local tax", text(&Form1::PayerLocalTax, "-$1"),
             "Please ReEnter The Yearly Local Income Tax For The Other Party", &Form1::PayerLocalTax, true },
+        // Each fits; their sum, the party's state and local tax, did not (Inf
+        // and -Inf on the alimony window).
+        { "claimant state and local taxes together past the single range",
+            [](Form1& f) {
+                f.ClaimStateTaxCombo->setText(QStringLiteral("Other State"));
+                f.ClaimStateTaxCombo_Click();
+                f.ClaimStateTax->setText(QStringLiteral("3e38"));
+                f.ClaimLocalTax->setText(QStringLiteral("$300,000,000,000,000,000,000,000,000,000,000,000,000"));
+            },
+            "Please ReEnter The Yearly Local Income Tax For The Claimant", &Form1::ClaimLocalTax, true },
         { "claimant joint with one exemption", [](Form1& f) { f.ClaimMFJ->setValue(true); },
             "Claimant's File Status is MFJ. If MFJ, There Must Be At Least 2 Exemptions. Please ReEnter The Total "
             "Number "
