@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
 
@@ -32,6 +33,67 @@ QColor resolveColor(VbColor color)
     case 0x14: return pal.color(QPalette::Light);
     default: return pal.color(QPalette::Window);
     }
+}
+
+namespace {
+struct WrappedLines {
+    std::vector<std::pair<QString, int>> lines; // text and advance
+    int pitch = 0, height = 0, width = 0;
+};
+
+WrappedLines LayOutWrapped(const QFont& font, int width, const QString& text)
+{
+    const QFontMetrics fm(font);
+    WrappedLines out;
+    out.pitch = std::max(fm.lineSpacing(), fm.height());
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int advance = int(std::ceil(line.naturalTextWidth()));
+            out.lines.emplace_back(paragraph.mid(line.textStart(), line.textLength()), advance);
+            out.width = std::max(out.width, advance);
+        }
+        layout.endLayout();
+    }
+    if (!out.lines.empty()) out.height = int(out.lines.size() - 1) * out.pitch + fm.height();
+    return out;
+}
+}
+
+QSize WrappedTextSize(const QFont& font, int width, const QString& text)
+{
+    const QFontMetrics fm(font);
+    if (fm.leading() >= 0) return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).size();
+    const WrappedLines w = LayOutWrapped(font, width, text);
+    return {w.width, w.height};
+}
+
+void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text)
+{
+    const QFontMetrics fm(p.font());
+    if (fm.leading() >= 0) {
+        p.drawText(area, alignment | Qt::TextWordWrap, text);
+        return;
+    }
+    const WrappedLines w = LayOutWrapped(p.font(), area.width(), text);
+    int y = area.top();
+    if (alignment & Qt::AlignBottom) y = area.bottom() + 1 - w.height;
+    else if (alignment & Qt::AlignVCenter) y = area.top() + (area.height() - w.height) / 2;
+    p.save();
+    p.setClipRect(area, Qt::IntersectClip);
+    for (const auto& [line, advance] : w.lines) {
+        int x = area.left();
+        if (alignment & Qt::AlignHCenter) x += (area.width() - advance) / 2;
+        else if (alignment & Qt::AlignRight) x = area.right() + 1 - advance;
+        p.drawText(QPoint(x, y + fm.ascent()), line);
+        y += w.pitch;
+    }
+    p.restore();
 }
 
 // ---------------------------------------------------------------- VbControl
@@ -718,7 +780,7 @@ protected:
         p.setFont(font());
         // A left caption keeps clear of the button's edge as a centred one does of both.
         const int inset = owner_->captionAlignment() & Qt::AlignLeft ? 10 : 3;
-        p.drawText(rect().adjusted(inset, 1, -3, -1), owner_->captionAlignment() | Qt::TextWordWrap, text());
+        DrawWrappedText(p, rect().adjusted(inset, 1, -3, -1), int(owner_->captionAlignment()), text());
         if (hasFocus()) {
             p.setPen(QPen(theme, 1, Qt::DotLine));
             p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);

@@ -37,6 +37,13 @@ struct TwipsRect {
 // Resolves a colour of the program's encoding, system indices through the palette.
 QColor resolveColor(VbColor color);
 
+// Text wrapped at its words inside an area, as the buttons and tabs draw
+// their captions: at the sizes where our faces' leading is negative the
+// platform's own layout packs the lines into one another, so there no line
+// comes closer to the next than the font's height.
+QSize WrappedTextSize(const QFont& font, int width, const QString& text);
+void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text);
+
 class VbControl {
 public:
     VbControl(VbForm* form, CtlKind kind, QString name, int index);

@@ -35,7 +35,7 @@ protected:
         int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
         while (px > 6) {
             f.setPixelSize(px);
-            if (QFontMetrics(f).boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= r.height()) break;
+            if (WrappedTextSize(f, r.width(), caption).height() <= r.height()) break;
             --px;
         }
         return f;
@@ -93,7 +93,7 @@ protected:
             p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : dark);
             const QRect textRect = r.adjusted(4, 2, -4, -2);
             p.setFont(captionFont(textRect, owner_->TabCaption(i)));
-            p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, owner_->TabCaption(i));
+            DrawWrappedText(p, textRect, Qt::AlignCenter, owner_->TabCaption(i));
             if (current && hasFocus()) {
                 p.setPen(QPen(dark, 1, Qt::DotLine));
                 p.drawRect(r.adjusted(3, 3, -4, -3));

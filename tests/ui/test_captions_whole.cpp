@@ -22,6 +22,8 @@
 #include "orders/OrderSheets.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -239,6 +241,53 @@ TEST(CaptionsWhole, ABoxOverTheTopOfALabelsFirstLineHasTheTextStartBelowIt)
     EXPECT_EQ(label->widget()->geometry().topLeft(), QPoint(10, 20));
     EXPECT_GT(label->label()->contentsRect().top(), 0);
     EXPECT_EQ(clear->label()->contentsRect().top(), 0);
+}
+
+// The bottom rows of the letters' ink, one per line, in an image of white paper.
+std::vector<int> InkBottoms(const QImage& img)
+{
+    std::vector<int> out;
+    bool before = false;
+    for (int y = img.height() - 1; y >= 0; --y) {
+        bool ink = false;
+        for (int x = 0; x < img.width() && !ink; ++x) ink = qGray(img.pixel(x, y)) < 160;
+        if (ink && !before) out.insert(out.begin(), y);
+        before = ink;
+    }
+    return out;
+}
+
+TEST(CaptionsWhole, WrappedButtonAndTabCaptionsKeepTheirLinesAFontHeightApart)
+{
+    freshUi();
+    // Our Tahoma at 11 pixels has a leading of -1: the platform's own layout
+    // sets its lines 10 pixels apart, an 11 pixel font into itself.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    const QFontMetrics fm(font);
+    ASSERT_LT(fm.leading(), 0);
+    const QString text = QStringLiteral("HHH HHH HHH");
+    const int width = fm.horizontalAdvance(QStringLiteral("HHH")) + 2;
+    EXPECT_EQ(WrappedTextSize(font, width, text).height(), 3 * fm.height());
+
+    QImage paper(width, 60, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+        QPainter p(&paper);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        DrawWrappedText(p, paper.rect(), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    const std::vector<int> bottoms = InkBottoms(paper);
+    ASSERT_EQ(bottoms.size(), 3u);
+    EXPECT_EQ(bottoms[1] - bottoms[0], fm.height());
+    EXPECT_EQ(bottoms[2] - bottoms[1], fm.height());
+
+    // Where the leading is not negative, the platform's layout stands.
+    font.setPixelSize(14);
+    ASSERT_GE(QFontMetrics(font).leading(), 0);
+    EXPECT_EQ(WrappedTextSize(font, 40, text),
+        QFontMetrics(font).boundingRect(QRect(0, 0, 40, 1 << 20), Qt::TextWordWrap, text).size());
 }
 
 TEST(CaptionsWhole, DotLeadersMayStayCutAtTheBox)
