@@ -12,6 +12,7 @@
 #include "calculators/CalculatorWindow.h"
 #include "childsupport/Form5.h"
 #include "common/Settings.h"
+#include "common/SharedValues.h"
 #include "display/Form20.h"
 #include "display/FormScaling.h"
 #include "display/TabFitting.h"
@@ -335,6 +336,12 @@ TEST(CaptionsWhole, CaseWindow)
         Form1& f = forms().get<Form1>();
         ApplyFormSettings(f);
         ExpectWhole(f, s);
+        // The panels the custody options show in place of others.
+        f.ThirdOption->setValue(true);
+        ASSERT_TRUE(f.ThirdHealthLabel1->widget()->isVisibleTo(&f));
+        ExpectWhole(f, s, "nonparent custody");
+        f.NoMinorOption->setValue(true);
+        ExpectWhole(f, s, "no minor children");
     });
 }
 
@@ -353,7 +360,10 @@ TEST(CaptionsWhole, ChildSupportOrderSheetWithItsAddendumInBothFormsAndReduced)
         ExpectWhole(sheet, s, "addendum", uncovered);
         forms().get<MDIForm1>().NoFriendCommand_Click();
         ExpectWhole(sheet, s, "no friend", uncovered);
+        shared().UCSOSheetSize = QStringLiteral("Large");
+        const float width = sheet.OtherText->Width();
         sheet.ZoomIn_Click();
+        ASSERT_LT(sheet.OtherText->Width(), width);
         ExpectWhole(sheet, s, "reduced", false);
         sheet.ZoomOut_Click();
         ExpectWhole(sheet, s, "full", uncovered);
@@ -365,7 +375,15 @@ TEST(CaptionsWhole, SpousalOrderSheet)
     ForEachScreen([](const Screen& s) {
         UseOrderSheets();
         ApplyUSSOFormSettings();
-        ExpectWhole(forms().get<Form11>(), s);
+        Form11& sheet = forms().get<Form11>();
+        ExpectWhole(sheet, s, "friend");
+        forms().get<MDIForm1>().NoFriendUSSO_Click();
+        ExpectWhole(sheet, s, "no friend");
+        shared().USSOSheetSize = QStringLiteral("Large");
+        const float width = sheet.OtherText->Width();
+        sheet.ReduceCommand();
+        ASSERT_LT(sheet.OtherText->Width(), width);
+        ExpectWhole(sheet, s, "reduced", false);
     });
 }
 
