@@ -194,8 +194,14 @@ public:
     VbTextBox(VbForm* form, const CtlSpec& def, const QString& text = QString());
     QLineEdit* edit() const { return edit_; }
     QString Text() const { return edit_->text(); }
-    // Runs the change handling, as the user's change would.
-    void setText(const QString& t) { edit_->setText(t); }
+    // Runs the change handling, as the user's change would. A box the user is
+    // not typing in shows the start of its text: a figure cut at the left
+    // ("252.40%" of "-252.40%") would read as another figure.
+    void setText(const QString& t)
+    {
+        edit_->setText(t);
+        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+    }
     bool Locked() const { return edit_->isReadOnly(); }
     void setLocked(bool l) { edit_->setReadOnly(l); }
     void setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }

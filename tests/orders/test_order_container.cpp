@@ -355,6 +355,7 @@ TEST_F(ContainerFixture, CommandAgainWhileOpenKeepsTypedText)
     Form14& d = Dialog();
     const float width = d.Width();
     d.PreparerName->setText(QStringLiteral("Typed"));
+    d.PreparerName->edit()->end(false); // the caret where typing leaves it
     QKeyEvent quote(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::NoModifier, QStringLiteral("\""));
     QCoreApplication::sendEvent(d.PreparerName->edit(), &quote);
     ShowPreparerDefaults();

@@ -193,6 +193,25 @@ public:
     VbLabel *first, *second, *cover;
 };
 
+// A figure wider than its box shows its start, sign included, when code
+// writes it; the box being typed in keeps the caret where the typing is.
+TEST(Controls, ATextWiderThanItsBoxShowsItsStartUnlessItIsBeingTyped)
+{
+    freshUi();
+    Stack& s = forms().get<Stack>();
+    s.Show();
+    const QString wide = QStringLiteral("-252.40% of a figure far wider than the box that holds it");
+    s.box->setText(wide);
+    EXPECT_EQ(s.box->edit()->cursorPosition(), 0);
+    EXPECT_LT(s.box->edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+
+    s.later->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.later->edit()->hasFocus());
+    s.later->setText(wide);
+    EXPECT_EQ(s.later->edit()->cursorPosition(), wide.size());
+}
+
 int StackIndex(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
 
 TEST(Controls, LabelsLieBeneathBoxesButtonsAndFramesWhateverTheOrder)
