@@ -183,6 +183,10 @@ double VbControl::exactFontPixels() const
 
 void VbControl::refitCaption()
 {
+    if (kind_ == CtlKind::Frame) {
+        if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
+        return;
+    }
     if (!isCaptionControl()) return;
     if (growWidth_ || growHeight_ || fontLess_ || spacing_ != 100 || inset_) setCaptionGrowth(0, 0);
     if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
@@ -699,6 +703,24 @@ class FrameBox : public QGroupBox {
 public:
     FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
+    int spacing = 100;
+
+    QFont titleFont(int percent) const
+    {
+        QFont f = font();
+        if (percent != 100) f.setLetterSpacing(QFont::PercentageSpacing, percent);
+        return f;
+    }
+    QRect titleRect(int percent) const
+    {
+        if (isFlat() || title().isEmpty()) return {};
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+        const int width = QFontMetrics(titleFont(percent)).horizontalAdvance(title());
+        return QRect(label.left(), label.top(), width, label.height());
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -713,7 +735,11 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRect(frame.adjusted(0, 0, -1, -1));
         if (!title().isEmpty()) {
-            const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+            QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+            if (spacing != 100) {
+                p.setFont(titleFont(spacing));
+                label.setWidth(std::max(label.width(), titleRect(spacing).width()));
+            }
             style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                 isEnabled(), title(), QPalette::WindowText);
         }
@@ -731,6 +757,18 @@ VbFrame::VbFrame(VbForm* form, const CtlSpec& def, const QString& caption, bool 
     initFont(def.fontSize, def.bold);
     applyToWidget();
 }
+
+QRect VbFrame::titleExtent(int spacing) const { return static_cast<const FrameBox*>(frame_)->titleRect(spacing); }
+
+void VbFrame::setTitleSpacing(int spacing)
+{
+    auto* box = static_cast<FrameBox*>(frame_);
+    if (box->spacing == spacing) return;
+    box->spacing = spacing;
+    box->update();
+}
+
+int VbFrame::titleSpacing() const { return static_cast<const FrameBox*>(frame_)->spacing; }
 
 void VbFrame::applyColors()
 {

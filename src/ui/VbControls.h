@@ -295,6 +295,12 @@ class VbFrame : public VbControl {
 public:
     VbFrame(VbForm* form, const CtlSpec& def, const QString& caption, bool border = true);
     QGroupBox* frame() const { return frame_; }
+    // Where the caption is drawn with its letters at `spacing` percent, in the
+    // frame's own pixels; empty for a borderless frame, which draws none.
+    QRect titleExtent(int spacing) const;
+    // The caption's letters only, so the controls inside keep their font.
+    void setTitleSpacing(int spacing);
+    int titleSpacing() const;
 
 private:
     void applyColors() override;

@@ -419,19 +419,50 @@ void VbForm::showCaptionsWhole()
         if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
     const Neighbourhoods all = NeighbourhoodsIn(order_);
     for (const auto& [where, controls] : all)
-        for (const VbControl* c : controls)
+        for (const VbControl* c : controls) {
             if (c->isCaptionControl()) showCaptionWhole(*const_cast<VbControl*>(c), controls);
+            else if (auto* f = dynamic_cast<const VbFrame*>(c)) showFrameTitleWhole(*const_cast<VbFrame*>(f), controls);
+        }
     captionsShownWhole_ = true;
 }
 
 void VbForm::showCaptionWhole(VbControl& c)
 {
-    if (!c.isCaptionControl()) return;
+    auto* frame = dynamic_cast<VbFrame*>(&c);
+    if (!c.isCaptionControl() && !frame) return;
     for (const auto& [where, controls] : NeighbourhoodsIn(order_))
         if (std::find(controls.begin(), controls.end(), &c) != controls.end()) {
-            showCaptionWhole(c, controls);
+            if (frame) showFrameTitleWhole(*frame, controls);
+            else showCaptionWhole(c, controls);
             return;
         }
+}
+
+void VbForm::showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings)
+{
+    QWidget* w = f.widget();
+    if (!w) return;
+    // What stands on the caption: a shown control beside the frame or in it
+    // whose box reaches over the caption's line, in the frame's pixels.
+    const auto stands = [](const VbControl* o) {
+        const CtlKind k = o->kind();
+        return o->Visible() && o->widget() && k != CtlKind::Label && k != CtlKind::Image && k != CtlKind::Line
+            && k != CtlKind::Shape && k != CtlKind::Frame && k != CtlKind::Menu;
+    };
+    std::vector<QRect> over;
+    for (const VbControl* o : siblings)
+        if (o != &f && stands(o)) over.push_back(o->widget()->geometry().translated(-w->geometry().topLeft()));
+    for (const VbControl* o : order_)
+        if (stands(o) && o->widget()->parentWidget() == w) over.push_back(o->widget()->geometry());
+    const auto covered = [&](int spacing) {
+        const QRect title = f.titleExtent(spacing);
+        return !title.isEmpty()
+            && std::any_of(over.begin(), over.end(), [&](const QRect& g) { return g.intersects(title); });
+    };
+    // No closer than the few hundredths our faces draw wider than the design's.
+    int spacing = 100;
+    while (spacing > 95 && covered(spacing)) --spacing;
+    f.setTitleSpacing(covered(spacing) ? 100 : spacing);
 }
 
 void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours)

@@ -114,7 +114,8 @@ public:
     // reads from the top) down, into room no other control of its container
     // or the container's edge takes; where that is not room enough, a font
     // the scale rounded up draws a pixel smaller. Dot leaders may stay cut.
-    // After this, a change of a caption, size or font works that control
+    // A frame's caption that runs under a control standing on it draws its
+    // letters a little closer. After this, a change of a caption, size or font works that control
     // out again.
     void showCaptionsWhole();
     void showCaptionWhole(VbControl& c);
@@ -149,6 +150,7 @@ private:
     bool quoteFilter_ = false;
     bool captionsShownWhole_ = false;
     void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
+    void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);
 };
 
 // The registry of windows: created on their first reference, asked whether

@@ -68,6 +68,51 @@ int OneLine(const VbControl* c)
     return QFontMetrics(c->widget()->font()).horizontalAdvance(c->Caption());
 }
 
+// A frame's caption running under a button that stands on the frame's top
+// (beside it or inside it) draws its letters a little closer, and only its
+// letters: the controls inside keep their font. A caption in the clear, or
+// one that would need more than the few hundredths, is left as it is.
+TEST(CaptionsWhole, AFrameCaptionUnderAButtonDrawsItsLettersCloser)
+{
+    freshUi();
+    Sample w;
+    const QString caption = QStringLiteral("Claimant (Nonparent Custody)");
+    auto* beside = w.add<VbFrame>(CtlSpec{QStringLiteral("Beside"), -1, {150, 300, 4200, 2000}, 9.75f, true}, caption);
+    auto* inside = w.add<VbFrame>(CtlSpec{QStringLiteral("Inside"), -1, {4500, 300, 4200, 2000}, 9.75f, true}, caption);
+    auto* clear = w.add<VbFrame>(CtlSpec{QStringLiteral("Clear"), -1, {150, 3000, 4200, 2000}, 9.75f, true}, caption);
+    auto* far = w.add<VbFrame>(CtlSpec{QStringLiteral("Far"), -1, {4500, 3000, 4200, 2000}, 9.75f, true}, caption);
+    w.fit();
+    // Each button starts a few pixels before the caption's end at its own spacing.
+    const auto endOf = [](VbFrame* f) { return f->titleExtent(100).right(); };
+    const int px = 15; // twips to the pixel here
+    auto* onBeside = w.add<VbButton>(
+        CtlSpec{QStringLiteral("OnBeside"), -1, {150 + (endOf(beside) - 2) * px, 300, 1400, 255}}, QStringLiteral("Go"));
+    auto* inFrame = w.add<VbButton>(
+        CtlSpec{QStringLiteral("InFrame"), -1, {(endOf(inside) - 2) * px, 0, 1400, 255}, 8.25f, false, inside},
+        QStringLiteral("Go"));
+    auto* box = w.add<VbTextBox>(CtlSpec{QStringLiteral("Box"), -1, {300, 900, 1200, 285}, 8.25f, false, inside});
+    w.add<VbButton>(CtlSpec{QStringLiteral("OverFar"), -1, {4500 + 300, 3000, 3000, 255}}, QStringLiteral("Go"));
+    w.fit();
+
+    for (VbFrame* f : {beside, inside}) {
+        EXPECT_LT(f->titleSpacing(), 100) << f->name().toStdString();
+        EXPECT_GE(f->titleSpacing(), 95) << f->name().toStdString();
+    }
+    const QPoint besideAt = beside->widget()->geometry().topLeft();
+    EXPECT_FALSE(onBeside->widget()->geometry().intersects(beside->titleExtent(beside->titleSpacing()).translated(besideAt)));
+    EXPECT_FALSE(inFrame->widget()->geometry().intersects(inside->titleExtent(inside->titleSpacing())));
+    EXPECT_EQ(Spacing(box->widget()->font()), 100);
+    EXPECT_EQ(Spacing(inside->widget()->font()), 100);
+    EXPECT_EQ(clear->titleSpacing(), 100);
+    EXPECT_EQ(far->titleSpacing(), 100);
+
+    // A shorter caption set later is worked out again and drawn as it is.
+    beside->setCaption(QStringLiteral("Claimant"));
+    EXPECT_EQ(beside->titleSpacing(), 100);
+    beside->setCaption(caption);
+    EXPECT_LT(beside->titleSpacing(), 100);
+}
+
 TEST(CaptionsWhole, ALabelReachesRightIntoFreeRoomAndStopsABlankBeforeTheNextControl)
 {
     freshUi();
