@@ -504,10 +504,18 @@ struct Writer {
             // No nights on either side gives no time factor rather than 0/0.
             const double claimFactor = sum > 0 ? c25 / sum : 0.0;
             const double payerFactor = sum > 0 ? p25 / sum : 0.0;
-            doc.DocParagraph(QStringLiteral("(") + Fmt(claimFactor, ".##0") + QStringLiteral(" Of ")
+            const QString formula = QStringLiteral("(") + Fmt(claimFactor, ".##0") + QStringLiteral(" Of ")
                 + Fmt(s.PayerBaseObligation, "$###,##0") + QStringLiteral(") Minus (") + Fmt(payerFactor, ".##0")
-                + QStringLiteral(" Of ") + Fmt(s.ClaimBaseObligation, "$###,##0")
-                + QStringLiteral(") Is The Net Transfer"));
+                + QStringLiteral(" Of ") + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(")");
+            const QString transfer = QStringLiteral(" Is The Net Transfer");
+            // Large obligations make the line wider than its column: its end goes
+            // on the next line rather than into the right column.
+            if (doc.DocX() + doc.DocTextWidth(formula + transfer) <= SummaryRightX) {
+                doc.DocParagraph(formula + transfer);
+            } else {
+                doc.DocParagraph(formula);
+                doc.DocParagraph(transfer.mid(1));
+            }
             doc.DocText(QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
                 + QStringLiteral(" Per Mo"));
             if (s.BaseSupport > 0)
@@ -517,6 +525,8 @@ struct Writer {
             else
                 doc.DocParagraph(QString());
             doc.DocParagraph(QStringLiteral("Sum of Days to the 2.5 Power Formula"));
+            // The tiers start below the longer of the two columns.
+            summaryBottomY = std::max(summaryBottomY, doc.DocY());
         }
     }
 

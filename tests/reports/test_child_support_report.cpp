@@ -1,13 +1,16 @@
 // The child support report written into a preview document: texts, places,
 // sizes and the shared texts it sets, read back from the document's runs.
+#include "PdfText.h"
 #include "ReportRuns.h"
 #include "ScriptedUi.h"
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/ChildSupportReport.h"
+#include "reports/DocPainter.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -616,6 +619,66 @@ TEST_F(ChildSupportReport, NoNightsGiveNoTimeFactors)
     auto& s = shared();
     s.ClaimFormulaNights = 0, s.PayerFormulaNights = 0;
     EXPECT_TRUE(RunOf(Write(), QStringLiteral("(.000 Of $1,100) Minus (.000 Of $900) Is The Net Transfer")));
+}
+
+// Two high earners with six children in shared custody: five-digit
+// obligations on both sides and five-digit support. Saved as PDF, no word
+// may touch another or leave the page; the transfer line, too long for the
+// left column, goes on under it instead of running into the right one.
+TEST_F(ChildSupportReport, HighIncomeSharedCaseKeepsItsWordsApartOnThePage)
+{
+    win.claimantName = QStringLiteral(" Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore Vanderbilt-Montgomery III");
+    win.caseNumber = QStringLiteral(" 2026-0001234567-DM");
+    auto& s = shared();
+    s.MinorChildren = 6;
+    s.ChildCarePaid = QStringLiteral("Y");
+    s.ClaimGrossIncome = 900000, s.PayerGrossIncome = 1500000;
+    s.ClaimPayrollTax = 33650, s.PayerPayrollTax = 44889;
+    s.ClaimStateLocalTax = 37995, s.PayerStateLocalTax = 63499;
+    s.ClaimFederalTax = 291000, s.PayerFederalTax = 505000;
+    s.ClaimTaxCredits = 0;
+    s.PayerAllowableDeductions = 21600;
+    s.ClaimPreAdjustNet = s.ClaimMonthlyNet = 44779.58f;
+    s.PayerPreAdjustNet = s.PayerMonthlyNet = 72084.33f;
+    s.ClaimNetDayCare = 4380, s.PayerNetDayCare = 3200;
+    s.ClaimHealthPremium = 1800, s.PayerHealthPremium = 2400;
+    s.HealthPremiumAdjust = -1616.4f;
+    s.BaseSupport = s.BaseSupportReport = 10839.4f;
+    s.DayCareSupplement = s.DayCareSupplementReport = 4049.2f;
+    s.OMSupplement = s.OMSupplementReport = 80.4f;
+    s.ClaimIncomeShare = 0.3832f, s.PayerIncomeShare = 0.6168f;
+    s.ClaimAverageNights = 200.8f, s.PayerAverageNights = 164.2f;
+    s.ClaimFormulaNights = 200.8f, s.PayerFormulaNights = 164.2f;
+    s.ClaimBaseObligation = 12345, s.PayerBaseObligation = 17888;
+    s.ClaimExemptionsAtRun = 7, s.ClaimChildrenUnder17 = 6;
+    s.TierBaseSupport1 = 5302, s.TierBaseSupport2 = 7224, s.TierBaseSupport3 = 8746;
+    s.TierBaseSupport4 = 9237, s.TierBaseSupport5 = 10742, s.TierBaseSupport6 = 10839;
+    s.ClaimTierNights = { 0, 200, 195, 200, 195, 200, 200.8f };
+    s.PayerTierNights = { 0, 165, 170, 165, 170, 165, 164.2f };
+    const auto runs = Write();
+    EXPECT_TRUE(InOrder(Texts(runs), { "Father's Base Support Is $17,888 Per Mo ", "Mother's Base Support Is $12,345 Per Mo ",
+        "Net Base Child Support Is $10,839 Per Mo", "Sum of Days to the 2.5 Power Formula", ChildSupportReportFooter }));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteDocumentPdf(doc, path, &error)) << error.toStdString();
+    const auto pages = PdfWords(path);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList faults = PdfLayoutFaults(pages);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    const QString text = PdfLayoutText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("(.623 Of $17,888) Minus (.377 Of $12,345)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Is The Net Transfer"))) << text.toStdString();
+    for (const char* bad : { "NaN", "Inf" })
+        EXPECT_FALSE(text.contains(QString::fromLatin1(bad)));
+    // Between the obligation headings and the tiers, the left column's words
+    // end before the right column begins.
+    const double top = RunOf(runs, QStringLiteral("Father's' Obligation "))->y / 20.0;
+    const double bottom = RunOf(runs, QStringLiteral("Tiered Child Support "))->y / 20.0;
+    for (const PdfWord& w : pages[0].words)
+        if (w.xMin < 6120 / 20.0 && w.yMin > top && w.yMin < bottom)
+            EXPECT_LT(w.xMax, 6120 / 20.0) << w.text.toStdString();
 }
 
 } // namespace
