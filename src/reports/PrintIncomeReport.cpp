@@ -164,6 +164,27 @@ private:
         p_.CurrentX = x;
         p_.Print(text, endLine);
     }
+    // A heading line wider than the table goes on at the same x on the next
+    // line, broken at a blank (within a word only when one word is too wide):
+    // a long case name would otherwise run off the paper.
+    void headingLine(const QString& text)
+    {
+        const double room = FrameRight - HeadingX;
+        QString rest = text;
+        while (p_.TextWidth(rest) > room) {
+            qsizetype cut = 0;
+            for (qsizetype i = rest.size() - 1; i > 0 && cut == 0; --i)
+                if (rest[i] == u' ' && !rest.left(i).trimmed().isEmpty() && p_.TextWidth(rest.left(i)) <= room) cut = i;
+            if (cut == 0) {
+                cut = 1;
+                while (cut < rest.size() && p_.TextWidth(rest.left(cut + 1)) <= room) ++cut;
+            }
+            at(HeadingX, rest.left(cut), true);
+            rest = rest.mid(cut);
+            while (rest.startsWith(u' ')) rest.remove(0, 1);
+        }
+        at(HeadingX, rest, true);
+    }
     void blankLine() { p_.Print(); }
     void bold(bool on) { p_.FontBold = on; }
 
@@ -171,8 +192,8 @@ private:
     {
         p_.CurrentY = HeadingTop;
         p_.FontSize = 12;
-        if (!Blank(s_.caseName)) at(HeadingX, QStringLiteral("Case Name:  ") + s_.caseName, true);
-        if (!Blank(s_.caseNumber)) at(HeadingX, QStringLiteral("Case Number:  ") + s_.caseNumber, true);
+        if (!Blank(s_.caseName)) headingLine(QStringLiteral("Case Name:  ") + s_.caseName);
+        if (!Blank(s_.caseNumber)) headingLine(QStringLiteral("Case Number:  ") + s_.caseNumber);
         blankLine();
 
         auto setting = [](const char* key) { return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key)); };
@@ -184,10 +205,10 @@ private:
         shared().PreparerNameSetting = name;
         shared().PreparerOfficeSetting = office;
         p_.FontSize = 10;
-        if (nameCheck != QStringLiteral("No")) at(HeadingX, QStringLiteral("    Prepared By:  ") + name, true);
-        if (officeCheck != QStringLiteral("No")) at(HeadingX, QStringLiteral("    Office:  ") + office, true);
+        if (nameCheck != QStringLiteral("No")) headingLine(QStringLiteral("    Prepared By:  ") + name);
+        if (officeCheck != QStringLiteral("No")) headingLine(QStringLiteral("    Office:  ") + office);
         if (dateCheck != QStringLiteral("No"))
-            at(HeadingX, QStringLiteral("    Date:  ") + ReportDateText(), true);
+            headingLine(QStringLiteral("    Date:  ") + ReportDateText());
 
         p_.FontSize = 12;
         blankLine();

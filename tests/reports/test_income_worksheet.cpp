@@ -428,6 +428,48 @@ TEST(IncomeWorksheet, BlankCaseNameOrNumberLeavesItsLineOutButKeepsTheBlankLine)
         EXPECT_NEAR(preparedY[0] - preparedY[k], (2 - cases[k].headingLines) * line12, 0.5) << k;
 }
 
+// A long case name, case number and preparer's office, with a joint page:
+// heading lines wider than the table go on at their x on the next line, so
+// nothing leaves the page or runs into another word, and the table still
+// follows below.
+TEST(IncomeWorksheet, LongHeadingLinesWrapWithinTheTable)
+{
+    ScriptedUi& u = freshUi();
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerOffice"),
+        QStringLiteral("Whitfield, Abernathy-Castellanos, Okonkwo & Rasmussen-Delacroix Family Law Associates PLLC"));
+    QTemporaryDir dir;
+    IncomeWorksheet s = sampleSheet();
+    s.caseName = QStringLiteral("Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore Vanderbilt-Montgomery III");
+    s.caseNumber = QStringLiteral("2026-0001234567-DM-HON.ELIZABETH-WHITFIELD-CIRCUIT-COURT-FAMILY-DIVISION-OAKLAND");
+    s.claimFilesJointly = true;
+    s.payer.income[0] = 1500000;
+    const Printed p = printSheet(u, dir, s);
+    ASSERT_EQ(p.pages.size(), 2u);
+    const QStringList faults = PdfLayoutFaults(p.pages);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    for (size_t page = 0; page < p.pages.size(); ++page) {
+        QStringList text;
+        for (const Line& l : p.lines[page])
+            text << textOf(l);
+        const QString all = text.join(u' ');
+        EXPECT_TRUE(all.contains(QStringLiteral(
+            "Case Name: Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore Vanderbilt-Montgomery III")))
+            << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("Whitfield, Abernathy-Castellanos, Okonkwo & Rasmussen-Delacroix Family "
+                                                "Law Associates PLLC")));
+        // Every heading line starts at or right of the heading's x and ends
+        // within the table's width.
+        const Line* title = lineStarting(p.lines[page], QStringLiteral("Gross Yearly Income"));
+        ASSERT_NE(title, nullptr);
+        for (const Line& l : p.lines[page]) {
+            if (l.front().yMin >= title->front().yMin)
+                break;
+            EXPECT_GE(l.front().xMin, p.xOf(15) - 0.5) << textOf(l).toStdString();
+            EXPECT_LE(l.back().xMax, p.xOf(191) + 0.5) << textOf(l).toStdString();
+        }
+    }
+}
+
 TEST(IncomeWorksheet, FirstHeadingInTheStartingFaceJointPagesInTahoma)
 {
     ScriptedUi& u = freshUi();
