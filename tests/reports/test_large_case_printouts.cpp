@@ -1,0 +1,157 @@
+// A large case entered on the windows and printed: a $1,500,000 earner
+// against a low earner filing jointly with a new spouse, six children in
+// shared custody, large child care and premiums, $250,000 a year of alimony
+// with its present value and a long case name. Each printout, saved as PDF,
+// keeps its words apart and on the paper.
+#include "PdfText.h"
+#include "ScriptedUi.h"
+
+#include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
+#include "app/Form1.h"
+#include "childsupport/Form5.h"
+#include "childsupport/ResultWindowLinks.h"
+#include "income/IncomeForm.h"
+#include "parenting/Form16.h"
+#include "reports/FormVS.h"
+#include "reports/PrintIncomeReport.h"
+#include "reports/ReportCommands.h"
+#include "tax/TaxRunWindows.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CaseName = QStringLiteral(
+    "Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore Vanderbilt-Montgomery III");
+
+void Type(VbTextBox* box, const QString& text)
+{
+    box->setText(QString());
+    QTest::keyClicks(box->edit(), text);
+}
+
+void EnterLargeCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(CaseName);
+    f.CaseNumber->setText(QStringLiteral("2026-0001234567-DM-HON. ELIZABETH WHITFIELD"));
+    f.NumChild->setText(QStringLiteral("6"));
+    f.NumMinor->setText(QStringLiteral("6"));
+    f.SharedOption->setValue(true);
+    f.ClaimDays->setText(QStringLiteral("200.8"));
+    f.PercentOfTimeValue->setText(QStringLiteral("0.550"));
+    f.MomOption->setValue(true);
+    f.ClaimMFJ->setValue(true);
+    f.PayerSingle->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("8"));
+    f.PayerDependents->setText(QStringLiteral("1"));
+    f.ClaimDepend17->setText(QStringLiteral("6"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    f.ClaimDayCare->setText(QStringLiteral("4500"));
+    f.ClaimNumCare->setText(QStringLiteral("4"));
+    f.ClaimHealthCare->setText(QStringLiteral("1800"));
+    f.OtherDayCare->setText(QStringLiteral("3200"));
+    f.PayerNumCare->setText(QStringLiteral("0"));
+    f.OtherHealthCare->setText(QStringLiteral("2400"));
+    f.YrsMarriage->setText(QStringLiteral("22"));
+    f.ClaimAge->setText(QStringLiteral("48"));
+    f.EdSkillScore->setText(QStringLiteral("8"));
+    f.CharOption1->setValue(true);
+    f.OptionTaxedToPayer->setValue(true);
+    Form16& parenting = forms().get<Form16>();
+    const char* nights[] = { "200", "190", "210", "180", "220", "205" };
+    for (int i = 0; i < 6; ++i)
+        parenting.ClaimDays[i]->setText(QString::fromLatin1(nights[i]));
+    parenting.AssignTierVars();
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.ShowNewSpouseColumn(true);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("38,500"));
+    Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("285,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("1,500,000"));
+    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("12,000"));
+    Type(payer.deductionBox(FormulaDeduction::LifeIns), QStringLiteral("9,600"));
+    payer.Exitout_Click();
+}
+
+// The words of a saved printout: none overlapping or off the page, no
+// "NaN" or "Inf", and the case name and the large income in full.
+void ExpectClean(const QString& path, size_t pageCount)
+{
+    const auto pages = PdfWords(path);
+    ASSERT_EQ(pages.size(), pageCount) << path.toStdString();
+    const QStringList faults = PdfLayoutFaults(pages);
+    EXPECT_TRUE(faults.isEmpty()) << path.toStdString() << "\n" << faults.join(u'\n').toStdString();
+    const QString text = PdfLayoutText(path).simplified();
+    for (const char* bad : { "NaN", "Inf" })
+        EXPECT_FALSE(text.contains(QString::fromLatin1(bad))) << path.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore")))
+        << path.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$1,500,000"))) << path.toStdString();
+}
+
+void SaveReport(ScriptedUi& u, const QString& path)
+{
+    auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_TRUE(vs);
+    u.fileNames.push_back(path);
+    vs->SaveAsPDFile->click();
+    vs->Exit->click();
+}
+
+TEST(LargeCasePrintouts, ChildSupportReportWorksheetAndAlimonyReportKeepTheirWordsApart)
+{
+    ScriptedUi& u = freshUi();
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseReportCommands();
+    u.answers = { "No", "No", "No" };
+    EnterLargeCase();
+    QTemporaryDir dir;
+
+    Form1& f = forms().get<Form1>();
+    f.ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    ASSERT_TRUE(r.isVisible());
+    r.PreviewReport->click();
+    const QString report = dir.filePath(QStringLiteral("support.pdf"));
+    SaveReport(u, report);
+    ExpectClean(report, 1);
+
+    // The worksheet: the parties' page and the claimant's joint page.
+    u.pdfPath = dir.filePath(QStringLiteral("worksheet.pdf"));
+    PrintIncomeReport();
+    ExpectClean(u.pdfPath, 2);
+
+    r.ReturnToDataCommand->click();
+    f.AlimonyButton->click();
+    Form3& a = forms().get<Form3>();
+    ASSERT_TRUE(a.isVisible());
+    Type(a.NewAward, QStringLiteral("250000"));
+    a.ChangeAward->click();
+    Type(a.PresentValueDuration, QStringLiteral("12"));
+    Type(a.PresentValueTax, QStringLiteral(".37"));
+    Type(a.PresentValueDiscount, QStringLiteral(".045"));
+    a.PresentValueButton->click();
+    a.PreviewAlmReport->click();
+    const QString alimony = dir.filePath(QStringLiteral("alimony.pdf"));
+    SaveReport(u, alimony);
+    ExpectClean(alimony, 1);
+    EXPECT_TRUE(PdfLayoutText(alimony).contains(QStringLiteral("$250,000")));
+    for (const auto& m : u.messages)
+        EXPECT_NE(m.title, QStringLiteral("Entry Error")) << m.text.toStdString();
+
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+}
+
+} // namespace
