@@ -159,8 +159,34 @@ void VbControl::initFont(float points, bool bold, bool italic)
 void VbControl::applyGeometry()
 {
     if (!widget_ || !hasGeometry()) return;
-    widget_->setGeometry(form_->toPixelsX(cur_.left), form_->toPixelsY(cur_.top),
+    QRect g(form_->toPixelsX(cur_.left), form_->toPixelsY(cur_.top),
         std::max(0, form_->toPixelsX(cur_.width)) + growWidth_, std::max(0, form_->toPixelsY(cur_.height)) + growHeight_);
+    if (markRowsOnly_ && !g.isEmpty()) {
+        // The style centres the mark in the box's height: the rows it and its
+        // focus outline take, cut out, keep it centred on the same pixels.
+        const bool check = kind_ == CtlKind::CheckBox;
+        QStyleOptionButton option;
+        option.initFrom(widget_);
+        option.rect = QRect(QPoint(0, 0), g.size());
+        option.text.clear();
+        QStyle* style = widget_->style();
+        const QRect mark = style->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, widget_);
+        const QRect focus = style->subElementRect(check ? QStyle::SE_CheckBoxFocusRect : QStyle::SE_RadioButtonFocusRect, &option, widget_);
+        const QRect both = (mark | focus).intersected(option.rect);
+        // As many rows above the mark as below, or it would centre elsewhere.
+        const int margin = std::max(0, std::min(mark.top() - both.top(), both.bottom() - mark.bottom()));
+        const int top = mark.top() - margin, height = mark.height() + 2 * margin;
+        if (height > 0 && height < g.height()) g = QRect(g.x(), g.y() + top, g.width(), height);
+    }
+    widget_->setGeometry(g);
+}
+
+void VbControl::setMarkRowsOnly(bool on)
+{
+    on = on && (kind_ == CtlKind::CheckBox || kind_ == CtlKind::OptionButton);
+    if (on == markRowsOnly_) return;
+    markRowsOnly_ = on;
+    applyGeometry();
 }
 
 void VbControl::setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess, int spacing, int inset)

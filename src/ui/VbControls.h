@@ -130,6 +130,11 @@ public:
         return kind_ == CtlKind::Label || kind_ == CtlKind::OptionButton || kind_ == CtlKind::CheckBox;
     }
     void setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess = 0, int spacing = 100, int inset = 0);
+    // An option or check box without a caption that stands on a label's
+    // lines takes only the rows its mark and focus outline draw in, the mark
+    // where it was: the rest of its box would lie over the label's letters.
+    void setMarkRowsOnly(bool on);
+    bool markRowsOnly() const { return markRowsOnly_; }
     // The font's pixel size as the scale asks for it, before rounding.
     double exactFontPixels() const;
 
@@ -161,6 +166,7 @@ private:
     bool hasFore_ = true, hasBack_ = true;
     bool visible_ = true;
     int growWidth_ = 0, growHeight_ = 0, fontLess_ = 0, spacing_ = 100, inset_ = 0;
+    bool markRowsOnly_ = false;
     void refitCaption();
 };
 

@@ -366,30 +366,36 @@ struct CaptionLayout {
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
-    // A label's first line at a box width: across, where its letters'
+    // A label's lines at a box width: across, where their letters'
     // advances lie from the text area's left; down, their ink from its top.
-    QRect firstLine(const QFont& font, int width) const
+    std::vector<QRect> lines(const QFont& font, int width) const
     {
-        QTextLayout lines(text, font);
+        QTextLayout layout(text, font);
         QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
         option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-        lines.setTextOption(option);
-        lines.beginLayout();
-        QTextLine line = lines.createLine();
-        QRect out;
-        if (line.isValid()) {
-            const int area = width - padWidth;
+        layout.setTextOption(option);
+        const QFontMetrics fm(font);
+        const int area = width - padWidth;
+        std::vector<QRect> out;
+        layout.beginLayout();
+        int y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(area);
             const int advance = int(std::ceil(line.naturalTextWidth()));
             int left = 0;
             if (flags & Qt::AlignHCenter) left = (area - advance) / 2;
             else if (flags & Qt::AlignRight) left = area - advance;
-            const QFontMetrics fm(font);
             const QRect ink = fm.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
-            out = QRect(left, fm.ascent() + ink.top(), advance, ink.height());
+            out.emplace_back(left, y + fm.ascent() + ink.top(), advance, ink.height());
+            y += fm.lineSpacing();
         }
-        lines.endLayout();
+        layout.endLayout();
         return out;
+    }
+    QRect firstLine(const QFont& font, int width) const
+    {
+        const std::vector<QRect> all = lines(font, width);
+        return all.empty() ? QRect() : all.front();
     }
 };
 
@@ -418,6 +424,25 @@ void VbForm::showCaptionsWhole()
     for (VbControl* c : order_)
         if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
     const Neighbourhoods all = NeighbourhoodsIn(order_);
+    // Where the fonts run larger than the boxes' scale, a label's lines reach
+    // into an option or check box without a caption set close below or
+    // above them: that box keeps only the rows its mark draws in.
+    for (const auto& [where, controls] : all)
+        for (const VbControl* c : controls) {
+            if (c->kind() != CtlKind::CheckBox && c->kind() != CtlKind::OptionButton) continue;
+            auto* box = const_cast<VbControl*>(c);
+            box->setMarkRowsOnly(false);
+            if (!c->Caption().trimmed().isEmpty()) continue;
+            const QRect g = c->widget()->geometry();
+            box->setMarkRowsOnly(std::any_of(controls.begin(), controls.end(), [&](const VbControl* o) {
+                if (o->kind() != CtlKind::Label || o->Caption().trimmed().isEmpty()) return false;
+                const QWidget* w = o->widget();
+                const QRect area = static_cast<const QLabel*>(w)->contentsRect().translated(w->pos());
+                for (const QRect& line : CaptionLayout(*o).lines(w->font(), w->width()))
+                    if (line.translated(area.topLeft()).intersects(g)) return true;
+                return false;
+            }));
+        }
     for (const auto& [where, controls] : all)
         for (const VbControl* c : controls) {
             if (c->isCaptionControl()) showCaptionWhole(*const_cast<VbControl*>(c), controls);
@@ -475,24 +500,21 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     for (const VbControl* o : neighbours)
         if (o != &c) around.push_back(o);
 
-    // A box or button standing over the top of a label's first line hides
-    // the tops of its letters: the text starts below it.
+    // A box or button standing over the top of a label's first line, or
+    // ending on the row its tallest letters reach above the label's box,
+    // hides the tops of its letters: the text starts below it.
     int inset = 0;
-    if (c.kind() == CtlKind::Label) {
-        std::vector<QRect> over;
+    if (c.kind() == CtlKind::Label && (CaptionLayout(c).flags & Qt::AlignTop)) {
+        const QRect line = CaptionLayout(c).firstLine(w->font(), r.width()).translated(r.topLeft());
+        const int top = std::min(r.top(), line.top());
         for (const VbControl* o : around) {
             const CtlKind k = o->kind();
             if (!o->Visible() || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape
                 || k == CtlKind::Frame || k == CtlKind::PictureBox)
                 continue;
             const QRect g = o->widget()->geometry();
-            if (g.top() <= r.top() && g.bottom() >= r.top() && g.intersects(r)) over.push_back(g);
-        }
-        if (!over.empty() && (CaptionLayout(c).flags & Qt::AlignTop)) {
-            const QRect line = CaptionLayout(c).firstLine(w->font(), r.width()).translated(r.topLeft());
-            for (const QRect& g : over)
-                if (g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
-                    inset = std::max(inset, g.bottom() - line.top() + 2);
+            if (g.top() <= top && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
+                inset = std::max(inset, g.bottom() - line.top() + 2);
         }
         if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
     }

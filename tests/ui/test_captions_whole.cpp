@@ -25,6 +25,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -289,6 +292,51 @@ TEST(CaptionsWhole, ABoxOverTheTopOfALabelsFirstLineHasTheTextStartBelowIt)
     EXPECT_EQ(clear->label()->contentsRect().top(), 0);
 }
 
+// Where a label's letters reach into an option or check box without a
+// caption set close below them, the box keeps only the rows its mark is
+// drawn in, the mark on the same pixels; one clear of any label keeps its box.
+TEST(CaptionsWhole, ABoxWithoutACaptionUnderALabelsLineKeepsOnlyTheRowsOfItsMark)
+{
+    freshUi();
+    Sample w;
+    w.label("Line", {150, 300, 7000, 210}, QStringLiteral("parties and to the court. Support charges shall be reinstated effective"));
+    // Their tops 10 pixels below the label's, in the row of its descenders.
+    auto* check = w.add<VbCheckBox>(CtlSpec{QStringLiteral("Day"), -1, {3000, 450, 255, 345}}, QString());
+    auto* option = w.add<VbOptionButton>(CtlSpec{QStringLiteral("Pick"), -1, {3600, 450, 255, 345}}, QString());
+    auto* clear = w.add<VbCheckBox>(CtlSpec{QStringLiteral("Clear"), -1, {3000, 1500, 255, 345}}, QString());
+    w.fit();
+    EXPECT_EQ(captions::Covered(w).join(u'\n').toStdString(), "");
+    EXPECT_EQ(clear->widget()->geometry(), QRect(200, 100, 17, 23));
+    // Where the style draws each mark in its whole design box.
+    const auto markIn = [](VbControl* c, QRect box) {
+        QStyleOptionButton o;
+        o.initFrom(c->widget());
+        o.rect = QRect(QPoint(0, 0), box.size());
+        const bool isCheck = c->kind() == CtlKind::CheckBox;
+        return c->widget()->style()->subElementRect(
+            isCheck ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, c->widget()).translated(box.topLeft());
+    };
+    const auto markNow = [&](VbControl* c) { return markIn(c, c->widget()->geometry()); };
+    for (VbControl* c : {static_cast<VbControl*>(check), static_cast<VbControl*>(option)}) {
+        const QRect design(c == check ? 200 : 240, 30, 17, 23);
+        const QRect g = c->widget()->geometry();
+        EXPECT_LT(g.height(), design.height()) << c->name().toStdString();
+        EXPECT_TRUE(design.contains(g)) << c->name().toStdString();
+        EXPECT_EQ(markNow(c), markIn(c, design)) << c->name().toStdString();
+    }
+    // A click on the mark still sets it.
+    const QPointF at = markNow(check).center() - check->widget()->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, at, check->widget()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, check->widget()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(check->widget(), &press);
+    QApplication::sendEvent(check->widget(), &release);
+    EXPECT_EQ(check->Value(), 1);
+    // Moved clear of the label, the box is whole again at the next fitting.
+    check->setTop(1500 + 600);
+    w.fit();
+    EXPECT_EQ(check->widget()->geometry().height(), 23);
+}
+
 // The bottom rows of the letters' ink, one per line, in an image of white paper.
 std::vector<int> InkBottoms(const QImage& img)
 {
@@ -393,25 +441,21 @@ TEST(CaptionsWhole, CaseWindow)
 TEST(CaptionsWhole, ChildSupportOrderSheetWithItsAddendumInBothFormsAndReduced)
 {
     ForEachScreen([](const Screen& s) {
-        // Where the fonts run larger than the boxes' scale (1920 x 1080, or
-        // "MonAdj" below 1), the check box of item 11's reinstatement covers
-        // the descenders of the line above it, as the design places them.
-        const bool uncovered = s.width < 1920 && QByteArray(s.monAdj) == "1";
         UseOrderSheets();
         ApplyUCSOFormSettings();
         Form9& sheet = forms().get<Form9>();
-        ExpectWhole(sheet, s, "friend", uncovered);
+        ExpectWhole(sheet, s, "friend");
         sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
-        ExpectWhole(sheet, s, "addendum", uncovered);
+        ExpectWhole(sheet, s, "addendum");
         forms().get<MDIForm1>().NoFriendCommand_Click();
-        ExpectWhole(sheet, s, "no friend", uncovered);
+        ExpectWhole(sheet, s, "no friend");
         shared().UCSOSheetSize = QStringLiteral("Large");
         const float width = sheet.OtherText->Width();
         sheet.ZoomIn_Click();
         ASSERT_LT(sheet.OtherText->Width(), width);
-        ExpectWhole(sheet, s, "reduced", false);
+        ExpectWhole(sheet, s, "reduced");
         sheet.ZoomOut_Click();
-        ExpectWhole(sheet, s, "full", uncovered);
+        ExpectWhole(sheet, s, "full");
     });
 }
 
@@ -428,7 +472,7 @@ TEST(CaptionsWhole, SpousalOrderSheet)
         const float width = sheet.OtherText->Width();
         sheet.ReduceCommand();
         ASSERT_LT(sheet.OtherText->Width(), width);
-        ExpectWhole(sheet, s, "reduced", false);
+        ExpectWhole(sheet, s, "reduced");
     });
 }
 
