@@ -218,3 +218,62 @@ void UseCalculatorWindows()
     resultWindowLinks().openCalculator = [](const QString& window) { return ShowCalculator(window); };
     alimonyWindowLinks().openCalculator = [](const QString& window) { return ShowCalculator(window); };
 }
+
+VbFrame* CalculatorWindow::frame(const char* name, TwipsRect r, const char* caption, VbControl* in, bool outer)
+{
+    auto* f = add<VbFrame>(
+        CtlSpec { QString::fromLatin1(name), -1, r, outer ? 9.75f : 8.25f, true, in }, QString::fromLatin1(caption));
+    if (outer) f->setForeColor(Colors::ActiveCaption);
+    return f;
+}
+
+VbFrame* CalculatorWindow::bare(const char* name, TwipsRect r, VbControl* in)
+{
+    return add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString(), false);
+}
+
+VbLabel* CalculatorWindow::label(const char* name, TwipsRect r, VbControl* in, const QString& caption, bool bold)
+{
+    auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, bold, in }, caption);
+    l->setWordWrap(true);
+    return l;
+}
+
+VbTextBox* CalculatorWindow::box(const char* name, TwipsRect r, VbControl* in, VbColor back, bool bold)
+{
+    auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, bold, in });
+    b->setBackColor(back);
+    b->setForeColor(VbColor(0));
+    return b;
+}
+
+VbOptionButton* CalculatorWindow::option(const char* name, TwipsRect r, VbControl* in, const char* caption)
+{
+    return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
+}
+
+VbPictureBox* CalculatorWindow::picture(const char* name, TwipsRect r, VbControl* in)
+{
+    auto* p = add<VbPictureBox>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, false, in }, false);
+    p->setBackColor(Colors::White);
+    p->setForeColor(VbColor(0));
+    return p;
+}
+
+VbButton* CalculatorWindow::button(const char* name, TwipsRect r, VbControl* in, const char* caption)
+{
+    auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
+    b->Tag = QStringLiteral("1000");
+    return b;
+}
+
+VbLabel* CalculatorWindow::brand(VbControl* panel, const char* name, float top, float width, const char* caption)
+{
+    auto* l = add<VbLabel>(
+        CtlSpec { QString::fromLatin1(name), -1, { 240, top, width, 255 }, 9, false, panel }, QString::fromLatin1(caption));
+    l->setFontItalic(true);
+    l->setBackStyleOpaque(true);
+    l->setBackColor(Colors::White);
+    l->setForeColor(VbColor(0));
+    return l;
+}

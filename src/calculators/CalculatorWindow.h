@@ -46,6 +46,20 @@ protected:
     // About buttons; called at the end of the window's construction.
     void buildFrame();
 
+    // The controls as the calculators draw them: 8.25-point text, an outer
+    // frame's caption larger and in the caption colour, entry boxes black on
+    // white unless given a back colour, styled bold buttons.
+    VbFrame* frame(const char* name, TwipsRect r, const char* caption, VbControl* in = nullptr, bool outer = false);
+    VbFrame* bare(const char* name, TwipsRect r, VbControl* in);
+    VbLabel* label(const char* name, TwipsRect r, VbControl* in, const QString& caption, bool bold = false);
+    VbTextBox* box(const char* name, TwipsRect r, VbControl* in, VbColor back = Colors::White, bool bold = false);
+    VbOptionButton* option(const char* name, TwipsRect r, VbControl* in, const char* caption);
+    VbPictureBox* picture(const char* name, TwipsRect r, VbControl* in);
+    VbButton* button(const char* name, TwipsRect r, VbControl* in, const char* caption);
+    // A line of the white trade-mark panel that the screen image shows over
+    // the buttons.
+    VbLabel* brand(VbControl* panel, const char* name, float top, float width, const char* caption);
+
 private:
     const CalculatorFrameRow& row_;
 };

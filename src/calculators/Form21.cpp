@@ -54,24 +54,13 @@ Form21::Form21()
         f->setForeColor(Colors::ActiveCaption);
         return f;
     };
-    auto label = [this](const char* name, TwipsRect r, VbControl* in, const QString& caption, bool bold = false) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, bold, in }, caption);
-        l->setWordWrap(true);
-        return l;
-    };
     auto red = [&](const char* name, TwipsRect r, const char* caption) {
         auto* l = label(name, r, Frame1, QString::fromLatin1(caption), true);
         l->setForeColor(AnswerRed);
         return l;
     };
-    auto entry = [this](const char* name, TwipsRect r, VbControl* in, bool bold = false) {
-        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, bold, in });
-        b->setBackColor(Colors::White);
-        b->setForeColor(VbColor(0));
-        return b;
-    };
     auto result = [&](const char* name, TwipsRect r, VbControl* in) {
-        auto* b = entry(name, r, in, true);
+        auto* b = box(name, r, in, Colors::White, true);
         b->setLocked(true);
         b->setBackColor(ResultColor);
         return b;
@@ -82,11 +71,6 @@ Form21::Form21()
         t->setBackColor(Colors::White);
         t->setForeColor(VbColor(0));
         return t;
-    };
-    auto button = [this](const char* name, TwipsRect r, const char* caption) {
-        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, Frame6 }, QString::fromLatin1(caption));
-        b->Tag = QStringLiteral("1000");
-        return b;
     };
     auto bar = [this](const char* name, float top) {
         auto* b = add<VbScrollBar>(CtlSpec { QString::fromLatin1(name), -1, { 2100, top, 4000, 200 }, 8.25f, false, Frame1 },
@@ -104,7 +88,7 @@ Form21::Form21()
 
     Frame1 = frame("Frame1", { 60, 2490, 7845, 4605 }, "Excess Earnings Multiplier");
     Label1 = label("Label1", { 120, 420, 1845, 285 }, Frame1, QStringLiteral("Earnings Multiplier"), true);
-    Multiplier = entry("Multiplier", { 390, 690, 675, 345 }, Frame1, true);
+    Multiplier = box("Multiplier", { 390, 690, 675, 345 }, Frame1, Colors::White, true);
     Multiplier->setText(QStringLiteral("3"));
     Text6 = notes("Text6", { 1770, 240, 5955, 1125 }, Frame1,
         QString::fromLatin1(kMultiplierText) + QString(144, u' ') + u'\n');
@@ -147,19 +131,19 @@ Form21::Form21()
     Frame3 = frame("Frame3", { 60, 7170, 7845, 1155 }, "Fair Market Annual Salary");
     Text4 = notes("Text4", { 90, 210, 5295, 795 }, Frame3, QString::fromLatin1(kSalaryText) + u'\n');
     Label12 = label("Label12", { 5550, 180, 2025, 405 }, Frame3, QStringLiteral("Owner's Fair And Resonable Salary/Yr"), true);
-    FairSalary = entry("FairSalary", { 5490, 630, 2055, 345 }, Frame3, true);
+    FairSalary = box("FairSalary", { 5490, 630, 2055, 345 }, Frame3, Colors::White, true);
 
     Frame4 = frame("Frame4", { 7980, 60, 3975, 3375 }, "Net Tangible Business Assets");
     Text16 = notes("Text16", { 60, 210, 3825, 1125 }, Frame4, QString::fromLatin1(kAssetsText) + u'\n');
     Label13 = label("Label13", { 180, 1410, 1815, 375 }, Frame4, QStringLiteral("Value of Hard Business Assets"));
-    HardAssets = entry("HardAssets", { 2370, 1380, 1455, 345 }, Frame4);
+    HardAssets = box("HardAssets", { 2370, 1380, 1455, 345 }, Frame4);
     Label15 = label("Label15", { 180, 1830, 1965, 195 }, Frame4, QStringLiteral("Accounts Receivable"));
-    Receivables = entry("Receivables", { 2370, 1770, 1455, 345 }, Frame4);
+    Receivables = box("Receivables", { 2370, 1770, 1455, 345 }, Frame4);
     Label20 = label("Label20", { 180, 2160, 2115, 435 }, Frame4,
         QStringLiteral("Likelihood of Receivable Collection (as decimal)"));
-    Likelihood = entry("Likelihood", { 2820, 2160, 1005, 345 }, Frame4);
+    Likelihood = box("Likelihood", { 2820, 2160, 1005, 345 }, Frame4);
     Label14 = label("Label14", { 180, 2700, 1845, 225 }, Frame4, QStringLiteral("Business Liabilities"));
-    Liabilities = entry("Liabilities", { 2370, 2550, 1455, 345 }, Frame4);
+    Liabilities = box("Liabilities", { 2370, 2550, 1455, 345 }, Frame4);
     Label19 = label("Label19", { 180, 3030, 1845, 285 }, Frame4, QStringLiteral("Net Tangible Assets"), true);
     NetAssets = result("NetAssets", { 2370, 2970, 1485, 345 }, Frame4);
 
@@ -167,15 +151,15 @@ Form21::Form21()
     Text17 = notes("Text17", { 60, 210, 3825, 885 }, Frame5, QString::fromLatin1(kEarningsText) + QString(26, u' ') + u'\n');
     Label16 = label("Label16", { 150, 1170, 2295, 435 }, Frame5,
         QStringLiteral("Business Income (Before Taxes and Expenses)"));
-    Income = entry("Income", { 2520, 1170, 1305, 345 }, Frame5);
+    Income = box("Income", { 2520, 1170, 1305, 345 }, Frame5);
     Label17 = label("Label17", { 150, 1620, 2265, 405 }, Frame5,
         QStringLiteral("Business Expenses (Excluding Owner's Salary)"));
-    Expenses = entry("Expenses", { 2520, 1560, 1305, 345 }, Frame5);
+    Expenses = box("Expenses", { 2520, 1560, 1305, 345 }, Frame5);
     Label18 = label("Label18", { 150, 2070, 1845, 225 }, Frame5, QStringLiteral("Net Earnings of Owner"), true);
     NetEarnings = result("NetEarnings", { 2520, 1950, 1335, 345 }, Frame5);
     Label23 = label("Label23", { 150, 2340, 1995, 405 }, Frame5,
         QStringLiteral("Owner's Marginal Tax Rate     (as decimal)"));
-    TaxRate = entry("TaxRate", { 2520, 2340, 1335, 345 }, Frame5);
+    TaxRate = box("TaxRate", { 2520, 2340, 1335, 345 }, Frame5);
 
     Frame6 = frame("Frame6", { 7980, 6390, 3975, 1935 }, "Business Value (Excess Earnings Model)");
     Label21 = label("Label21", { 120, 330, 1815, 195 }, Frame6, QStringLiteral("Business Value"), true);
@@ -183,10 +167,10 @@ Form21::Form21()
     Label22 = label("Label22", { 120, 570, 2145, 465 }, Frame6,
         QStringLiteral("Business Value (with Tax on Excess Earnings)"), true);
     ValuePostTax = result("ValuePostTax", { 2250, 630, 1635, 345 }, Frame6);
-    Calculate = button("Calculate", { 90, 1020, 2535, 405 }, "Calculate Business Value");
-    Clear = button("Clear", { 2730, 1020, 1185, 405 }, "Clear Data");
-    About = button("About", { 90, 1470, 1905, 405 }, "About This Model");
-    Return = button("Return", { 2100, 1470, 1815, 405 }, "Return");
+    Calculate = button("Calculate", { 90, 1020, 2535, 405 }, Frame6, "Calculate Business Value");
+    Clear = button("Clear", { 2730, 1020, 1185, 405 }, Frame6, "Clear Data");
+    About = button("About", { 90, 1470, 1905, 405 }, Frame6, "About This Model");
+    Return = button("Return", { 2100, 1470, 1815, 405 }, Frame6, "Return");
 
     entries_ = { Multiplier, FairSalary, HardAssets, Receivables, Likelihood, Liabilities, Income, Expenses, TaxRate };
 

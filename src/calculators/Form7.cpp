@@ -12,41 +12,6 @@ constexpr VbColor NotesBlue = VbColor(0xFF0000);
 Form7::Form7()
     : CalculatorWindow(QStringLiteral("Form7"))
 {
-    auto frame = [this](const char* name, TwipsRect r, const char* caption, VbControl* in = nullptr,
-                     bool outer = false) {
-        auto* f = add<VbFrame>(
-            CtlSpec { QString::fromLatin1(name), -1, r, outer ? 9.75f : 8.25f, true, in }, QString::fromLatin1(caption));
-        if (outer) f->setForeColor(Colors::ActiveCaption);
-        return f;
-    };
-    auto bare = [this](const char* name, TwipsRect r, VbControl* in) {
-        return add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString(), false);
-    };
-    auto label = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
-        l->setWordWrap(true);
-        return l;
-    };
-    auto box = [this](const char* name, TwipsRect r, VbControl* in) {
-        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
-        b->setBackColor(Colors::White);
-        b->setForeColor(VbColor(0));
-        return b;
-    };
-    auto option = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
-    };
-    auto picture = [this](const char* name, TwipsRect r, VbControl* in) {
-        auto* p = add<VbPictureBox>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, false, in }, false);
-        p->setBackColor(Colors::White);
-        p->setForeColor(VbColor(0));
-        return p;
-    };
-    auto button = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
-        b->Tag = QStringLiteral("1000");
-        return b;
-    };
 
     Frame16 = frame("Frame16", { 180, 75, 3510, 5295 }, "Pension Holder's Age Status", nullptr, true);
     Frame2 = frame("Frame2", { 180, 360, 3135, 1215 }, "Current Age of Pension Holder", Frame16);
@@ -111,18 +76,9 @@ Form7::Form7()
     // Made after the button, so that in a screen image it covers it.
     TradeMark = bare("TradeMark", { 15, 30, 3855, 1365 }, Frame19);
     TradeMark->setBackColor(Colors::White);
-    auto brand = [&](const char* name, float top, const char* caption) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, { 240, top, 3375, 255 }, 9, false, TradeMark },
-            QString::fromLatin1(caption));
-        l->setFontItalic(true);
-        l->setBackStyleOpaque(true);
-        l->setBackColor(Colors::White);
-        l->setForeColor(VbColor(0));
-        return l;
-    };
-    lblCompanyProduct = brand("lblCompanyProduct", 240, "Defined Benefit Calculator");
-    lblProductName = brand("lblProductName", 555, "Tallyra for Michigan");
-    lblVersion = brand("lblVersion", 870, "Version 9.63");
+    lblCompanyProduct = brand(TradeMark, "lblCompanyProduct", 240, 3375, "Defined Benefit Calculator");
+    lblProductName = brand(TradeMark, "lblProductName", 555, 3375, "Tallyra for Michigan");
+    lblVersion = brand(TradeMark, "lblVersion", 870, 3375, "Version 9.63");
     TradeMark->setVisible(false);
 
     Frame17 = frame("Frame17", { 180, 6975, 11655, 795 }, "Notes", nullptr, true);

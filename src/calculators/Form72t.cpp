@@ -15,38 +15,9 @@ constexpr float PictureDesignTop = -75;
 Form72t::Form72t()
     : CalculatorWindow(QStringLiteral("Form72t"))
 {
-    auto frame = [this](const char* name, TwipsRect r, const char* caption, VbControl* in = nullptr,
-                     bool outer = false) {
-        auto* f = add<VbFrame>(
-            CtlSpec { QString::fromLatin1(name), -1, r, outer ? 9.75f : 8.25f, true, in }, QString::fromLatin1(caption));
-        if (outer) f->setForeColor(Colors::ActiveCaption);
-        return f;
-    };
-    auto bare = [this](const char* name, TwipsRect r, VbControl* in) {
-        return add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString(), false);
-    };
-    auto label = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
-        l->setWordWrap(true);
-        return l;
-    };
-    auto box = [this](const char* name, TwipsRect r, VbControl* in, VbColor back = Colors::White) {
-        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
-        b->setBackColor(back);
-        b->setForeColor(VbColor(0));
-        return b;
-    };
     auto result = [&](const char* name, TwipsRect r) {
         auto* b = box(name, r, Frame17, ResultCyan);
         b->setLocked(true);
-        return b;
-    };
-    auto option = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, QString::fromLatin1(caption));
-    };
-    auto button = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
-        b->Tag = QStringLiteral("1000");
         return b;
     };
 
@@ -83,17 +54,8 @@ Form72t::Form72t()
     // Made after the buttons, so that in a screen image it covers them.
     TradeMark = bare("TradeMark", { 0, 30, 4575, 945 }, Frame19);
     TradeMark->setBackColor(Colors::White);
-    auto brand = [&](const char* name, float top, const char* caption) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, { 240, top, 3975, 255 }, 9, false, TradeMark },
-            QString::fromLatin1(caption));
-        l->setFontItalic(true);
-        l->setBackStyleOpaque(true);
-        l->setBackColor(Colors::White);
-        l->setForeColor(VbColor(0));
-        return l;
-    };
-    lblCompanyProduct = brand("lblCompanyProduct", 180, "72(t) IRA Withdrawal Calculator");
-    lblProductName = brand("lblProductName", 495, "Tallyra for Michigan");
+    lblCompanyProduct = brand(TradeMark, "lblCompanyProduct", 180, 3975, "72(t) IRA Withdrawal Calculator");
+    lblProductName = brand(TradeMark, "lblProductName", 495, 3975, "Tallyra for Michigan");
     TradeMark->setVisible(false);
 
     Frame17 = frame("Frame17", { 4770, 60, 7155, 1965 }, "Allowable Penalty-Free Withdrawals (By 72(t) Method)", nullptr,

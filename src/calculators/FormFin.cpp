@@ -45,22 +45,6 @@ FormFin::FormFin()
         return add<VbOptionButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, Frame3 },
             QString::fromLatin1(caption));
     };
-    auto label = [this](const char* name, TwipsRect r, VbControl* in) {
-        auto* l = add<VbLabel>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString());
-        l->setWordWrap(true);
-        return l;
-    };
-    auto box = [this](const char* name, TwipsRect r, VbControl* in) {
-        auto* b = add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in });
-        b->setBackColor(Colors::White);
-        b->setForeColor(VbColor(0));
-        return b;
-    };
-    auto button = [this](const char* name, TwipsRect r, VbControl* in, const char* caption) {
-        auto* b = add<VbButton>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, true, in }, QString::fromLatin1(caption));
-        b->Tag = QStringLiteral("1000");
-        return b;
-    };
 
     Frame3 = frame("Frame3", { 180, 120, 7005, 8025 }, QStringLiteral("Calculation Options"));
     Option1 = optionButton("Option1", { 120, 360, 6735, 645 },
@@ -88,21 +72,21 @@ FormFin::FormFin()
         "current investment, given a certain nominal yearly interest rate and compounding frequency.");
 
     Frame1 = frame("Frame1", { 7260, 120, 4575, 3885 }, QStringLiteral("Data"));
-    Label1 = label("Label1", { 150, 450, 3315, 405 }, Frame1);
-    Text1 = box("Text1", { 3600, 300, 885, 345 }, Frame1);
-    Label2 = label("Label2", { 150, 930, 3315, 285 }, Frame1);
-    Text2 = box("Text2", { 3600, 780, 885, 345 }, Frame1);
-    Label3 = label("Label3", { 150, 1410, 3315, 345 }, Frame1);
-    Text3 = box("Text3", { 3600, 1260, 885, 345 }, Frame1);
-    Label4 = label("Label4", { 150, 1890, 3315, 315 }, Frame1);
-    Text4 = box("Text4", { 3600, 1740, 885, 345 }, Frame1);
+    Label1 = CalculatorWindow::label("Label1", { 150, 450, 3315, 405 }, Frame1, QString(), true);
+    Text1 = CalculatorWindow::box("Text1", { 3600, 300, 885, 345 }, Frame1);
+    Label2 = CalculatorWindow::label("Label2", { 150, 930, 3315, 285 }, Frame1, QString(), true);
+    Text2 = CalculatorWindow::box("Text2", { 3600, 780, 885, 345 }, Frame1);
+    Label3 = CalculatorWindow::label("Label3", { 150, 1410, 3315, 345 }, Frame1, QString(), true);
+    Text3 = CalculatorWindow::box("Text3", { 3600, 1260, 885, 345 }, Frame1);
+    Label4 = CalculatorWindow::label("Label4", { 150, 1890, 3315, 315 }, Frame1, QString(), true);
+    Text4 = CalculatorWindow::box("Text4", { 3600, 1740, 885, 345 }, Frame1);
     CmdAnswer = button("CmdAnswer", { 360, 3090, 1665, 555 }, Frame1, "Calculate Result");
     CmdClear = button("CmdClear", { 2220, 3090, 1545, 555 }, Frame1, "Clear Data");
 
     Frame2 = frame("Frame2", { 7260, 4080, 4575, 4065 }, QStringLiteral("Answer"));
-    lblAnswer = label("lblAnswer", { 150, 420, 2775, 435 }, Frame2);
-    TxtAnswer = box("TxtAnswer", { 3030, 300, 1455, 345 }, Frame2);
-    lblAnswerNote = label("lblAnswerNote", { 150, 1020, 4095, 1065 }, Frame2);
+    lblAnswer = CalculatorWindow::label("lblAnswer", { 150, 420, 2775, 435 }, Frame2, QString(), true);
+    TxtAnswer = CalculatorWindow::box("TxtAnswer", { 3030, 300, 1455, 345 }, Frame2);
+    lblAnswerNote = CalculatorWindow::label("lblAnswerNote", { 150, 1020, 4095, 1065 }, Frame2, QString(), true);
     CmdReturn = button("CmdReturn", { 1245, 2790, 2115, 495 }, Frame2, "Return");
 
     boxes_ = { Text1, Text2, Text3, Text4 };
