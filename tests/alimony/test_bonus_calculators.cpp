@@ -2,6 +2,7 @@
 // income windows: the figures match plain runs with the bonus in the wages,
 // the case comes back as it was, the entry check, the printouts.
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 #include "PdfText.h"
 
 #include "alimony/AlimonyModel.h"
@@ -29,55 +30,26 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 // Two minors with the claimant 200 nights a year each; the claimant head of
 // household with W-2 40,000 and day care, the other party single with W-2
 // 90,000 typed as "90,000" and dues; 20 years married, age 45, skill 9.
 Form1& EnterCase(const QString& payerWages = QStringLiteral("90,000"))
 {
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
-    f.CaseNumber->setText(QStringLiteral("26-77-DM"));
-    f.NumChild->setText(QStringLiteral("2"));
-    f.NumMinor->setText(QStringLiteral("2"));
-    f.ClaimDays->setText(QStringLiteral("200.0"));
-    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
-    f.ClaimHeadHouse->setValue(true);
-    f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("3"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("2"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.ClaimDayCare->setText(QStringLiteral("400"));
-    f.ClaimNumCare->setText(QStringLiteral("2"));
-    for (VbTextBox* box : { f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare })
-        box->setText(QStringLiteral("0"));
-    f.ClaimAge->setText(QStringLiteral("45"));
-    f.YrsMarriage->setText(QStringLiteral("20"));
-    f.EdSkillScore->setText(QStringLiteral("9"));
-    f.CharOption1->setValue(true);
-    f.OptionTaxedToPayee->setValue(true);
-    Form16& parenting = forms().get<Form16>();
-    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
-    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
-    parenting.AssignTierVars();
-
-    IncomeForm& claim = IncomeFormOf(0);
-    claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
-    claim.Exitout_Click();
-    IncomeForm& payer = IncomeFormOf(1);
-    payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), payerWages);
-    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("1,200"));
-    payer.Exitout_Click();
-    return f;
+    TwoChildCase c;
+    c.name = QStringLiteral("Doe v. Doe");
+    c.number = QStringLiteral("26-77-DM");
+    c.claimDayCare = QStringLiteral("400");
+    c.claimNumCare = QStringLiteral("2");
+    c.payerWages = payerWages;
+    c.payerDues = QStringLiteral("1,200");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimAge->setText(QStringLiteral("45"));
+        f.YrsMarriage->setText(QStringLiteral("20"));
+        f.EdSkillScore->setText(QStringLiteral("9"));
+        f.CharOption1->setValue(true);
+        f.OptionTaxedToPayee->setValue(true);
+    };
+    return EnterTwoChildCase(c);
 }
 
 // Every text box of the case and income windows.

@@ -3,6 +3,7 @@
 // a run with the case's own values and with fewer nights, the case put back,
 // and the window going with the result window.
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
@@ -24,12 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 QStringList Lines(const VbPictureBox& p)
 {
     QStringList lines;
@@ -47,34 +42,7 @@ QStringList Lines(const VbPictureBox& p)
 // head of household with W-2 40,000, he single with W-2 90,000.
 Form5& RunCase()
 {
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.NumChild->setText(QStringLiteral("2"));
-    f.NumMinor->setText(QStringLiteral("2"));
-    f.ClaimDays->setText(QStringLiteral("200.0"));
-    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
-    f.MomOption->setValue(true);
-    f.ClaimHeadHouse->setValue(true);
-    f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("3"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("2"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    for (VbTextBox* box : { f.ClaimDayCare, f.ClaimNumCare, f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare,
-             f.PayerNumCare })
-        box->setText(QStringLiteral("0"));
-    Form16& parenting = forms().get<Form16>();
-    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
-    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
-    parenting.AssignTierVars();
-    IncomeForm& claim = IncomeFormOf(0);
-    claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("40,000"));
-    claim.Exitout_Click();
-    IncomeForm& payer = IncomeFormOf(1);
-    payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("90,000"));
-    payer.Exitout_Click();
+    Form1& f = EnterTwoChildCase({});
     f.ChildSupportButton->click();
     return forms().get<Form5>();
 }

@@ -2,6 +2,7 @@
 // child support button: both parties' taxes, credits and monthly nets, and
 // the breakdown from the result window. Figures by hand from the 2026 rules.
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "app/Form1.h"
 #include "childsupport/Form5.h"
@@ -16,60 +17,30 @@
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 // Two minors who spend 200 nights a year each with the claimant, entered as
 // a person would: case window, then each income window made yearly, filled
 // and closed.
 Form1& EnterDetroitCase()
 {
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
-    f.CaseNumber->setText(QStringLiteral("26-1234-DM"));
-    f.NumChild->setText(QStringLiteral("2"));
-    f.NumMinor->setText(QStringLiteral("2"));
-    f.ClaimDays->setText(QStringLiteral("200.0"));
-    f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
-    f.MomOption->setValue(true);
-    f.ClaimHeadHouse->setValue(true);
-    f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("3"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("2"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.ClaimDayCare->setText(QStringLiteral("500"));
-    f.ClaimNumCare->setText(QStringLiteral("2"));
-    for (VbTextBox* box : { f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare })
-        box->setText(QStringLiteral("0"));
-    f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
-    f.ClaimLocalTaxCombo_Click();
-    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
-    f.PayerLocalTaxCombo_Click();
-    Form16& parenting = forms().get<Form16>();
-    parenting.ClaimDays[0]->setText(QStringLiteral("200"));
-    parenting.ClaimDays[1]->setText(QStringLiteral("200"));
-    // As the window leaves them when closed; the care-credit check reads them.
-    parenting.AssignTierVars();
-
-    IncomeForm& claim = IncomeFormOf(0);
-    claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("60,000"));
-    claim.EICCheck->setValue(1);
-    claim.EICTwo->setValue(true);
-    claim.Exitout_Click();
-
-    IncomeForm& payer = IncomeFormOf(1);
-    payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("90,000"));
-    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("1,200"));
-    Type(payer.deductionBox(FormulaDeduction::LifeIns), QStringLiteral("600"));
-    payer.Exitout_Click();
-    return f;
+    TwoChildCase c;
+    c.name = QStringLiteral("Doe v. Doe");
+    c.number = QStringLiteral("26-1234-DM");
+    c.claimDayCare = QStringLiteral("500");
+    c.claimNumCare = QStringLiteral("2");
+    c.claimWages = QStringLiteral("60,000");
+    c.payerDues = QStringLiteral("1,200");
+    c.payerLifeIns = QStringLiteral("600");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
+        f.ClaimLocalTaxCombo_Click();
+        f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
+        f.PayerLocalTaxCombo_Click();
+    };
+    c.claimIncome = [](IncomeForm& claim) {
+        claim.EICCheck->setValue(1);
+        claim.EICTwo->setValue(true);
+    };
+    return EnterTwoChildCase(c);
 }
 
 } // namespace
