@@ -1,5 +1,6 @@
 // The result display of one run on Form3, from shared values set by hand:
 // the award sentence, the case data, the column captions and both columns.
+#include "PictureLines.h"
 #include "ScriptedUi.h"
 
 #include "alimony/AlimonyForms.h"
@@ -11,19 +12,6 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
 
 class AlimonyDisplay : public ::testing::Test {
 protected:

@@ -3,7 +3,9 @@
 // hand from the model's rules and the 2026 tax rules), the result display,
 // the award commands, the present value, the note, the screen image and the
 // way back.
+#include "PictureLines.h"
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "alimony/AlimonyForms.h"
 #include "alimony/AlimonyModel.h"
@@ -28,58 +30,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
-// The picture's drawing as lines: the texts of one line joined.
-QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
-
-// No children. The claimant single, 45, 20 years married, skill 12, W-2
-// 30,000 (25,000 and 5,000 of tips when asked); the other party single, W-2
-// 100,000; both Michigan residents of no listed city. Score 52.98.
-Form1& EnterCase(bool tips = false)
-{
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
-    f.CaseNumber->setText(QStringLiteral("26-555-DO"));
-    f.NumChild->setText(QStringLiteral("0"));
-    f.ClaimSingle->setValue(true);
-    f.PayerSingle->setValue(true);
-    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
-        box->setText(QStringLiteral("1"));
-    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
-        box->setText(QStringLiteral("0"));
-    f.ClaimAge->setText(QStringLiteral("45"));
-    f.YrsMarriage->setText(QStringLiteral("20"));
-    f.EdSkillScore->setText(QStringLiteral("12"));
-
-    IncomeForm& claim = IncomeFormOf(0);
-    claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), tips ? QStringLiteral("25,000") : QStringLiteral("30,000"));
-    if (tips)
-        Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("5,000"));
-    claim.Exitout_Click();
-    IncomeForm& payer = IncomeFormOf(1);
-    payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("100,000"));
-    payer.Exitout_Click();
-    return f;
-}
 
 class AlimonyWindow : public ::testing::Test {
 protected:
@@ -98,7 +48,7 @@ protected:
     // The button on the case, taxed to the payee unless said otherwise.
     Form3& Run(bool payee = true, bool tips = false)
     {
-        Form1& f = EnterCase(tips);
+        Form1& f = EnterNoChildCase(tips);
         (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
         u().messages.clear();
         f.AlimonyButton->click();
@@ -183,7 +133,7 @@ TEST_F(AlimonyWindow, TaxedToThePayerThroughTheButton)
 TEST_F(AlimonyWindow, TipsAreFoldedForTheFirstRunAndPutBack)
 {
     IncomeForm& claim = IncomeFormOf(0);
-    EnterCase(true);
+    EnterNoChildCase(true);
     claim.Yearly_Click();
     const QString earned = claim.box(IncomeItem::Earned, 0)->Text();
     const QString tips = claim.box(IncomeItem::Tips, 0)->Text();

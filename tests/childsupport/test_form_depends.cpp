@@ -2,6 +2,7 @@
 // on the case and income windows: the complement of the nights, the checks,
 // a run with the case's own values and with fewer nights, the case put back,
 // and the window going with the result window.
+#include "PictureLines.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
@@ -24,19 +25,6 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
 
 // Two minors with the mother, the claimant, 200 nights a year each; she is
 // head of household with W-2 40,000, he single with W-2 90,000.

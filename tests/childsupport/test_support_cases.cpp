@@ -1,3 +1,4 @@
+#include "PictureLines.h"
 #include "ResultCase.h"
 
 #include <QApplication>
@@ -6,20 +7,6 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// The picture's drawing as lines: the texts of one line joined.
-QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
 
 // The guideline total of the supplements summary: "$X" of its last line.
 QString GuidelineTotal(const VbPictureBox& p)

@@ -1,3 +1,4 @@
+#include "PictureLines.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -13,20 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The picture's drawing as lines: the texts of one line joined.
-QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
 
 // Where a run ends, measured in its own font.
 float RunEnd(const VbPictureBox& p, const PictureRun& r)

@@ -3,6 +3,7 @@
 // left again.
 #include "PdfText.h"
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form3.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
 {
     ScriptedUi& u = freshUi();
@@ -33,30 +28,7 @@ TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
     resultWindowLinks() = {};
     UseTaxRunWindows();
     UseReportCommands();
-    // No children; the claimant single, 45, 20 years married, skill 12, wages
-    // 30,000; the other party single, wages 100,000.
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
-    f.CaseNumber->setText(QStringLiteral("26-555-DO"));
-    f.NumChild->setText(QStringLiteral("0"));
-    f.ClaimSingle->setValue(true);
-    f.PayerSingle->setValue(true);
-    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
-        box->setText(QStringLiteral("1"));
-    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
-        box->setText(QStringLiteral("0"));
-    f.ClaimAge->setText(QStringLiteral("45"));
-    f.YrsMarriage->setText(QStringLiteral("20"));
-    f.EdSkillScore->setText(QStringLiteral("12"));
-    IncomeForm& claim = IncomeFormOf(0);
-    claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("30,000"));
-    claim.Exitout_Click();
-    IncomeForm& payer = IncomeFormOf(1);
-    payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("100,000"));
-    payer.Exitout_Click();
+    Form1& f = EnterNoChildCase();
     f.OptionTaxedToPayee->setValue(true);
     f.AlimonyButton->click();
     Form3& r = forms().get<Form3>();

@@ -69,3 +69,35 @@ inline Form1& EnterTwoChildCase(const TwoChildCase& c)
     payer.Exitout_Click();
     return f;
 }
+
+// No children. The claimant single, 45, 20 years married, skill 12, W-2
+// 30,000 (25,000 and 5,000 of tips when asked); the other party single, W-2
+// 100,000; both Michigan residents of no listed city.
+inline Form1& EnterNoChildCase(bool tips = false)
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
+    f.CaseNumber->setText(QStringLiteral("26-555-DO"));
+    f.NumChild->setText(QStringLiteral("0"));
+    f.ClaimSingle->setValue(true);
+    f.PayerSingle->setValue(true);
+    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
+        box->setText(QStringLiteral("1"));
+    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
+        box->setText(QStringLiteral("0"));
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("12"));
+
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), tips ? QStringLiteral("25,000") : QStringLiteral("30,000"));
+    if (tips) Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("5,000"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("100,000"));
+    payer.Exitout_Click();
+    return f;
+}
