@@ -41,42 +41,17 @@ BENCHMARK(BM_PrintChildSupportOrder)->Unit(benchmark::kMillisecond);
 void BM_PrintChildSupportOrderNoFriend(benchmark::State& state) { PrintOnce(state, PrintChildSupportOrderNoFriend); }
 BENCHMARK(BM_PrintChildSupportOrderNoFriend)->Unit(benchmark::kMillisecond);
 
-// The preview's two passes of the order with services, six children and an
-// item Other long enough for two continuation pages.
-void BM_PreviewChildSupportOrderTwoContinuationPages(benchmark::State& state)
+// Item Other long enough for two continuation pages of the order.
+void LongItemOther(Form9& sheet)
 {
-    FillSheet();
-    QStringList lines;
-    for (int i = 0; i < 150; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
-    forms().get<Form9>().OtherText->setText(lines.join(u'\n'));
-    for (auto _ : state) {
-        shared().UCSOExtraPages = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            PreviewDocument doc;
-            doc.DocBegin();
-            PrintChildSupportOrder(doc);
-            doc.DocEnd();
-            state.counters["pages"] = doc.pageCount();
-        }
-    }
-}
-BENCHMARK(BM_PreviewChildSupportOrderTwoContinuationPages)->Unit(benchmark::kMillisecond);
-
-// The same two passes with the deviation addendum after the order, its
-// reasons long enough for two continuation pages of its own.
-void BM_PreviewOrderWithAddendumTwoContinuationPages(benchmark::State& state)
-{
-    FillSheet();
-    Form9& sheet = forms().get<Form9>();
     QStringList lines;
     for (int i = 0; i < 150; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
     sheet.OtherText->setText(lines.join(u'\n'));
-    sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
-    for (int box = 0; box < 3; ++box) {
-        QStringList reason;
-        for (int i = 0; i < (box == 0 ? 60 : 20); ++i) reason << QStringLiteral("Reason line %1.").arg(i + 1);
-        sheet.Reason[box]->setText(reason.join(u'\n'));
-    }
+}
+
+// The preview command's two passes, both counters reset once before them.
+void PreviewTwice(benchmark::State& state)
+{
     for (auto _ : state) {
         shared().UCSOExtraPages = 0;
         shared().AddendumExtraPages = 0;
@@ -87,8 +62,33 @@ void BM_PreviewOrderWithAddendumTwoContinuationPages(benchmark::State& state)
             doc.DocEnd();
             state.counters["pages"] = doc.pageCount();
         }
-        state.counters["addendumContinuations"] = shared().AddendumExtraPages / 2;
     }
+}
+
+// The order with services, six children and two continuation pages.
+void BM_PreviewChildSupportOrderTwoContinuationPages(benchmark::State& state)
+{
+    FillSheet();
+    LongItemOther(forms().get<Form9>());
+    PreviewTwice(state);
+}
+BENCHMARK(BM_PreviewChildSupportOrderTwoContinuationPages)->Unit(benchmark::kMillisecond);
+
+// The same with the deviation addendum after the order, its reasons long
+// enough for two continuation pages of its own.
+void BM_PreviewOrderWithAddendumTwoContinuationPages(benchmark::State& state)
+{
+    FillSheet();
+    Form9& sheet = forms().get<Form9>();
+    LongItemOther(sheet);
+    sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
+    for (int box = 0; box < 3; ++box) {
+        QStringList reason;
+        for (int i = 0; i < (box == 0 ? 60 : 20); ++i) reason << QStringLiteral("Reason line %1.").arg(i + 1);
+        sheet.Reason[box]->setText(reason.join(u'\n'));
+    }
+    PreviewTwice(state);
+    state.counters["addendumContinuations"] = shared().AddendumExtraPages / 2;
 }
 BENCHMARK(BM_PreviewOrderWithAddendumTwoContinuationPages)->Unit(benchmark::kMillisecond);
 
