@@ -13,6 +13,8 @@
 #include "common/Settings.h"
 
 #include <QRectF>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,37 +55,49 @@ struct Screen {
 };
 const Screen kScreens[] = { { 1024, 768 }, { 1366, 768 }, { 1920, 1080 } };
 
-TEST(Layout, IncomeWindowsKeepEveryCaptionBeforeItsBoxOnEveryPage)
+// Each party's windows fitted to the screen, "MonAdj" set when given: `page`
+// is called on every page of the income window, `dialog` on the pension and
+// business dialogs, each with a text naming where it stands.
+void ForEachFittedWindow(int width, int height, const char* monAdj,
+    const std::function<void(VbForm&, const std::string&)>& page,
+    const std::function<void(VbForm&, const std::string&)>& dialog)
 {
-    for (const Screen& screen : kScreens) {
-        for (int party = 0; party < 2; ++party) {
-            ScriptedUi& u = freshUi();
-            u.screenInfo = { screen.width, screen.height, 96, 96 };
-            IncomeForm& w = IncomeFormOf(party);
-            ApplyTabFormSettings(w);
-            auto* tab = w.ctl<VbTabControl>(QStringLiteral("SSTab1"));
-            ASSERT_NE(tab, nullptr);
-            for (int page = 0; page < tab->Tabs(); ++page) {
-                tab->setTab(page);
-                EXPECT_EQ(Overlaps(w).join(u'\n').toStdString(), "") << screen.width << "x" << screen.height << " " << qPrintable(w.Name())
-                                                      << " page " << page;
-            }
+    for (int party = 0; party < 2; ++party) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = { width, height, 96, 96 };
+        if (monAdj) SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(monAdj));
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + " " + (monAdj ? monAdj : "");
+        IncomeForm& w = IncomeFormOf(party);
+        ApplyTabFormSettings(w);
+        auto* tab = w.ctl<VbTabControl>(QStringLiteral("SSTab1"));
+        ASSERT_NE(tab, nullptr);
+        for (int p = 0; p < tab->Tabs(); ++p) {
+            tab->setTab(p);
+            page(w, screen + " " + w.Name().toStdString() + " page " + std::to_string(p));
+        }
+        for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
+            ApplyDialogSettings(*f);
+            dialog(*f, screen + " " + f->Name().toStdString());
         }
     }
 }
 
+void ExpectNone(const QStringList& faults, const std::string& where)
+{
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "") << where;
+}
+
+const auto kNoCheck = [](VbForm&, const std::string&) {};
+const auto kOverlaps = [](VbForm& f, const std::string& where) { ExpectNone(Overlaps(f), where); };
+
+TEST(Layout, IncomeWindowsKeepEveryCaptionBeforeItsBoxOnEveryPage)
+{
+    for (const Screen& screen : kScreens) ForEachFittedWindow(screen.width, screen.height, nullptr, kOverlaps, kNoCheck);
+}
+
 TEST(Layout, PensionAndBusinessDialogsKeepEveryCaptionBeforeItsBox)
 {
-    for (const Screen& screen : kScreens) {
-        for (int party = 0; party < 2; ++party) {
-            ScriptedUi& u = freshUi();
-            u.screenInfo = { screen.width, screen.height, 96, 96 };
-            for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
-                ApplyDialogSettings(*f);
-                EXPECT_EQ(Overlaps(*f).join(u'\n').toStdString(), "") << screen.width << "x" << screen.height << " " << qPrintable(f->Name());
-            }
-        }
-    }
+    for (const Screen& screen : kScreens) ForEachFittedWindow(screen.width, screen.height, nullptr, kNoCheck, kOverlaps);
 }
 
 // Every caption whole, on every page, also at the "MonAdj" 0.75 that leaves
@@ -94,34 +108,12 @@ TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
         int width, height;
         const char* monAdj;
     };
-    for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1366, 768, "1"}, Fit{1920, 1080, "1"}}) {
-        for (int party = 0; party < 2; ++party) {
-            ScriptedUi& u = freshUi();
-            u.screenInfo = { fit.width, fit.height, 96, 96 };
-            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(fit.monAdj));
-            IncomeForm& w = IncomeFormOf(party);
-            ApplyTabFormSettings(w);
-            auto* tab = w.ctl<VbTabControl>(QStringLiteral("SSTab1"));
-            ASSERT_NE(tab, nullptr);
-            for (int page = 0; page < tab->Tabs(); ++page) {
-                tab->setTab(page);
-                EXPECT_EQ(captions::Cut(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " " << fit.monAdj
-                                                                    << " " << qPrintable(w.Name()) << " page " << page;
-                EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
-                                                                         << qPrintable(w.Name()) << " page " << page;
-                EXPECT_EQ(captions::Covered(w).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
-                                                                       << qPrintable(w.Name()) << " page " << page;
-            }
-            for (VbForm* f : std::initializer_list<VbForm*> { &PensionDialogOf(party), &BusinessDialogOf(party) }) {
-                ApplyDialogSettings(*f);
-                EXPECT_EQ(captions::Cut(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " " << fit.monAdj
-                                                                     << " " << qPrintable(f->Name());
-                EXPECT_EQ(captions::DrawnOver(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
-                                                                          << qPrintable(f->Name());
-                EXPECT_EQ(captions::Covered(*f).join(u'\n').toStdString(), "") << fit.width << "x" << fit.height << " "
-                                                                        << qPrintable(f->Name());
-            }
-        }
-    }
+    const auto check = [](VbForm& f, const std::string& where) {
+        ExpectNone(captions::Cut(f), where);
+        ExpectNone(captions::DrawnOver(f), where);
+        ExpectNone(captions::Covered(f), where);
+    };
+    for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1366, 768, "1"}, Fit{1920, 1080, "1"}})
+        ForEachFittedWindow(fit.width, fit.height, fit.monAdj, check, check);
 }
 }
