@@ -63,6 +63,17 @@ TaxRunControls DetroitCase()
     return c;
 }
 
+// The claimant filing jointly, the other party single, no listed city.
+void RunJointClaimantSinglePayer()
+{
+    shared().PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.claim.mfj = true;
+    c.payer.single = true;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+}
+
 struct Figures {
     float payroll, federal, care, childCredit, additional, eic, credits, city, stateLocal, monthly;
 };
@@ -193,12 +204,7 @@ TEST(CalculateNetIncomes, JointFilerWithANewSpouse)
     s.ClaimTotalIncome = s.ClaimGrossIncome = 40'000;
     s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = 60'000;
     s.ClaimSpouseTotalIncome = 60'000;
-    s.PayerFilingStatus = QStringLiteral("Single");
-    TaxRunControls c = MichiganNoCity();
-    c.claim.mfj = true;
-    c.payer.single = true;
-    RefreshBoth(c);
-    CalculateNetIncomes(0, c);
+    RunJointClaimantSinglePayer();
 
     EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0.4f);
     EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, 100'000);
@@ -258,12 +264,7 @@ TEST(CalculateNetIncomes, JointFilerShareStaysWithinTheHousehold)
         s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
         s.ClaimSpouseLongTermGains = k.spouseLoss;
         s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseLoss;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.mfj = true;
-        c.payer.single = true;
-        RefreshBoth(c);
-        CalculateNetIncomes(0, c);
+        RunJointClaimantSinglePayer();
         EXPECT_FLOAT_EQ(s.ClaimMFJShare, k.share) << k.ownWages;
         EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0) << k.ownWages;
         EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 0) << k.ownWages;
