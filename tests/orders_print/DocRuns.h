@@ -30,10 +30,24 @@ inline std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
     return out;
 }
 
-// The first run holding the text.
+// The first run holding the text. The runs must outlive the pointer, so a
+// temporary vector is refused at compile time; ask Has/HasExact instead.
 inline const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString& text)
 {
     for (const DocTextRun& r : runs)
         if (r.text.contains(text)) return &r;
     return nullptr;
 }
+const DocTextRun* Find(std::vector<DocTextRun>&&, const QString&) = delete;
+
+// The first run that is the text exactly.
+inline const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
+{
+    for (const DocTextRun& r : runs)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+const DocTextRun* Exact(std::vector<DocTextRun>&&, const QString&) = delete;
+
+inline bool Has(const std::vector<DocTextRun>& runs, const QString& text) { return Find(runs, text) != nullptr; }
+inline bool HasExact(const std::vector<DocTextRun>& runs, const QString& text) { return Exact(runs, text) != nullptr; }

@@ -68,13 +68,6 @@ QString PageText(const PreviewDocument& doc, int page)
     return out.join(u' ');
 }
 
-const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text == text) return &r;
-    return nullptr;
-}
-
 // The underlined runs of the line holding `after`, joined.
 QString UnderlinedOnLineOf(const std::vector<DocTextRun>& runs, const QString& after)
 {

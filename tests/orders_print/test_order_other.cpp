@@ -46,12 +46,6 @@ struct ItemOther : OrderSheetTest {
     }
 };
 
-const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text == text) return &r;
-    return nullptr;
-}
 // Lines the regular page takes: k + 1 for k whole lines in the area, one
 // fewer with services when the last would reach into item 14.
 int RegularPageLines(bool services, double top)
@@ -68,7 +62,8 @@ double AreaTop(ItemOther& t, bool services)
 {
     t.otherLines(1);
     const PreviewDocument doc = t.print(services);
-    const DocTextRun* first = Exact(Runs(doc, services ? 4 : 3), QStringLiteral("L0"));
+    const auto runs = Runs(doc, services ? 4 : 3);
+    const DocTextRun* first = Exact(runs, QStringLiteral("L0"));
     return first ? first->y : -1;
 }
 
@@ -99,17 +94,18 @@ TEST_F(ItemOther, LinesOnTheRegularPageAndContinuationPagesInBothForms)
         doc = shown(services);
         EXPECT_EQ(doc.pageCount(), last);
         EXPECT_EQ(shared().UCSOExtraPages, 0);
-        const DocTextRun* lastLine = Exact(Runs(doc, last), QStringLiteral("L%1").arg(fit - 1));
+        const auto lastRuns = Runs(doc, last);
+        const DocTextRun* lastLine = Exact(lastRuns, QStringLiteral("L%1").arg(fit - 1));
         ASSERT_TRUE(lastLine);
         EXPECT_DOUBLE_EQ(lastLine->y, top + (fit - 1) * h);
         if (services) {
             // Its last line ends above item 14's first line.
-            const DocTextRun* item14 = Exact(Runs(doc, last), QStringLiteral("14. "));
+            const DocTextRun* item14 = Exact(lastRuns, QStringLiteral("14. "));
             ASSERT_TRUE(item14);
             EXPECT_DOUBLE_EQ(item14->y, 8928 + Height(QStringLiteral("X"), 9) * 0.5);
             EXPECT_LE(lastLine->y + lastLine->height, item14->y);
         } else {
-            const DocTextRun* item10 = Exact(Runs(doc, last), QStringLiteral("10. "));
+            const DocTextRun* item10 = Exact(lastRuns, QStringLiteral("10. "));
             ASSERT_TRUE(item10);
             EXPECT_DOUBLE_EQ(item10->y, 9072 + h);
         }
@@ -124,12 +120,13 @@ TEST_F(ItemOther, LinesOnTheRegularPageAndContinuationPagesInBothForms)
         EXPECT_TRUE(Find(cont, QStringLiteral("Page %1 of %1").arg(last + 1)));
         EXPECT_TRUE(Find(cont, services ? QStringLiteral(" 13. Other: (CONTINUED)")
                                         : QStringLiteral(" 9. Other: (CONTINUED)")));
-        const DocTextRun* moved = Exact(Runs(doc, last + 1), QStringLiteral("L%1").arg(fit));
+        const auto nextRuns = Runs(doc, last + 1);
+        const DocTextRun* moved = Exact(nextRuns, QStringLiteral("L%1").arg(fit));
         ASSERT_TRUE(moved);
         EXPECT_EQ(moved->x, 1120);
-        EXPECT_FALSE(Exact(Runs(doc, last), QStringLiteral("L%1").arg(fit)));
+        EXPECT_FALSE(HasExact(Runs(doc, last), QStringLiteral("L%1").arg(fit)));
         for (int page = 1; page <= last; ++page)
-            EXPECT_TRUE(Find(Lines(doc, page), QStringLiteral(" of %1").arg(last + 1))) << page;
+            EXPECT_TRUE(Has(Lines(doc, page), QStringLiteral(" of %1").arg(last + 1))) << page;
     }
 }
 
@@ -139,11 +136,11 @@ TEST_F(ItemOther, TwoContinuationPagesNumberedOnInTheShownPass)
     shared().UCSOExtraPages = 0;
     const PreviewDocument first = print(true);
     ASSERT_EQ(first.pageCount(), 6);
-    for (int page = 1; page <= 6; ++page) EXPECT_TRUE(Find(Lines(first, page), QStringLiteral(" of 4"))) << page;
+    for (int page = 1; page <= 6; ++page) EXPECT_TRUE(Has(Lines(first, page), QStringLiteral(" of 4"))) << page;
     const PreviewDocument second = print(true);
     ASSERT_EQ(second.pageCount(), 6);
     for (int page = 1; page <= 6; ++page)
-        EXPECT_TRUE(Find(Lines(second, page), QStringLiteral("Page %1 of 6").arg(page))) << page;
+        EXPECT_TRUE(Has(Lines(second, page), QStringLiteral("Page %1 of 6").arg(page))) << page;
     EXPECT_EQ(shared().UCSOExtraPages, 4);
 }
 

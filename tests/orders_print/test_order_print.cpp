@@ -167,7 +167,7 @@ TEST_F(OrderPrint, FrameCaptionAndFooterInBothFormsWhateverTheBoxesHold)
                     services ? QStringLiteral("Uniform Child Support Order  ")
                              : QStringLiteral("Uniform Child Support Order, No FOC Services  "));
                 const QString pageLine = QStringLiteral("Page %1 of %2").arg(page).arg(services ? 4 : 3);
-                ASSERT_TRUE(Find(Lines(doc, page), pageLine)) << pageLine.toStdString();
+                ASSERT_TRUE(Has(Lines(doc, page), pageLine)) << pageLine.toStdString();
                 // The rule under the case number starts after "Case No. ".
                 const auto s = Shapes(doc, page);
                 ASSERT_FALSE(s.empty());
@@ -274,20 +274,13 @@ TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
         const PreviewDocument doc = print(services);
         EXPECT_EQ(shared().UCSOExtraPages, 2); // a printer never resets it
         const int total = services ? 6 : 5;
-        EXPECT_TRUE(Find(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(total)));
+        EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(total)));
         for (int page = 2; page <= doc.pageCount(); ++page)
-            EXPECT_TRUE(Find(Lines(doc, page), QStringLiteral("Page %1 of %2").arg(page).arg(total))) << page;
+            EXPECT_TRUE(Has(Lines(doc, page), QStringLiteral("Page %1 of %2").arg(page).arg(total))) << page;
     }
 }
 
 // The run on page 2 whose text is exactly this.
-const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text == text) return &r;
-    return nullptr;
-}
-
 TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
 {
     for (const bool services : { true, false }) {
@@ -567,7 +560,8 @@ TEST_F(OrderPrint, StandingItemsInEachFormAndFace)
             }
             // The rest is the fixed wording, drawn for the form's own face:
             // a wider face makes the document wrap it.
-            const DocTextRun* last = Find(Lines(doc, 2), QStringLiteral("not to exceed 6%"));
+            const auto pageTwo = Lines(doc, 2);
+            const DocTextRun* last = Find(pageTwo, QStringLiteral("not to exceed 6%"));
             ASSERT_TRUE(last);
             EXPECT_LT(last->y + last->height, 15540); // item 3 ends above the bottom margin
             if (QLatin1String(face) != QLatin1String("Tahoma")) continue;
@@ -688,7 +682,7 @@ TEST_F(OrderPrint, PreviewCommandShowsTheSecondRunAndSavesItAsPdf)
         ASSERT_TRUE(vs);
         EXPECT_EQ(shared().UCSOExtraPages, 0);
         ASSERT_EQ(vs->VS->pageCount(), services ? 4 : 3);
-        EXPECT_TRUE(Find(Lines(*vs->VS, 1), QStringLiteral("Page 1 of %1").arg(services ? 4 : 3)));
+        EXPECT_TRUE(Has(Lines(*vs->VS, 1), QStringLiteral("Page 1 of %1").arg(services ? 4 : 3)));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("order.pdf"));

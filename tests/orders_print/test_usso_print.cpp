@@ -93,12 +93,6 @@ std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
         if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
     return out;
 }
-const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
-{
-    for (const DocTextRun& r : runs)
-        if (r.text == text) return &r;
-    return nullptr;
-}
 double Height(const QString& text, double points)
 {
     PreviewDocument d;
@@ -134,7 +128,8 @@ TEST_F(UssoPrint, FooterHeaderAndSignatureBlockInBothForms)
         const DocTextRun* page1 = Find(one, QStringLiteral("Page 1 of 2"));
         ASSERT_TRUE(page1);
         EXPECT_EQ(page1->text, QStringLiteral("Page 1 of 2Defendant"));
-        const DocTextRun* court = Exact(Runs(doc, 1), QStringLiteral("Friend of the court"));
+        const auto runs1 = Runs(doc, 1);
+        const DocTextRun* court = Exact(runs1, QStringLiteral("Friend of the court"));
         ASSERT_TRUE(court);
         EXPECT_DOUBLE_EQ(court->x, 5760);
         // The footer's rules: at 13680, then a quarter line unit lower.
@@ -168,7 +163,7 @@ TEST_F(UssoPrint, FooterHeaderAndSignatureBlockInBothForms)
         const DocTextRun* certificate = Exact(runs2, QStringLiteral(" CERTIFICATE OF MAILING "));
         ASSERT_TRUE(certificate);
         EXPECT_TRUE(certificate->font.bold);
-        EXPECT_TRUE(Find(Lines(doc, 2), form.services ? QStringLiteral("11. Other: (Attach separate sheets as needed.) ")
+        EXPECT_TRUE(Has(Lines(doc, 2), form.services ? QStringLiteral("11. Other: (Attach separate sheets as needed.) ")
                                                       : QStringLiteral("8. Other: (Attach separate sheets as needed.) ")));
     }
 }
@@ -356,7 +351,8 @@ TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
         for (const DocShape& s : shapes)
             if (s.kind == DocShape::Box && s.x1 == 720 && s.x2 == 11520) table = &s;
         ASSERT_TRUE(table);
-        const DocTextRun* type = Exact(Runs(doc, 1), QStringLiteral("Type "));
+        const auto runs1 = Runs(doc, 1);
+        const DocTextRun* type = Exact(runs1, QStringLiteral("Type "));
         ASSERT_TRUE(type);
         EXPECT_DOUBLE_EQ(type->x, 870);
         const double rowUnit = Height(QStringLiteral("N"), 10);
@@ -376,7 +372,8 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
         SetUp();
         // Where the text starts: half a line unit under the Other heading.
         const PreviewDocument probe = print(form.services);
-        const DocTextRun* heading = Find(Runs(probe, 2), QStringLiteral("Other: (Attach"));
+        const auto probeRuns = Runs(probe, 2);
+        const DocTextRun* heading = Find(probeRuns, QStringLiteral("Other: (Attach"));
         ASSERT_TRUE(heading);
         const double top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
         const int room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
@@ -398,7 +395,7 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
                 ASSERT_TRUE(last);
                 EXPECT_LE(last->y, form.signatureY);
             }
-            EXPECT_TRUE(Find(Lines(doc, 1), QStringLiteral("Page 1 of 2")));
+            EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of 2")));
             EXPECT_TRUE(Exact(two, QStringLiteral("Page 2 of 2")));
             if (lines == room + 2) {
                 const auto three = Runs(doc, 3);
