@@ -11,10 +11,9 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/FormBus.h"
 #include "reports/DirectPrinter.h"
+#include "reports/ReportWriting.h"
 #include "ui/Ui.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -144,8 +143,7 @@ void PrintBonusHeader(DirectPrinter& p, const QString& title)
     if (setting("OfficeCheck") != QStringLiteral("No"))
         LineAt(p, 15, QStringLiteral("    Office:  ") + s.PreparerOfficeSetting);
     if (setting("DateCheck") != QStringLiteral("No"))
-        LineAt(p, 15,
-            QStringLiteral("    Date:  ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        LineAt(p, 15, QStringLiteral("    Date:  ") + ReportDateText());
     p.Print();
     p.Print();
     p.FontName = QStringLiteral("Tahoma");

@@ -5,9 +5,8 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
+#include "reports/ReportWriting.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace {
 // Column positions in millimetres from the printable area's left edge.
@@ -109,7 +108,7 @@ void Form16::PrintTime()
     if (nameCheck != QStringLiteral("No")) at(p, kHeaderX, QStringLiteral("    Prepared By:  ") + preparer, true);
     if (officeCheck != QStringLiteral("No")) at(p, kHeaderX, QStringLiteral("    Office:  ") + office, true);
     if (dateCheck != QStringLiteral("No"))
-        at(p, kHeaderX, QStringLiteral("    Date:  ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), true);
+        at(p, kHeaderX, QStringLiteral("    Date:  ") + ReportDateText(), true);
     p.FontSize = 12;
     p.Print();
     p.Print();

@@ -5,10 +5,9 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
+#include "reports/ReportWriting.h"
 #include "tax/TaxCreditBreakdown.h"
 
-#include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -133,7 +132,7 @@ void Form10::PrintTaxCreditsReport()
         HeaderLine(p, QStringLiteral("    Office:  ") + s.PreparerOfficeSetting);
     if (dateCheck != QStringLiteral("No"))
         HeaderLine(p,
-            QStringLiteral("    Date:  ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            QStringLiteral("    Date:  ") + ReportDateText());
     p.FontSize = 12;
     p.Print();
     p.Print();

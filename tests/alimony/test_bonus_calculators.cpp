@@ -21,7 +21,9 @@
 #include "parenting/Form16.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -281,10 +283,15 @@ TEST_F(Bonus, PrintoutsReadBack)
 {
     QTemporaryDir dir;
     u().pdfPath = dir.filePath(QStringLiteral("bonus.pdf"));
+    // Dated by the program's date, not the clock's.
+    u().todayDate = QDate(2031, 7, 4);
+    const QString dateLine
+        = QStringLiteral("Date: ") + QLocale::system().toString(QDate(2031, 7, 4), QLocale::ShortFormat);
     // Before any calculation: zeros.
     FormBonusCS& cs = forms().get<FormBonusCS>();
     cs.PrintTest->action()->trigger();
     QString text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(dateLine)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CHILD SUPPORT BONUS CALCULATOR")));
     EXPECT_TRUE(text.contains(QStringLiteral("Other Party's Average Yearly Bonus = $0/Yr")));
     EXPECT_TRUE(text.contains(QStringLiteral("To Claimant = .00%")));
@@ -300,6 +307,7 @@ TEST_F(Bonus, PrintoutsReadBack)
     alm.SupportWithBonus = -150;
     alm.PrintBonus->action()->trigger();
     text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(dateLine)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ALIMONY BONUS CALCULATOR")));
     EXPECT_TRUE(text.contains(QStringLiteral("Transfer As Alimony To Claimant = 9.00%")));
     EXPECT_TRUE(text.contains(QStringLiteral("Difference In Alimony Amounts/Mo = $150 ($1800/Yr)")));

@@ -9,8 +9,10 @@
 #include "ui/Printers.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QLocale>
 #include <QPrinter>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -160,6 +162,15 @@ TEST(ParentingTimePrintout, HeaderLinesFollowTheSettings)
     EXPECT_TRUE(l.contains(QStringLiteral("1 Child .000 1.000")));
     EXPECT_EQ(shared().PreparerNameSetting, QStringLiteral("Ann Law"));
     EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Main St"));
+}
+
+TEST(ParentingTimePrintout, DatedByTheProgramsDate)
+{
+    Printout p(1, {"0"});
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DateCheck"), QStringLiteral("Yes"));
+    p.u.todayDate = QDate(2031, 7, 4);
+    const QStringList l = p.lines();
+    EXPECT_EQ(l.at(0), QStringLiteral("Date: ") + QLocale::system().toString(QDate(2031, 7, 4), QLocale::ShortFormat));
 }
 
 TEST(ParentingTimePrintout, CancelPrintsAndSaysNothing)

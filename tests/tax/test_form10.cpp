@@ -157,8 +157,10 @@ TEST(Form10, PrintsBothPartiesWithTheHeader)
     CaseWindow().MomOption->setValue(true);
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerName"), QStringLiteral("A. Preparer"));
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerOffice"), QStringLiteral("Friend of the Court"));
+    // The program's date, not the clock's.
+    r.u.todayDate = QDate(2031, 7, 4);
     const QStringList lines = r.print(Party::Other);
-    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString date = QLocale::system().toString(QDate(2031, 7, 4), QLocale::ShortFormat);
     const QStringList expected {
         QStringLiteral("Case Name: Smith v Smith"),
         QStringLiteral("Case Number: 26-101-DM"),
