@@ -82,14 +82,53 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
     PrintParentingTime->onClick([this]() { PrintParentingTime_Click(); });
 }
 
+namespace {
+// Keys that move the caret or the focus and change no text: deriving on their
+// release would read back a box's rounded text (a share of ".329" is not 120
+// nights).
+bool movesOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
 bool Form16::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) keyReleaseTaken_ = false;
+    if (event->type() == QEvent::KeyPress) {
+        keyReleaseTaken_ = false;
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyPressedIn_ = watched;
+    }
+    if (event->type() == QEvent::FocusIn) keyPressedIn_ = nullptr;
     // A share refused while a key was down showed the message window, which
     // takes that key's release: the box does not see it.
     if (event->type() == QEvent::KeyRelease && keyReleaseTaken_) {
         keyReleaseTaken_ = false;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        // The derivation belongs to the box the key was typed in: a key that
+        // moved the focus here was pressed in another box.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typedHere = keyPressedIn_ == watched && !movesOnly(key->key());
+        if (!typedHere) return VbForm::eventFilter(watched, event);
         for (int i = 0; i < 7; ++i) {
             if (watched == ClaimDays[i]->edit()) Derive(TimeBox::ClaimDays, i);
             else if (watched == PayerDays[i]->edit()) Derive(TimeBox::PayerDays, i);

@@ -50,4 +50,5 @@ private:
     void WriteChild(int i, const ChildTime& t, TimeBox typed, bool writeTyped);
     bool settling_ = false;
     bool keyReleaseTaken_ = false;
+    const QObject* keyPressedIn_ = nullptr;
 };

@@ -73,11 +73,66 @@ TEST(Form16, KeyReleaseDerivesButTextFromCodeDoesNot)
     f.ClaimDays[1]->setText(QStringLiteral("100"));
     EXPECT_EQ(f.PayerDays[1]->Text(), QString());
     EXPECT_EQ(f.ClaimDays[6]->Text(), QString());
-    QTest::keyRelease(f.ClaimDays[1]->edit(), Qt::Key_Tab);
+    // Any key typed in the box derives, even one that changes nothing.
+    f.ClaimDays[1]->edit()->end(false);
+    QTest::keyClick(f.ClaimDays[1]->edit(), Qt::Key_Delete);
     EXPECT_EQ(row(f, 1), "100|265.0|.274|.726");
     // Two children, the youngest with none: the average is 50 nights.
     EXPECT_EQ(row(f, 6), "50.0|315.0|.137|.863");
     EXPECT_FLOAT_EQ(shared().ClaimChildShare[6], 50.0f / 365);
+}
+
+TEST(Form16, KeysThatOnlyMoveDoNotDeriveFromTheBoxTheyReach)
+{
+    // 120 typed: the share boxes show .329 and .671, which read back as
+    // 120.1 nights.
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int pressedIn, releasedIn; // 0 ClaimDays, 1 PayerDays, 2 PercentOfTimeValue, 3 PayerPerCent
+    };
+    const Case cases[] = {
+        {"Tab to the claimant's share", Qt::Key_Tab, Qt::NoModifier, 0, 2},
+        {"Shift+Tab to the other party's share", Qt::Key_Backtab, Qt::ShiftModifier, 0, 3},
+        {"Enter moving on to the claimant's share", Qt::Key_Return, Qt::NoModifier, 0, 2},
+        {"Down arrow moving on to the other party's share", Qt::Key_Down, Qt::NoModifier, 0, 3},
+        {"Right arrow inside the claimant's share", Qt::Key_Right, Qt::NoModifier, 2, 2},
+        {"End inside the other party's share", Qt::Key_End, Qt::NoModifier, 3, 3},
+        {"Shift alone inside the claimant's share", Qt::Key_Shift, Qt::ShiftModifier, 2, 2},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(1);
+        VbTextBox* boxes[] = {f.ClaimDays[0], f.PayerDays[0], f.PercentOfTimeValue[0], f.PayerPerCent[0]};
+        type(f.ClaimDays[0], "120");
+        ASSERT_EQ(row(f, 0), "120|245.0|.329|.671") << c.name;
+        QTest::keyPress(boxes[c.pressedIn]->edit(), c.key, c.modifiers);
+        QTest::keyRelease(boxes[c.releasedIn]->edit(), c.key, c.modifiers);
+        EXPECT_EQ(row(f, 0), "120|245.0|.329|.671") << c.name;
+        EXPECT_EQ(shared().ClaimChildNights[0], 120) << c.name;
+        EXPECT_EQ(f.ClaimDays[6]->Text(), QStringLiteral("120.0")) << c.name;
+        EXPECT_TRUE(u.messages.empty()) << c.name;
+    }
+}
+
+TEST(Form16, SixChildrenTypedWithTabKeepTheirNights)
+{
+    freshUi();
+    Form16& f = openWindow(6);
+    f.ShareFrame[5]->setVisible(true);
+    for (int i = 0; i < 6; ++i) {
+        type(f.ClaimDays[i], "120");
+        // Tab: pressed in the nights box, released in the share box it moves to.
+        QTest::keyPress(f.ClaimDays[i]->edit(), Qt::Key_Tab);
+        QTest::keyRelease(f.PercentOfTimeValue[i]->edit(), Qt::Key_Tab);
+    }
+    f.CalculateTierTotal();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(row(f, i), "120|245.0|.329|.671") << "child " << i + 1;
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(shared().ClaimTierNights[k], 120) << "family size " << k;
+        EXPECT_EQ(shared().PayerTierNights[k], 245) << "family size " << k;
+    }
 }
 
 TEST(Form16, ShareCheckEmptiesTheChildAndAsksAgain)
