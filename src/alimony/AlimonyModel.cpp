@@ -557,8 +557,9 @@ void AlimonyAwardSteps()
     const double factor = AlimonyGapFactor(gap);
     // The time share counts only where the case window sets it for this case.
     const float timeShare = s.CustodyCode == kShared ? s.ClaimTimeShare : 0.0f;
-    const double weight = timeShare > 0.3f ? double(s.AlimonyCaseScore) / 100
-                                           : (double(s.AlimonyCaseScore) - 3.0 * s.MinorChildren) / 100;
+    // The weight is a single: at a half dollar a double rounds the award the other way.
+    const float points = timeShare > 0.3f ? s.AlimonyCaseScore : Sng(double(s.AlimonyCaseScore) - 3.0 * s.MinorChildren);
+    const float weight = Sng(double(points) / 100);
     const float award = Sng((target * (double(nc) + no) - nc) * factor * weight);
     s.AlimonyAward = LimitAlimonyAward(award);
     s.SuggestedAlimonyAward = s.AlimonyAward;

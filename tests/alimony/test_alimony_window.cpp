@@ -46,9 +46,9 @@ protected:
         resultWindowLinks() = {};
     }
     // The button on the case, taxed to the payee unless said otherwise.
-    Form3& Run(bool payee = true, bool tips = false)
+    Form3& Run(bool payee = true, bool tips = false, const NoChildCase& c = {})
     {
-        Form1& f = EnterNoChildCase(tips);
+        Form1& f = EnterNoChildCase(tips, c);
         (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
         u().messages.clear();
         f.AlimonyButton->click();
@@ -237,6 +237,27 @@ TEST_F(AlimonyWindow, ChangeAndUseSuggestedAward)
     EXPECT_EQ(shared().AwardModified, QStringLiteral("N"));
     EXPECT_FLOAT_EQ(shared().AlimonyAward, 15'583);
     EXPECT_TRUE(Lines(*r.Picture8).isEmpty());
+}
+
+// Wages 22,000 and 85,000, skill 15: score 60.50. The weight as a single,
+// 0.60500002, is a hair above the double 0.605, and the award lies that hair
+// from a half dollar: the single weight gives 16,016, the double 16,015.
+TEST_F(AlimonyWindow, SingleScoreWeightRoundsTheHalfDollarCase)
+{
+    NoChildCase c;
+    c.claimWages = QStringLiteral("22,000");
+    c.payerWages = QStringLiteral("85,000");
+    c.skill = QStringLiteral("15");
+    Form3& r = Run(true, false, c);
+    EXPECT_EQ(r.CaseScore->Text(), QStringLiteral("60.50"));
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, 16'016);
+    EXPECT_EQ(Lines(*r.Picture5).value(1), QStringLiteral(" Alimony$16,016"));
+    EXPECT_EQ(Lines(*r.Picture5).last(), QStringLiteral(" Net Income$32,586"));
+    r.PresentValueDuration->setText(QStringLiteral("1"));
+    r.PresentValueTax->setText(QStringLiteral("0"));
+    r.PresentValueDiscount->setText(QStringLiteral("0"));
+    r.PresentValueButton->click();
+    EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $16,016") });
 }
 
 TEST_F(AlimonyWindow, PresentValueEntries)

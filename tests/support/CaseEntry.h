@@ -73,7 +73,13 @@ inline Form1& EnterTwoChildCase(const TwoChildCase& c)
 // No children. The claimant single, 45, 20 years married, skill 12, W-2
 // 30,000 (25,000 and 5,000 of tips when asked); the other party single, W-2
 // 100,000; both Michigan residents of no listed city.
-inline Form1& EnterNoChildCase(bool tips = false)
+struct NoChildCase {
+    QString claimWages = QStringLiteral("30,000");
+    QString payerWages = QStringLiteral("100,000");
+    QString skill = QStringLiteral("12");
+};
+
+inline Form1& EnterNoChildCase(bool tips = false, const NoChildCase& c = {})
 {
     Form1& f = forms().get<Form1>();
     f.Show();
@@ -88,16 +94,16 @@ inline Form1& EnterNoChildCase(bool tips = false)
         box->setText(QStringLiteral("0"));
     f.ClaimAge->setText(QStringLiteral("45"));
     f.YrsMarriage->setText(QStringLiteral("20"));
-    f.EdSkillScore->setText(QStringLiteral("12"));
+    f.EdSkillScore->setText(c.skill);
 
     IncomeForm& claim = IncomeFormOf(0);
     claim.Yearly_Click();
-    Type(claim.box(IncomeItem::Earned, 0), tips ? QStringLiteral("25,000") : QStringLiteral("30,000"));
+    Type(claim.box(IncomeItem::Earned, 0), tips ? QStringLiteral("25,000") : c.claimWages);
     if (tips) Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("5,000"));
     claim.Exitout_Click();
     IncomeForm& payer = IncomeFormOf(1);
     payer.Yearly_Click();
-    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("100,000"));
+    Type(payer.box(IncomeItem::Earned, 0), c.payerWages);
     payer.Exitout_Click();
     return f;
 }
