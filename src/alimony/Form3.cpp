@@ -12,6 +12,7 @@
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
 #include "reports/ScreenImage.h"
+#include "ui/AmountBox.h"
 #include "ui/Ui.h"
 
 #include <QPlainTextEdit>
@@ -216,6 +217,16 @@ void Form3::ChangeAward_Click()
         ShowMessage(QStringLiteral("Alimony Must Be $0 or Greater"), 0, QStringLiteral("Entry Error"));
         return;
     }
+    // The box is read again by every later run: it goes back to the award in
+    // force, so a refused one never reaches the figures.
+    if (!FitsSingle(value) || value > LargestAward) {
+        NewAward->setText(shared().AwardModified == QLatin1String("Y") ? acceptedAward_ : QString());
+        ShowAmountEntryError(*NewAward, QString(),
+            FitsSingle(value) ? QStringLiteral("$0 And ") + FormatNumber(LargestAward, QStringLiteral("$###,###,##0"))
+                              : QString::fromLatin1(SingleRange));
+        return;
+    }
+    acceptedAward_ = NewAward->Text();
     shared().AwardModified = QStringLiteral("Y");
     Picture8->Cls();
     Picture9->Cls();

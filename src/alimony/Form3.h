@@ -86,6 +86,9 @@ public:
     // Any unload (the close box included) gives the case window back.
     void Form_Unload(int& cancel) override;
 
+    // The largest typed award whose figures the income columns show whole.
+    static constexpr double LargestAward = 999'999'999;
+
 private:
     void ChangeAward_Click();
     void UseSuggested_Click();
@@ -95,4 +98,6 @@ private:
     void PrintScreenImage_Click();
     void OpenCalculator(const QString& window);
     std::vector<VbControl*> imageSurfaces() const;
+    // The text of the award accepted last, put back when a later one is refused.
+    QString acceptedAward_;
 };

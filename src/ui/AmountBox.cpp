@@ -6,6 +6,9 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <memory>
 
@@ -33,6 +36,28 @@ QString EntryCaption(const VbTextBox& box)
     return caption;
 }
 
+void ShowAmountEntryError(VbTextBox& box, const QString& entry, const QString& range)
+{
+    box.SetFocus();
+    SetSelStart(box, int(box.Text().size()));
+    const QString name = entry.isEmpty() ? EntryCaption(box) : entry;
+    ui().beep();
+    ShowMessage(QStringLiteral("Please ReEnter %1As An Amount Between %2")
+                    .arg(name.isEmpty() ? QString() : u'"' + name + QStringLiteral("\" "), range),
+        0, QStringLiteral("Entry Error"));
+}
+
+bool ShowsWhole(const VbTextBox& box, const QString& text)
+{
+    const QLineEdit* e = box.edit();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    // The line edit keeps two pixels clear on either side of its text.
+    return e->fontMetrics().horizontalAdvance(text) <= r.width() - 4;
+}
+
 namespace {
 bool outOfRange(double v, const std::function<bool(double)>& fits) { return !FitsSingle(v) || (fits && !fits(v)); }
 
@@ -53,13 +78,7 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
     auto refuse = [&box, entry = handlers.entry, kept, fits = handlers.fits]() {
         if (!refused(box.Text(), fits)) return;
         box.setText(*kept);
-        box.SetFocus();
-        SetSelStart(box, int(kept->size()));
-        const QString name = entry.isEmpty() ? EntryCaption(box) : entry;
-        ui().beep();
-        ShowMessage(QStringLiteral("Please ReEnter %1As An Amount Between -3.4E+38 And 3.4E+38")
-                        .arg(name.isEmpty() ? QString() : u'"' + name + QStringLiteral("\" ")),
-            0, QStringLiteral("Entry Error"));
+        ShowAmountEntryError(box, entry);
     };
     // False when the text was refused.
     auto store = [&box, s = handlers.store, refuse, fits = handlers.fits]() {

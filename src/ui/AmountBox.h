@@ -30,3 +30,12 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 // The caption of the label standing left of the box on its row (trailing
 // dots, colons and blanks dropped), or empty.
 QString EntryCaption(const VbTextBox& box);
+
+// The entry error of an amount outside the range "<low> And <high>": beep,
+// the focus on the box and the message naming the entry (empty: the box's
+// caption). The amount boxes refuse a number past single precision with it.
+inline const char* const SingleRange = "-3.4E+38 And 3.4E+38";
+void ShowAmountEntryError(VbTextBox& box, const QString& entry = QString(), const QString& range = SingleRange);
+
+// Whether the box shows the text whole, without scrolling it.
+bool ShowsWhole(const VbTextBox& box, const QString& text);

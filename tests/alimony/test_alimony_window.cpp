@@ -260,6 +260,80 @@ TEST_F(AlimonyWindow, SingleScoreWeightRoundsTheHalfDollarCase)
     EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $16,016") });
 }
 
+namespace {
+// Every line shows whole: each text ends inside the picture and starts after
+// the text before it on its line ends (measured in the picture's bold font,
+// wider than its regular remarks).
+bool ShownWhole(const VbPictureBox& p)
+{
+    const PictureRun* before = nullptr;
+    for (const PictureRun& r : p.runs()) {
+        if (r.x + p.TextWidth(r.text) > p.Width())
+            return false;
+        if (before && before->y == r.y && before->x + p.TextWidth(before->text) > r.x)
+            return false;
+        before = &r;
+    }
+    return true;
+}
+}
+
+TEST_F(AlimonyWindow, AwardsTheColumnsCannotShowAreRefused)
+{
+    Form3& r = Run();
+    const QString range = QStringLiteral(
+        "Please ReEnter \"New Alimony Award Per Year\" As An Amount Between -3.4E+38 And 3.4E+38");
+    const QString largest = QStringLiteral(
+        "Please ReEnter \"New Alimony Award Per Year\" As An Amount Between $0 And $999,999,999");
+    struct Case {
+        QString typed, message;
+    };
+    const Case cases[] = { { QStringLiteral("1e39"), range }, { QString(300, u'9'), range },
+        { QStringLiteral("1e30"), largest }, { QStringLiteral("$1,000,000,000"), largest } };
+    // Refused with the suggestion in force, and with a typed award in force.
+    for (const QString& inForce : { QString(), QStringLiteral("$18,000") }) {
+        if (!inForce.isEmpty()) {
+            r.NewAward->setText(inForce);
+            r.ChangeAward->click();
+        }
+        const float award = shared().AlimonyAward;
+        const QString modified = shared().AwardModified;
+        const QStringList claim = Lines(*r.Picture5), payer = Lines(*r.Picture6), note = Lines(*r.Picture9);
+        for (const Case& c : cases) {
+            u().messages.clear();
+            r.NewAward->setText(c.typed);
+            r.ChangeAward->click();
+            ASSERT_EQ(u().messages.size(), 1u) << c.typed.toStdString();
+            EXPECT_EQ(u().messages[0].text, c.message);
+            EXPECT_EQ(u().messages[0].title, QStringLiteral("Entry Error"));
+            EXPECT_EQ(r.NewAward->Text(), inForce) << "the box shows the award in force again";
+            EXPECT_EQ(r.focusWidget(), r.NewAward->edit());
+            EXPECT_EQ(shared().AlimonyAward, award);
+            EXPECT_EQ(shared().AwardModified, modified);
+            EXPECT_EQ(Lines(*r.Picture5), claim);
+            EXPECT_EQ(Lines(*r.Picture6), payer);
+            EXPECT_EQ(Lines(*r.Picture9), note);
+            // A later run reads the box: still the award in force.
+            CalculateAlimony();
+            EXPECT_EQ(shared().AlimonyAward, award) << c.typed.toStdString();
+        }
+    }
+    // The largest award is taken and both columns show it whole on the
+    // small and the large screen (a single holds 999,999,999 as 1,000,000,000).
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        u().screenInfo = screen;
+        forms().get<Form1>().AlimonyButton->click();
+        u().messages.clear();
+        r.NewAward->setText(QStringLiteral("999,999,999"));
+        r.ChangeAward->click();
+        EXPECT_TRUE(u().messages.empty());
+        EXPECT_EQ(Lines(*r.Picture5).value(1), QStringLiteral(" Alimony$1,000,000,000"));
+        EXPECT_EQ(Lines(*r.Picture6).value(1), QStringLiteral(" Alimony-$1,000,000,000"));
+        EXPECT_TRUE(ShownWhole(*r.Picture5)) << screen.widthPixels << ": " << Lines(*r.Picture5).join(u'|').toStdString();
+        EXPECT_TRUE(ShownWhole(*r.Picture6)) << screen.widthPixels << ": " << Lines(*r.Picture6).join(u'|').toStdString();
+    }
+}
+
 TEST_F(AlimonyWindow, PresentValueEntries)
 {
     Form3& r = Run();
