@@ -54,42 +54,21 @@ void FormBonusAlm::ButtonPlus1_Click()
         return;
     auto& s = shared();
     Form1& caseWindow = forms().get<Form1>();
-    AverageBonus = bonus;
-    SupportWithoutBonus = CaseWindowMonthlySupport();
-    AwardWithoutBonus = s.AlimonyAward;
+    const float supportWithout = CaseWindowMonthlySupport();
+    const float awardWithout = s.AlimonyAward;
     VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
     SavedPayerEarnedText = wages->Text();
-    wages->setText(NumberText(s.PayerWages + AverageBonus));
+    wages->setText(NumberText(s.PayerWages + bonus));
     // What the child support runs change besides the claimant's box.
     const QString otherSupport = caseWindow.ChildSupport2->Text();
     const int16_t tiers = s.ShowTiers;
     RefreshOtherPartyIncome();
     CalculateChildSupport();
     s.ClaimChildSupport = CaseWindowMonthlySupport();
-    SupportWithBonus = s.ClaimChildSupport;
+    const float supportWith = s.ClaimChildSupport;
     CalculateCaseScore();
     CalculateAlimony();
-    AwardWithBonus = s.AlimonyAward;
-    AwardBonusDifference = AwardWithBonus - AwardWithoutBonus;
-    AlimonyBonusShare = AwardBonusDifference / AverageBonus;
-    Text1->setText(FormatNumber(AlimonyBonusShare, QStringLiteral("##.#0%")));
-
-    Picture1->Cls();
-    auto yearly = [this](const char* label, float award) {
-        Picture1->Print(QString::fromLatin1(label) + BonusAmount(award / 12.0f) + QStringLiteral(" (")
-            + BonusAmount(award) + QStringLiteral("/Yr)"));
-    };
-    auto monthly = [this](const char* label, float support) {
-        Picture1->Print(QString::fromLatin1(label) + BonusAmount(support) + QStringLiteral(" (")
-            + BonusAmount(12.0f * support) + QStringLiteral("/Yr)"));
-    };
-    yearly("Alimony/Mo Without Bonus: ", AwardWithoutBonus);
-    yearly("Alimony/Mo With Bonus: ", AwardWithBonus);
-    yearly("Difference In Alimony Recommendations/Mo: ", AwardBonusDifference);
-    Picture1->Print(QString());
-    Picture1->Print(QStringLiteral("Child Support Amounts Used In The Alimony Calculations"));
-    monthly("Child Support/Mo Without Bonus: ", SupportWithoutBonus);
-    monthly("Child Support/Mo With Bonus: ", SupportWithBonus);
+    const float awardWith = s.AlimonyAward;
 
     // The case as it was. The child support is computed again, so that the
     // worksheet, the formula's results and the order grids hold no bonus.
@@ -98,10 +77,44 @@ void FormBonusAlm::ButtonPlus1_Click()
     CalculateChildSupport();
     caseWindow.ChildSupport2->setText(otherSupport);
     s.ShowTiers = tiers;
-    caseWindow.ChildSupport->setText(NumberText(SupportWithoutBonus));
+    caseWindow.ChildSupport->setText(NumberText(supportWithout));
     s.ClaimChildSupport = CaseWindowMonthlySupport();
     CalculateCaseScore();
     CalculateAlimony();
+
+    const float difference = awardWith - awardWithout;
+    const float share = difference / bonus;
+    const QString shareText = FormatNumber(share, QStringLiteral("##.#0%"));
+    auto yearly = [](const char* label, float award) {
+        return QString::fromLatin1(label) + BonusAmount(award / 12.0f) + QStringLiteral(" (") + BonusAmount(award)
+            + QStringLiteral("/Yr)");
+    };
+    auto monthly = [](const char* label, float support) {
+        return QString::fromLatin1(label) + BonusAmount(support) + QStringLiteral(" (") + BonusAmount(12.0f * support)
+            + QStringLiteral("/Yr)");
+    };
+    const QStringList lines { yearly("Alimony/Mo Without Bonus: ", awardWithout),
+        yearly("Alimony/Mo With Bonus: ", awardWith),
+        yearly("Difference In Alimony Recommendations/Mo: ", difference), QString(),
+        QStringLiteral("Child Support Amounts Used In The Alimony Calculations"),
+        monthly("Child Support/Mo Without Bonus: ", supportWithout), monthly("Child Support/Mo With Bonus: ", supportWith) };
+    // The last calculation shown stays, as the printout reads it.
+    if (!BonusFiguresShowWhole({ awardWith, difference, supportWith, 12.0f * supportWith, share }, *Text1, shareText,
+            *Picture1, lines)) {
+        RefuseBonusTooLarge(*Text2);
+        return;
+    }
+    AverageBonus = bonus;
+    SupportWithoutBonus = supportWithout;
+    AwardWithoutBonus = awardWithout;
+    SupportWithBonus = supportWith;
+    AwardWithBonus = awardWith;
+    AwardBonusDifference = difference;
+    AlimonyBonusShare = share;
+    Text1->setText(shareText);
+    Picture1->Cls();
+    for (const QString& l : lines)
+        Picture1->Print(l);
 }
 
 void FormBonusAlm::PrintAlimonyBonusReport()

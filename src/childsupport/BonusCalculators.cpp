@@ -12,7 +12,10 @@
 #include "pension_business/FormBus.h"
 #include "reports/DirectPrinter.h"
 #include "reports/ReportWriting.h"
+#include "ui/AmountBox.h"
 #include "ui/Ui.h"
+
+#include <cmath>
 
 
 namespace {
@@ -91,6 +94,10 @@ bool ReadAverageBonus(VbTextBox& box, float& bonus)
     QString text = box.Text();
     RemoveCurrencyChars(text);
     double value = 0;
+    if (ReadNumeric(text, value) && value > 0 && !FitsSingle(value)) {
+        ShowAmountEntryError(box);
+        return false;
+    }
     if (!ReadNumeric(text, value) || !(Sng(value) > 0)) {
         box.SetFocus();
         ui().beep();
@@ -100,6 +107,29 @@ bool ReadAverageBonus(VbTextBox& box, float& bonus)
     }
     bonus = Sng(value);
     return true;
+}
+
+bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox& shareBox, const QString& share,
+    const VbPictureBox& picture, const QStringList& lines)
+{
+    for (float f : figures)
+        if (!std::isfinite(f))
+            return false;
+    if (!ShowsWhole(shareBox, share))
+        return false;
+    for (const QString& line : lines)
+        if (picture.TextWidth(line) > picture.ScaleWidth())
+            return false;
+    return true;
+}
+
+void RefuseBonusTooLarge(VbTextBox& box)
+{
+    box.SetFocus();
+    ui().beep();
+    ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
+                               "Please ReEnter The Other Party's Average Yearly Bonus"),
+        0, QStringLiteral("Entry Error"));
 }
 
 float CaseWindowMonthlySupport()
@@ -240,29 +270,42 @@ void FormBonusCS::ButtonPlus1_Click()
     float bonus = 0;
     if (!ReadAverageBonus(*Text2, bonus))
         return;
-    AverageBonus = bonus;
-    SupportWithoutBonus = CaseWindowMonthlySupport();
+    const float without = CaseWindowMonthlySupport();
     VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
     SavedPayerEarnedText = wages->Text();
-    wages->setText(NumberText(shared().PayerWages + AverageBonus));
+    wages->setText(NumberText(shared().PayerWages + bonus));
     RefreshOtherPartyIncome();
     CalculateChildSupport();
-    SupportWithBonus = CaseWindowMonthlySupport();
-    SupportBonusDifference = SupportWithBonus - SupportWithoutBonus;
-    SupportBonusShare = SupportBonusDifference * 12.0f / AverageBonus;
-    Text1->setText(FormatNumber(SupportBonusShare, QStringLiteral("##.#0%")));
-    Picture1->Cls();
-    auto line = [this](const char* label, float monthly) {
-        Picture1->Print(QString::fromLatin1(label) + BonusAmount(monthly) + QStringLiteral(" (")
-            + BonusAmount(12.0f * monthly) + QStringLiteral("/Yr)"));
-    };
-    line("Child Support/Mo Without Bonus: ", SupportWithoutBonus);
-    line("Child Support/Mo With Estimated Bonus: ", SupportWithBonus);
-    line("Difference In Support Amounts/Mo: ", SupportBonusDifference);
+    const float with = CaseWindowMonthlySupport();
     // The case as it was: the wages as typed, its support without the bonus.
     wages->setText(SavedPayerEarnedText);
     RefreshOtherPartyIncome();
     CalculateChildSupport();
+
+    const float difference = with - without;
+    const float share = difference * 12.0f / bonus;
+    const QString shareText = FormatNumber(share, QStringLiteral("##.#0%"));
+    auto line = [](const char* label, float monthly) {
+        return QString::fromLatin1(label) + BonusAmount(monthly) + QStringLiteral(" (") + BonusAmount(12.0f * monthly)
+            + QStringLiteral("/Yr)");
+    };
+    const QStringList lines { line("Child Support/Mo Without Bonus: ", without),
+        line("Child Support/Mo With Estimated Bonus: ", with), line("Difference In Support Amounts/Mo: ", difference) };
+    // The last calculation shown stays, as the printout reads it.
+    if (!BonusFiguresShowWhole({ with, 12.0f * with, difference, 12.0f * difference, share }, *Text1, shareText,
+            *Picture1, lines)) {
+        RefuseBonusTooLarge(*Text2);
+        return;
+    }
+    AverageBonus = bonus;
+    SupportWithoutBonus = without;
+    SupportWithBonus = with;
+    SupportBonusDifference = difference;
+    SupportBonusShare = share;
+    Text1->setText(shareText);
+    Picture1->Cls();
+    for (const QString& l : lines)
+        Picture1->Print(l);
 }
 
 void FormBonusCS::PrintSupportBonusReport()

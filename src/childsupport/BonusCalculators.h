@@ -4,6 +4,8 @@
 // added to the wages, the support computed with it, and the case put back.
 #include "ui/VbForm.h"
 
+#include <initializer_list>
+
 class DirectPrinter;
 class RichTextBox;
 
@@ -13,8 +15,15 @@ class RichTextBox;
 void RefreshOtherPartyIncome();
 
 // The bonus typed into the box: "$", "," and blanks removed, a number above
-// 0. Otherwise the box takes the focus, a beep and the entry error, false.
+// 0. Otherwise the box takes the focus, a beep and the entry error, false;
+// a number past single precision gets the amount boxes' entry error.
 bool ReadAverageBonus(VbTextBox& box, float& bonus);
+// Whether a calculation's figures show whole: each a finite number, the
+// share's text within its box and every line within the picture.
+bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox& shareBox, const QString& share,
+    const VbPictureBox& picture, const QStringList& lines);
+// The entry error of a bonus whose figures would not show whole.
+void RefuseBonusTooLarge(VbTextBox& box);
 // The monthly support in the case window's ChildSupport box: the number at
 // the start of its text once "$", "," and blanks are gone; 0 when none.
 float CaseWindowMonthlySupport();

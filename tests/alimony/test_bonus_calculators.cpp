@@ -20,6 +20,7 @@
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "tax/TaxRunWindows.h"
+#include "ui/AmountBox.h"
 
 #include <QDate>
 #include <QDir>
@@ -263,6 +264,78 @@ TEST_F(Bonus, SupportBonusMatchesAPlainRunAndPutsTheCaseBack)
     EXPECT_EQ(CaseTexts(), texts);
     EXPECT_EQ(CaseValues(), values);
     EXPECT_EQ(Texts(*r.Picture5) + Texts(*r.Picture6) + Texts(*r.Picture1) + Texts(*r.Picture2), worksheet);
+}
+
+// Both calculators refuse a bonus past single precision, and one whose
+// figures would not show whole, naming the entry: the case and the last
+// calculation shown stay as they were. Any bonus they take shows whole.
+TEST_F(Bonus, BonusesWhoseFiguresCannotShowAreRefused)
+{
+    Form1& f = EnterCase();
+    SupportOf(f);
+    f.AlimonyButton->click();
+    forms().get<Form3>().ReturnToDataCommand->click();
+    f.ChildSupportButton->click();
+    const QString range = QStringLiteral(
+        "Please ReEnter \"Other Party's Average Yearly Bonus\" As An Amount Between -3.4E+38 And 3.4E+38");
+    const QString tooLarge = QStringLiteral(
+        "The Figures Of This Bonus Are Too Large To Show. Please ReEnter The Other Party's Average Yearly Bonus");
+    struct Calculator {
+        const char* name;
+        VbForm* form;
+        VbTextBox *bonus, *share;
+        VbButton* calculate;
+        VbPictureBox* lines;
+        std::function<std::vector<float>()> figures;
+    };
+    FormBonusCS& cs = forms().get<FormBonusCS>();
+    FormBonusAlm& alm = forms().get<FormBonusAlm>();
+    const Calculator calculators[] = {
+        { "child support", &cs, cs.Text2, cs.Text1, cs.ButtonPlus1, cs.Picture1,
+            [&cs] {
+                return std::vector<float> { cs.AverageBonus, cs.SupportWithBonus, cs.SupportBonusShare };
+            } },
+        { "alimony", &alm, alm.Text2, alm.Text1, alm.ButtonPlus1, alm.Picture1,
+            [&alm] {
+                return std::vector<float> { alm.AverageBonus, alm.AwardWithBonus, alm.SupportWithBonus,
+                    alm.AlimonyBonusShare };
+            } },
+    };
+    for (const Calculator& c : calculators) {
+        // A calculation shown first.
+        c.bonus->setText(QStringLiteral("10,000"));
+        c.calculate->click();
+        const QStringList texts = CaseTexts();
+        const std::vector<double> values = CaseValues();
+        const QStringList shown = Texts(*c.lines);
+        const QString share = c.share->Text();
+        const std::vector<float> figures = c.figures();
+        for (const auto& [typed, message] : std::initializer_list<std::pair<QString, QString>> {
+                 { QStringLiteral("1e39"), range }, { QString(300, u'9'), range },
+                 { QStringLiteral("1e20"), tooLarge }, { QStringLiteral("$1e30"), tooLarge } }) {
+            u().messages.clear();
+            c.bonus->setText(typed);
+            c.calculate->click();
+            ASSERT_EQ(u().messages.size(), 1u) << c.name << ' ' << typed.toStdString();
+            EXPECT_EQ(u().messages[0].text, message) << c.name << ' ' << typed.toStdString();
+            EXPECT_EQ(c.form->focusWidget(), c.bonus->edit()) << c.name;
+            EXPECT_EQ(CaseTexts(), texts) << c.name << ' ' << typed.toStdString();
+            EXPECT_EQ(CaseValues(), values) << c.name << ' ' << typed.toStdString();
+            EXPECT_EQ(Texts(*c.lines), shown) << c.name;
+            EXPECT_EQ(c.share->Text(), share) << c.name;
+            EXPECT_EQ(c.figures(), figures) << c.name;
+        }
+        // A large bonus that shows whole is taken.
+        u().messages.clear();
+        c.bonus->setText(QStringLiteral("1,000,000"));
+        c.calculate->click();
+        EXPECT_TRUE(u().messages.empty()) << c.name;
+        EXPECT_TRUE(ShowsWhole(*c.share, c.share->Text())) << c.name;
+        for (const QString& line : Texts(*c.lines)) {
+            EXPECT_LE(c.lines->TextWidth(line), c.lines->Width()) << c.name << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("Inf")) || line.contains(QStringLiteral("NaN"))) << c.name;
+        }
+    }
 }
 
 TEST_F(Bonus, EmptyWagesBoxStaysEmpty)
