@@ -13,9 +13,6 @@ struct Bounds {
 };
 
 constexpr double Unbounded = DBL_MAX;
-// 2^24: past it a single no longer holds every whole dollar, so a larger
-// amount would be valued as another one (and its results outgrow their boxes).
-constexpr double LargestAmount = 16777216;
 
 // Both bounds included. The tax rate goes to 0.999, whatever its message says.
 const Bounds kBounds[BusinessEntryCount] = {
@@ -46,11 +43,9 @@ BusinessEntryCheck CheckBusinessEntries(const std::array<QString, BusinessEntryC
         // can hold would turn into infinity there.
         const bool passes = ReadNumeric(text, value) && value >= kBounds[e].low && value <= kBounds[e].high
             && std::fabs(value) <= FLT_MAX;
-        const bool tooLarge = passes && kBounds[e].high == Unbounded && value > LargestAmount;
-        if (!passes || tooLarge) {
+        if (!passes) {
             check.refused = e;
             check.message = QString::fromLatin1(kBounds[e].message);
-            if (tooLarge) check.message += QString::fromLatin1(BusinessAmountLimit);
             return check;
         }
         check.kept[e] = Sng(value);

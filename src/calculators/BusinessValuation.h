@@ -39,7 +39,5 @@ float BarChange(int newPosition, float keptPosition);
 // change, written as Str writes a double (" 3.25", " .75").
 QString MovedMultiplier(const QString& multiplierText, float change);
 
-// Added to an amount's own message when it passes the largest amount.
-inline const char* const BusinessAmountLimit = " It Can Be At Most $16,777,216.";
 inline const char* const BusinessValueTooLarge
     = "These Entries Give A Business Value Too Large To Calculate. Please ReEnter Them.";

@@ -1,6 +1,7 @@
 #include "calculators/Form21.h"
 
 #include "app/Box.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 
 namespace {
@@ -219,10 +220,10 @@ void Form21::Calculate_Click()
         ShowMessage(QString::fromLatin1(BusinessValueTooLarge), 0, QStringLiteral("Entry Error"));
         return;
     }
-    NetAssets->setText(BusinessAmountText(results->netAssets));
-    NetEarnings->setText(BusinessAmountText(results->netEarnings));
-    Value->setText(BusinessAmountText(results->value));
-    ValuePostTax->setText(BusinessAmountText(results->postTax));
+    ShowWhole(*NetAssets, BusinessAmountText(results->netAssets));
+    ShowWhole(*NetEarnings, BusinessAmountText(results->netEarnings));
+    ShowWhole(*Value, BusinessAmountText(results->value));
+    ShowWhole(*ValuePostTax, BusinessAmountText(results->postTax));
 }
 
 void Form21::Clear_Click()

@@ -1,5 +1,7 @@
 #include "calculators/BusinessValuation.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,39 +134,51 @@ TEST(BusinessValuation, AResultBeyondASingleIsNoResult)
     EXPECT_EQ(fits->value, 3e38f);
 }
 
-// Fault mended: amounts past 2^24 were kept as other amounts (1E+20 of
-// income gave net earnings of $100000002004087734272) and their results ran
-// out of the result boxes. Each amount goes to $16,777,216, where a single
-// still holds every whole dollar; past it its own message names the limit.
-TEST(BusinessValuation, AmountsPastWhatASingleHoldsToTheDollarAreRefused)
+// Fault mended: amounts past $16,777,216 were refused, so a practice with
+// $17 million of income could not be valued at all. Every amount a single
+// holds is valued; odd dollars above 2^24 round as a single does. Only an
+// amount past the single range is refused, with its own message alone.
+TEST(BusinessValuation, AmountsUpToTheSingleRangeAreValued)
 {
-    const char* const limit = " It Can Be At Most $16,777,216.";
     struct Case {
         int entry;
         const char* text;
-        const char* message; // nullptr: passes
+        const char* shown[4]; // net assets, net earnings, value, post-tax; or the message
+        bool refused;
     };
     const Case cases[] = {
-        { FairSalaryEntry, "$16,777,216", nullptr },
-        { FairSalaryEntry, "16777217", "Please ReEnter The Owner's Fair Market Salary." },
-        { HardAssetsEntry, "3e38", "Please ReEnter The Value Of The Hard Assets." },
-        { ReceivablesEntry, "16777216.5", "Please ReEnter The Business's Total Receivables." },
-        { LiabilitiesEntry, "$999,999,999", "Please ReEnter The Business's Total Liabilities." },
-        { IncomeEntry, "100000000000000000000", "Please ReEnter The Business's Income Before Taxes and Expenses." },
-        { ExpensesEntry, "20000000", "Please ReEnter The Business's Total Expenses." },
+        { IncomeEntry, "17,000,000", { "$58000", "$16850000", "$50368000", "$32759500" }, false },
+        { IncomeEntry, "$17000001", { "$58000", "$16850000", "$50368000", "$32759500" }, false },
+        { HardAssetsEntry, "$999,999,999", { "$1000008000", "$150000", "$1000217984", "$1000144512" }, false },
+        { IncomeEntry, "100000000000000000000",
+            { "$58000", "$100000002004088000000", "$300000006012263000000", "$195000005667190000000" }, false },
+        { IncomeEntry, "3e38", { "Please ReEnter The Business's Income Before Taxes and Expenses." }, false },
+        { FairSalaryEntry, "1e39", { "Please ReEnter The Owner's Fair Market Salary." }, true },
+        { LiabilitiesEntry, "-1e39", { "Please ReEnter The Business's Total Liabilities." }, true },
     };
     for (const Case& c : cases) {
         Texts t = example();
         t[c.entry] = QString::fromLatin1(c.text);
         const BusinessEntryCheck check = CheckBusinessEntries(t);
-        if (!c.message) {
-            EXPECT_EQ(check.refused, -1) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(check.refused, c.entry) << c.text;
+            EXPECT_EQ(check.message, QString::fromLatin1(c.shown[0])) << c.text;
             continue;
         }
-        EXPECT_EQ(check.refused, c.entry) << c.text;
-        EXPECT_EQ(check.message, QString::fromLatin1(c.message) + QString::fromLatin1(limit)) << c.text;
+        ASSERT_EQ(check.refused, -1) << c.text;
+        const auto r = ValueBusiness(check.kept);
+        if (!c.shown[1]) {
+            // Passes the check, but three times it is past a single: no value.
+            EXPECT_FALSE(r) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(r) << c.text;
+        const QStringList shown { BusinessAmountText(r->netAssets), BusinessAmountText(r->netEarnings),
+            BusinessAmountText(r->value), BusinessAmountText(r->postTax) };
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(shown[n].toStdString(), c.shown[n]) << c.text;
     }
-    // The largest amounts everywhere: every result keeps its whole dollars.
+    // The largest amounts of the old limit everywhere: every result keeps its whole dollars.
     Texts t = example();
     t[MultiplierEntry] = QStringLiteral("5");
     for (int e : { FairSalaryEntry, LiabilitiesEntry, ExpensesEntry })

@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 
 #include "calculators/Form21.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 
 #include <QFontMetrics>
@@ -103,10 +104,9 @@ TEST(Form21, AResultTooLargeForASingleChangesNoBox)
     f.Income->setText(QStringLiteral("300,000,000,000,000,000,000,000,000,000,000,000,000"));
     f.Expenses->setText(QStringLiteral("0"));
     f.Calculate->click();
+    // The income passes, but its goodwill is three times past a single.
     ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_EQ(u.messages[0].text,
-        QStringLiteral("Please ReEnter The Business's Income Before Taxes and Expenses. It Can Be At Most $16,777,216."));
-    EXPECT_EQ(f.focusWidget(), f.Income->edit());
+    EXPECT_EQ(u.messages[0].text, QString::fromLatin1(BusinessValueTooLarge));
     EXPECT_EQ(results(f), before);
     // One beyond a single's range is refused as an entry.
     f.Income->setText(QStringLiteral("1E39"));
@@ -197,32 +197,43 @@ TEST(Form21, TheTextsOfTheWindow)
     EXPECT_TRUE(f.Text16->Text().endsWith(QStringLiteral("likelihood of collection.\n")));
 }
 
-// The widest results the largest amounts give stand whole in their boxes.
-TEST(Form21, TheLargestResultsFitTheirBoxes)
+// Fault mended: amounts past $16,777,216 were refused. Now any amount a
+// single holds is valued, and each result stands whole in its box however
+// many digits it has: a long one is drawn smaller, the next short one in
+// the box's own font again.
+TEST(Form21, EveryResultStandsWholeInItsBox)
 {
     ScriptedUi& u = freshUi();
     Form21& f = openBv();
-    fill(f);
-    f.Multiplier->setText(QStringLiteral("5"));
-    f.FairSalary->setText(QStringLiteral("0"));
-    f.HardAssets->setText(QStringLiteral("16777216"));
-    f.Receivables->setText(QStringLiteral("16777216"));
-    f.Likelihood->setText(QStringLiteral("1"));
-    f.Liabilities->setText(QStringLiteral("0"));
-    f.Income->setText(QStringLiteral("0"));
-    f.Expenses->setText(QStringLiteral("16777216"));
-    f.TaxRate->setText(QStringLiteral("0"));
-    f.Calculate->click();
-    ASSERT_TRUE(u.messages.empty());
-    EXPECT_EQ(f.NetEarnings->Text(), QStringLiteral("-$16777216"));
-    f.Income->setText(QStringLiteral("16777216"));
-    f.Expenses->setText(QStringLiteral("0"));
-    const QString negative = f.NetEarnings->Text();
-    f.Calculate->click();
-    EXPECT_EQ(f.Value->Text(), QStringLiteral("$117440512"));
-    for (VbTextBox* b : { f.NetAssets, f.NetEarnings, f.Value, f.ValuePostTax }) {
-        const QFontMetrics fm(b->edit()->font());
-        const QString widest = b == f.NetEarnings ? negative : b->Text();
-        EXPECT_LE(fm.horizontalAdvance(widest), b->edit()->width() - 8) << widest.toStdString();
+    const float fitted = f.Value->FontSize();
+    struct Case {
+        const char* income;
+        const char* value;
+    };
+    const Case cases[] = {
+        { "17000000", "$50368000" },
+        { "100000000000000000000", "$300000006012263000000" },
+        { "100000000000000000000000000000000000000", "$300000000549776000000000000000000000000" },
+        { "300000", "$268000" },
+    };
+    for (const Case& c : cases) {
+        fill(f);
+        f.Income->setText(QString::fromLatin1(c.income));
+        f.Calculate->click();
+        ASSERT_TRUE(u.messages.empty()) << c.income;
+        EXPECT_EQ(f.Value->Text().toStdString(), c.value);
+        for (VbTextBox* b : { f.NetAssets, f.NetEarnings, f.Value, f.ValuePostTax }) {
+            const QFontMetrics fm(b->edit()->font());
+            EXPECT_LE(fm.horizontalAdvance(b->Text()), TextRoom(*b)) << b->Text().toStdString();
+            EXPECT_GT(TextRoom(*b), 40);
+        }
     }
+    EXPECT_EQ(f.Value->FontSize(), fitted);
+    EXPECT_EQ(f.Value->edit()->font().pixelSize(), f.NetAssets->edit()->font().pixelSize());
+
+    // A value three times past a single is still refused, the results kept.
+    f.Income->setText(QStringLiteral("3e38"));
+    f.Calculate->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(f.Value->Text(), QStringLiteral("$268000"));
 }

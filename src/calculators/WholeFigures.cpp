@@ -1,0 +1,90 @@
+#include "calculators/WholeFigures.h"
+
+#include "ui/VbForm.h"
+#include "ui/VbPictureBox.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const DesignPoints = "wholeFigureDesignPoints";
+
+// Back to the design font at the scale the control was fitted with (a
+// shrink moves the design size along; the ratio of drawn to design size
+// stays the scale). The design size is remembered before the first shrink.
+void restoreFont(VbControl& c)
+{
+    QVariant design = c.widget()->property(DesignPoints);
+    if (!design.isValid()) {
+        design = c.designFontSize();
+        c.widget()->setProperty(DesignPoints, design);
+    }
+    if (c.designFontSize() <= 0 || std::fabs(c.designFontSize() - design.toFloat()) < 1e-4f) return;
+    c.setFontSize(design.toFloat() * (c.FontSize() / c.designFontSize()));
+}
+
+// The largest whole pixel size not above the fitted one at which `width`
+// (the text's width at a pixel size) fits the room; 1 at the least.
+template <class Width> int fittingPixels(int fittedPixels, double room, Width width)
+{
+    int px = fittedPixels;
+    const double w = width(px);
+    if (w <= room) return px;
+    px = std::max(1, int(std::floor(px * room / w)));
+    while (px > 1 && width(px) > room)
+        --px;
+    return px;
+}
+
+} // namespace
+
+int TextRoom(const VbTextBox& box)
+{
+    QLineEdit* edit = box.edit();
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    // Two pixels each side are the line edit's own margin; one more for the caret.
+    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+void ShowWhole(VbTextBox& box, const QString& text)
+{
+    restoreFont(box);
+    box.setText(text);
+    QFont font = box.edit()->font();
+    const int fitted = font.pixelSize();
+    if (fitted <= 0) return;
+    const double room = TextRoom(box);
+    const int px = fittingPixels(fitted, room, [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(text);
+    });
+    if (px != fitted) box.setFontSize(float(px) * box.form()->tppY() / 20.0f);
+    // The start of the figure in view, now that all of it fits.
+    if (!box.edit()->hasFocus()) box.edit()->setCursorPosition(0);
+}
+
+void PrintWhole(VbPictureBox& picture, const QString& text)
+{
+    restoreFont(picture);
+    const float tpp = picture.form()->tppX();
+    // The border's pixels on either side stay clear of the text.
+    const double room = (picture.Width() - picture.CurrentX) / tpp - 4;
+    QFont font = picture.measuringFont();
+    const int fitted = font.pixelSize();
+    const int px = fittingPixels(fitted, room, [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(text);
+    });
+    if (px != fitted) picture.setFontSize(float(px) * picture.form()->tppY() / 20.0f);
+    picture.Print(text);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Figures shown whole: a result box or picture whose figure is wider than
+// its room draws it in a smaller font instead of cutting it. Each new figure
+// starts again from the font the window was fitted with, so one long figure
+// does not leave the next short one small.
+#include <QString>
+
+class VbTextBox;
+class VbPictureBox;
+
+// Sets the box's text, in a font small enough for all of it.
+void ShowWhole(VbTextBox& box, const QString& text);
+// Prints the text at the picture's drawing position and ends the line, in a
+// font small enough for the text to end inside the picture.
+void PrintWhole(VbPictureBox& picture, const QString& text);
+
+// The pixels a box has for its text, inside its frame and margins.
+int TextRoom(const VbTextBox& box);
