@@ -1,6 +1,7 @@
 #include "calculators/Form72t.h"
 
 #include "app/Box.h"
+#include "calculators/WholeFigures.h"
 #include "common/Numbers.h"
 #include "ui/Ui.h"
 
@@ -10,6 +11,7 @@
 namespace {
 constexpr VbColor ResultCyan = VbColor(0xFFFFC0);
 constexpr float PictureDesignTop = -75;
+constexpr float PictureDesignLeft = -30;
 }
 
 Form72t::Form72t()
@@ -83,15 +85,22 @@ Form72t::Form72t()
     Picture2->setBackColor(Colors::WindowBackground);
     Picture2->setForeColor(Colors::WindowText);
     Picture1 = add<VbPictureBox>(
-        CtlSpec { QStringLiteral("Picture1"), -1, { -30, PictureDesignTop, 7095, 20000 }, 8.25f, false, Picture2 },
+        CtlSpec { QStringLiteral("Picture1"), -1, { PictureDesignLeft, PictureDesignTop, 7095, 20000 }, 8.25f, false, Picture2 },
         false);
     Picture1->setBackColor(Colors::White);
     Picture1->setForeColor(VbColor(0));
+    HScroll1 = add<VbScrollBar>(
+        CtlSpec { QStringLiteral("HScroll1"), -1, { 210, 5295, 6615, 285 }, 8.25f, false, Frame12 }, Qt::Horizontal);
+    HScroll1->setMin(0);
+    HScroll1->setMax(0);
+    HScroll1->setSmallChange(50);
+    HScroll1->setVisible(false);
 
     MethodAnnuity->setValue(true);
 
     Run72TReport->onClick([this]() { Run72TReport_Click(); });
     VScroll1->onChange([this]() { VScroll1_Change(); });
+    HScroll1->onChange([this]() { HScroll1_Change(); });
 
     buildFrame();
 }
@@ -141,14 +150,23 @@ void Form72t::CalculateIRAWithdrawals()
     const IraResult& r = *out.result;
     VbTextBox* boxes[6] = { LEYearly, LEMonthly, AmortYearly, AmortMonthly, AnnuityYearly, AnnuityMonthly };
     for (int n = 0; n < 6; ++n)
-        boxes[n]->setText(r.boxes[n]);
-
+        ShowWhole(*boxes[n], r.boxes[n]);
     Frame12->setCaption(r.caption);
+    drawTable(r);
+}
+
+void Form72t::drawTable(const IraResult& r)
+{
+    if (tableWidth_ == 0) {
+        tableWidth_ = Picture1->Width();
+        viewHeight_ = Picture2->Height();
+    }
     Picture1->Cls();
     // The columns stand at fixed twips while the fitting enlarges the font:
-    // the font is kept small enough for a three-digit age, and for the widest
-    // figure and heading a column takes, before the next column starts.
-    const float c = (Picture1->Width() - 400) / 5;
+    // the font is kept small enough for a three-digit age, and for the
+    // widest nine-digit figure and each heading a column takes, before the
+    // next column starts.
+    const float c = (tableWidth_ - 400) / 5;
     const float gap = 60;
     float shrink = 1;
     auto fit = [&](const QString& widest, float room) {
@@ -159,21 +177,47 @@ void Form72t::CalculateIRAWithdrawals()
     for (const char* widest : { "-$888,888,888", "Begin Balance", "Expected Gain", "End Balance" })
         fit(QString::fromLatin1(widest), c - gap);
     if (shrink < 1) Picture1->setFontSize(Picture1->FontSize() * shrink);
-    const float x[5] = { 100, 600, 600 + c, 600 + 2 * c, 600 + 3 * c };
+
+    // A longer figure widens its column and moves the later ones right; the
+    // table then scrolls sideways rather than draw figures over each other.
+    const QString heads[5] = { QStringLiteral("Age"), QStringLiteral("Begin Balance"), QStringLiteral("Withdrawal"),
+        QStringLiteral("Expected Gain"), QStringLiteral("End Balance") };
+    float widest[5] = {};
+    for (int n = 0; n < 5; ++n) {
+        widest[n] = Picture1->TextWidth(heads[n]);
+        for (const IraRow& row : r.rows)
+            widest[n] = std::max(widest[n], Picture1->TextWidth(row.cells[n]));
+    }
+    float x[5] = { 100, 600, 0, 0, 0 };
+    for (int n = 2; n < 5; ++n)
+        x[n] = x[n - 1] + std::max(c, widest[n - 1] + gap);
+    // The design picture reaches under the vertical bar; only figures past
+    // the window's right edge call for the sideways bar.
+    const float contentRight = x[4] + widest[4] + 100;
+    const float width = std::max(tableWidth_, contentRight);
+    if (width != Picture1->Width()) Picture1->setWidth(width);
+
     auto at = [&](float left, const QString& text, bool endLine = false) {
         Picture1->CurrentX = left;
         Picture1->Print(text, endLine);
     };
     Picture1->CurrentY = 150;
-    at(x[0], QStringLiteral("Age"));
-    at(x[1], QStringLiteral("Begin Balance"));
-    at(x[2], QStringLiteral("Withdrawal"));
-    at(x[3], QStringLiteral("Expected Gain"));
-    at(x[4], QStringLiteral("End Balance"), true);
+    for (int n = 0; n < 5; ++n)
+        at(x[n], heads[n], n == 4);
     Picture1->Print(QString());
     for (const IraRow& row : r.rows)
         for (int n = 0; n < 5; ++n)
             at(x[n], row.cells[n], n == 4);
+
+    // The sideways bar only when the table is wider than its window; it
+    // takes the bottom of the window, so the rows above it stay in reach.
+    const float hidden = contentRight + PictureDesignLeft - Picture2->Width();
+    const bool sideways = hidden > 0;
+    HScroll1->setVisible(sideways);
+    Picture2->setHeight(sideways ? viewHeight_ - HScroll1->Height() : viewHeight_);
+    HScroll1->setMax(sideways ? int(std::ceil(hidden)) : 0);
+    HScroll1->setLargeChange(std::max(1, int(Picture2->Width() * 0.9f)));
+    if (!sideways) Picture1->setLeft(PictureDesignLeft);
 
     // Every row inside the picture, and the scroll bar reaching just past the
     // last row rather than over the blank rest of the picture.
@@ -187,3 +231,5 @@ void Form72t::VScroll1_Change()
     const int v = VScroll1->Value();
     Picture1->setTop(v != 0 ? -float(v) : PictureDesignTop);
 }
+
+void Form72t::HScroll1_Change() { Picture1->setLeft(PictureDesignLeft - float(HScroll1->Value())); }

@@ -59,6 +59,8 @@ public:
     VbScrollBar* VScroll1;
     VbPictureBox* Picture2;
     VbPictureBox* Picture1;
+    // Shown under the table when its figures need more than its window's width.
+    VbScrollBar* HScroll1;
 
     // The entries as the last check kept them.
     IraKept kept;
@@ -68,6 +70,7 @@ public:
     void Run72TReport_Click();
     void CalculateIRAWithdrawals();
     void VScroll1_Change();
+    void HScroll1_Change();
     void Return_Click() { ReturnToCaller(); }
     void About_Click() { ShowAbout(QStringLiteral("Form72tA")); }
     void AboutInterest_Click() { ShowAbout(QStringLiteral("Form72tB")); }
@@ -81,4 +84,7 @@ public:
 
 private:
     void refuse(const IraRefusal& refusal);
+    void drawTable(const IraResult& r);
+    // The table's and its window's fitted sizes, taken at the first drawing.
+    float tableWidth_ = 0, viewHeight_ = 0;
 };

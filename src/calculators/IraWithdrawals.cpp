@@ -49,8 +49,6 @@ bool numeric(const QString& text, double& value)
     return true;
 }
 
-bool isFiniteValue(double v) { return std::isfinite(v); }
-
 const QString Dollars = QStringLiteral("$###,###,###");
 const QString Whole = QStringLiteral("###,###");
 
@@ -67,7 +65,9 @@ std::vector<IraRow> project(const IraKept& k, float L, double A, float F, float 
     else W = P / F;
     double E = B;
     double G = 0;
-    const double gm = double(g / 12.0f) * 0.01;
+    // The monthly rate in double: a rate rounded to single drifts a dollar
+    // over a few years of a half-million balance.
+    const double gm = double(g) / 12 * 0.01;
     for (int y = 1; y <= k.IRAWithdrawalYears; ++y) {
         for (int m = 1; m <= 12; ++m) {
             G = G + gm * (E - W / 12);
@@ -89,12 +89,12 @@ std::vector<IraRow> project(const IraKept& k, float L, double A, float F, float 
     return rows;
 }
 
-// Every figure finite and no wider than the columns hold.
-bool allShowable(const std::vector<IraRow>& rows)
+// Every figure a finite number.
+bool allFinite(const std::vector<IraRow>& rows)
 {
-    auto fits = [](double v) { return std::fabs(v) < IraLargestFigure; }; // false for NaN too
     for (const IraRow& r : rows)
-        if (!fits(r.begin) || !fits(r.withdrawal) || !fits(r.gain) || !fits(r.end)) return false;
+        if (!std::isfinite(r.begin) || !std::isfinite(r.withdrawal) || !std::isfinite(r.gain) || !std::isfinite(r.end))
+            return false;
     return true;
 }
 
@@ -130,8 +130,7 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& in, IraKept& kept)
 
     QString amount = in.IRAAmount;
     RemoveCharsInPlace(amount, QStringLiteral("$,"));
-    if (!numeric(amount, v)) return refusal("IRAAmount", IraBalanceMessage);
-    if (!(std::fabs(v) <= IraLargestBalance)) return refusal("IRAAmount", IraBalanceRangeMessage);
+    if (!numeric(amount, v) || !FitsSingle(v)) return refusal("IRAAmount", IraBalanceMessage);
     kept.IRAStartBalance = Sng(v);
 
     // At -100 and below the discount 1 / (1 + R / 100) is undefined.
@@ -184,18 +183,17 @@ IraOutcome ComputeIra(const IraKept& k)
 
     IraOutcome out;
     for (double amount : r.amounts)
-        if (!isFiniteValue(amount)) {
+        if (!std::isfinite(amount)) {
             out.refusal = refusal("InterestRate", IraRateMessage);
             return out;
         }
 
     r.rows = project(k, L, A, F, k.IRAExpectedRate);
-    if (!allShowable(r.rows)) {
+    if (!allFinite(r.rows)) {
         // Without the gain the balance only falls by the withdrawals, which
-        // the rate sets: the one that still runs past the columns is at fault.
-        const bool gainAtFault = allShowable(project(k, L, A, F, 0));
-        out.refusal = gainAtFault ? refusal("IraInterestRate", IraGainWideMessage)
-                                  : refusal("InterestRate", IraRateWideMessage);
+        // the rate sets: the one that still overflows is at fault.
+        const bool gainAtFault = allFinite(project(k, L, A, F, 0));
+        out.refusal = gainAtFault ? refusal("IraInterestRate", IraGainMessage) : refusal("InterestRate", IraRateMessage);
         return out;
     }
 

@@ -41,12 +41,6 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& entries, IraKept& ke
 
 // The last end age whose rows the life expectancy table still covers.
 inline constexpr int IraLastEndAge = 112;
-// 2^24: past it the single-precision balance no longer holds every whole
-// dollar, so the table's first balance would not be the one typed.
-inline constexpr double IraLargestBalance = 16777216;
-// The widest figure the columns and boxes hold: nine digits, as the
-// "$###,###,###" mask has.
-inline constexpr double IraLargestFigure = 999999999.5;
 
 struct IraRow {
     int16_t age = 0;
@@ -70,7 +64,8 @@ struct IraResult {
 };
 
 // All three methods and the chosen method's projection, or the refusal to
-// show when an amount or a cell would not be a finite number.
+// show when an amount or a cell would not be a finite number (the entry at
+// fault named).
 struct IraOutcome {
     std::optional<IraResult> result;
     IraRefusal refusal;
@@ -85,12 +80,6 @@ IraOutcome CalculateIra(const IraKept& kept);
 // The design caption of the table's frame, with its trailing blank.
 inline const char* const IraTableCaption = "Projected IRA Account Balance/Yr ";
 inline const char* const IraBalanceMessage = "Please ReEnter The Current IRA Amount";
-inline const char* const IraBalanceRangeMessage
-    = "Please ReEnter The Current IRA Amount (Between -$16,777,216 And $16,777,216)";
-inline const char* const IraRateWideMessage
-    = "A Projected Figure Would Pass $999,999,999. Please ReEnter The Interest Rate(As A Percentage)";
-inline const char* const IraGainWideMessage
-    = "A Projected Figure Would Pass $999,999,999. Please ReEnter Annual Gain of the IRA (As A Percentage)";
 inline const char* const IraRateMessage = "Please ReEnter The Interest Rate(As A Percentage)";
 inline const char* const IraGainMessage = "Please ReEnter Annual Gain of the IRA (As A Percentage)";
 inline const char* const IraRatesAddress = "https://www.irs.gov/applicable-federal-rates";

@@ -2,8 +2,10 @@
 
 #include "calculators/Form72t.h"
 #include "calculators/Form72tB.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -285,4 +287,61 @@ TEST(Form72t, EveryFigureEndsBeforeTheNextColumn)
         widest = std::max(widest, int(r.text.size()));
     }
     EXPECT_GE(widest, 12); // the test drew nine-digit figures
+}
+
+// Fault mended: a balance near the top of the single range was refused, and
+// before that its figures ran into the next columns. Every figure is drawn
+// whole: a long one widens its column, the table scrolls sideways, and a
+// box draws its amount smaller. A short table afterwards is back in the
+// design's columns with no sideways bar.
+TEST(Form72t, TheLongestFiguresStandWholeAndTheTableScrollsSideways)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    const float designWidth = f.Picture1->Width();
+    const float viewHeight = f.Picture2->Height();
+    const int boxPixels = f.AnnuityYearly->edit()->font().pixelSize();
+    f.MethodAnnuity->setValue(true);
+    fill(f, "18", "112", "$340,000,000,000,000,000,000,000,000,000,000,000,000", "5", "99");
+    f.Run72TReport->click();
+    ASSERT_TRUE(u.messages.empty());
+    // Each figure ends before the next one on its line starts, and the last
+    // inside the picture.
+    int longest = 0;
+    const auto& runs = f.Picture1->runs();
+    for (size_t n = 0; n < runs.size(); ++n) {
+        if (runs[n].text.isEmpty()) continue;
+        const float end = runs[n].x + f.Picture1->TextWidth(runs[n].text);
+        if (n + 1 < runs.size() && runs[n + 1].y == runs[n].y) {
+            EXPECT_LT(end, runs[n + 1].x) << runs[n].text.toStdString();
+        }
+        EXPECT_LE(end, f.Picture1->Width()) << runs[n].text.toStdString();
+        longest = std::max(longest, int(runs[n].text.size()));
+    }
+    EXPECT_GT(longest, 60);
+    EXPECT_GT(f.Picture1->Width(), designWidth);
+    ASSERT_TRUE(f.HScroll1->Visible());
+    EXPECT_LT(f.Picture2->Height(), viewHeight);
+    // The bar's far end brings the table's right edge into the window.
+    f.HScroll1->setValue(f.HScroll1->Max());
+    const float right = f.Picture1->Left() + f.Picture1->Width();
+    EXPECT_LE(right, f.Picture2->Width() + 1);
+    EXPECT_GE(right, f.Picture2->Width() - 200);
+    // The rows stay in reach above the sideways bar.
+    f.VScroll1->setValue(f.VScroll1->Max());
+    EXPECT_LE(f.Picture1->Top() + runs.back().y + f.Picture1->TextHeight(), f.Picture2->Height());
+    for (VbTextBox* b : { f.LEYearly, f.LEMonthly, f.AmortYearly, f.AmortMonthly, f.AnnuityYearly, f.AnnuityMonthly }) {
+        EXPECT_LE(QFontMetrics(b->edit()->font()).horizontalAdvance(b->Text()), TextRoom(*b)) << b->Text().toStdString();
+        EXPECT_FALSE(b->Text().contains(u'E') || b->Text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    }
+    EXPECT_LT(f.AnnuityYearly->edit()->font().pixelSize(), boxPixels);
+
+    fill(f, "50", "56", "100000", "5", "6");
+    f.Run72TReport->click();
+    EXPECT_FLOAT_EQ(f.Picture1->Width(), designWidth);
+    EXPECT_FALSE(f.HScroll1->Visible());
+    EXPECT_FLOAT_EQ(f.Picture1->Left(), -30);
+    EXPECT_FLOAT_EQ(f.Picture2->Height(), viewHeight);
+    EXPECT_EQ(f.AnnuityYearly->edit()->font().pixelSize(), boxPixels);
+    EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$6,082", "5,966", "99,885" }));
 }

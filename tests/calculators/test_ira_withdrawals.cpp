@@ -114,14 +114,16 @@ TEST(IraEntryCheck, EntriesMessagesAndFocus)
         { "50", "112.3", "100000", "5", "6", "AgeEndYrs", EndMessage },
         { "50", "113", "100000", "5", "6", "AgeEndYrs", EndMessage },
         { "50", "40000", "100000", "5", "6", "AgeEndYrs", EndMessage },
-        // Past 2^24 a single no longer holds every whole dollar: the table's
-        // first balance would not be the one typed.
+        // Any balance a single holds passes, past 2^24 too; past the single
+        // range the balance has its plain message.
         { "50", "56", "$16,777,216", "5", "6", nullptr, nullptr },
-        { "50", "56", "-16777216", "5", "6", nullptr, nullptr },
-        { "50", "56", "16777217", "5", "6", "IRAAmount", IraBalanceRangeMessage },
-        { "50", "56", "-16777217", "5", "6", "IRAAmount", IraBalanceRangeMessage },
-        { "50", "56", "$999,999,999,999", "5", "6", "IRAAmount", IraBalanceRangeMessage },
-        { "50", "56", "1e39", "5", "6", "IRAAmount", IraBalanceRangeMessage },
+        { "50", "56", "16777217", "5", "6", nullptr, nullptr },
+        { "50", "56", "-16777217", "5", "6", nullptr, nullptr },
+        { "50", "56", "$999,999,999,999", "5", "6", nullptr, nullptr },
+        { "50", "56", "3e38", "5", "6", nullptr, nullptr },
+        { "50", "56", "1e39", "5", "6", "IRAAmount", IraBalanceMessage },
+        { "50", "56", "-1e39", "5", "6", "IRAAmount", IraBalanceMessage },
+        { "50", "56", "$1e309", "5", "6", "IRAAmount", IraBalanceMessage },
         // Beyond single range.
         { "50", "56", "100000", "-1e39", "6", "InterestRate", IraRateMessage },
         { "50", "56", "100000", "5", "-1e39", "IraInterestRate", IraGainMessage },
@@ -286,56 +288,83 @@ TEST(IraProjection, NoInfiniteResultIsShown)
     IraOutcome out = CalculateIra(kept);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("InterestRate"));
+    EXPECT_EQ(out.refusal.message, QString::fromLatin1(IraRateMessage));
 
-    // The largest balance with a large gain grows past the columns.
+    // The minimum method's withdrawal is a single: a balance grown past
+    // what one holds gives no withdrawal, and the gain is named.
     ASSERT_FALSE(CheckIraEntries(entries("18", "112", "16777216", "5", "99", "LE"), kept));
     out = CalculateIra(kept);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("IraInterestRate"));
-    EXPECT_EQ(out.refusal.message, QString::fromLatin1(IraGainWideMessage));
+    EXPECT_EQ(out.refusal.message, QString::fromLatin1(IraGainMessage));
 
-    // A hugely negative gain overflows too.
+    // A hugely negative gain swings the balance past any number.
     ASSERT_FALSE(CheckIraEntries(entries("18", "112", "100000", "5", "-1e30", "LE"), kept));
     out = CalculateIra(kept);
     EXPECT_FALSE(out.result);
     EXPECT_EQ(out.refusal.focus, QStringLiteral("IraInterestRate"));
+    EXPECT_EQ(out.refusal.message, QString::fromLatin1(IraGainMessage));
 }
 
-// Fault mended: a large balance or gain drew figures of up to 39 digits,
-// which ran into the next column. Nine digits, as the "$###,###,###" mask
-// has, are the most a figure may take; past them the entry at fault is refused.
-TEST(IraProjection, FiguresPastNineDigitsAreRefused)
+// Fault mended: the monthly gain rate was rounded to a single, and a
+// half-million balance drifted a dollar within three years.
+// Fault mended: balances past $16,777,216 and projected figures past nine
+// digits were refused; every finite figure is now shown.
+TEST(IraProjection, WorkedProjections)
 {
     struct Case {
         const char *age, *end, *amount, *rate, *gain, *method;
-        const char* focus; // nullptr when shown
-        const char* message;
+        int row; // -1: the last row
+        const char* cells[5];
+        const char* nextBegin; // the next row's begin balance, or nullptr
     };
     const Case cases[] = {
-        // 4,000,000 growing at 40% for 20 years passes a billion; at 10% it does not.
-        { "40", "60", "4000000", "5", "40", "LE", "IraInterestRate", IraGainWideMessage },
-        { "40", "60", "4000000", "5", "10", "LE", nullptr, nullptr },
-        // Without any gain, nearly the whole balance taken each year for 94
-        // years runs past minus a billion: the rate sets that withdrawal.
-        { "18", "112", "16777216", "99", "0", "Amortization", "InterestRate", IraRateWideMessage },
-        { "18", "60", "-16777216", "99", "0", "Amortization", nullptr, nullptr },
-        // A hugely negative gain swings the balance past the columns.
-        { "50", "60", "100000", "5", "-5000", "Annuity", "IraInterestRate", IraGainWideMessage },
+        { "50", "55", "500000", "5", "10", "Annuity", 2, { "52", "542,619", "$30,409", "55,121", "567,331" }, "567,331" },
+        { "50", "56", "20,000,000", "5", "6", "Annuity", 0,
+            { "50", "20,000,000", "$1,216,354", "1,193,291", "19,976,937" }, nullptr },
+        { "50", "55", "10000000", "5", "99", "Annuity", -1,
+            { "54", "420,089,398", "$608,177", "667,080,569", "1,086,561,790" }, nullptr },
     };
     for (const Case& c : cases) {
-        IraKept kept;
-        ASSERT_FALSE(CheckIraEntries(entries(c.age, c.end, c.amount, c.rate, c.gain, c.method), kept)) << c.gain;
-        const IraOutcome out = CalculateIra(kept);
-        if (!c.focus) {
-            ASSERT_TRUE(out.result) << c.amount << " " << c.gain;
-            for (const IraRow& r : out.result->rows)
-                for (const QString& cell : r.cells)
-                    EXPECT_LE(QString(cell).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 9) << cell.toStdString();
-            continue;
+        const IraResult r = calculated(entries(c.age, c.end, c.amount, c.rate, c.gain, c.method));
+        const size_t n = c.row < 0 ? r.rows.size() - 1 : size_t(c.row);
+        const QStringList cells = row(r, n);
+        ASSERT_EQ(cells.size(), 5) << c.amount;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(cells[k].toStdString(), c.cells[k]) << c.amount << " column " << k;
+        if (c.nextBegin) {
+            EXPECT_EQ(row(r, n + 1)[1].toStdString(), c.nextBegin);
         }
-        EXPECT_FALSE(out.result) << c.amount << " " << c.gain;
-        EXPECT_EQ(out.refusal.focus, QString::fromLatin1(c.focus));
-        EXPECT_EQ(out.refusal.message, QString::fromLatin1(c.message));
+    }
+    const IraResult big = calculated(entries("50", "56", "20000000", "5", "6", "Annuity"));
+    EXPECT_EQ(boxes(big), QStringList({ "$584,795", "$48,733", "$1,232,296", "$102,691", "$1,216,354", "$101,363" }));
+}
+
+// The largest figures: every one finite and written out in full.
+TEST(IraProjection, FiguresPastNineDigitsAreShownWhole)
+{
+    struct Case {
+        const char *age, *end, *amount, *rate, *gain, *method;
+    };
+    const Case cases[] = {
+        { "40", "60", "4000000", "5", "40", "LE" },
+        { "18", "112", "16777216", "99", "0", "Amortization" },
+        { "50", "60", "100000", "5", "-5000", "Annuity" },
+        { "18", "112", "16777216", "5", "60", "LE" },
+        { "18", "112", "3e38", "5", "99", "Annuity" },
+    };
+    for (const Case& c : cases) {
+        const IraResult r = calculated(entries(c.age, c.end, c.amount, c.rate, c.gain, c.method));
+        int digits = 0;
+        for (const IraRow& x : r.rows) {
+            for (double v : { x.begin, x.withdrawal, x.gain, x.end })
+                EXPECT_TRUE(std::isfinite(v)) << c.amount;
+            for (const QString& cell : x.cells) {
+                EXPECT_FALSE(cell.contains(QRegularExpression(QStringLiteral("[^-$,0-9]")))) << cell.toStdString();
+                digits = std::max(digits, int(QString(cell).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size()));
+            }
+        }
+        EXPECT_GT(digits, 9) << c.amount << " " << c.gain << " " << c.method;
     }
 }
 
