@@ -146,9 +146,10 @@ std::optional<PensionValuation> ValueDefinedBenefit(CalculatorsValues& k)
         S += k.MonthlyPension * std::pow(double(r.monthlyFactor), double(j - 1));
     r.paymentSum = S;
     r.presentValue = r.deferralFactor * (S * (1 - p));
-    // " $###,###,###" holds nine digits: a whole part past them runs out of
-    // the picture (and a value that is no number at all is refused alike).
-    if (!(r.presentValue < 1e9 && r.presentValue >= -999999999)) return std::nullopt;
+    // Any value is shown whole, its picture's font made smaller for a long
+    // one; a value past the single range would be too long for any font, and
+    // one that is no number at all is refused alike.
+    if (!FitsSingle(r.presentValue)) return std::nullopt;
 
     const QString money = QStringLiteral(" $###,###,###");
     r.gross = FormatNumber(std::floor(r.presentValue), money);

@@ -44,9 +44,7 @@ struct PensionValuation {
 
 // Values the kept pension. Changes PayableAge (and, paid until death,
 // PayableAgeYears and PayableAgeMonths) when the holder is past it. Empty
-// when the value is no finite number or its whole part passes nine digits.
+// when the value is no finite number or past the single range.
 std::optional<PensionValuation> ValueDefinedBenefit(CalculatorsValues& kept);
 
 inline const char* const PensionAmountMessage = "Please ReEnter The Gross Pension Amount Per Month";
-inline const char* const PensionValueTooLargeMessage
-    = "Please ReEnter The Gross Pension Amount Per Month (Its Present Value Would Pass $999,999,999)";

@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "calculators/DefinedBenefit.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 #include "ui/Ui.h"
 
@@ -177,13 +178,13 @@ void ComputeDefinedBenefitValue()
     // leaves the earlier results.
     const auto r = ValueDefinedBenefit(shared());
     if (!r) {
-        f.refuse(QStringLiteral("PensionAmount"), QString::fromLatin1(PensionValueTooLargeMessage));
+        f.refuse(QStringLiteral("PensionAmount"), QString::fromLatin1(PensionAmountMessage));
         return;
     }
     for (VbPictureBox* p : { f.Picture1, f.Picture2, f.Picture3, f.Picture4 })
         p->Cls();
-    f.Picture3->Print(r->death);
-    f.Picture4->Print(r->periodText);
-    f.Picture1->Print(r->gross);
-    if (!r->postTax.isEmpty()) f.Picture2->Print(r->postTax);
+    PrintWhole(*f.Picture3, r->death);
+    PrintWhole(*f.Picture4, r->periodText);
+    PrintWhole(*f.Picture1, r->gross);
+    if (!r->postTax.isEmpty()) PrintWhole(*f.Picture2, r->postTax);
 }

@@ -157,17 +157,26 @@ TEST(DefinedBenefit, APensionTooLargeToValueIsNoValue)
     EXPECT_FALSE(ValueDefinedBenefit(kept));
 }
 
-// Fault mended: a value past nine digits ran out of its picture. The worked
-// example's value is 73,258.xx per 1,000 a month: 13,650,000 a month gives
-// about 999,972,000 and passes; 13,651,000 gives about 1,000,045,000.
-TEST(DefinedBenefit, AValuePastNineDigitsIsNoValue)
+// Fault mended: a present value of $1 billion or more was refused. Every
+// value a single holds is shown in full; past the single range there is none.
+TEST(DefinedBenefit, AValuePastNineDigitsIsShownInFull)
 {
     struct Case {
         const char* pension;
-        bool valued;
+        const char* gross; // nullptr: no value
+        const char* postTax;
     };
     const Case cases[] = {
-        { "13650000", true }, { "13651000", false }, { "-13650000", true }, { "-13651000", false },
+        { "14000000", " $1,025,618,821", " $820,495,069" },
+        // 73,258.4872... per 1,000 a month, as the worked example has.
+        { "13651000", " $1,000,051,609", " $800,041,299" },
+        // The whole part is the whole number below; the sign leads.
+        { "-13651000", "- $1,000,051,610", "- $800,041,300" },
+        { "1000000000000000000000", " $73,258,487,242,237,200,000,000", " $58,606,790,667,099,000,000,000" },
+        { "1E33", " $73,258,487,242,237,200,000,000,000,000,000,000", nullptr },
+        { "1E37", nullptr, nullptr },
+        { "1E40", nullptr, nullptr },
+        { "-1E40", nullptr, nullptr },
     };
     for (const Case& c : cases) {
         PensionEntries e = example();
@@ -175,8 +184,14 @@ TEST(DefinedBenefit, AValuePastNineDigitsIsNoValue)
         CalculatorsValues kept;
         ASSERT_EQ(CheckPensionEntries(e, kept).step, 0);
         const auto r = ValueDefinedBenefit(kept);
-        EXPECT_EQ(r.has_value(), c.valued) << c.pension;
-        if (r) EXPECT_LE(QString(r->gross).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(), 9);
+        ASSERT_EQ(r.has_value(), c.gross != nullptr) << c.pension;
+        if (!r) continue;
+        EXPECT_EQ(r->gross.toStdString(), c.gross) << c.pension;
+        if (c.postTax) {
+            EXPECT_EQ(r->postTax.toStdString(), c.postTax) << c.pension;
+        }
+        EXPECT_EQ(r->death, QStringLiteral(" 13.32%"));
+        EXPECT_EQ(r->periodText, QStringLiteral(" 18.00 Years"));
     }
 }
 

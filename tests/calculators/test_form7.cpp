@@ -146,15 +146,13 @@ TEST(Form7, APensionTooLargeToValueIsRefused)
     fill(f);
     f.RunDBReport->click();
     const QStringList before = results(f);
-    // Too large to value at all, and a value of 7,325,848,724,223,73x dollars
-    // that ran out of its picture.
-    for (const char* pension : { "1E308", "100000000000000000000" }) {
+    // Too large to value at all, and a value past the single range.
+    for (const char* pension : { "1E308", "1E40" }) {
         u.messages.clear();
         f.PensionAmount->setText(QString::fromLatin1(pension));
         f.RunDBReport->click();
         ASSERT_EQ(u.messages.size(), 1u);
-        EXPECT_EQ(u.messages[0].text, QStringLiteral("Please ReEnter The Gross Pension Amount Per Month (Its Present "
-                                                     "Value Would Pass $999,999,999)"));
+        EXPECT_EQ(u.messages[0].text, QStringLiteral("Please ReEnter The Gross Pension Amount Per Month"));
         EXPECT_EQ(f.focusWidget(), f.PensionAmount->edit());
         EXPECT_EQ(results(f), before);
     }
@@ -167,4 +165,37 @@ TEST(Form7, TheRemoverOfTheWindow)
     QString text = QStringLiteral("$1,234.50");
     f.RemoveForm7CurrencyChars(text);
     EXPECT_EQ(text, QStringLiteral("1234.50") + QString(2, QChar(0)));
+}
+
+// Fault mended: a present value of $1 billion or more was refused. The
+// worked example at 14,000,000 a month is shown, and any value up to the
+// single range stands whole in its picture; the next short one is drawn in
+// the picture's own font again.
+TEST(Form7, AValuePastNineDigitsStandsWholeInItsPicture)
+{
+    ScriptedUi& u = freshUi();
+    Form7& f = openDb();
+    const float fitted = f.Picture1->FontSize();
+    struct Case {
+        const char* pension;
+        const char* texts[4];
+    };
+    const Case cases[] = {
+        { "$14,000,000", { " $1,025,618,821", " $820,495,069", " 13.32%", " 18.00 Years" } },
+        { "1E33", { " $73,258,487,242,237,200,000,000,000,000,000,000", " $58,606,790,667,099,000,000,000,000,000,000,000",
+                      " 13.32%", " 18.00 Years" } },
+        { "$1,000", { " $73,258", " $58,606", " 13.32%", " 18.00 Years" } },
+    };
+    for (const Case& c : cases) {
+        fill(f);
+        f.PensionAmount->setText(QString::fromLatin1(c.pension));
+        f.RunDBReport->click();
+        ASSERT_TRUE(u.messages.empty()) << c.pension;
+        VbPictureBox* pictures[4] = { f.Picture1, f.Picture2, f.Picture3, f.Picture4 };
+        for (int n = 0; n < 4; ++n) {
+            EXPECT_EQ(pictures[n]->text().toStdString(), c.texts[n]);
+            EXPECT_LE(pictures[n]->TextWidth(pictures[n]->text()), pictures[n]->Width()) << c.texts[n];
+        }
+    }
+    EXPECT_EQ(f.Picture1->FontSize(), fitted);
 }
