@@ -2,10 +2,84 @@
 
 #include "app/Box.h"
 #include "calculators/TimeValue.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 #include "ui/EventHooks.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
 namespace {
+
+// A paste into a filtered box, by any of its ways (the paste keys, the
+// shortcut menu, the middle button, a drop), inserts what typing the text
+// key by key would have left. The other editing keys (select all, copy,
+// cut, undo, redo) act before the key filter, which would take them for
+// the letters they carry.
+class FilteredPaste : public QObject {
+public:
+    explicit FilteredPaste(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != edit_) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->matches(QKeySequence::Paste)) paste(QClipboard::Clipboard);
+            else if (key->matches(QKeySequence::SelectAll)) edit_->selectAll();
+            else if (key->matches(QKeySequence::Copy)) edit_->copy();
+            else if (key->matches(QKeySequence::Cut)) {
+                if (!edit_->isReadOnly()) edit_->cut();
+            } else if (key->matches(QKeySequence::Undo)) edit_->undo();
+            else if (key->matches(QKeySequence::Redo)) edit_->redo();
+            else return false;
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            QMenu* menu = edit_->createStandardContextMenu();
+            if (auto* action = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                action->disconnect();
+                connect(action, &QAction::triggered, this, [this]() { paste(QClipboard::Clipboard); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection()) {
+                paste(QClipboard::Selection);
+                return true;
+            }
+            return false;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (!drop->mimeData()->hasText() || edit_->isReadOnly()) return false;
+            edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
+            edit_->insert(FilterAmountText(drop->mimeData()->text()));
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void paste(QClipboard::Mode mode)
+    {
+        if (edit_->isReadOnly()) return;
+        edit_->insert(FilterAmountText(QGuiApplication::clipboard()->text(mode)));
+    }
+    QLineEdit* edit_;
+};
 
 struct TypeCaptions {
     const char* labels[4]; // nullptr: the label stays empty and its box hidden
@@ -101,8 +175,11 @@ FormFin::FormFin()
     filter.keyPress = [](int& key) {
         if (key != 9) key = FilterAmountKey(key);
     };
-    for (VbTextBox* b : { Text1, Text2, Text3, Text4, TxtAnswer })
+    for (VbTextBox* b : { Text1, Text2, Text3, Text4, TxtAnswer }) {
         HookEvents(*b, filter);
+        // Installed after the hooks, so it sees the editing keys first.
+        new FilteredPaste(b->edit());
+    }
 
     buildFrame();
 }
@@ -183,9 +260,9 @@ void FormFin::CmdAnswer_Click()
         if (outcome.focusBox >= 0) boxes_[outcome.focusBox]->SetFocus();
         return;
     }
-    if (outcome.answer) TxtAnswer->setText(*outcome.answer);
+    if (outcome.answer) ShowWhole(*TxtAnswer, *outcome.answer);
     if (outcome.note) {
-        lblAnswerNote->setCaption(*outcome.note);
+        ShowWhole(*lblAnswerNote, *outcome.note);
         lblAnswerNote->setVisible(true);
     }
     lblAnswer->setVisible(true);

@@ -81,15 +81,15 @@ FinOutcome answered(const QString& text)
     return o;
 }
 
-// Nine whole digits at most, once rounded: the answer box and the note's
-// lines hold no more.
-bool fitsAnswer(double v) { return std::fabs(v) < 999999999.995; }
+// Every figure is shown whole, the box's font made smaller for a long one;
+// a figure past the single range would be too long for any font.
+bool fitsAnswer(double v) { return FitsSingle(v); }
 
 // Types 1 and 4 to 7: a value that is no finite number or below 0 is refused.
 FinOutcome amountAnswer(double value)
 {
     if (!isFinite(value) || value < 0) return refuse(FinMessages::NoValidAnswer);
-    if (!fitsAnswer(value)) return refuse(FinMessages::TooLarge);
+    if (!fitsAnswer(value)) return refuse(FinMessages::NoValidAnswer);
     return answered(fmt(value, "##,###.#0"));
 }
 
@@ -101,6 +101,14 @@ int FilterAmountKey(int keyAscii)
     if (keyAscii == 32 || keyAscii == 8) return keyAscii;
     if (keyAscii == '.') return keyAscii;
     return 0;
+}
+
+QString FilterAmountText(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.unicode() != 8 && FilterAmountKey(c.unicode()) != 0) kept += c;
+    return kept;
 }
 
 bool IsAmountEntry(const QString& text)
@@ -175,7 +183,6 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double rate = settledRate(*r) * 12 * 100;
         if (!isFinite(rate)) return refuse(FinMessages::IllogicalRate);
         if (rate < 0) return refuse(FinMessages::NoValidAnswer);
-        if (!fitsAnswer(rate)) return refuse(FinMessages::TooLarge);
         return answered(fmt(rate, "##,###.##0"));
     }
     case 3: {
@@ -188,9 +195,8 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double I = InterestPaid(L, n, r, std::floor(K));
         const double T = P * K;
         const double balance = L - (T - I);
-        if (!isFinite(I) || !isFinite(T) || !isFinite(balance)) return refuse(FinMessages::IllogicalRate);
-        if (!fitsAnswer(T) || !fitsAnswer(I) || !fitsAnswer(T - I) || !fitsAnswer(balance))
-            return refuse(FinMessages::TooLarge);
+        if (!fitsAnswer(I) || !fitsAnswer(T) || !fitsAnswer(T - I) || !fitsAnswer(balance))
+            return refuse(FinMessages::IllogicalRate);
         FinOutcome o = answered(cents(balance, "##,##0.#0"));
         o.note = QStringLiteral("Of a total of $") + cents(T, "##,##0.#0") + QStringLiteral(" paid so far: $")
             + cents(I, "###,###,##0.#0") + QStringLiteral(" is interest portion,") + QStringLiteral("  $")

@@ -10,6 +10,11 @@
 // blank, the backspace and the point pass.
 int FilterAmountKey(int keyAscii);
 
+// A pasted text as the key filter would leave it typed key by key: the
+// characters it drops are left out (and the backspace, which would not be
+// typed as a character).
+QString FilterAmountText(const QString& text);
+
 // Digits with at most one point and nothing else, not even a blank; an
 // empty or blank text is no amount.
 bool IsAmountEntry(const QString& text);
@@ -47,9 +52,6 @@ inline const char* const ZeroEntry = "Cannot have a zero entry value";
 inline const char* const InvalidEntry = "Invalid/illogical input data";
 inline const char* const NoValidAnswer = "Cannot calculate a valid answer. Try changing your entries.";
 inline const char* const IllogicalRate = "Calculated interest rate seems illogical. Try changing your entries.";
-// Past nine whole digits an answer no longer fits its box.
-inline const char* const TooLarge
-    = "The answer would pass 999,999,999.99 and cannot be shown. Try changing your entries.";
 inline const char* const PeriodTooLong
     = "Your option period exceeds the number of periods of the mortgage. Try changing your entries.";
 }

@@ -5,6 +5,7 @@
 // does not leave the next short one small.
 #include <QString>
 
+class VbLabel;
 class VbTextBox;
 class VbPictureBox;
 
@@ -13,6 +14,10 @@ void ShowWhole(VbTextBox& box, const QString& text);
 // Prints the text at the picture's drawing position and ends the line, in a
 // font small enough for the text to end inside the picture.
 void PrintWhole(VbPictureBox& picture, const QString& text);
+
+// Sets a word-wrapped label's caption, in a font small enough for no word
+// to be wider than the label and for its lines to end inside it.
+void ShowWhole(VbLabel& label, const QString& text);
 
 // The pixels a box has for its text, inside its frame and margins.
 int TextRoom(const VbTextBox& box);

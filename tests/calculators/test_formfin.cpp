@@ -1,8 +1,13 @@
 #include "ScriptedUi.h"
 
 #include "calculators/FormFin.h"
+#include "calculators/WholeFigures.h"
 #include "common/SharedValues.h"
 
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -198,4 +203,90 @@ TEST(FormFin, TheKeyFilterDropsAllButDigitsBlanksAndPoints)
     f.Text1->SetFocus();
     QTest::keyClick(f.Text1->edit(), Qt::Key_Tab);
     EXPECT_EQ(f.focusWidget(), f.Text2->edit());
+}
+
+// Fault mended: the key filter dropped Ctrl+V, so nothing could be pasted.
+// A paste by the keys now inserts what typing the same text key by key
+// leaves, in every filtered box, over the selection as typing would.
+TEST(FormFin, APasteInsertsWhatTypingTheTextWouldLeave)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.Option7->setValue(true);
+    f.TxtAnswer->setVisible(true);
+    const char* const texts[] = { "1000000000", "$1,250.00", "1e39", " 12 3.4.5 ", "abc", "" };
+    for (VbTextBox* b : { f.Text1, f.Text2, f.Text3, f.Text4, f.TxtAnswer }) {
+        for (const char* t : texts) {
+            const QString text = QString::fromLatin1(t);
+            b->setText(QString());
+            QTest::keyClicks(b->edit(), text);
+            const QString typed = b->Text();
+            for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert) }) {
+                b->setText(QStringLiteral("77"));
+                b->edit()->selectAll();
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keySequence(b->edit(), keys);
+                EXPECT_EQ(b->Text(), typed) << b->name().toStdString() << " " << t << " " << keys.toString().toStdString();
+            }
+        }
+    }
+    // Pasted entries calculate as typed ones.
+    const char* const entries[] = { "1000000000", "1", "6", "1" };
+    for (int n = 1; n <= 4; ++n) {
+        f.box(n)->setText(QString());
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(entries[n - 1]));
+        QTest::keySequence(f.box(n)->edit(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    }
+    f.CmdAnswer->click();
+    EXPECT_EQ(f.TxtAnswer->Text(), QStringLiteral("1,060,000,000.00"));
+    // Select all and copy still work in the answer box.
+    f.TxtAnswer->edit()->setFocus();
+    QTest::keySequence(f.TxtAnswer->edit(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(f.TxtAnswer->edit()->selectedText(), f.TxtAnswer->Text());
+    QTest::keySequence(f.TxtAnswer->edit(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,060,000,000.00"));
+}
+
+// Fault mended: answers past 999,999,999.99 were refused. The answer box
+// and the balance note now show any answer whole, a long one in a smaller
+// font, the next short one in the window's own font again.
+TEST(FormFin, LongAnswersStandWholeInTheirBoxAndNote)
+{
+    ScriptedUi& u = freshUi();
+    FormFin& f = openFin();
+    const int answerPixels = f.TxtAnswer->edit()->font().pixelSize();
+    const int notePixels = f.lblAnswerNote->label()->font().pixelSize();
+    struct Case {
+        int type;
+        std::initializer_list<const char*> entries;
+    };
+    const Case cases[] = {
+        { 7, { "1000000000", "1", "6", "1" } },
+        { 7, { "100000000000000000000000000000", "1", "6", "1" } },
+        { 3, { "100000", "1000000000000", "600", "1000000000000" } },
+        { 3, { "100000000000000000000000000000", "360", "600000000000000000000000000", "12" } },
+        { 1, { "100000", "360", "6" } },
+    };
+    for (const Case& c : cases) {
+        f.option(c.type)->setValue(true);
+        type(f, c.entries);
+        f.CmdAnswer->click();
+        ASSERT_TRUE(u.messages.empty()) << *c.entries.begin();
+        const QString answer = f.TxtAnswer->Text();
+        EXPECT_LE(QFontMetrics(f.TxtAnswer->edit()->font()).horizontalAdvance(answer), TextRoom(*f.TxtAnswer))
+            << answer.toStdString();
+        if (c.type != 3) continue;
+        QLabel* note = f.lblAnswerNote->label();
+        const QFontMetrics fm(note->font());
+        for (const QString& word : note->text().split(u' ', Qt::SkipEmptyParts))
+            EXPECT_LE(fm.horizontalAdvance(word), note->width()) << word.toStdString();
+        EXPECT_LE(fm.boundingRect(QRect(0, 0, note->width(), 100000), Qt::TextWordWrap, note->text()).height(),
+            note->height());
+    }
+    EXPECT_EQ(f.TxtAnswer->Text(), QStringLiteral("599.55"));
+    EXPECT_EQ(f.TxtAnswer->edit()->font().pixelSize(), answerPixels);
+    f.option(3)->setValue(true);
+    type(f, { "100000", "360", "599.55", "12" });
+    f.CmdAnswer->click();
+    EXPECT_EQ(f.lblAnswerNote->label()->font().pixelSize(), notePixels);
 }

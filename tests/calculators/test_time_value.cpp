@@ -183,44 +183,52 @@ TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
     EXPECT_TRUE(o.note->startsWith(QStringLiteral("Of a total of $600,000,000.00 paid so far: $")))
         << o.note->toStdString();
     EXPECT_TRUE(o.note->endsWith(QStringLiteral("  $0.10 is principal portion."))) << o.note->toStdString();
-    // Payments of 600 pay 600,000,000,000,000 in all: more than the note can show.
-    EXPECT_EQ(messageOf(CalculateFinResult(boxes(3, { "100000", "1000000000000", "600", "1000000000000" }))),
-        QString::fromLatin1(FinMessages::TooLarge));
+    // Payments of 600 pay 600,000,000,000,000 in all, and the note shows it.
+    const FinOutcome big = CalculateFinResult(boxes(3, { "100000", "1000000000000", "600", "1000000000000" }));
+    ASSERT_FALSE(big.message) << messageOf(big).toStdString();
+    ASSERT_TRUE(big.answer && big.note);
+    EXPECT_LT(std::abs(QString(*big.answer).remove(u',').toDouble()), 1.0) << big.answer->toStdString();
+    EXPECT_TRUE(big.note->startsWith(QStringLiteral("Of a total of $600,000,000,000,000.00 paid so far: $")))
+        << big.note->toStdString();
 }
 
-// Fault mended: an answer of many digits was cut at the left of the answer
-// box (1E+52 showed as "000,000,000,000.00"). Nine whole digits, rounded,
-// are the most an answer or a figure of the note may take.
-TEST(TimeValue, AnswersPastNineDigitsAreRefused)
+// Fault mended: answers past 999,999,999.99 were refused. Every answer a
+// single can hold is given in full (the window draws a long one smaller);
+// one past the single range is refused like an overflow.
+TEST(TimeValue, AnswersPastNineDigitsAreGivenInFull)
 {
     struct Case {
         int16_t type;
         std::initializer_list<const char*> entries;
-        const char* answer; // nullptr: refused as too large
+        const char* answer; // nullptr: refused as no valid answer
     };
     const Case cases[] = {
-        { 7, { "999999999", "100", "99", "365" }, nullptr },
+        { 7, { "1000000000", "1", "6", "1" }, "1,060,000,000.00" },
         { 7, { "999999998", "1", ".00000001", "1" }, "999,999,998.10" },
-        { 7, { "999999999.995", "1", ".00000001", "1" }, nullptr }, // rounds to 1,000,000,000.00
-        { 5, { "1000000", "40", "12", "20" }, nullptr },
+        { 7, { "999999999.995", "1", ".00000001", "1" }, "1,000,000,000.10" },
+        { 5, { "1000000", "40", "12", "12" }, "11,882,420,235.35" },
         { 6, { "1000000000", "1", "1", "1" }, "990,099,009.90" },
-        { 6, { "2000000000", "1", "1", "1" }, nullptr },
-        { 4, { "5000000000", "1", "1", "1" }, nullptr },
-        { 1, { "999999999999", "360", "6" }, nullptr },
+        { 6, { "2000000000", "1", "1", "1" }, "1,980,198,019.80" },
+        { 4, { "5000000000", "1", "1", "1" }, "4,950,495,049.50" },
+        { 1, { "999999999999", "360", "6" }, "5,995,505,251.52" },
         { 2, { "1", "1", "2" }, "1,200.000" },
-        // The balance is small but the payments total more than the note holds.
-        { 3, { "1000000000", "12", "100000000", "12" }, nullptr },
+        // 8.9E+51: past what a single holds.
+        { 7, { "999999999", "100", "99", "365" }, nullptr },
     };
     for (const Case& c : cases) {
         const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
         if (c.answer) {
-            EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << messageOf(o).toStdString();
+            EXPECT_EQ(answerOf(o).toStdString(), c.answer) << messageOf(o).toStdString();
             continue;
         }
-        EXPECT_EQ(messageOf(o), QString::fromLatin1(FinMessages::TooLarge)) << "type " << c.type << " " << answerOf(o).toStdString();
+        EXPECT_EQ(messageOf(o), QString::fromLatin1(FinMessages::NoValidAnswer)) << "type " << c.type << " " << answerOf(o).toStdString();
         EXPECT_FALSE(o.answer);
         EXPECT_FALSE(o.note);
     }
+    // The payments total more than a billion; the balance and the note are shown.
+    const FinOutcome paid = CalculateFinResult(boxes(3, { "1000000000", "12", "100000000", "12" }));
+    ASSERT_TRUE(paid.answer && paid.note) << messageOf(paid).toStdString();
+    EXPECT_TRUE(paid.note->startsWith(QStringLiteral("Of a total of $1,200,000,000.00 paid so far: $")));
 }
 
 TEST(TimeValue, InterestPaidIsTheClosedFormOfTheSchedule)
