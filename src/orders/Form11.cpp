@@ -151,9 +151,9 @@ void RelabelUSSOForFriendMode(Form11& sheet, bool noFriend)
         {"t", 67, "Both parties shall notify the friend of the court in writing of: a) their mailing",
             "Both parties shall notiify each other in writing within 21 days of"},
         {"t", 66,
-            "and residental addresses and telephone numbers; b) the names, addresses, and telephone numbers of "
+            "and residential addresses and telephone numbers; b) the names, addresses, and telephone numbers of "
             "their sources of income;",
-            "any change in: a) their mailing and residental addresses and telephone numbers; b) the names, "
+            "any change in: a) their mailing and residential addresses and telephone numbers; b) the names, "
             "addresses, and telephone numbers"},
         {"t", 82,
             "c) their health-maintenance or insurance companies, insurance coverage, persons insured, or contract "

@@ -128,7 +128,7 @@ std::vector<SheetRow> MakeRows()
     r.t(68, 1080, 14370, 4440, 210, "7.  Address, Employment Status, Health Insurance. ", Bold);
     r.t(67, 1320, 14580, 5700, 210, "Both parties shall notify the friend of the court in writing of: a) their mailing");
     r.t(66, 1320, 14820, 9930, 210,
-        "and residental addresses and telephone numbers; b) the names, addresses, and telephone numbers of their "
+        "and residential addresses and telephone numbers; b) the names, addresses, and telephone numbers of their "
         "sources of income;");
     r.t(82, 1320, 15060, 9930, 210,
         "c) their health-maintenance or insurance companies, insurance coverage, persons insured, or contract "
@@ -149,7 +149,7 @@ std::vector<SheetRow> MakeRows()
         "in this order. Past-due amounts owed under any prior support order are preserved.");
     r.t(16, 1080, 17070, 2220, 240, "10. Property Settlement.", Bold);
     r.t(18, 1320, 17280, 7920, 210,
-        "All property settlement (alimony in gross) payment obligations that are set forth in the judgement");
+        "All property settlement (alimony in gross) payment obligations that are set forth in the judgment");
     r.t(17, 1320, 17490, 9660, 210, "are not part of this order.");
     r.t(94, 1260, 18000, 9990, 210, "11. Other:  (Attach separate sheets as needed.) ", Bold);
     r.t(99, 5100, 23700, 510, 270, "Date");

@@ -37,6 +37,13 @@ void CourtFormWriter::text(const QString& t) const
     if (!t.isEmpty()) doc.DocText(t);
 }
 void CourtFormWriter::line(const QString& t) const { doc.DocParagraph(t); }
+void CourtFormWriter::paragraph(const QString& t) const
+{
+    const double margin = doc.DocMarginRight();
+    doc.DocMarginRight(DocPageWidth - kFormRightEdge);
+    doc.DocParagraph(t);
+    doc.DocMarginRight(margin);
+}
 void CourtFormWriter::size(double points) const { doc.DocFontSize(points); }
 void CourtFormWriter::bold(bool on) const { doc.DocFontBold(on); }
 void CourtFormWriter::underline(bool on) const { doc.DocFontUnderline(on); }

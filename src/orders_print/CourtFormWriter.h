@@ -107,6 +107,8 @@ public:
     void at(double x) const;
     void text(const QString& t) const;
     void line(const QString& t = QString()) const;
+    // A text longer than a line, wrapped at the form's right edge.
+    void paragraph(const QString& t) const;
     void size(double points) const;
     void bold(bool on) const;
     void underline(bool on) const;

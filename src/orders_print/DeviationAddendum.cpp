@@ -166,8 +166,6 @@ struct Addendum {
         doc.DocDrawBox(LM, payerTop, RE, payerBottom);
 
         w.down(w.rowHeight / 4);
-        w.at(LM + 50);
-        w.line(QStringLiteral("Children's names "));
         w.at(LM + 1440);
         w.text(QStringLiteral("Children's Names"));
         w.at(LM + 7128);
@@ -330,7 +328,7 @@ struct Addendum {
         doc.DocY(nextItemY);
         w.downX(0.5);
         w.at(LM + 50);
-        w.line(QStringLiteral("The UCSO Form does not provide space for 6 child calculations, for example when there "
+        w.paragraph(QStringLiteral("The UCSO Form does not provide space for 6 child calculations, for example when there "
                               "are varying parenting (overnight) schedules. In this case, for six minors, the MCSFM "
                               "designates the following outcome(s) per month:"));
         w.at(LM + 50);

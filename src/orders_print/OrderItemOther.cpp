@@ -24,7 +24,7 @@ void SixChildrenGrid(OrderRun& run)
     w.doc.DocY(run.otherTextTop);
     if (!run.services) w.downX(0.5);
     w.at(OrderRun::LeftMargin + 50);
-    w.line(QStringLiteral("The UCSO Form does not provide space for 6 child calculations, for example when there are "
+    w.paragraph(QStringLiteral("The UCSO Form does not provide space for 6 child calculations, for example when there are "
                           "varying parenting (overnight) schedules. This case, for six minors, results in the "
                           "following outcome(s) per month:"));
     w.at(OrderRun::LeftMargin + 50);

@@ -72,8 +72,8 @@ constexpr Piece Do(Kind kind) { return { Pos::None, kind }; }
 constexpr Pos Left = Pos::Left, Item = Pos::Item, SubLabel = Pos::SubLabel, SubText = Pos::SubText;
 
 constexpr Piece kStandingWithServices[] = {
-    T(Left, "4."), B(Item, "Income Witholding."),
-    L(" Income witholding takes immediate effect. Payments shall be made through the Michigan State"),
+    T(Left, "4."), B(Item, "Income Withholding."),
+    L(" Income withholding takes immediate effect. Payments shall be made through the Michigan State"),
     L(Item, "Disbursement Unit unless otherwise ordered in item 13."),
     Do(Kind::HalfX),
 

@@ -1,5 +1,6 @@
 #include "orders_print/SpousalSupportOrderPrint.h"
 
+#include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "orders/Form11.h"
 #include "orders/OrderLinks.h"
@@ -35,7 +36,6 @@ struct SpousalForm {
     const char* formNumber;
     const char* runningTitle;
     double signatureY;            // also page 2's bottom limit for the Other text
-    const char* certificateLine2;
     int certificateGap;           // empty lines before the date and signature
     const char* continued;
 };
@@ -46,14 +46,12 @@ constexpr SpousalForm kWithServices {
     "Standard provisions have been modified (see item 11).",
     "Spousal Support shall be paid monthly through the Michigan State Disbursement Unit as follows:",
     "4. ",
-    "This order modifies a spousal support order enrtered on or before December 31, 2018. For tax purposes, the "
+    "This order modifies a spousal support order entered on or before December 31, 2018. For tax purposes, the "
     "payments",
     "5. ",
     "Form FOC 10b, Rev. 7/22",
     "Uniform Spousal Support Order   (7/22)",
     10224,
-    "as defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
-    "examined by me and",
     3,
     " 11. Other: (CONTINUED)",
 };
@@ -70,8 +68,6 @@ constexpr SpousalForm kWithoutServices {
     "Form FOC 10c, Rev. 7/22",
     "Uniform Spousal Support Order, No Friend of Court Services   (7/22)",
     9936,
-    "defined in MCR 3.203. I declare under the penalties of perjury that this certificate of mailing has been "
-    "examined by me and",
     2,
     " 8. Other: (CONTINUED)",
 };
@@ -81,6 +77,8 @@ struct Run {
     const SpousalForm& form;
     double supportTitleX = 0;
     double textTop = 0;
+    int pageTotal = 2;          // the two pages and the continuation pages
+    int continuationPages = 0;  // written so far
 
     PreviewDocument& doc() const { return w.doc; }
     double y() const { return w.doc.DocY(); }
@@ -91,6 +89,11 @@ struct Run {
     void mark(const char* name) const { w.mark(w.checked(name)); }
     void option(const char* name) const { w.mark(w.selected(name)); }
     QString s(const char* t) const { return QString::fromLatin1(t); }
+    QString of(int page) const
+    {
+        return QStringLiteral("Page %1 of %2")
+            .arg(FormatNumber(page, QStringLiteral("#")), FormatNumber(pageTotal, QStringLiteral("#")));
+    }
 };
 
 void Centred(Run& r, const QString& t)
@@ -434,7 +437,7 @@ void PageOneFooter(Run& r)
         { { QStringLiteral("Approved, SCAO") }, QStringLiteral("Distribute form to:") },
         { { r.s(r.form.formNumber) }, QStringLiteral("Court") },
         { { QStringLiteral("MCL 552.13, MCR 3.211") }, QStringLiteral("Plaintiff") },
-        { { QStringLiteral("Page 1 of 2") }, QStringLiteral("Defendant") },
+        { { r.of(1) }, QStringLiteral("Defendant") },
         { {}, QStringLiteral("Friend of the court") },
     };
     r.w.footer(f);
@@ -463,7 +466,7 @@ const std::initializer_list<Item>& ItemsWithServices()
         { { Margin, false, false, "6. " },
             { Title, true, false,
                 "Retroactive Modification, Surcharge for Past-Due Support, and Liens for Unpaid Support." },
-            { Follows, false, true, " Support is a judgement the date " },
+            { Follows, false, true, " Support is a judgment the date " },
             { Title, false, true,
                 "it is due and is not retroactively modifiable. A surcharge may be added to past-due support. Unpaid "
                 "support is a lien by operation" },
@@ -495,7 +498,7 @@ const std::initializer_list<Item>& ItemsWithServices()
             { Title, false, true, "Past-due amounts owed under any prior support order are preserved." } },
         { { Margin, false, false, "10. " }, { Follows, true, false, "Property Settlement." },
             { Follows, false, true,
-                " All property settlement (alimony in gross) payment obligations that are set forth in the judgement "
+                " All property settlement (alimony in gross) payment obligations that are set forth in the judgment "
                 "are" },
             { ItemX, false, true, "not part of this order" } },
     };
@@ -507,7 +510,7 @@ const std::initializer_list<Item>& ItemsWithoutServices()
     static const std::initializer_list<Item> items = {
         { { Margin, false, false, "5." },
             { Title, true, false, "Retroactive Modification and Liens for Unpaid Support." },
-            { Follows, false, true, " Support is a judgement the date it is due and is not retroactively" },
+            { Follows, false, true, " Support is a judgment the date it is due and is not retroactively" },
             { Title, false, true,
                 "modifiable. Unpaid support is a lien by operation of law and the payer's property can be encumbered "
                 "or seized if an arrearage" },
@@ -629,11 +632,12 @@ void Certificate(Run& r)
     r.quarter();
     w.at(L);
     w.line(QStringLiteral("I served a copy of this order on the parties or their attorneys by first-class mail "
-                          "addressed to their last-known addresses as"));
+                          "addressed to their last-known"));
     w.at(L);
-    w.line(r.s(r.form.certificateLine2));
+    w.line(QStringLiteral("addresses as defined in MCR 3.203. I declare under the penalties of perjury that this "
+                          "certificate of mailing has been examined by me"));
     w.at(L);
-    w.line(QStringLiteral("that its contents are true to the best of my information, knowledge, and belief"));
+    w.line(QStringLiteral("and that its contents are true to the best of my information, knowledge, and belief."));
     for (int k = 0; k < r.form.certificateGap; ++k) w.line();
     w.at(L);
     r.lineAt(L, L + 2880);
@@ -641,6 +645,20 @@ void Certificate(Run& r)
     w.at(6120);
     r.lineAt(6120, R);
     w.line(QStringLiteral("Signature "));
+}
+
+// Page 2's header, also on every continuation page; it ends in 9 points.
+void RunningHeader(Run& r, int page)
+{
+    FormHeader h;
+    h.top = kFormTopLine;
+    h.title = { { r.s(r.form.runningTitle), true } };
+    h.caseX = L + 7200;
+    h.caseNumberBold = true;
+    h.pageLineAtMargin = r.form.services;
+    h.pageLine = { r.of(page) };
+    h.ending = HeaderEnding::EmptyLineThen9pt;
+    r.w.header(h, r.box("CaseNo"));
 }
 
 void OtherText(Run& r)
@@ -681,9 +699,9 @@ void OtherText(Run& r)
         if (first + room + 1 >= count) return;
         doc.DocNewPage();
         first += room + 1;
+        ++r.continuationPages;
+        RunningHeader(r, 2 + r.continuationPages);
         w.at(L);
-        w.size(9);
-        doc.DocY(kFormTopLine);
         w.line(r.s(r.form.continued));
         w.size(9);
         w.line();
@@ -694,15 +712,7 @@ void OtherText(Run& r)
 
 void PrintPageTwo(Run& r)
 {
-    FormHeader h;
-    h.top = kFormTopLine;
-    h.title = { { r.s(r.form.runningTitle), true } };
-    h.caseX = L + 7200;
-    h.caseNumberBold = true;
-    h.pageLineAtMargin = r.form.services;
-    h.pageLine = { QStringLiteral("Page 2 of 2") };
-    h.ending = HeaderEnding::EmptyLineThen9pt;
-    r.w.header(h, r.box("CaseNo"));
+    RunningHeader(r, 2);
     if (!r.form.services) {
         r.w.bold(false);
         r.half();
@@ -713,10 +723,11 @@ void PrintPageTwo(Run& r)
     OtherText(r);
 }
 
-void PrintOrder(PreviewDocument& doc, const SpousalForm& form)
+void WriteOrder(PreviewDocument& doc, const SpousalForm& form, int pageTotal, int* continuationPages)
 {
     const auto* sheet = dynamic_cast<const VbForm*>(forms().find(QString::fromLatin1(Form11::FormName)));
     Run r { CourtFormWriter(doc, sheet), form };
+    r.pageTotal = pageTotal;
     ResetPrinterFont();
     r.w.setUp(shared().OrderFormFont.Name);
     r.w.centreLeft = MiddleCell;
@@ -729,6 +740,20 @@ void PrintOrder(PreviewDocument& doc, const SpousalForm& form)
     TaxAndPayments(r);
     PageOneFooter(r);
     PrintPageTwo(r);
+    if (continuationPages) *continuationPages = r.continuationPages;
+}
+
+// Page 1's footer comes before the Other text is laid out: a first run on a
+// scratch copy counts the continuation pages for the page totals.
+void PrintOrder(PreviewDocument& doc, const SpousalForm& form)
+{
+    int continuations = 0;
+    {
+        PreviewDocument scratch(doc);
+        scratch.onChanged = nullptr;
+        WriteOrder(scratch, form, 2, &continuations);
+    }
+    WriteOrder(doc, form, 2 + continuations, nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "reports/PreviewDocument.h"
 
 #include <QString>
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,24 @@ inline const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QStrin
     return nullptr;
 }
 const DocTextRun* Exact(std::vector<DocTextRun>&&, const QString&) = delete;
+
+// The text of the runs from `from` up to the line before `to`, joined with
+// blanks, and the rightmost end among them: a wrapped paragraph read back.
+struct Paragraph {
+    QString text;
+    double right = 0;
+};
+inline Paragraph ParagraphBetween(const std::vector<DocTextRun>& runs, const DocTextRun& from, const DocTextRun& to)
+{
+    Paragraph p;
+    for (const DocTextRun& r : runs)
+        if (r.y >= from.y && r.y < to.y) {
+            p.text += r.text + u' ';
+            p.right = std::max(p.right, r.x + r.width);
+        }
+    p.text = p.text.simplified();
+    return p;
+}
 
 inline bool Has(const std::vector<DocTextRun>& runs, const QString& text) { return Find(runs, text) != nullptr; }
 inline bool HasExact(const std::vector<DocTextRun>& runs, const QString& text) { return Exact(runs, text) != nullptr; }

@@ -130,10 +130,13 @@ TEST_F(Addendum, HeadingFindingsAndChildrenRows)
         EXPECT_TRUE(caseNo->font.bold);
         EXPECT_EQ(Exact(runs, QStringLiteral("Hon. R. Diaz"))->x, LM + 7760);
 
-        const DocTextRun* label = Exact(runs, QStringLiteral("Children's names "));
+        // One heading over the names, as on the order.
+        int headings = 0;
+        for (const DocTextRun& r : runs) headings += r.text.contains(QStringLiteral("names"), Qt::CaseInsensitive);
+        EXPECT_EQ(headings, 1);
         const DocTextRun* head = Exact(runs, QStringLiteral("Children's Names"));
-        ASSERT_TRUE(label && head);
-        EXPECT_LT(label->y, head->y);
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->x, LM + 1440);
         int rows = 0;
         for (const DocTextRun& r : runs)
             if (r.x == LM + 100 && r.text.startsWith(QStringLiteral("Kid "))) {
@@ -166,6 +169,11 @@ TEST_F(Addendum, HeadingFindingsAndChildrenRows)
             EXPECT_NEAR(outcome->y, six->y + six->height + 2 * halfX, 0.01);
             EXPECT_TRUE(PageText(doc, p1 + 1).simplified().contains(QStringLiteral("In this case, for six minors, the MCSFM")));
             EXPECT_GT(item3->y, Exact(two, QStringLiteral("Total: "))->y);
+            const DocTextRun* sixHeading = Exact(two, QStringLiteral("6 Children"));
+            ASSERT_TRUE(sixHeading);
+            const Paragraph paragraph = ParagraphBetween(two, *outcome, *sixHeading);
+            EXPECT_LE(paragraph.right, 11520 + 1e-6); // wrapped inside the form's right edge
+            EXPECT_TRUE(paragraph.text.endsWith(QStringLiteral("designates the following outcome(s) per month:")));
         } else {
             EXPECT_NEAR(item3->y, six->y + six->height + halfX, 0.01);
         }

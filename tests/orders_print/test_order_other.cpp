@@ -162,6 +162,14 @@ TEST_F(ItemOther, SixChildrenMarkGridAndItemStarts)
         const DocTextRun* six = Exact(runs, QStringLiteral("6 Children"));
         ASSERT_TRUE(six);
         EXPECT_TRUE(six->font.bold);
+        // The paragraph above it wraps inside the form's right edge, whole.
+        const DocTextRun* outcome = Find(runs, QStringLiteral("The UCSO Form does not provide space"));
+        ASSERT_TRUE(outcome);
+        const Paragraph paragraph = ParagraphBetween(runs, *outcome, *six);
+        EXPECT_LE(paragraph.right, 11520 + 1e-6);
+        EXPECT_TRUE(paragraph.text.endsWith(
+            QStringLiteral("This case, for six minors, results in the following outcome(s) per month:")))
+            << paragraph.text.toStdString();
         const DocTextRun* total = Exact(runs, QStringLiteral("Total: "));
         ASSERT_TRUE(total);
         EXPECT_TRUE(total->font.bold);

@@ -540,7 +540,7 @@ TEST_F(OrderPrint, StandingItemsInEachFormAndFace)
 
             // Numbers as the form writes them; headings at the item x, bold.
             const std::vector<std::pair<const char*, const char*>> items = services
-                ? std::vector<std::pair<const char*, const char*>> { { "4.", "Income Witholding." },
+                ? std::vector<std::pair<const char*, const char*>> { { "4.", "Income Withholding." },
                       { "5.", "Qualified Medical Support Order." },
                       { "6.", "Retroactive Modification, Surcharge for Past-Due Support, and Liens for Unpaid Support." },
                       { "7.", "Address, Employment Status, Health Insurance." }, { "8.", "Foster-Care Assignment. " },

@@ -93,6 +93,25 @@ std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
         if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
     return out;
 }
+
+// A continuation page's header: page 2's title, case number and page line,
+// at page 2's places, with the page's own number and the order's total.
+void ExpectRunningHeader(const std::vector<DocTextRun>& page, const std::vector<DocTextRun>& two, int number,
+                         int total)
+{
+    const QString pageTwo = QStringLiteral("Page 2 of %1").arg(total);
+    const QString pageLine = QStringLiteral("Page %1 of %2").arg(number).arg(total);
+    for (const QString& text : { QStringLiteral("Case No. "), QStringLiteral("26-1234-DM"), pageTwo }) {
+        const DocTextRun* want = Exact(two, text);
+        const DocTextRun* got = Exact(page, text == pageTwo ? pageLine : text);
+        ASSERT_TRUE(want && got) << text.toStdString();
+        EXPECT_DOUBLE_EQ(got->x, want->x) << text.toStdString();
+        EXPECT_DOUBLE_EQ(got->y, want->y) << text.toStdString();
+    }
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.front().text, two.front().text); // the running title
+    EXPECT_DOUBLE_EQ(page.front().y, 1440);
+}
 double Height(const QString& text, double points)
 {
     PreviewDocument d;
@@ -370,6 +389,7 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
     for (const FormCase& form : kForms) {
         SCOPED_TRACE(form.formNumber);
         SetUp();
+        setText("CaseNo", QStringLiteral("26-1234-DM"));
         // Where the text starts: half a line unit under the Other heading.
         const PreviewDocument probe = print(form.services);
         const auto probeRuns = Runs(probe, 2);
@@ -395,19 +415,83 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
                 ASSERT_TRUE(last);
                 EXPECT_LE(last->y, form.signatureY);
             }
-            EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of 2")));
-            EXPECT_TRUE(Exact(two, QStringLiteral("Page 2 of 2")));
+            const int total = lines == room + 2 ? 3 : 2;
+            EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(total)));
+            EXPECT_TRUE(HasExact(two, QStringLiteral("Page 2 of %1").arg(total)));
             if (lines == room + 2) {
+                // The continuation page: page 2's running header, then the
+                // "(CONTINUED)" line and an empty line above the text.
                 const auto three = Runs(doc, 3);
-                ASSERT_GE(three.size(), 2u);
-                EXPECT_EQ(three[0].text, QString::fromLatin1(form.continued));
-                EXPECT_DOUBLE_EQ(three[0].y, 1440);
-                EXPECT_DOUBLE_EQ(three[0].x, 720);
-                EXPECT_EQ(three[1].text, QStringLiteral("other line %1").arg(room + 2));
-                EXPECT_NEAR(three[1].y, 1440 + 2 * three[0].height, 0.01);
-                EXPECT_FALSE(Find(three, QStringLiteral("Page")));
+                ExpectRunningHeader(three, two, 3, total);
+                const DocTextRun* continued = Exact(three, QString::fromLatin1(form.continued));
+                ASSERT_TRUE(continued);
+                EXPECT_DOUBLE_EQ(continued->x, 720);
+                const DocTextRun* moved = Exact(three, QStringLiteral("other line %1").arg(room + 2));
+                ASSERT_TRUE(moved);
+                EXPECT_DOUBLE_EQ(moved->x, 1120);
+                EXPECT_NEAR(moved->y, continued->y + 2 * continued->height, 0.01);
             }
         }
+    }
+}
+
+TEST_F(UssoPrint, EveryContinuationPageCountsInTheTotalsAndCarriesTheHeader)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setText("CaseNo", QStringLiteral("26-1234-DM"));
+        setOther(300);
+        const PreviewDocument doc = print(form.services);
+        const int total = doc.pageCount();
+        ASSERT_GE(total, 5); // several continuation pages
+        EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(total)));
+        const auto two = Runs(doc, 2);
+        ASSERT_TRUE(HasExact(two, QStringLiteral("Page 2 of %1").arg(total)));
+        int written = 0;
+        for (int page = 1; page <= total; ++page)
+            for (const DocTextRun& r : Runs(doc, page)) written += r.text.startsWith(QStringLiteral("other line "));
+        EXPECT_EQ(written, 300); // every line once, none lost to a page break
+        for (int page = 3; page <= total; ++page) {
+            SCOPED_TRACE(page);
+            const auto runs = Runs(doc, page);
+            ExpectRunningHeader(runs, two, page, total);
+            // Every line starts at or above the continuation pages' limit.
+            for (const DocTextRun& r : runs) EXPECT_LE(r.y, 14400 + 1e-6) << r.text.toStdString();
+        }
+    }
+}
+
+// The fixed wording a clerk reads: the certificate of mailing as the child
+// support order's, and no slip in any fixed line of either form.
+TEST_F(UssoPrint, FixedWordingReadsRight)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        const PreviewDocument doc = print(form.services);
+        QStringList lines;
+        for (int page = 1; page <= doc.pageCount(); ++page)
+            for (const DocTextRun& r : Lines(doc, page)) lines << r.text;
+        const QString all = lines.join(u' ');
+        for (const char* slip : { "enrtered", "judgement", "as as", "Witholding", "residental" })
+            EXPECT_FALSE(all.contains(QString::fromLatin1(slip), Qt::CaseInsensitive)) << slip;
+        EXPECT_TRUE(all.contains(QStringLiteral("order entered on or before December 31, 2018")));
+        EXPECT_TRUE(all.contains(QStringLiteral(" Support is a judgment the date")));
+        const int first = lines.indexOf(QStringLiteral("I served a copy of this order on the parties or their "
+                                                       "attorneys by first-class mail addressed to their last-known"));
+        ASSERT_GE(first, 0);
+        ASSERT_LT(first + 2, lines.size());
+        EXPECT_EQ(lines[first + 1], QStringLiteral("addresses as defined in MCR 3.203. I declare under the penalties "
+                                                   "of perjury that this certificate of mailing has been examined "
+                                                   "by me"));
+        EXPECT_EQ(lines[first + 2],
+            QStringLiteral("and that its contents are true to the best of my information, knowledge, and belief."));
+        // Its lines stay inside the form's right edge.
+        const auto two = Lines(doc, 2);
+        const DocTextRun* longest = Find(two, QStringLiteral("addresses as defined in MCR 3.203."));
+        ASSERT_TRUE(longest);
+        EXPECT_LE(longest->x + longest->width, 11520 + 1e-6);
     }
 }
 
@@ -436,7 +520,8 @@ TEST_F(UssoPrint, PreviewCommandPrintsTheChosenFormAndSavesItAsPdf)
         ASSERT_EQ(PdfPageCount(path), 3);
         const QString text = PdfLayoutText(path);
         for (const char* expected : { "STATE OF MICHIGAN", "UNIFORM SPOUSAL SUPPORT ORDER", "$2,500", "Approved, SCAO",
-                 form.formNumber, "Page 2 of 2", "CERTIFICATE OF MAILING", form.continued + 1, "other line 80" })
+                 form.formNumber, "Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "CERTIFICATE OF MAILING",
+                 form.continued + 1, "other line 80" })
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
         const auto pages = PdfWords(path);
         const QStringList faults = PdfLayoutFaults(pages);
