@@ -10,7 +10,9 @@
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <memory>
 #include <cmath>
 #include <limits>
 
@@ -68,6 +70,16 @@ SheetWindow::SheetWindow(const QString& name, const SheetProfile& profile) : VbF
         EventHooks hooks;
         hooks.keyDown = [this, box](int keyCode, int) { LimitTextToBoxWidth(*box, keyCode); };
         HookEvents(*box, std::move(hooks));
+        // The text before the latest change, whichever of Qt's two signals
+        // for a user's edit comes first.
+        auto seen = std::make_shared<std::pair<QString, QString>>(box->Text(), box->Text());
+        QObject::connect(box->edit(), &QLineEdit::textChanged, box->edit(), [seen](const QString& now) {
+            seen->first = seen->second;
+            seen->second = now;
+        });
+        QObject::connect(box->edit(), &QLineEdit::textEdited, box->edit(), [this, box, seen](const QString& now) {
+            LimitInsertionToBoxWidth(*box, seen->second == now ? seen->first : seen->second);
+        });
     }
     installQuoteFilter();
     placeLines();
@@ -199,21 +211,51 @@ void SheetWindow::FullCommand()
 
 // ---------------------------------------------------------------- width limiter
 
-void SheetWindow::LimitTextToBoxWidth(VbTextBox& box, int keyCode)
+float SheetWindow::PrintedWidth(const QString& text) const
 {
-    const QString text = box.Text();
     Picture1->setFontName(shared().OrderFormFont.Name);
     Picture1->setFontSize(9);
-    const float w = Picture1->TextWidth(text);
+    return Picture1->TextWidth(text);
+}
+
+// The box's width as designed, whatever the screen, the sheet's size or the
+// other sheet's size command: a quotient of the current width by the shared
+// scales drifts from it when either changed since the fitting.
+float SheetWindow::WidthLimit(const VbTextBox& box) const
+{
+    return std::min(box.design().width, PrintedRoom(box, *Picture1)) - 300;
+}
+
+void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before)
+{
+    const QString now = box.Text();
+    if (now.size() <= before.size() + 1) return; // typed, deleted or replaced: the key rule's
+    qsizetype head = 0;
+    while (head < before.size() && now[head] == before[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+    const QString inserted = now.mid(head, now.size() - head - tail);
+    const QString rest = now.right(tail);
+    const float limit = WidthLimit(box);
+    QString kept = now.left(head);
+    qsizetype taken = 0;
+    while (taken < inserted.size() && PrintedWidth(kept + rest) <= limit) kept += inserted[taken++];
+    if (taken == inserted.size()) return;
+    QLineEdit* edit = box.edit();
+    edit->setText(kept + rest);
+    edit->setCursorPosition(int(kept.size()));
+    ui().beep();
+}
+
+void SheetWindow::LimitTextToBoxWidth(VbTextBox& box, int keyCode)
+{
+    const float w = PrintedWidth(box.Text());
     if (keyCode == 8) {
         box.setLocked(false);
         limiterBeepArmed_ = 1;
         return;
     }
-    // The box's width as designed, whatever the screen, the sheet's size or
-    // the other sheet's size command: a quotient of the current width by the
-    // shared scales drifts from it when either changed since the fitting.
-    const float limit = std::min(box.design().width, PrintedRoom(box, *Picture1)) - 300;
+    const float limit = WidthLimit(box);
     if (w > limit) {
         box.setLocked(true);
         if (limiterBeepArmed_ == 1) {

@@ -83,6 +83,10 @@ public:
 
     // Holds a box's typing to its width: runs on every key before the box acts.
     void LimitTextToBoxWidth(VbTextBox& box, int keyCode);
+    // Holds an edit that inserts several characters at once (a paste, a
+    // drop) to the same limit: its characters are taken while the text
+    // before each is within the limit, as typing them would.
+    void LimitInsertionToBoxWidth(VbTextBox& box, const QString& before);
     int LimiterBeepArmed() const { return limiterBeepArmed_; }
     // The room a limited box's text has on the printed order, in twips at
     // 9 points measured by `measure`, when it is less than the box's width.
@@ -102,6 +106,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    float PrintedWidth(const QString& text) const;
+    float WidthLimit(const VbTextBox& box) const;
     void ReduceSheetSize();
     void RestoreSheetSize();
     void scalingPass();

@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +204,53 @@ TEST_P(LimiterTest, PlaintiffBoxIsHeldToItsDesignWidth)
     EXPECT_TRUE(p1->Locked());
     EXPECT_EQ(p1->Text().size(), crossing);
     EXPECT_EQ(u->beeps, 2);
+}
+
+// A paste is held to the limit typing has: 300 pasted characters printed
+// over the "V", across the defendant's box and off the page.
+TEST_P(LimiterTest, PasteIsHeldToTheLimitTypingHas)
+{
+    const LimiterCase& c = GetParam();
+    if (c.reduce) sheet->ZoomIn_Click();
+    if (c.ratioWhileSmall != 0) shared().SheetReduceRatio = c.ratioWhileSmall;
+    if (c.horizontalScale != 0) shared().HorizontalScale = c.horizontalScale;
+    const double limit = 4965 - 300;
+    struct Paste {
+        const char* what;
+        const char* before;
+        int caret;
+        int pasted;
+        bool cut;
+    };
+    const Paste pastes[] = {
+        { "into the empty box", "", 0, 300, true },
+        { "after typed text", "Jane ", 5, 300, true },
+        // Into the middle: the text after the caret counts in the width.
+        { "before typed text", "WWWW", 0, 300, true },
+        { "a few characters that fit", "ab", 2, 4, false },
+    };
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.what);
+        const QString before = QString::fromLatin1(p.before);
+        // Typing the characters one by one takes each while the text before it fits.
+        QString expected = before;
+        int taken = 0;
+        while (taken < p.pasted && Width9(expected) <= limit) expected.insert(p.caret + taken++, u'n');
+        ASSERT_EQ(taken == p.pasted, !p.cut);
+
+        VbTextBox* p1 = box("Plaintiff1");
+        p1->setText(before);
+        p1->setLocked(false);
+        p1->edit()->setFocus();
+        p1->edit()->setCursorPosition(p.caret);
+        const int beeps = u->beeps;
+        QGuiApplication::clipboard()->setText(QString(p.pasted, u'n'));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(p1->edit(), &press);
+        EXPECT_EQ(p1->Text(), expected);
+        EXPECT_EQ(p1->edit()->cursorPosition(), p.caret + taken);
+        EXPECT_EQ(u->beeps, beeps + (p.cut ? 1 : 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LimiterTest,
