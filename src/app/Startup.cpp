@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
+#include "display/HelpLinks.h"
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
 #include "orders/OrderSheets.h"
@@ -22,9 +23,7 @@
 #include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -60,11 +59,7 @@ void ShowFontWarning()
         "correctly. The Tahoma font is licensed by Microsoft and should have been included with your installation "
         "of Windows 98/2000/XP and with many other Microsoft applications. Please click Help for information on on "
         "how to obtain or re-install this font on your computer.");
-    if (!ui().systemMessageWithHelp(text, QStringLiteral("Your Tahoma Font Is Missing"))) return;
-    const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TALLYRAMIHELP.HLP"));
-    if (!QFileInfo::exists(help) || ui().openDocument(help) != OpenResult::Opened)
-        ShowMessage(QStringLiteral("The help file ") + help + QStringLiteral(" is not installed."), 0,
-            QStringLiteral("Help Not Found"));
+    if (ui().systemMessageWithHelp(text, QStringLiteral("Your Tahoma Font Is Missing"))) FontHelp();
 }
 }
 

@@ -11,24 +11,35 @@
 const char* const CourtFormCC320Address = "https://www.courts.michigan.gov/siteassets/forms/scao-approved/cc320.pdf";
 const char* const CourtFormFOC23Address = "https://www.courts.michigan.gov/siteassets/forms/scao-approved/foc23.pdf";
 
-void OpenHelpFile(const QString& fileName)
+const char* const HelpContentsPage = "index";
+const char* const HelpValuationPage = "valuation-calculators";
+const char* const HelpFontsPage = "fonts";
+
+QString HelpPagePath(const QString& page)
 {
-    const QString path = QDir(ProgramFolder()).filePath(fileName);
+    return QDir(ProgramFolder()).filePath(QStringLiteral("help/") + page + QStringLiteral(".html"));
+}
+
+void OpenHelpPage(const QString& page)
+{
+    const QString path = HelpPagePath(page);
     const QString shown = QDir::toNativeSeparators(path);
-    // The viewer alone would say nothing about a file that is not there.
+    // The browser alone would say nothing about a page that is not there.
     if (!QFileInfo::exists(path)) {
-        ShowMessage(QStringLiteral("The help file ") + shown + QStringLiteral(" is not installed."), 0,
+        ShowMessage(QStringLiteral("The help page ") + shown + QStringLiteral(" is not installed."), 0,
             QStringLiteral("Help Not Found"));
         return;
     }
     if (ui().openDocument(path) != OpenResult::Opened)
-        ShowMessage(QStringLiteral("The help file ") + shown + QStringLiteral(" could not be opened."), 0,
+        ShowMessage(QStringLiteral("The help page ") + shown + QStringLiteral(" could not be opened."), 0,
             QStringLiteral("Help Not Opened"));
 }
 
-void InteractiveHelp() { OpenHelpFile(QStringLiteral("TallyraMiHelp.chm")); }
+void InteractiveHelp() { OpenHelpPage(QString::fromLatin1(HelpContentsPage)); }
 
-void AssetValuationIndex() { OpenHelpFile(QStringLiteral("ASSETINDEX.CHM")); }
+void AssetValuationIndex() { OpenHelpPage(QString::fromLatin1(HelpValuationPage)); }
+
+void FontHelp() { OpenHelpPage(QString::fromLatin1(HelpFontsPage)); }
 
 void OpenCourtFormLink(const QString& address)
 {

@@ -46,6 +46,33 @@ void ShowHelpDocument(const QString& fileName)
 
 void UserManual() { ShowHelpDocument(QStringLiteral("Rivavuzu_Rizi_Dovudu.riv")); }
 
-void MCSFM() { ShowHelpDocument(QStringLiteral("2025MCSFM.rtf")); }
+namespace {
+// The formula manual and its supplement are the State's documents and are not
+// shipped with the program; a copy the user saved as rich text in the
+// program's folder is shown, else the user learns where the State publishes them.
+void ShowStateDocument(const QString& fileName, const QString& title)
+{
+    QByteArray text;
+    if (ReadHelpDocument(QDir(ProgramFolder()).filePath(fileName), text)) {
+        OpenPreview(PreviewKind::HelpDocument, [&](VbPreview& vs) { vs.DocInsertRtf(text); });
+        return;
+    }
+    ShowMessage(StateDocumentNote(title), 0, QStringLiteral("State Document"));
+}
+}
 
-void MCSFMSup() { ShowHelpDocument(QStringLiteral("2025MCSFSup.rtf")); }
+QString StateDocumentNote(const QString& title)
+{
+    return QStringLiteral("The %1 is published by the State of Michigan and is not included with Tallyra for "
+                          "Michigan. The State Court Administrative Office, Friend of the Court Bureau, publishes "
+                          "it on the Michigan courts website, courts.michigan.gov.")
+        .arg(title);
+}
+
+void MCSFM() { ShowStateDocument(QStringLiteral("2025MCSFM.rtf"), QStringLiteral("Michigan Child Support Formula Manual")); }
+
+void MCSFMSup()
+{
+    ShowStateDocument(
+        QStringLiteral("2025MCSFSup.rtf"), QStringLiteral("Michigan Child Support Formula Supplement"));
+}

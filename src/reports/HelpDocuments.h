@@ -1,6 +1,7 @@
 #pragma once
 // The help documents shown in the preview, from the program's folder: the
-// user manual and the child support formula manual with its supplement. The
+// user manual (made at build time from docs/help/manual.txt) and the child
+// support formula manual with its supplement, which the user supplies. The
 // case window's menu calls these.
 #include <QByteArray>
 #include <QString>
@@ -8,6 +9,10 @@
 void UserManual();
 void MCSFM();
 void MCSFMSup();
+
+// What the formula manual's commands say: the document is the State's, and
+// where the State publishes it.
+QString StateDocumentNote(const QString& title);
 
 // Shows one document of the program's folder in the preview; a document
 // that is missing or cannot be read shows a message naming it instead.

@@ -5,6 +5,9 @@
 #include "app/frmSplash.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "display/HelpLinks.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -111,9 +114,10 @@ TEST(Startup, MissingTahomaWarnsAndGoesOn)
     ASSERT_EQ(u.systemBoxes.size(), 1u);
     EXPECT_EQ(u.systemBoxes[0].first, QStringLiteral("Your Tahoma Font Is Missing"));
     EXPECT_TRUE(u.systemBoxes[0].second.contains(QStringLiteral("information on on how")));
-    // The help file is not supplied: the user is told so.
+    // Help opens the page on fonts of the program's folder, or names it when missing.
     ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("TALLYRAMIHELP.HLP")));
+    EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(HelpPagePath(QStringLiteral("fonts")))));
+    EXPECT_TRUE(u.openedDocuments.empty());
     EXPECT_EQ(shared().CourtLinkNoteShown, 0);
     EXPECT_FALSE(u.ended);
 }

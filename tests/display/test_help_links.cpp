@@ -23,44 +23,46 @@ class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override { SetProgramFolder(folder.path()); }
     void TearDown() override { SetProgramFolder(QString()); }
-    void install(const char* file)
+    void install(const QString& page)
     {
-        QFile f(folder.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
+        QFile f(HelpPagePath(page));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("ITSF");
+        f.write("<html></html>");
     }
     QTemporaryDir folder;
 };
 
-TEST_F(ProgramFolder, HelpCommandsOpenTheirFileOrNameTheMissingOne)
+TEST_F(ProgramFolder, HelpCommandsOpenTheirPageOrNameTheMissingOne)
 {
     struct Case {
         VbMenu* Form1::*item;
-        const char* file;
+        const char* page;
     };
-    for (const Case& c : {Case{&Form1::About, "TallyraMiHelp.chm"}, Case{&Form1::AssetIndex, "ASSETINDEX.CHM"}}) {
+    for (const Case& c : {Case{&Form1::About, "index"}, Case{&Form1::AssetIndex, "valuation-calculators"}}) {
         ScriptedUi& u = freshUi();
         Form1& f = forms().get<Form1>();
         f.Show();
-        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(c.file));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("help/%1.html").arg(QLatin1String(c.page)));
+        EXPECT_EQ(HelpPagePath(QString::fromLatin1(c.page)), path);
 
         (f.*c.item)->click();
-        EXPECT_TRUE(u.openedDocuments.empty()) << c.file;
-        ASSERT_EQ(u.messages.size(), 1u) << c.file;
-        EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(path))) << c.file;
-        EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("not installed"))) << c.file;
+        EXPECT_TRUE(u.openedDocuments.empty()) << c.page;
+        ASSERT_EQ(u.messages.size(), 1u) << c.page;
+        EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(path))) << c.page;
+        EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("not installed"))) << c.page;
 
-        install(c.file);
+        install(QString::fromLatin1(c.page));
         (f.*c.item)->click();
-        EXPECT_EQ(u.openedDocuments, std::vector<QString>{path}) << c.file;
-        EXPECT_EQ(u.messages.size(), 1u) << c.file;
-        EXPECT_TRUE(f.isVisible()) << c.file;
+        EXPECT_EQ(u.openedDocuments, std::vector<QString>{path}) << c.page;
+        EXPECT_EQ(u.messages.size(), 1u) << c.page;
+        EXPECT_TRUE(f.isVisible()) << c.page;
 
         u.documentResult = OpenResult::Failed;
         (f.*c.item)->click();
-        ASSERT_EQ(u.messages.size(), 2u) << c.file;
-        EXPECT_TRUE(u.messages[1].text.contains(QDir::toNativeSeparators(path))) << c.file;
-        EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral("could not be opened"))) << c.file;
+        ASSERT_EQ(u.messages.size(), 2u) << c.page;
+        EXPECT_TRUE(u.messages[1].text.contains(QDir::toNativeSeparators(path))) << c.page;
+        EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral("could not be opened"))) << c.page;
         QFile::remove(path);
     }
 }

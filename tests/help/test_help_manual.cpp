@@ -1,0 +1,320 @@
+// The user manual and the help pages as the build made them: the manual
+// opens from the case window's menu with every chapter, every help command
+// opens its page, and every figure of the worked examples is the one the
+// program gives for the same case typed through the windows.
+#include "CaseEntry.h"
+#include "PictureLines.h"
+#include "ScriptedUi.h"
+
+#include "alimony/Form3.h"
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/Form5.h"
+#include "childsupport/FormDepends.h"
+#include "display/HelpLinks.h"
+#include "help/HelpSource.h"
+#include "reports/FormVS.h"
+#include "reports/HelpDocuments.h"
+#include "reports/VbPreview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(TALLYRA_PROGRAM_FOLDER);
+
+HelpManual Manual()
+{
+    QFile f(QStringLiteral(TALLYRA_HELP_SOURCE));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    HelpManual m = ParseHelpSource(QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(m.error, QString());
+    return m;
+}
+
+class HelpFolder : public ::testing::Test {
+protected:
+    void SetUp() override { SetProgramFolder(kProgramFolder); }
+    void TearDown() override { SetProgramFolder(QString()); }
+};
+
+struct DocLine {
+    QString text;
+    bool bold = false;
+    double size = 0;
+};
+
+// The preview's lines in order, each with the style of its first run.
+std::vector<DocLine> DocumentLines(const PreviewDocument& doc)
+{
+    std::vector<DocLine> lines;
+    for (int p = 1; p <= doc.pageCount(); ++p) {
+        int serial = -1;
+        for (const DocItem& item : doc.page(p).items) {
+            const auto* r = std::get_if<DocTextRun>(&item);
+            if (!r)
+                continue;
+            if (lines.empty() || r->line != serial)
+                lines.push_back({ QString(), r->font.bold, r->font.size });
+            lines.back().text += r->text;
+            serial = r->line;
+        }
+    }
+    return lines;
+}
+
+TEST_F(HelpFolder, TheManualOpensFromTheMenuWithEveryChapterInOrder)
+{
+    const HelpManual manual = Manual();
+    ASSERT_GT(manual.pages.size(), 10u);
+    ScriptedUi& u = freshUi();
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.UserManual->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    auto* preview = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_NE(preview, nullptr);
+    const std::vector<DocLine> lines = DocumentLines(*preview->VS);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text.trimmed(), QStringLiteral("Tallyra for Michigan"));
+    EXPECT_GT(preview->VS->pageCount(), 5);
+
+    // Each chapter's heading, bold and larger than the text, after the one before.
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < manual.pages.size(); ++i) {
+        const QString heading = QStringLiteral("%1. %2").arg(i).arg(manual.pages[i].title);
+        std::size_t found = at;
+        while (found < lines.size() && !(lines[found].bold && lines[found].text.trimmed() == heading))
+            ++found;
+        ASSERT_LT(found, lines.size()) << heading.toStdString();
+        EXPECT_GT(lines[found].size, 12) << heading.toStdString();
+        at = found + 1;
+    }
+    // The sub-headings of a chapter come before the next chapter.
+    QStringList all;
+    for (const DocLine& l : lines)
+        all << l.text.trimmed();
+    for (const HelpPage& p : manual.pages)
+        for (const HelpBlock& b : p.blocks)
+            if (b.kind == HelpBlock::Heading)
+                EXPECT_TRUE(all.contains(HelpPlainText(b.text))) << b.text.toStdString();
+    // Every figure of the worked examples is in the text as written.
+    const QString text = all.join(QLatin1Char(' ')).simplified();
+    for (const HelpFigure& fig : manual.figures)
+        EXPECT_TRUE(text.contains(fig.text)) << fig.key.toStdString();
+}
+
+// Every help command opens its page, and the page is the one about that window.
+TEST_F(HelpFolder, EachHelpCommandOpensItsPage)
+{
+    const HelpManual manual = Manual();
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        const char* page;
+        const char* title;
+    };
+    const Case cases[] = {
+        { "Interactive Help", [] { forms().get<Form1>().About->click(); }, HelpContentsPage, "Contents" },
+        { "Asset Valuation Index (case window)", [] { forms().get<Form1>().AssetIndex->click(); }, HelpValuationPage,
+            "The Valuation Calculators" },
+        { "Asset Valuation Index (child support)", [] { forms().get<Form5>().AVI->click(); }, HelpValuationPage,
+            "The Valuation Calculators" },
+        { "Asset Valuation Index (alimony)", [] { forms().get<Form3>().AssetValuation->click(); }, HelpValuationPage,
+            "The Valuation Calculators" },
+        { "the font warning's Help",
+            [] {
+                auto& u = static_cast<ScriptedUi&>(ui());
+                u.tahomaInstalled = false;
+                u.pressHelp = true;
+                ASSERT_TRUE(Main());
+            },
+            HelpFontsPage, "Fonts" },
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        c.run();
+        EXPECT_TRUE(u.messages.empty()) << c.command;
+        const QString path = HelpPagePath(QString::fromLatin1(c.page));
+        ASSERT_EQ(u.openedDocuments, std::vector<QString> { path }) << c.command;
+        const HelpPage* page = manual.page(QString::fromLatin1(c.page));
+        ASSERT_NE(page, nullptr) << c.command;
+        EXPECT_EQ(page->title, QString::fromLatin1(c.title)) << c.command;
+        QFile html(path);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly)) << c.command;
+        const QString text = QString::fromUtf8(html.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("<title>") + page->title.toHtmlEscaped())) << c.command;
+    }
+}
+
+// One page per chapter, each linked from the contents; no page of an older
+// source is left over.
+TEST_F(HelpFolder, EveryPageIsMadeAndTheContentsReachesIt)
+{
+    const HelpManual manual = Manual();
+    QStringList made = QDir(kProgramFolder + QStringLiteral("/help")).entryList({ QStringLiteral("*.html") });
+    QStringList expected;
+    for (const HelpPage& p : manual.pages)
+        expected << p.id + QStringLiteral(".html");
+    made.sort();
+    expected.sort();
+    EXPECT_EQ(made, expected);
+    QFile contents(HelpPagePath(QString::fromLatin1(HelpContentsPage)));
+    ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+    const QString index = QString::fromUtf8(contents.readAll());
+    for (std::size_t i = 1; i < manual.pages.size(); ++i)
+        EXPECT_TRUE(index.contains(QStringLiteral("href=\"%1.html\"").arg(manual.pages[i].id)))
+            << manual.pages[i].id.toStdString();
+}
+
+// ---- The worked examples, computed through the windows ----
+
+// The text after a line's label, without the sign the columns put before a deduction.
+QString After(const QStringList& lines, const QString& label)
+{
+    for (const QString& l : lines) {
+        const QString t = l.trimmed();
+        if (t.startsWith(label)) {
+            QString rest = t.mid(label.size()).trimmed();
+            if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('+')))
+                rest.remove(0, 1);
+            return rest;
+        }
+    }
+    return QStringLiteral("<no line %1>").arg(label);
+}
+
+// The first capture of the first line that matches.
+QString Capture(const QStringList& lines, const QString& pattern, int group = 1)
+{
+    const QRegularExpression re(pattern);
+    for (const QString& l : lines)
+        if (const auto m = re.match(l); m.hasMatch())
+            return m.captured(group);
+    return QStringLiteral("<no match %1>").arg(pattern);
+}
+
+using Figures = std::map<QString, QString>;
+
+// Two minors with the mother 200 nights; she is head of household with W-2
+// 40,000, he single with W-2 90,000 (tests/support/CaseEntry.h).
+void ChildSupportExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    EnterTwoChildCase({}).ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    ASSERT_TRUE(r.isVisible());
+    const QStringList claim = Lines(*r.Picture5), payer = Lines(*r.Picture6);
+    const struct {
+        const char* key;
+        const char* label;
+    } column[] = { { "gross", "Gross Income" }, { "fica", "FICA/SE" }, { "state", "State/Local Tax" },
+        { "federal", "Federal Tax" }, { "credits", "Tax Credits (except care credit)" },
+        { "preadj", "Pre Adj Income" }, { "netmo", "Pre Adj Net/Mo" }, { "after", "Net Income/Mo" },
+        { "medical", "Pays Additional Medical At" }, { "reasonable", "Max. Reasonable Ins Cost/Mo (6% of Gross)" } };
+    for (const auto& c : column) {
+        fig[QStringLiteral("cs.claim.") + QLatin1String(c.key)] = After(claim, QLatin1String(c.label));
+        fig[QStringLiteral("cs.payer.") + QLatin1String(c.key)] = After(payer, QLatin1String(c.label));
+    }
+    const QStringList base = Lines(*r.Picture2);
+    fig[QStringLiteral("cs.payer.obligation")] = Capture(base, QStringLiteral(R"(^Father's Base Support Is (\$[\d,]+) Per Mo)"));
+    fig[QStringLiteral("cs.claim.obligation")] = Capture(base, QStringLiteral(R"(^Mother's Base Support Is (\$[\d,]+) Per Mo)"));
+    fig[QStringLiteral("cs.payer.weight")] = Capture(base, QStringLiteral(R"(^\((\.\d+) Of .*\) Minus \((\.\d+) Of)"), 1);
+    fig[QStringLiteral("cs.claim.weight")] = Capture(base, QStringLiteral(R"(^\((\.\d+) Of .*\) Minus \((\.\d+) Of)"), 2);
+    fig[QStringLiteral("cs.base")] = Capture(base, QStringLiteral(R"(^Net Base Child Support Is (\$[\d,]+) Per Mo To Mother)"));
+    const QStringList supplements = Lines(*r.Picture1);
+    fig[QStringLiteral("cs.om")] = Capture(supplements, QStringLiteral(R"(Ordinary Medical Care Supplement Is (\$[\d,]+) Per Mo, To Mother)"));
+    fig[QStringLiteral("cs.total")] = Capture(supplements, QStringLiteral(R"(The Supplements = (\$[\d,]+) Per Mo To Mother)"));
+    // The case window shows the same amount.
+    EXPECT_EQ(forms().get<Form1>().ChildSupport->Text(), fig[QStringLiteral("cs.total")]);
+
+    // The bonus calculator with 10,000 for the father.
+    u.modalActions.push_back([&fig](VbForm& w) {
+        auto& calc = static_cast<FormBonusCS&>(w);
+        calc.Text2->setText(QStringLiteral("10,000"));
+        calc.ButtonPlus1->click();
+        fig[QStringLiteral("bonus.share")] = calc.Text1->Text();
+        const QStringList lines = Lines(*calc.Picture1);
+        const QString amount = QStringLiteral(R"(: (\$[\d,]+) \()");
+        fig[QStringLiteral("bonus.without")] = Capture(lines, QStringLiteral("^Child Support/Mo Without Bonus") + amount);
+        fig[QStringLiteral("bonus.with")] = Capture(lines, QStringLiteral("^Child Support/Mo With Estimated Bonus") + amount);
+        fig[QStringLiteral("bonus.difference")] = Capture(lines, QStringLiteral("^Difference In Support Amounts/Mo") + amount);
+        w.Hide();
+    });
+    r.BonusRun->action()->trigger();
+
+    // The what-if: the mother 150 nights, the father 215.
+    r.RunFlip->action()->trigger();
+    FormDepends& d = forms().get<FormDepends>();
+    d.ClaimNights->setText(QStringLiteral("150"));
+    d.PayerNights->setText(QStringLiteral("215"));
+    d.Calculate->click();
+    const QStringList flip = Lines(*d.Picture4);
+    const QString amount = QStringLiteral(R"( = (-?\$[\d,]+) \()");
+    fig[QStringLiteral("flip.before")] = Capture(flip, QStringLiteral("Original Child Support") + amount);
+    fig[QStringLiteral("flip.after")] = Capture(flip, QStringLiteral("After Revised Dependencies And/Or Overnights") + amount);
+    fig[QStringLiteral("flip.difference")] = Capture(flip, QStringLiteral("Difference In Child Support Amounts") + amount);
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
+// No children; the claimant single, 45, 20 years married, skill 12, W-2
+// 30,000; the other party single, W-2 100,000; taxable to the payer.
+void AlimonyExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    Form1& f = EnterNoChildCase(false);
+    f.OptionTaxedToPayer->setValue(true);
+    f.AlimonyButton->click();
+    Form3& r = forms().get<Form3>();
+    ASSERT_TRUE(r.isVisible());
+    fig[QStringLiteral("alm.score")] = r.CaseScore->Text();
+    fig[QStringLiteral("alm.strength")] = Lines(*r.Picture1).value(0).trimmed();
+    fig[QStringLiteral("alm.term")] = Lines(*r.Picture4).value(0).trimmed();
+    const QString award = QStringLiteral(R"(Is (\$[\d,]+) Per Year\s+Or\s+(\$[\d,]+) Per Month)");
+    fig[QStringLiteral("alm.year")] = Capture(Lines(*r.Picture3), award, 1);
+    fig[QStringLiteral("alm.month")] = Capture(Lines(*r.Picture3), award, 2);
+    fig[QStringLiteral("alm.claim.net")] = After(Lines(*r.Picture5), QStringLiteral("Net Income"));
+    fig[QStringLiteral("alm.claim.federal")] = After(Lines(*r.Picture5), QStringLiteral("Federal Tax"));
+    fig[QStringLiteral("alm.payer.net")] = After(Lines(*r.Picture6), QStringLiteral("Net Income"));
+    r.PresentValueDuration->setText(QStringLiteral("5"));
+    r.PresentValueTax->setText(QStringLiteral(".15"));
+    r.PresentValueDiscount->setText(QStringLiteral(".03"));
+    r.PresentValueButton->click();
+    fig[QStringLiteral("alm.pv")] = Lines(*r.Picture8).value(0).trimmed();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
+TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
+{
+    Figures program;
+    ChildSupportExample(program);
+    AlimonyExample(program);
+    const HelpManual manual = Manual();
+    std::map<QString, int> used;
+    for (const HelpFigure& f : manual.figures) {
+        ++used[f.key];
+        const auto it = program.find(f.key);
+        if (it == program.end()) {
+            ADD_FAILURE() << "line " << f.line << ": " << f.key.toStdString() << " is not computed by this test";
+            continue;
+        }
+        EXPECT_EQ(f.text, it->second) << "line " << f.line << ": " << f.key.toStdString();
+    }
+    // A figure the test computes that the manual no longer shows is a sign the two have parted.
+    for (const auto& [key, text] : program)
+        EXPECT_EQ(used.count(key), 1u) << key.toStdString() << " (" << text.toStdString() << ")";
+}
+
+} // namespace
