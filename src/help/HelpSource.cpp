@@ -209,7 +209,7 @@ QByteArray HelpManualRtf(const HelpManual& manual)
     QString r;
     auto line = [&r](const QString& s) { r += s + QStringLiteral("\\par\n"); };
     r += QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Tahoma;}}\n\\f0\\fs20\n");
-    line(QStringLiteral("{\\b\\fs36 ") + RtfEscape(kProgram) + QLatin1Char('}'));
+    line(QStringLiteral("{\\b\\fs40 ") + RtfEscape(kProgram) + QLatin1Char('}'));
     line(QStringLiteral("{\\b\\fs28 User Manual}"));
     line(QString());
     for (const HelpBlock& b : manual.pages.front().blocks) {
@@ -218,14 +218,14 @@ QByteArray HelpManualRtf(const HelpManual& manual)
         line(RtfInline(b.text));
         line(QString());
     }
-    line(QStringLiteral("{\\b\\fs24 Contents}"));
+    line(QStringLiteral("{\\b\\fs28 Contents}"));
     for (std::size_t i = 1; i < manual.pages.size(); ++i)
         line(QStringLiteral("%1.\\tab ").arg(i) + RtfEscape(manual.pages[i].title));
     for (std::size_t i = 1; i < manual.pages.size(); ++i) {
         const HelpPage& p = manual.pages[i];
         line(QString());
         line(QString());
-        line(QStringLiteral("{\\b\\fs28 %1. ").arg(i) + RtfEscape(p.title) + QLatin1Char('}'));
+        line(QStringLiteral("{\\b\\fs32 %1. ").arg(i) + RtfEscape(p.title) + QLatin1Char('}'));
         line(QString());
         HelpBlock::Kind last = HelpBlock::Heading;
         bool first = true;
@@ -235,7 +235,7 @@ QByteArray HelpManualRtf(const HelpManual& manual)
                 line(QString());
             switch (b.kind) {
             case HelpBlock::Heading:
-                line(QStringLiteral("{\\b\\fs22 ") + RtfEscape(HelpPlainText(b.text)) + QLatin1Char('}'));
+                line(QStringLiteral("{\\b\\fs24 ") + RtfEscape(HelpPlainText(b.text)) + QLatin1Char('}'));
                 break;
             case HelpBlock::Paragraph:
                 line(RtfInline(b.text));

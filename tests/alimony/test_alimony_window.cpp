@@ -453,11 +453,11 @@ TEST_F(AlimonyWindow, LinksAndSharedCommands)
     EXPECT_FALSE(r.isVisible());
     r.Show();
 
-    // The child support result window's command: the missing help file is named.
+    // The child support result window's command: the missing help page is named.
     u().messages.clear();
     r.AssetValuation->action()->trigger();
     ASSERT_EQ(u().messages.size(), 1u);
-    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("valuation-calculators.html")));
 
     r.ShowCreditsP->click();
     EXPECT_TRUE(forms().get<Form10>().isVisible());

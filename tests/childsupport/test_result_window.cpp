@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QKeyEvent>
@@ -328,18 +329,19 @@ TEST_F(ResultWindow, PrinterSetupAndTheAssetIndexGoThroughTheSeam)
     f.AVI->click();
     EXPECT_TRUE(u().openedDocuments.empty());
     ASSERT_EQ(u().messages.size(), 1u);
-    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("ASSETINDEX.CHM")));
-    QFile index(folder.filePath(QStringLiteral("ASSETINDEX.CHM")));
+    EXPECT_TRUE(u().messages[0].text.contains(QStringLiteral("valuation-calculators.html")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("help")));
+    QFile index(folder.filePath(QStringLiteral("help/valuation-calculators.html")));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
     index.close();
     f.AVI->click();
     ASSERT_EQ(u().openedDocuments.size(), 1u);
-    EXPECT_TRUE(u().openedDocuments[0].endsWith(QStringLiteral("/ASSETINDEX.CHM")));
+    EXPECT_TRUE(u().openedDocuments[0].endsWith(QStringLiteral("/help/valuation-calculators.html")));
     EXPECT_EQ(u().messages.size(), 1u);
     u().documentResult = OpenResult::NoHandler;
     f.AVI->click();
     ASSERT_EQ(u().messages.size(), 2u);
-    EXPECT_TRUE(u().messages[1].text.contains(QStringLiteral("ASSETINDEX.CHM")));
+    EXPECT_TRUE(u().messages[1].text.contains(QStringLiteral("valuation-calculators.html")));
     SetProgramFolder(QString());
 }
 

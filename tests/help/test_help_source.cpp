@@ -125,10 +125,11 @@ TEST(HelpSource, TheManualReadsBackThroughThePreviewsReader)
     const RtfSpan* chapter = SpanWith(spans, QStringLiteral("1. The Case"));
     ASSERT_NE(chapter, nullptr);
     EXPECT_TRUE(chapter->bold);
-    EXPECT_DOUBLE_EQ(chapter->pointSize, 14);
+    EXPECT_DOUBLE_EQ(chapter->pointSize, 16);
     const RtfSpan* heading = SpanWith(spans, QStringLiteral("What It Holds"));
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->bold);
+    EXPECT_DOUBLE_EQ(heading->pointSize, 12);
     const RtfSpan* bold = SpanWith(spans, QStringLiteral("bold"));
     ASSERT_NE(bold, nullptr);
     EXPECT_TRUE(bold->bold);

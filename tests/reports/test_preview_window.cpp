@@ -530,14 +530,14 @@ TEST_F(PreviewWindow, AMissingHelpDocumentIsNamedAndOpensNoPreview)
     EXPECT_TRUE(u->messages[0].text.contains(QStringLiteral("Rivavuzu_Rizi_Dovudu.riv"))) << u->messages[0].text.toStdString();
     EXPECT_TRUE(u->messages[0].text.contains(QStringLiteral("not installed")));
 
-    // An empty file is no better.
+    // An empty copy of the State's manual is no copy: the command says where the State publishes it.
     QFile empty(folder.filePath(QStringLiteral("2025MCSFM.rtf")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     MCSFM();
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS")));
     ASSERT_EQ(u->messages.size(), 2u);
-    EXPECT_TRUE(u->messages[1].text.contains(QStringLiteral("2025MCSFM.rtf")));
+    EXPECT_TRUE(u->messages[1].text.contains(QStringLiteral("courts.michigan.gov")));
 }
 
 } // namespace
