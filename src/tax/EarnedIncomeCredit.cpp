@@ -13,29 +13,32 @@ struct CreditRow {
     double phaseOutStartJoint;
     double phaseOutEnd;
     double phaseOutEndJoint;
+    double phaseOutRate; // IRC 32(b)(1): the credit falls by this much a dollar
 };
 
 // 2026 parameters: Rev. Proc. 2025-32 (IRC 32(b)).
 // clang-format off
 constexpr CreditRow kRows[4] = {
-    // maximum  earned   start   start MFJ   end    end MFJ      children
-    {    664,   8'680,  10'860,  18'140,  19'540,  26'820 },  // 0
-    {  4'427,  13'020,  23'890,  31'160,  51'593,  58'863 },  // 1
-    {  7'316,  18'290,  23'890,  31'160,  58'629,  65'899 },  // 2
-    {  8'231,  18'290,  23'890,  31'160,  62'974,  70'244 },  // 3 or more
+    // maximum  earned   start   start MFJ   end    end MFJ   rate         children
+    {    664,   8'680,  10'860,  18'140,  19'540,  26'820, 0.0765 },  // 0
+    {  4'427,  13'020,  23'890,  31'160,  51'593,  58'863, 0.1598 },  // 1
+    {  7'316,  18'290,  23'890,  31'160,  58'629,  65'899, 0.2106 },  // 2
+    {  8'231,  18'290,  23'890,  31'160,  62'974,  70'244, 0.2106 },  // 3 or more
 };
 // clang-format on
 
 constexpr double kInvestmentIncomeLimit = 12'200;
 
-double CreditOf(double figure, double maximum, double earnedForMaximum, double start, double end)
+double CreditOf(double figure, const CreditRow& row, double start, double end)
 {
-    if (figure < earnedForMaximum)
-        return maximum * figure / earnedForMaximum;
+    if (figure < row.earnedForMaximum)
+        return row.maximum * figure / row.earnedForMaximum;
     if (figure <= start)
-        return maximum;
+        return row.maximum;
+    // The law's phase-out percentage, not the slope to the rounded end: the
+    // end is where the credit reaches 0 to within cents.
     if (figure <= end)
-        return maximum - maximum * (figure - start) / (end - start);
+        return std::max(row.maximum - row.phaseOutRate * (figure - start), 0.0);
     return 0;
 }
 
@@ -57,7 +60,7 @@ void CalculateEarnedIncomeCredit(float adjustedGross, const float& earnedIncome,
     if (net > end)
         return;
     const double firstFigure = adjustedGross <= start ? net : double(adjustedGross);
-    const double onIncome = CreditOf(firstFigure, row.maximum, row.earnedForMaximum, start, end);
-    const double onEarnings = CreditOf(net, row.maximum, row.earnedForMaximum, start, end);
+    const double onIncome = CreditOf(firstFigure, row, start, end);
+    const double onEarnings = CreditOf(net, row, start, end);
     credit = Sng(std::min(onIncome, onEarnings));
 }
