@@ -28,13 +28,16 @@ constexpr AdditionalMedicareRow kAdditionalMedicare[] = {
 };
 // clang-format on
 
-} // namespace
+// One person's social security and Medicare tax on wages and on
+// self-employment earnings, before the additional Medicare tax.
+struct OwnPayroll {
+    double medicareBase = 0; // wages plus self-employment earnings
+    double tax = 0;
+    double half = 0;
+};
 
-void CalculatePayrollTax(
-    const QString& filingStatus, float& wages, float& selfEmploymentBase, float& payrollTax, float& halfSETax)
+OwnPayroll OwnPayrollOf(float& wages, float& selfEmploymentBase)
 {
-    payrollTax = 0;
-    halfSETax = 0;
     if (selfEmploymentBase < 0)
         selfEmploymentBase = 0;
     if (wages < 0)
@@ -52,15 +55,43 @@ void CalculatePayrollTax(
         socialSecurity = kSESocialSecurityRate * (earnings < room ? earnings : room);
         medicare = kSEMedicareRate * earnings;
     }
-    halfSETax = Sng((socialSecurity + medicare) / 2);
+    return { earnings + w, taxOnWages + medicare + socialSecurity, (socialSecurity + medicare) / 2 };
+}
 
-    double additional = 0;
-    for (const auto& row : kAdditionalMedicare) {
-        if (filingStatus == QLatin1String(row.status)) {
-            if (earnings + w > row.threshold)
-                additional = kAdditionalMedicareRate * (earnings + w - row.threshold);
-            break;
-        }
-    }
-    payrollTax = Sng(RoundDollars(taxOnWages + medicare + socialSecurity + additional));
+// 0.9% of the Medicare wages and self-employment earnings above the status's
+// threshold; none for a status that is not one of the four.
+double AdditionalMedicareTax(const QString& filingStatus, double medicareBase)
+{
+    for (const auto& row : kAdditionalMedicare)
+        if (filingStatus == QLatin1String(row.status))
+            return medicareBase > row.threshold ? kAdditionalMedicareRate * (medicareBase - row.threshold) : 0.0;
+    return 0;
+}
+
+} // namespace
+
+void CalculatePayrollTax(
+    const QString& filingStatus, float& wages, float& selfEmploymentBase, float& payrollTax, float& halfSETax)
+{
+    payrollTax = 0;
+    halfSETax = 0;
+    const OwnPayroll own = OwnPayrollOf(wages, selfEmploymentBase);
+    halfSETax = Sng(own.half);
+    payrollTax = Sng(RoundDollars(own.tax + AdditionalMedicareTax(filingStatus, own.medicareBase)));
+}
+
+void CalculateJointPayrollTax(float& wages, float& selfEmploymentBase, float& spouseWages,
+    float& spouseSelfEmploymentBase, const float& share, float& payrollTax, float& halfSETax, float& spousePayrollTax,
+    float& spouseHalfSETax)
+{
+    const OwnPayroll own = OwnPayrollOf(wages, selfEmploymentBase);
+    const OwnPayroll spouse = OwnPayrollOf(spouseWages, spouseSelfEmploymentBase);
+    // Form 8959: the joint threshold is tested against both spouses' wages
+    // and self-employment earnings together.
+    const double additional
+        = AdditionalMedicareTax(QStringLiteral("MFJ"), own.medicareBase + spouse.medicareBase);
+    halfSETax = Sng(own.half);
+    spouseHalfSETax = Sng(spouse.half);
+    payrollTax = Sng(RoundDollars(own.tax + additional * share));
+    spousePayrollTax = Sng(RoundDollars(spouse.tax + additional * (1.0 - share)));
 }

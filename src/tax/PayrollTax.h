@@ -10,3 +10,13 @@
 // Medicare tax.
 void CalculatePayrollTax(
     const QString& filingStatus, float& wages, float& selfEmploymentBase, float& payrollTax, float& halfSETax);
+
+// A joint return's payroll taxes. Each spouse pays the social security and
+// Medicare tax on their own wages and self-employment earnings; the
+// additional Medicare tax is the household's, on the couple's Medicare wages
+// and self-employment earnings together above the joint threshold, and is
+// shared share : 1 - share between the party and the new spouse. Negative
+// wages or self-employment bases are set to 0 in the caller's variables.
+void CalculateJointPayrollTax(float& wages, float& selfEmploymentBase, float& spouseWages,
+    float& spouseSelfEmploymentBase, const float& share, float& payrollTax, float& halfSETax, float& spousePayrollTax,
+    float& spouseHalfSETax);

@@ -44,3 +44,52 @@ TEST(CalculatePayrollTax, Cases)
         EXPECT_EQ(se, c.selfEmploymentAfter) << c.name;
     }
 }
+
+// Form 8959 on a joint return: the additional Medicare tax is the couple's,
+// on their Medicare wages and self-employment earnings together above
+// 250,000, and each spouse carries the part of it the share gives.
+TEST(CalculateJointPayrollTax, Cases)
+{
+    struct Case {
+        const char* name;
+        float wages, se, spouseWages, spouseSE, share;
+        float payroll, half, spousePayroll, spouseHalf;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 14,114.25 + 1.45% x 23,500 = 14,455 and 7.65% x 52,000 = 3,978;
+        // 0.9% of 10,000 = 90 shared 72 : 18.
+        { "wages 208,000 and 52,000",              208'000,       0,  52'000,       0, 0.8f,
+          14'527,        0,  3'996,        0 },
+        // Together exactly at the threshold: nothing.
+        { "together exactly 250,000",              200'000,       0,  50'000,       0, 0.8f,
+          14'339,        0,  3'825,        0 },
+        // Each below 250,000 on their own, together 50,000 above it: 450.
+        { "each below, together above",            150'000,       0, 150'000,       0, 0.5f,
+          11'700,        0, 11'700,        0 },
+        // A spouse without earnings: the party's own wages against 250,000.
+        { "a spouse without earnings",             300'000,       0,       0,       0, 1,
+          16'239,        0,      0,        0 },
+        // The spouse's 92,350 of self-employment earnings count: 292,350 is
+        // 42,350 above, 381.15; the party's 0.6 is 228.69, the spouse's
+        // 152.46 on 11,451.40 + 2,678.15.
+        { "self-employment earnings count",        200'000,       0,       0, 100'000, 0.6f,
+          14'568,        0, 14'282, 7'064.775f },
+        // A spouse's loss is no earnings and is set to 0: 14,114.25 +
+        // 1.45% x 75,500 + 0.9% x 10,000.
+        { "a spouse's business loss",              260'000,       0,       0, -20'000, 1,
+          15'299,        0,      0,        0 },
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        float wages = c.wages, se = c.se, spouseWages = c.spouseWages, spouseSE = c.spouseSE;
+        float payroll = -1, half = -1, spousePayroll = -1, spouseHalf = -1;
+        CalculateJointPayrollTax(
+            wages, se, spouseWages, spouseSE, c.share, payroll, half, spousePayroll, spouseHalf);
+        EXPECT_EQ(payroll, c.payroll) << c.name;
+        EXPECT_FLOAT_EQ(half, c.half) << c.name;
+        EXPECT_EQ(spousePayroll, c.spousePayroll) << c.name;
+        EXPECT_FLOAT_EQ(spouseHalf, c.spouseHalf) << c.name;
+        EXPECT_GE(spouseSE, 0) << c.name;
+    }
+}
