@@ -58,14 +58,16 @@ constexpr RateRow kRates[] = {
 
 } // namespace
 
-void CalculateChildCareCredit(
-    const float& income, const QString& filingStatus, const float& expenses, const int16_t& children, float& credit)
+void CalculateChildCareCredit(const float& income, const QString& filingStatus, const float& expenses,
+    const int16_t& children, const float& earnedIncome, float& credit)
 {
     double counted = 0;
     if (children == 1)
         counted = expenses > kExpenseLimitOneChild ? kExpenseLimitOneChild : double(expenses);
     else if (children >= 2)
         counted = expenses > kExpenseLimitTwoOrMore ? kExpenseLimitTwoOrMore : double(expenses);
+    if (counted > earnedIncome)
+        counted = earnedIncome > 0 ? double(earnedIncome) : 0.0;
 
     const bool joint = filingStatus == QLatin1String("MFJ");
     double rate = 0;
@@ -76,4 +78,11 @@ void CalculateChildCareCredit(
         }
     }
     credit = Sng(RoundDollars(counted * rate));
+}
+
+void CalculateChildCareCredit(
+    const float& income, const QString& filingStatus, const float& expenses, const int16_t& children, float& credit)
+{
+    const float noLimit = std::numeric_limits<float>::infinity();
+    CalculateChildCareCredit(income, filingStatus, expenses, children, noLimit, credit);
 }

@@ -9,3 +9,8 @@
 // belongs to the caller.
 void CalculateChildCareCredit(
     const float& income, const QString& filingStatus, const float& expenses, const int16_t& children, float& credit);
+
+// The same with the counted expenses also held to the earned income: the
+// filer's, for a joint return the smaller of the two spouses' (IRC 21(d)).
+void CalculateChildCareCredit(const float& income, const QString& filingStatus, const float& expenses,
+    const int16_t& children, const float& earnedIncome, float& credit);

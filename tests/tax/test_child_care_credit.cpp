@@ -52,3 +52,34 @@ TEST(CalculateChildCareCredit, Cases)
         EXPECT_EQ(credit, c.credit) << c.name;
     }
 }
+
+// Form 2441: the expenses count only up to the earned income, a joint
+// return's up to the smaller spouse's (the caller passes that one).
+TEST(CalculateChildCareCredit, ExpensesHeldToTheEarnedIncome)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        float income, expenses;
+        int16_t children;
+        float earned, credit;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // name                                     status    income   expenses kids earned   credit
+        { "a spouse without earnings",              "MFJ",    40'000,   4'800,  1,       0,      0 },
+        { "earnings below the expense limit",       "MFJ",    42'000,   4'800,  1,   2'000,    720 },
+        { "earnings exactly the expense limit",     "Single", 20'000,   3'000,  1,   3'000,  1'410 },
+        { "earnings above the limit do not bind",   "Single", 20'000,   3'000,  1,  20'000,  1'410 },
+        { "two children, earnings below 6,000",     "Head",   30'000,   8'000,  2,   4'500,  1'890 },
+        { "expenses below the earnings",            "Single", 20'000,   1'000,  1,   2'000,    470 },
+        { "negative earnings count as none",        "Single", 20'000,   3'000,  1,  -1'000,      0 },
+        { "no children whatever the earnings",      "Single", 20'000,   3'000,  0,  50'000,      0 },
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        float credit = -1;
+        CalculateChildCareCredit(c.income, QString::fromLatin1(c.status), c.expenses, c.children, c.earned, credit);
+        EXPECT_EQ(credit, c.credit) << c.name;
+    }
+}
