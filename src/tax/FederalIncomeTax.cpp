@@ -150,39 +150,52 @@ double GainsTax(double t, double g, const GainsRow& row)
 
 } // namespace
 
-void CalculateFederalIncomeTax(const float& income, const float& longTermGains, float itemizedDeductions,
-    const Variant& age65Flag, const QString& filingStatus, float& federalTax, const float& netInvestmentIncome)
+double FederalDeduction(
+    double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus)
 {
     const StandardRow* standardRow = Find(kStandard, filingStatus);
+    const bool flagTrue = age65Flag.isBool() && age65Flag.toBool();
+    const bool flagBoth = age65Flag.isText() && age65Flag.toText() == QLatin1String("Both");
+    double standard = 0;
+    if (standardRow) {
+        standard = standardRow->base;
+        if (flagTrue)
+            standard += standardRow->addForTrue;
+        else if (flagBoth)
+            standard += standardRow->addForBoth;
+    }
+    return std::max(standard, itemizedDeductions) + SeniorDeduction(adjustedGross, filingStatus, flagTrue, flagBoth);
+}
+
+void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, const float& longTermGains,
+    float itemizedDeductions, const Variant& age65Flag, const QString& filingStatus, float& federalTax,
+    const float& netInvestmentIncome)
+{
     const BracketRow* brackets = Find(kBrackets, filingStatus);
     const GainsRow* bands = Find(kGains, filingStatus);
     const NiitRow* niit = Find(kNiit, filingStatus);
-    if (!standardRow || !brackets || !bands || !niit) {
+    if (!Find(kStandard, filingStatus) || !brackets || !bands || !niit) {
         federalTax = 0;
         return;
     }
-    const bool flagTrue = age65Flag.isBool() && age65Flag.toBool();
-    const bool flagBoth = age65Flag.isText() && age65Flag.toText() == QLatin1String("Both");
-    const double agi = income;
+    const double base = income;
+    // The tips, overtime and business deductions come off below the adjusted
+    // gross income: the senior deduction and the investment income tax read
+    // the income before them.
+    const double agi = adjustedGross;
     // A net capital loss is not a preferential gain; letting it through would
     // move income into the ordinary brackets and raise the tax.
     const double gains = longTermGains > 0 ? double(longTermGains) : 0.0;
 
-    double standard = standardRow->base;
-    if (flagTrue)
-        standard += standardRow->addForTrue;
-    else if (flagBoth)
-        standard += standardRow->addForBoth;
-    const double deduction
-        = std::max(standard, double(itemizedDeductions)) + SeniorDeduction(agi, filingStatus, flagTrue, flagBoth);
+    const double deduction = FederalDeduction(agi, itemizedDeductions, age65Flag, filingStatus);
 
     double ordinary, preferential;
-    if (agi - gains >= deduction) {
-        ordinary = agi - deduction - gains;
+    if (base - gains >= deduction) {
+        ordinary = base - deduction - gains;
         preferential = gains;
     } else {
         ordinary = 0;
-        preferential = std::max(agi - deduction, 0.0);
+        preferential = std::max(base - deduction, 0.0);
     }
 
     double tax = OrdinaryTax(ordinary, *brackets) + GainsTax(ordinary, preferential, *bands);
@@ -191,4 +204,11 @@ void CalculateFederalIncomeTax(const float& income, const float& longTermGains, 
     if (tax < 0)
         tax = 0;
     federalTax = Sng(RoundDollars(tax));
+}
+
+void CalculateFederalIncomeTax(const float& income, const float& longTermGains, float itemizedDeductions,
+    const Variant& age65Flag, const QString& filingStatus, float& federalTax, const float& netInvestmentIncome)
+{
+    CalculateFederalIncomeTax(
+        income, income, longTermGains, itemizedDeductions, age65Flag, filingStatus, federalTax, netInvestmentIncome);
 }
