@@ -1,6 +1,7 @@
 #include "tax/BusinessDeduction.h"
 
 #include "common/Numbers.h"
+#include "tax/FederalIncomeTax.h"
 
 #include <algorithm>
 
@@ -28,34 +29,36 @@ constexpr double kWageShare = 0.5;
 constexpr double kWageShareWithAssets = 0.25;
 constexpr double kAssetShare = 0.025;
 
-struct StandardRow {
-    const char* status;
-    double amount;
-    double addFor65; // per spouse 65 or older
-};
-
-// Standard deduction without the senior deduction: Rev. Proc. 2025-32.
-// clang-format off
-constexpr StandardRow kStandard[] = {
-    { "Single",     16'100, 2'050 },
-    { "Head",       24'150, 2'050 },
-    { "MarriedSep", 16'100, 1'650 },
-    { "MFJ",        32'200, 1'650 },
-};
-// clang-format on
-
-double StandardDeduction(const QString& filingStatus, const Variant& age65Flag)
+// The deductions attributable to the businesses whose income bears
+// self-employment tax (each person's deductible half of that tax; the
+// household's self-employed health insurance and retirement deductions),
+// shared in proportion to the businesses' self-employment earnings. A
+// business's qualified income bears the part of its share that falls on its
+// qualified income.
+std::array<double, 8> SelfEmploymentShares(const BusinessDeductionInput& in, size_t count)
 {
-    for (const auto& row : kStandard) {
-        if (filingStatus == QLatin1String(row.status)) {
-            if (age65Flag.isBool() && age65Flag.toBool())
-                return row.amount + row.addFor65;
-            if (age65Flag.isText() && age65Flag.toText() == QLatin1String("Both"))
-                return row.amount + 2 * row.addFor65;
-            return row.amount;
-        }
+    std::array<double, 8> earnings {}, qualified {}, shares {};
+    double byPerson[2] = {}, all = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const BusinessEntry& b = in.businesses[i];
+        if (!b.selfEmployed)
+            continue;
+        const double e = double(b.qualifiedIncome) + b.notQualified + b.tips;
+        if (e <= 0)
+            continue;
+        const double tipsLeft = b.tips > b.tipsDeducted ? double(b.tips) - b.tipsDeducted : 0.0;
+        earnings[i] = e;
+        qualified[i] = std::clamp(double(b.qualifiedIncome) + tipsLeft, 0.0, e);
+        byPerson[i / 4] += e;
+        all += e;
     }
-    return 0;
+    const double halves[2] = { in.halfSETax, in.spouseHalfSETax };
+    for (size_t i = 0; i < count; ++i) {
+        if (earnings[i] <= 0)
+            continue;
+        shares[i] = halves[i / 4] * qualified[i] / byPerson[i / 4] + in.selfEmployedDeductions * qualified[i] / all;
+    }
+    return shares;
 }
 
 float Clamp01(float x) { return x < 0 ? 0.0f : (x > 1 ? 1.0f : x); }
@@ -119,8 +122,11 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
     const bool joint = in.filingStatus == QLatin1String("MFJ");
     const size_t count = joint ? 8 : 4;
 
-    const float taxable
-        = Sng(double(in.income) - std::max(double(in.itemizedTotal), StandardDeduction(in.filingStatus, in.age65Flag)));
+    // The taxable income before this deduction: the senior deduction reads the
+    // adjusted gross income, which is before the tips and overtime deductions.
+    const double adjustedGross = double(in.income) + in.tipsAndOvertime;
+    const float taxable = Sng(double(in.income)
+        - FederalDeduction(adjustedGross, in.itemizedTotal, in.age65Flag, in.filingStatus));
 
     std::array<float, 8> incomes {}, shares {};
     for (size_t i = 0; i < count; ++i)
@@ -128,11 +134,12 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
     PoolBusinessLosses(
         std::span<const float>(incomes.data(), count), std::span<float>(shares.data(), count), carryover);
 
+    const std::array<double, 8> selfEmployment = SelfEmploymentShares(in, count);
     double sum = 0;
     for (size_t i = 0; i < count; ++i) {
         const BusinessEntry& b = in.businesses[i];
         const double tipsLeft = b.tips > b.tipsDeducted ? double(b.tips) - b.tipsDeducted : 0.0;
-        const float qualified = Sng(double(b.qualifiedIncome) + shares[i] + tipsLeft);
+        const float qualified = Sng(double(b.qualifiedIncome) + shares[i] + tipsLeft - selfEmployment[i]);
         float one = 0;
         BusDeduction(taxable, qualified, b.w2Wages, b.assets, in.filingStatus, b.serviceTrade, one);
         if (one > 0)

@@ -27,11 +27,23 @@ struct BusinessEntry {
     float tips = 0; // tips in the income (none for business D)
     float tipsDeducted = 0; // part of those taken into the tips deduction
     int16_t serviceTrade = 0;
+    // A sole proprietorship or partnership: its income bears self-employment
+    // tax. notQualified is its income subject to that tax but not qualified.
+    bool selfEmployed = false;
+    float notQualified = 0;
 };
 
 // Everything one party's deduction is computed from.
 struct BusinessDeductionInput {
-    float income = 0; // adjusted gross income after the overtime and tips deductions
+    // The adjusted gross income after the deductible half of the
+    // self-employment tax, less the tips and overtime deductions.
+    float income = 0;
+    float tipsAndOvertime = 0; // the two deductions, for the adjusted gross income
+    // The deductible half of the party's and the new spouse's self-employment
+    // tax, and the self-employed health insurance and retirement deductions.
+    float halfSETax = 0;
+    float spouseHalfSETax = 0;
+    float selfEmployedDeductions = 0;
     QString filingStatus;
     Variant age65Flag;
     float itemizedTotal = 0;

@@ -170,8 +170,11 @@ TEST(CalculateBusinessDeduction, SpouseBusinessesAndReitOnlyForJointFilers)
     EXPECT_FLOAT_EQ(Compute(pooled).deduction, 6'000);
 }
 
-// The cap of 20% of the taxable income shows the standard deduction used.
-TEST(CalculateBusinessDeduction, StandardDeductionByAgeFlag)
+// The cap of 20% of the taxable income shows the deductions used: the
+// standard deduction by the age flag and the senior deduction, which the
+// adjusted gross income phases out (6% above 75,000, 150,000 joint, each
+// person's 6,000 on its own).
+TEST(CalculateBusinessDeduction, StandardAndSeniorDeductionByAgeFlag)
 {
     struct Case {
         const char* name;
@@ -181,11 +184,14 @@ TEST(CalculateBusinessDeduction, StandardDeductionByAgeFlag)
     };
     // clang-format off
     const Case cases[] = {
-        { "both spouses 65: 35,500", "MFJ", Variant("Both"), 135'500, 20'000 },
-        { "one spouse 65: 33,850", "MFJ", Variant(true), 135'500, 20'330 },
-        { "single 65: 18,150", "Single", Variant(true), 118'150, 20'000 },
+        // 135,500 - 35,500 - 12,000 = 88,000
+        { "both spouses 65: 35,500 and 12,000", "MFJ", Variant("Both"), 135'500, 17'600 },
+        // 135,500 - 33,850 - 6,000 = 95,650
+        { "one spouse 65: 33,850 and 6,000", "MFJ", Variant(true), 135'500, 19'130 },
+        // 118,150 - 18,150 - (6,000 - 6% x 43,150 = 3,411) = 96,589
+        { "single 65: 18,150 and 3,411", "Single", Variant(true), 118'150, 19'317.8f },
         { "head: 24,150", "Head", Variant(false), 124'150, 20'000 },
-        { "separate 65: 17,750", "MarriedSep", Variant(true), 117'750, 20'000 },
+        { "separate 65: 17,750, no senior deduction", "MarriedSep", Variant(true), 117'750, 20'000 },
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -238,4 +244,133 @@ TEST(CalculateBusinessDeduction, AboveTheThreshold)
     EXPECT_NEAR(Compute(in).deduction, 15'175.00, 0.005);
     in.businesses[0].serviceTrade = 1;
     EXPECT_NEAR(Compute(in).deduction, 5'412.42, 0.005);
+}
+
+// Form 8995: each business's qualified income less the deductible half of
+// the self-employment tax (and the self-employed health insurance and
+// retirement deductions) attributable to it, and the 20% cap read from the
+// taxable income before the deduction. income is the adjusted gross income
+// after the half, less the tips and overtime deductions.
+TEST(CalculateBusinessDeduction, SelfEmploymentDeductionsAndTheTaxableIncome)
+{
+    const float half30k = 2'119.4325f; // on 30,000 of profit
+    struct Case {
+        const char* name;
+        BusinessDeductionInput in;
+        double deduction; // to the cent
+    };
+    auto single = [](float income) { return Single(income); };
+    auto se = [](float qualified, float notQualified = 0, float tips = 0) {
+        BusinessEntry b;
+        b.qualifiedIncome = qualified;
+        b.notQualified = notQualified;
+        b.tips = tips;
+        b.selfEmployed = true;
+        return b;
+    };
+    std::vector<Case> cases;
+    {
+        // Profit 30,000 and nothing else: T = 30,000 - 2,119.43 - 16,100 =
+        // 11,780.57; 20% of 27,880.57 = 5,576.11 is held to 20% of T.
+        auto in = single(30'000 - half30k);
+        in.businesses[0] = se(30'000);
+        in.halfSETax = half30k;
+        cases.push_back({ "cap binding", in, 2'356.11 });
+    }
+    {
+        // Other income makes T 83,900: the cap does not bind.
+        auto in = single(100'000);
+        in.businesses[0] = se(30'000);
+        in.halfSETax = half30k;
+        cases.push_back({ "cap not binding", in, 5'576.11 });
+    }
+    {
+        // No self-employment tax given: the whole 30,000.
+        auto in = single(100'000);
+        in.businesses[0] = se(30'000);
+        cases.push_back({ "no half given", in, 6'000.00 });
+    }
+    {
+        // A bears the whole half: B has no earnings to share it.
+        auto in = single(100'000);
+        in.businesses[0] = se(40'000);
+        in.businesses[1] = se(-10'000);
+        in.halfSETax = half30k;
+        cases.push_back({ "a loss business takes no share", in, 5'576.11 });
+    }
+    {
+        // A earns 40,000 of which 10,000 is not qualified: A's qualified
+        // 30,000 bears three quarters of a half of 2,000.
+        auto in = single(100'000);
+        in.businesses[0] = se(30'000, 10'000);
+        in.halfSETax = 2'000;
+        cases.push_back({ "income not qualified keeps its share", in, 5'700.00 });
+    }
+    {
+        // A 30,000 and B 10,000 share a half of 2,000 as 1,500 : 500; an S
+        // corporation's 20,000 bears none.
+        auto in = single(100'000);
+        in.businesses[0] = se(30'000);
+        in.businesses[1] = se(10'000);
+        in.businesses[2].qualifiedIncome = 20'000;
+        in.halfSETax = 2'000;
+        cases.push_back({ "S corporation bears none", in, 11'600.00 });
+    }
+    {
+        // Tips taken into the tips deduction are not qualified: A earns
+        // 20,000 + 5,000 tips, 4,000 deducted; its qualified 21,000 bears
+        // 21 / 25 of a half of 1,000.
+        auto in = single(100'000);
+        in.businesses[0] = se(20'000, 0, 5'000);
+        in.businesses[0].tipsDeducted = 4'000;
+        in.halfSETax = 1'000;
+        cases.push_back({ "deducted tips keep their share", in, 4'032.00 });
+    }
+    {
+        // Joint: each spouse's half stays with that spouse's businesses;
+        // health insurance and retirement 4,000 are shared over both by
+        // earnings 30,000 : 10,000. 20% of (30,000 - 1,000 - 3,000 + 10,000 -
+        // 3,000 - 1,000).
+        auto in = Joint(200'000);
+        in.businesses[0] = se(30'000);
+        in.businesses[5] = se(10'000);
+        in.halfSETax = 1'000;
+        in.spouseHalfSETax = 3'000;
+        in.selfEmployedDeductions = 4'000;
+        cases.push_back({ "joint: each spouse's half, shared health insurance", in, 6'400.00 });
+    }
+    {
+        // Not a joint filer: the new spouse's half and businesses count for
+        // nothing.
+        auto in = single(100'000);
+        in.businesses[0] = se(30'000);
+        in.businesses[4] = se(10'000);
+        in.spouseHalfSETax = 3'000;
+        cases.push_back({ "single: no spouse", in, 6'000.00 });
+    }
+    {
+        // The tips and overtime deductions are in the income already; the
+        // senior deduction reads the adjusted gross income before them:
+        // 80,000 + 10,000 = 90,000 phases 6,000 down to 5,100. T = 80,000 -
+        // 18,150 - 5,100 = 56,750, 20% = 11,350.
+        auto in = single(80'000);
+        in.age65Flag = true;
+        in.tipsAndOvertime = 10'000;
+        in.businesses[2].qualifiedIncome = 100'000;
+        cases.push_back({ "senior deduction from the income before tips", in, 11'350.00 });
+    }
+    {
+        // Each side of the threshold of a service trade without wages: T =
+        // 201,749.50 takes 20%; at 201,750.50 the phase-out starts.
+        auto below = single(217'849.5f);
+        below.businesses[2].qualifiedIncome = 100'000;
+        below.businesses[2].serviceTrade = 1;
+        cases.push_back({ "service trade just below the threshold", below, 20'000.00 });
+        auto above = below;
+        above.income = 217'850.5f;
+        const double g = 1 - 0.5 / 75'000;
+        cases.push_back({ "service trade just above the threshold", above, 20'000 * g * g });
+    }
+    for (const auto& c : cases)
+        EXPECT_NEAR(Compute(c.in).deduction, c.deduction, 0.005) << c.name;
 }
