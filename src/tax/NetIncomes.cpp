@@ -84,6 +84,8 @@ namespace {
     X(float, BusATips) \
     X(float, BusBTips) \
     X(float, BusCTips) \
+    X(float, BusANot) \
+    X(float, BusBNot) \
     X(float, BusREIT) \
     X(float, SpouseBusAWages) \
     X(float, SpouseBusBWages) \
@@ -102,6 +104,8 @@ namespace {
     X(float, SpouseBusATips) \
     X(float, SpouseBusBTips) \
     X(float, SpouseBusCTips) \
+    X(float, SpouseBusANot) \
+    X(float, SpouseBusBNot) \
     X(float, SpouseBusREIT) \
     X(float, ChildCare) \
     X(float, StateTaxAmount) \
@@ -206,6 +210,56 @@ void SetIncomeOutsideMichiganBase(Party party, double value)
 
 bool FilesJointly(const PartyValues& v) { return v.FilingStatus == QLatin1String("MFJ"); }
 
+// The wages the payroll tax is paid on, the party's and the new spouse's.
+float PayrollWages(const PartyValues& v)
+{
+    return Sng(double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium + v.MilitaryPay);
+}
+
+float SpousePayrollWages(const PartyValues& v)
+{
+    return Sng(double(v.SpouseFICAOnlyEarnings) + v.SpouseWagesPlusSCorpWages + v.SpouseEmployeeTips
+        + v.SpouseOvertimePremium + v.SpouseMilitaryPay);
+}
+
+// Earnings as an employee that the credits count. Qualified tips and
+// overtime premium are wages; only their deductions come off below the
+// adjusted gross income.
+double EarnedWages(const PartyValues& v)
+{
+    return double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium;
+}
+
+double SpouseEarnedWages(const PartyValues& v)
+{
+    return double(v.SpouseFICAOnlyEarnings) + v.SpouseWagesPlusSCorpWages + v.SpouseEmployeeTips
+        + v.SpouseOvertimePremium;
+}
+
+struct HalfSETaxes {
+    double own = 0;
+    double spouse = 0;
+};
+
+// The deductible half of the party's and (joint filers) the new spouse's
+// self-employment tax, worked out from the business values themselves: the
+// deduction refresh runs before a tax run has its own.
+HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
+{
+    HalfSETaxes h;
+    float payroll = 0, half = 0;
+    float wages = PayrollWages(v), base = v.IncomeSubjectToSE;
+    CalculatePayrollTax(v.FilingStatus, wages, base, payroll, half);
+    h.own = half;
+    if (joint) {
+        wages = SpousePayrollWages(v);
+        base = v.SpouseIncomeSubjectToSE;
+        CalculatePayrollTax(v.FilingStatus, wages, base, payroll, half);
+        h.spouse = half;
+    }
+    return h;
+}
+
 // Michigan (MCL 206.30) personal exemption, added back where the age-67
 // deduction replaces it.
 constexpr double kMichiganExemption = 5'900;
@@ -242,21 +296,28 @@ void GetBusinessDeduction(Party party, const float& income, const TaxRunControls
     const auto& trade = controls.of(party).trade;
     BusinessDeductionInput in;
     in.income = income;
+    in.tipsAndOvertime = Sng(double(v.TipsDeduction) + v.OvertimeDeduction);
+    const HalfSETaxes halves = HalfSETaxesOf(v, FilesJointly(v));
+    in.halfSETax = Sng(halves.own);
+    in.spouseHalfSETax = Sng(halves.spouse);
+    in.selfEmployedDeductions = Sng(double(v.SEHealthDeduction) + v.SERetirementDeduction);
     in.filingStatus = v.FilingStatus;
     in.age65Flag = v.Age65Flag;
     in.itemizedTotal = v.ItemizedTotal;
     in.longTermGains = v.LongTermGains;
     in.spouseLongTermGains = v.SpouseLongTermGains;
     // An S corporation's wage limit counts the wages it paid the owner too.
-    in.businesses[0] = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0] };
-    in.businesses[1] = { v.BusBWages, v.BusBW2, v.BusBCap, v.BusBTips, v.BusBTipsDeducted, trade[0][1] };
+    in.businesses[0]
+        = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0], true, v.BusANot };
+    in.businesses[1]
+        = { v.BusBWages, v.BusBW2, v.BusBCap, v.BusBTips, v.BusBTipsDeducted, trade[0][1], true, v.BusBNot };
     in.businesses[2] = { v.BusCPass, Sng(double(v.BusCW2) + v.BusCWages), v.BusCCap, v.BusCTips, v.BusCTipsDeducted,
         trade[0][2] };
     in.businesses[3] = { v.BusDPass, Sng(double(v.BusDW2) + v.BusDWages), v.BusDCap, 0, 0, trade[0][3] };
-    in.businesses[4]
-        = { v.SpouseBusAWages, v.SpouseBusAW2, v.SpouseBusACap, v.SpouseBusATips, v.SpouseBusATipsDeducted, trade[1][0] };
-    in.businesses[5]
-        = { v.SpouseBusBWages, v.SpouseBusBW2, v.SpouseBusBCap, v.SpouseBusBTips, v.SpouseBusBTipsDeducted, trade[1][1] };
+    in.businesses[4] = { v.SpouseBusAWages, v.SpouseBusAW2, v.SpouseBusACap, v.SpouseBusATips,
+        v.SpouseBusATipsDeducted, trade[1][0], true, v.SpouseBusANot };
+    in.businesses[5] = { v.SpouseBusBWages, v.SpouseBusBW2, v.SpouseBusBCap, v.SpouseBusBTips,
+        v.SpouseBusBTipsDeducted, trade[1][1], true, v.SpouseBusBNot };
     in.businesses[6] = { v.SpouseBusCPass, Sng(double(v.SpouseBusCW2) + v.SpouseBusCWages), v.SpouseBusCCap,
         v.SpouseBusCTips, v.SpouseBusCTipsDeducted, trade[1][2] };
     in.businesses[7]
@@ -288,17 +349,25 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             - SpouseStateOnlyIncome(party) - v.SpouseChildrenSocialSecurity;
     v.AdjustedGross = Sng(agi);
 
+    // The phase-outs read the adjusted gross income after the deductible half
+    // of the self-employment tax.
+    const HalfSETaxes halves = HalfSETaxesOf(v, joint);
+    const float halfSETax = Sng(halves.own + halves.spouse);
+    const float phaseOutIncome = Sng(double(v.AdjustedGross) - halfSETax);
     const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
-    CalculateOTDeduction(statusWord, v.AdjustedGross, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
+    CalculateOTDeduction(statusWord, phaseOutIncome, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
     if (c.married)
         v.OvertimeDeduction = 0;
 
     CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, v.BusATips, v.BusBTips,
         v.BusCTips, v.SpouseBusATips, v.SpouseBusBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
-        c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, v.AdjustedGross,
+        c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, phaseOutIncome,
         v.TipsDeduction, v.EmployeeTipsDeducted, v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted,
         v.SpouseBusATipsDeducted, v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted);
 
+    // Kept less the two deductions: the income the federal tax's deductions
+    // come off, where the business deduction and the alimony computation read
+    // it. The adjusted gross income the tests read is this plus the two.
     v.AdjustedGross = Sng(double(v.AdjustedGross) - v.OvertimeDeduction - v.TipsDeduction);
 
     // The pension subtraction as stored now, from the pension window or from
@@ -384,7 +453,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
     SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
 
-    const float income = v.AdjustedGross;
+    const float income = Sng(double(v.AdjustedGross) - halfSETax);
     GetBusinessDeduction(party, income, controls);
     v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);
 }
@@ -424,22 +493,23 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         v.MFJShare = Sng(std::clamp(own / (own + v.SpouseTotalIncome + 0.0000000001), 0.0, 1.0));
     }
 
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
-        float wages = Sng(
-            double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium + v.MilitaryPay);
-        CalculatePayrollTax(v.FilingStatus, wages, v.IncomeSubjectToSE, v.PayrollTax, v.HalfSETax);
-    }
     // The new spouse's payroll tax stays apart; only the deductible half
-    // joins the party's.
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
-        if (!FilesJointly(v))
-            continue;
-        float wages = Sng(double(v.SpouseFICAOnlyEarnings) + v.SpouseWagesPlusSCorpWages + v.SpouseEmployeeTips
-            + v.SpouseOvertimePremium + v.SpouseMilitaryPay);
-        CalculatePayrollTax(v.FilingStatus, wages, v.SpouseIncomeSubjectToSE, v.SpousePayrollTax, v.SpouseHalfSETax);
-        v.HalfSETax = Sng(double(v.HalfSETax) + v.SpouseHalfSETax);
+    // joins the party's. A joint return's additional Medicare tax is shared
+    // as the joint federal tax is.
+    float ownHalfSETax[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const PartyValues& v = sides[i].v;
+        float wages = PayrollWages(v);
+        if (FilesJointly(v)) {
+            float spouseWages = SpousePayrollWages(v);
+            CalculateJointPayrollTax(wages, v.IncomeSubjectToSE, spouseWages, v.SpouseIncomeSubjectToSE, v.MFJShare,
+                v.PayrollTax, v.HalfSETax, v.SpousePayrollTax, v.SpouseHalfSETax);
+            ownHalfSETax[i] = v.HalfSETax;
+            v.HalfSETax = Sng(double(v.HalfSETax) + v.SpouseHalfSETax);
+        } else {
+            CalculatePayrollTax(v.FilingStatus, wages, v.IncomeSubjectToSE, v.PayrollTax, v.HalfSETax);
+            ownHalfSETax[i] = v.HalfSETax;
+        }
     }
 
     for (const Side& side : sides) {
@@ -459,32 +529,41 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     }
 
     // The bases of the previous refresh: this run's own refresh comes after.
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
-        v.AGIForTax = Sng(double(v.AdjustedGross) - v.HalfSETax - v.NontaxableSocialSecurity + side.alimony);
-        v.MichiganTaxBase = Sng(double(v.MichiganTaxable) + side.alimony);
-        v.CityTaxBase = Sng(double(v.LocalTaxable) + side.alimony);
+    // The stored adjusted gross income is less the tips and overtime
+    // deductions; the adjusted gross income every test reads is before them.
+    float federalBase[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const PartyValues& v = sides[i].v;
+        federalBase[i] = Sng(double(v.AdjustedGross) - v.HalfSETax - v.NontaxableSocialSecurity + sides[i].alimony);
+        v.AGIForTax = Sng(double(federalBase[i]) + v.OvertimeDeduction + v.TipsDeduction);
+        v.MichiganTaxBase = Sng(double(v.MichiganTaxable) + sides[i].alimony);
+        v.CityTaxBase = Sng(double(v.LocalTaxable) + sides[i].alimony);
     }
 
     AssignDeductVars(Party::Claimant, controls, hooks);
     AssignDeductVars(Party::Other, controls, hooks);
 
-    for (const Side& side : sides)
-        side.v.AGIForTax = Sng(double(side.v.AGIForTax) - side.v.BusinessDeduction);
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
+    for (int i = 0; i < 2; ++i) {
+        const PartyValues& v = sides[i].v;
+        const float income = Sng(double(federalBase[i]) - v.BusinessDeduction);
         const float gains
             = FilesJointly(v) ? Sng(double(v.LongTermGains) + v.SpouseLongTermGains) : v.LongTermGains;
-        CalculateFederalIncomeTax(
-            v.AGIForTax, gains, v.ItemizedTotal, v.Age65Flag, v.FilingStatus, v.FederalTax, v.NetInvestmentIncome);
+        CalculateFederalIncomeTax(income, v.AGIForTax, gains, v.ItemizedTotal, v.Age65Flag, v.FilingStatus,
+            v.FederalTax, v.NetInvestmentIncome);
     }
-    for (const Side& side : sides)
-        side.v.AGIForTax = Sng(double(side.v.AGIForTax) + side.v.BusinessDeduction);
 
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
+    // The expenses count up to the earned income, a joint return's up to the
+    // smaller spouse's; self-employment counts net of the deductible half of
+    // its tax. Military pay is wages here.
+    for (int i = 0; i < 2; ++i) {
+        const PartyValues& v = sides[i].v;
+        double earned = EarnedWages(v) + v.MilitaryPay + (double(v.IncomeSubjectToSE) - ownHalfSETax[i]);
+        if (FilesJointly(v))
+            earned = std::min(earned,
+                SpouseEarnedWages(v) + v.SpouseMilitaryPay + (double(v.SpouseIncomeSubjectToSE) - v.SpouseHalfSETax));
         const float expenses = Sng(12.0 * v.ChildCare);
-        CalculateChildCareCredit(v.AGIForTax, v.FilingStatus, expenses, v.CareCreditChildren, v.ChildCareCredit);
+        CalculateChildCareCredit(
+            v.AGIForTax, v.FilingStatus, expenses, v.CareCreditChildren, Sng(earned), v.ChildCareCredit);
     }
     for (const Side& side : sides)
         if (side.v.FilingStatus == QLatin1String("MarriedSep"))
@@ -506,11 +585,11 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         }
         double investment = double(v.ShortTermPlusPassThru) + v.LongTermGains + v.TaxFreeIncome
             + StateOnlyIncome(side.party);
-        double earned = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.IncomeSubjectToSE;
+        double earned = EarnedWages(v) + v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
             investment += double(v.SpouseShortTermPlusPassThru) + v.SpouseLongTermGains + v.SpouseTaxFreeIncome
                 + SpouseStateOnlyIncome(side.party);
-            earned += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings + v.SpouseIncomeSubjectToSE;
+            earned += SpouseEarnedWages(v) + v.SpouseIncomeSubjectToSE;
         }
         CalculateEarnedIncomeCredit(v.AGIForTax, Sng(earned), Sng(investment), v.HalfSETax, v.FilingStatus,
             v.EICChildren, v.EarnedIncomeCredit);
@@ -518,10 +597,10 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
-        double earned = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages;
+        double earned = EarnedWages(v);
         double selfEmployment = v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
-            earned += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings;
+            earned += SpouseEarnedWages(v);
             selfEmployment += v.SpouseIncomeSubjectToSE;
         }
         const float e = Sng(earned), se = Sng(selfEmployment);

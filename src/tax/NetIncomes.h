@@ -62,7 +62,9 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
 void AssignDeductVars(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks = {});
 
 // The party's qualified business income deduction and loss carry-over from
-// the given adjusted gross income (only read).
+// the given income (only read): the adjusted gross income after the
+// deductible half of the self-employment tax, less the tips and overtime
+// deductions. The half attributable to each business is worked out here.
 void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls);
 
 // Both parties' taxes, credits and monthly net incomes; alimony is the yearly

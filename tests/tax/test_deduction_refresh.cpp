@@ -317,3 +317,45 @@ TEST(GetBusinessDeduction, WiredToTheBusinessValues)
     GetBusinessDeduction(Party::Claimant, 500'000, c);
     EXPECT_NEAR(s.ClaimBusinessDeduction, 10'000 - 6'000 * f, 0.01);
 }
+
+// The refresh's business deduction reads the taxable income after the
+// deductible half of the self-employment tax, which it works out itself, and
+// takes the half and the self-employed health insurance off the qualified
+// income of the business that bears them.
+TEST(GetBusinessDeduction, AfterTheHalfSelfEmploymentTaxAtTheRefresh)
+{
+    struct Case {
+        const char* name;
+        float wages, profit, health;
+        int16_t trade;
+        double deduction; // to the cent
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Profit 220,000 of a service trade: half on 203,170 of earnings =
+        // (22,878 + 5,891.93) / 2 = 14,384.97. T = 220,000 - 14,384.97 -
+        // 16,100 = 189,515.04 is below the threshold, so no phase-out; 20%
+        // of 205,615.04 is held to 20% of T.
+        { "service trade below the threshold only after the half", 0, 220'000, 0, 1, 37'903.01 },
+        // Wages 60,000 and profit 50,000, health insurance 5,000: half on
+        // 46,175 = 3,532.39; T = 105,000 - 3,532.39 - 16,100 = 85,367.61, the
+        // cap 17,073.52 does not bind; 20% of 50,000 - 3,532.39 - 5,000.
+        { "health insurance and the half off the business", 60'000, 50'000, 5'000, 0, 8'293.52 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        resetShared();
+        s.ClaimFilingStatus = QStringLiteral("Single");
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimBusAWages = k.profit;
+        s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = k.profit;
+        s.ClaimSEHealthDeduction = k.health;
+        s.ClaimTotalIncome = k.wages + k.profit;
+        TaxRunControls c;
+        c.claim.single = true;
+        c.claim.trade[0][0] = k.trade;
+        AssignDeductValues(Party::Claimant, c);
+        EXPECT_NEAR(s.ClaimBusinessDeduction, k.deduction, 0.005) << k.name;
+        EXPECT_NEAR(s.ClaimIncomeOutsideFederalBase, k.health + k.deduction, 0.005) << k.name;
+    }
+}

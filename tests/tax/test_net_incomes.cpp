@@ -4,6 +4,8 @@
 #include "common/SharedValues.h"
 #include "tax/NetIncomes.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,10 +279,11 @@ TEST(CalculateNetIncomes, JointFilerShareStaysWithinTheHousehold)
 // Other party, single and self-employed: business A 40,000, business B -10,000.
 // Self-employment tax on 30,000 x 92.35% = 27,705: 12.4% + 2.9% = 4,238.865 ->
 // 4,239, half 2,119.4325. Business deduction at the refresh: T = 30,000 -
-// 16,100 = 13,900; A's 40,000 carries B's loss, 20% of 30,000 = 6,000, held
-// to 20% of T = 2,780. Federal on 30,000 - 2,119.43 - 2,780 - 16,100 =
-// 9,000.57: 900. Michigan 4.25% of 24,100 = 1,024.25 -> 1,024.
-// Net (30,000 - 4,239 - 1,024 - 900) / 12 = 23,837 / 12.
+// 2,119.43 - 16,100 = 11,780.57; A bears B's loss and the whole half of the
+// self-employment tax (B earns nothing), 20% of 27,880.57 = 5,576.11, held to
+// 20% of T = 2,356.11. Federal on 11,780.57 - 2,356.11 = 9,424.46: 942.
+// Michigan 4.25% of 24,100 = 1,024.25 -> 1,024.
+// Net (30,000 - 4,239 - 1,024 - 942) / 12 = 23,795 / 12.
 TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
 {
     resetShared();
@@ -297,16 +300,16 @@ TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
     RefreshBoth(c);
     CalculateNetIncomes(0, c);
 
-    EXPECT_FLOAT_EQ(s.PayerBusinessDeduction, 2'780);
+    EXPECT_NEAR(s.PayerBusinessDeduction, 2'356.11, 0.005);
     EXPECT_FLOAT_EQ(s.PayerBusinessLossCarryover, 0);
-    EXPECT_FLOAT_EQ(s.PayerIncomeOutsideFederalBase, 2'780);
+    EXPECT_NEAR(s.PayerIncomeOutsideFederalBase, 2'356.11, 0.005);
     EXPECT_FLOAT_EQ(s.PayerPayrollTax, 4'239);
     EXPECT_NEAR(s.PayerHalfSETax, 2'119.4325, 0.001);
-    EXPECT_FLOAT_EQ(s.PayerFederalTax, 900);
+    EXPECT_FLOAT_EQ(s.PayerFederalTax, 942);
     EXPECT_NEAR(s.PayerAGIForTax, 30'000 - 2'119.4325, 0.002); // the deduction added back
     EXPECT_FLOAT_EQ(s.PayerEarnedIncomeCredit, 0); // 27,880.57 of earnings, above 19,540
     EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 1'024);
-    EXPECT_NEAR(s.PayerMonthlyNet, 23'837.0 / 12, 0.001);
+    EXPECT_NEAR(s.PayerMonthlyNet, 23'795.0 / 12, 0.001);
 }
 
 // A negative self-employment income is set to 0 by the payroll step, so the
@@ -476,4 +479,245 @@ TEST(CalculateNetIncomes, EarnedIncomeCreditOnlyWhenChecked)
         EXPECT_FLOAT_EQ(s.ClaimEarnedIncomeCredit, checked ? 4'427 : 0) << checked;
         EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, checked ? -1'192 : 136) << checked;
     }
+}
+
+namespace {
+
+// One party's case for the claimant's side of a run; the other party single
+// with nothing.
+struct LawCase {
+    const char* name;
+    std::function<void(TaxRunControls&)> enter;
+    std::function<void()> check;
+};
+
+void RunClaimant(const LawCase& k)
+{
+    resetShared();
+    s.PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.payer.single = true;
+    k.enter(c);
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    SCOPED_TRACE(k.name);
+    k.check();
+    // A second run on the same entries gives the same figures.
+    CalculateNetIncomes(0, c);
+    k.check();
+}
+
+void HeadOfHousehold(TaxRunControls& c, float wages, float tips, float overtime)
+{
+    s.ClaimFilingStatus = QStringLiteral("Head");
+    s.ClaimStateExemptions = 2;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = wages;
+    s.ClaimEmployeeTips = tips;
+    s.ClaimOvertimePremium = overtime;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = wages + tips + overtime;
+    c.claim.headHouse = true;
+    c.claim.eicCheck = true;
+}
+
+void Joint(TaxRunControls& c, float wages, float spouseWages)
+{
+    s.ClaimFilingStatus = QStringLiteral("MFJ");
+    s.ClaimStateExemptions = 3;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = wages;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = wages;
+    s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = spouseWages;
+    s.ClaimSpouseTotalIncome = spouseWages;
+    c.claim.mfj = true;
+}
+
+} // namespace
+
+// The 2026 law's figures through the whole run: tips and overtime are wages,
+// earned income for the credits, and deductions below the adjusted gross
+// income; every test of that income reads it before them.
+TEST(CalculateNetIncomes, TipsOvertimeAndTheLawsAdjustedGrossIncome)
+{
+    const LawCase cases[] = {
+        // One child of 10; wages 25,000 and tips 24,000: the adjusted gross
+        // income and the earned income are 49,000; the credit 4,427 - 15.98%
+        // x 25,110 = 414.42. Federal 49,000 - 24,150 - 24,000 = 850: 85.
+        { "head, wages and tips",
+            [](TaxRunControls& c) {
+                HeadOfHousehold(c, 25'000, 24'000, 0);
+                s.ClaimEICChildren = 1;
+                s.ClaimChildrenUnder17 = 1;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 49'000);
+                EXPECT_FLOAT_EQ(s.ClaimTipsDeduction, 24'000);
+                EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 414.42, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 85);
+            } },
+        // The same without tips: wages 49,000 alone give the same credit and
+        // a federal tax on 24,850 of 1,770 + 12% of 7,150 = 2,628.
+        { "head, no tips",
+            [](TaxRunControls& c) {
+                HeadOfHousehold(c, 49'000, 0, 0);
+                s.ClaimEICChildren = 1;
+                s.ClaimChildrenUnder17 = 1;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 49'000);
+                EXPECT_FLOAT_EQ(s.ClaimTipsDeduction, 0);
+                EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 414.42, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 2'628);
+            } },
+        // Wages 13,700, tips 8,000, overtime 6,000; four children under 17
+        // (three for the earned income credit), care 800 a month for three.
+        // Earned income and AGI 27,700: credit 8,231 - 21.06% x 3,810 =
+        // 7,428.61. No federal tax, so no care credit and all 8,800 of the
+        // child tax credit left over: refundable 15% of 25,200 = 3,780.
+        { "head, wages, tips and overtime, four children",
+            [](TaxRunControls& c) {
+                HeadOfHousehold(c, 13'700, 8'000, 6'000);
+                s.ClaimEICChildren = 3;
+                s.ClaimChildrenUnder17 = 4;
+                s.ClaimCareCreditChildren = 3;
+                s.ClaimChildCare = 800;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 27'700);
+                EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 7'428.61, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0);
+                EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 0);
+                EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, 3'780);
+            } },
+        // Single, 65, wages 70,000 and tips 10,000: the senior deduction
+        // reads 80,000, 6,000 - 6% x 5,000 = 5,700. Federal 80,000 - 10,000
+        // - 18,150 - 5,700 = 46,150: 1,240 + 12% x 33,750 = 5,290.
+        { "senior deduction phased out by the income before tips",
+            [](TaxRunControls& c) {
+                s.ClaimFilingStatus = QStringLiteral("Single");
+                s.ClaimStateExemptions = 1;
+                s.ClaimWages = s.ClaimWagesPlusSCorpWages = 70'000;
+                s.ClaimEmployeeTips = 10'000;
+                s.ClaimTotalIncome = s.ClaimGrossIncome = 80'000;
+                c.claim.single = true;
+                c.claim.age65 = true;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 80'000);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 5'290);
+            } },
+        // Single, wages 150,000, an S corporation's 50,000 and short-term
+        // gains 10,000: AGI 210,000, T = 193,900 is below the threshold, so
+        // the business deduction is 10,000. Investment income tax on the
+        // smaller of 10,000 and 210,000 - 200,000: 380. Federal on 183,900:
+        // 17,966 + 24% x 78,200 = 36,734, with the 380: 37,114.
+        { "investment income tax reads the adjusted gross income",
+            [](TaxRunControls& c) {
+                s.ClaimFilingStatus = QStringLiteral("Single");
+                s.ClaimStateExemptions = 1;
+                s.ClaimWages = s.ClaimWagesPlusSCorpWages = 150'000;
+                s.ClaimBusCPass = 50'000;
+                s.ClaimBusinessIncome = 50'000;
+                s.ClaimShortTermGains = 10'000;
+                s.ClaimTotalIncome = s.ClaimGrossIncome = 210'000;
+                c.claim.single = true;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimBusinessDeduction, 10'000);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 37'114);
+            } },
+        // Single, self-employment profit 30,000 and nothing else: half 2,119.43,
+        // business deduction 20% of 30,000 - 2,119.43 - 16,100 = 2,356.11,
+        // federal 10% of 9,424.46 = 942.
+        { "self-employed single",
+            [](TaxRunControls& c) {
+                s.ClaimFilingStatus = QStringLiteral("Single");
+                s.ClaimStateExemptions = 1;
+                s.ClaimBusAWages = 30'000;
+                s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = 30'000;
+                s.ClaimTotalIncome = s.ClaimGrossIncome = 30'000;
+                c.claim.single = true;
+            },
+            [] {
+                EXPECT_NEAR(s.ClaimHalfSETax, 2'119.43, 0.005);
+                EXPECT_NEAR(s.ClaimBusinessDeduction, 2'356.11, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 942);
+            } },
+        // Joint, wages 208,000 and the new spouse's 52,000: additional
+        // Medicare 0.9% of 10,000 = 90, the party's share 0.8 of it: 14,455 +
+        // 72; the spouse's 3,978 + 18.
+        { "joint additional Medicare tax",
+            [](TaxRunControls& c) { Joint(c, 208'000, 52'000); },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0.8f);
+                EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 14'527);
+                EXPECT_FLOAT_EQ(s.ClaimSpousePayrollTax, 3'996);
+            } },
+        // Joint, wages 40,000 and 0, one child of 0 in care at 400 a month:
+        // the spouse earns nothing, so no care credit. Federal 10% of 7,800.
+        { "joint care credit, a spouse without earnings",
+            [](TaxRunControls& c) {
+                Joint(c, 40'000, 0);
+                s.ClaimCareCreditChildren = 1;
+                s.ClaimChildCare = 400;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 780);
+                EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 0);
+                EXPECT_FLOAT_EQ(s.ClaimNetDayCare, 400);
+            } },
+        // The spouse earns 2,000: expenses count up to 2,000 at 36% (joint
+        // AGI 42,000): 720, within the joint federal 980 (the party's share
+        // 40 / 42 of it is 933).
+        { "joint care credit, the smaller spouse's earnings",
+            [](TaxRunControls& c) {
+                Joint(c, 40'000, 2'000);
+                s.ClaimCareCreditChildren = 1;
+                s.ClaimChildCare = 400;
+            },
+            [] {
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 933);
+                EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 720);
+            } },
+        // The spouse's self-employment profit 2,000 counts net of its half
+        // tax, 141.30: 1,858.70 at 36% = 669.13 -> 669.
+        { "joint care credit, a self-employed spouse",
+            [](TaxRunControls& c) {
+                Joint(c, 40'000, 0);
+                s.ClaimSpouseBusAWages = 2'000;
+                s.ClaimSpouseBusinessIncome = s.ClaimSpouseIncomeSubjectToSE = 2'000;
+                s.ClaimSpouseTotalIncome = 2'000;
+                s.ClaimCareCreditChildren = 1;
+                s.ClaimChildCare = 400;
+            },
+            [] { EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 669); } },
+    };
+    for (const auto& k : cases)
+        RunClaimant(k);
+}
+
+// The overtime deduction's phase-out reads the adjusted gross income after
+// the deductible half of the self-employment tax, already at the refresh
+// before the first run. Single, wages 140,000, overtime 12,500, profit
+// 20,000: AGI 172,500 - 1,412.96 (the half on 18,470 of earnings with 32,000
+// of room under the wage base) = 171,087.04; 12,500 less 10% of 21,087 =
+// 10,391.30.
+TEST(CalculateNetIncomes, OvertimePhaseOutAfterTheHalfSelfEmploymentTax)
+{
+    resetShared();
+    s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("Single");
+    s.ClaimStateExemptions = 1;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 140'000;
+    s.ClaimOvertimePremium = 12'500;
+    s.ClaimBusAWages = 20'000;
+    s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = 20'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 172'500;
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    RefreshBoth(c);
+    EXPECT_NEAR(s.ClaimOvertimeDeduction, 10'391.30, 0.005);
+    const float federalBase = s.ClaimAdjustedGross;
+    CalculateNetIncomes(0, c);
+    EXPECT_NEAR(s.ClaimHalfSETax, 1'412.955, 0.005);
+    EXPECT_NEAR(s.ClaimOvertimeDeduction, 10'391.30, 0.005);
+    EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, federalBase);
+    EXPECT_NEAR(s.ClaimAGIForTax, 172'500 - 1'412.955, 0.02); // within a float step
 }

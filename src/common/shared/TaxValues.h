@@ -13,6 +13,8 @@ struct TaxValues {
     // Deduction refresh: adjustments, adjusted gross income and the bases.
     float ClaimIncomeAdjustments = 0;
     float PayerIncomeAdjustments = 0;
+    // Less the overtime and tips deductions, which come off below the
+    // adjusted gross income proper.
     float ClaimAdjustedGross = 0;
     float PayerAdjustedGross = 0;
     float ClaimOvertimeDeduction = 0;
