@@ -9,10 +9,12 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
+#include "pension_business/BusinessDialog.h"
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +148,144 @@ TEST(WholeCase, JointFilerWithANewSpouseThroughTheWindows)
     EXPECT_FLOAT_EQ(s.ClaimFederalTax, 3'056);
     EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, claimNet);
     EXPECT_FLOAT_EQ(s.PayerMonthlyNet, payerNet);
+}
+
+// The 2026 law's figures of cases typed as a user types them: tips and
+// overtime are earned income and come off below the adjusted gross income;
+// the business deduction bears the half self-employment tax and reads the
+// taxable income after it; a joint return's additional Medicare tax and the
+// care credit's earnings limit. The claimant's figures, by hand:
+// - head, one child, wages 25,000 and tips 24,000: earned income credit
+//   4,427 - 15.98% x 25,110 = 414.42; federal 10% of 850 = 85;
+// - head, wages 13,700, tips 8,000, overtime 6,000, four children under 17
+//   (three for the earned income credit), care 800 a month for three: credit
+//   8,231 - 21.06% x 3,810 = 7,428.61; no federal tax; refundable child tax
+//   credit 15% of 25,200 = 3,780;
+// - single, business A's profit 30,000 and nothing else: half 2,119.43,
+//   business deduction 20% of 11,780.57 = 2,356.11, federal 942;
+// - joint, wages 208,000 and the new spouse's 52,000: additional Medicare
+//   0.9% of 10,000, the party's 0.8 of it: 14,455 + 72;
+// - joint, wages 40,000 and the spouse none, one child in care at 400 a
+//   month: no care credit.
+TEST(WholeCase, TheLawsFiguresThroughTheWindows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TwoChildCase&)> enter;
+        std::function<void(SharedValues&)> check;
+    };
+    auto single = [](Form1& f) {
+        f.ClaimHeadHouse->setValue(false);
+        f.ClaimSingle->setValue(true);
+        f.ClaimDependents->setText(QStringLiteral("1"));
+        f.ClaimDepend17->setText(QStringLiteral("0"));
+    };
+    auto joint = [](Form1& f) {
+        f.ClaimHeadHouse->setValue(false);
+        f.ClaimMFJ->setValue(true);
+    };
+    auto spouseWages = [](IncomeForm& claim, const QString& wages) {
+        claim.ShowNewSpouseColumn(true);
+        Type(claim.box(IncomeItem::Earned, 1), wages);
+    };
+    const Case cases[] = {
+        { "head, wages and tips",
+            [](TwoChildCase& c) {
+                c.claimWages = QStringLiteral("25,000");
+                c.caseWindow = [](Form1& f) { f.ClaimDepend17->setText(QStringLiteral("1")); };
+                c.claimIncome = [](IncomeForm& claim) {
+                    Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("24,000"));
+                    claim.EICCheck->setValue(1);
+                    claim.EICOne->setValue(true);
+                };
+            },
+            [](SharedValues& s) {
+                EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 414.42, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 85);
+            } },
+        { "head, wages, tips and overtime, four children",
+            [](TwoChildCase& c) {
+                c.claimWages = QStringLiteral("13,700");
+                c.claimDayCare = QStringLiteral("800");
+                c.claimNumCare = QStringLiteral("3");
+                c.caseWindow = [](Form1& f) {
+                    f.NumChild->setText(QStringLiteral("4"));
+                    f.NumMinor->setText(QStringLiteral("4"));
+                    f.ClaimDependents->setText(QStringLiteral("5"));
+                    f.ClaimDepend17->setText(QStringLiteral("4"));
+                    Form16& parenting = forms().get<Form16>();
+                    parenting.ClaimDays[2]->setText(QStringLiteral("200"));
+                    parenting.ClaimDays[3]->setText(QStringLiteral("200"));
+                };
+                c.claimIncome = [](IncomeForm& claim) {
+                    Type(claim.box(IncomeItem::Tips, 0), QStringLiteral("8,000"));
+                    Type(claim.box(IncomeItem::OT, 0), QStringLiteral("6,000"));
+                    claim.EICCheck->setValue(1);
+                    claim.EICThree->setValue(true);
+                };
+            },
+            [](SharedValues& s) {
+                EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 7'428.61, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0);
+                EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, 3'780);
+            } },
+        { "single, self-employed",
+            [&](TwoChildCase& c) {
+                c.claimWages = QStringLiteral("0");
+                c.caseWindow = single;
+                c.claimIncome = [](IncomeForm& claim) {
+                    ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+                    u.modalActions.push_back([](VbForm&) {
+                        BusinessDialog& b = BusinessDialogOf(0);
+                        Type(b.AWages[0], QStringLiteral("30,000"));
+                        b.ExitOut->click();
+                    });
+                    claim.ButtonPlus1->click();
+                };
+            },
+            [](SharedValues& s) {
+                EXPECT_NEAR(s.ClaimHalfSETax, 2'119.43, 0.005);
+                EXPECT_NEAR(s.ClaimBusinessDeduction, 2'356.11, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 942);
+            } },
+        { "joint, additional Medicare tax",
+            [&](TwoChildCase& c) {
+                c.claimWages = QStringLiteral("208,000");
+                c.caseWindow = joint;
+                c.claimIncome = [&](IncomeForm& claim) { spouseWages(claim, QStringLiteral("52,000")); };
+            },
+            [](SharedValues& s) {
+                EXPECT_FLOAT_EQ(s.ClaimMFJShare, 0.8f);
+                EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 14'527);
+            } },
+        { "joint, a spouse without earnings",
+            [&](TwoChildCase& c) {
+                c.claimDayCare = QStringLiteral("400");
+                c.claimNumCare = QStringLiteral("1");
+                c.caseWindow = [&](Form1& f) {
+                    joint(f);
+                    f.ClaimDepend17->setText(QStringLiteral("1"));
+                };
+                c.claimIncome = [&](IncomeForm& claim) { spouseWages(claim, QStringLiteral("0")); };
+            },
+            [](SharedValues& s) {
+                EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 0);
+                EXPECT_FLOAT_EQ(s.ClaimNetDayCare, 400);
+            } },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        k.enter(c);
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        // Warnings and questions on the way are answered; no entry error.
+        for (const auto& m : u.messages)
+            if (m.title.contains(QStringLiteral("Error")))
+                ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        k.check(shared());
+    }
 }
