@@ -1,10 +1,14 @@
 // Saving a case: gathering the 702 values from a full set of loaded windows
 // and writing the record to a file; opening it again with the recomputation.
+#include "BenchUi.h"
+#include "app/Startup.h"
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "common/Settings.h"
+#include "common/SharedValues.h"
 #include "ui/VbForm.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -51,16 +55,39 @@ void BM_GatherCase(benchmark::State& state)
 }
 BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenCase(benchmark::State& state)
+// Opening a case as a user meets it: every window fitted at start-up to a
+// 1920 x 1080 screen, both order sheets in the start-up font, then a file
+// whose order font is the one named. Between runs the sheets go back to
+// the start-up font, so that every run opens onto the same windows.
+void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFont)
 {
     setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    resetShared();
+    InitScreenAndForms();
     FillCase();
     QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start.ALM"));
+    WriteWholeFile(start, WriteCaseRecord(GatherCaseValues()));
+    shared().OrderFormFont.Name = orderFont;
     const QString path = dir.filePath(QStringLiteral("bench.ALM"));
     WriteWholeFile(path, WriteCaseRecord(GatherCaseValues()));
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenCaseFile(start);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(OpenCaseFile(path));
+    }
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
 }
-BENCHMARK(BM_OpenCase)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCase(benchmark::State& state, const char* font)
+{
+    OpenCaseOnTheFittedProgram(state, QString::fromLatin1(font));
+}
+BENCHMARK_CAPTURE(BM_OpenCase, Arial, "Arial")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCase, Tahoma, "Tahoma")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "orders/Form9.h"
 #include "orders/OrderSheets.h"
 #include "orders_print/ChildSupportOrderPrint.h"
+#include "reports/DocPainter.h"
 #include "reports/PreviewDocument.h"
 #include "ui/VbControls.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,10 +44,10 @@ void BM_PrintChildSupportOrderNoFriend(benchmark::State& state) { PrintOnce(stat
 BENCHMARK(BM_PrintChildSupportOrderNoFriend)->Unit(benchmark::kMillisecond);
 
 // Item Other long enough for two continuation pages of the order.
-void LongItemOther(Form9& sheet)
+void LongItemOther(Form9& sheet, int count = 150)
 {
     QStringList lines;
-    for (int i = 0; i < 150; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
+    for (int i = 0; i < count; ++i) lines << QStringLiteral("Line %1 of item Other.").arg(i + 1);
     sheet.OtherText->setText(lines.join(u'\n'));
 }
 
@@ -91,5 +93,30 @@ void BM_PreviewOrderWithAddendumTwoContinuationPages(benchmark::State& state)
     state.counters["addendumContinuations"] = shared().AddendumExtraPages / 2;
 }
 BENCHMARK(BM_PreviewOrderWithAddendumTwoContinuationPages)->Unit(benchmark::kMillisecond);
+
+// Item Other of 600 lines: fifteen pages, the preview's two passes and the
+// PDF written from the second, as "Save As PDF" after a preview.
+void BM_Order600LineItemOtherToPdf(benchmark::State& state)
+{
+    FillSheet();
+    LongItemOther(forms().get<Form9>(), 600);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("order.pdf"));
+    for (auto _ : state) {
+        shared().UCSOExtraPages = 0;
+        shared().AddendumExtraPages = 0;
+        PreviewDocument first;
+        first.DocBegin();
+        PrintChildSupportOrder(first);
+        first.DocEnd();
+        PreviewDocument doc;
+        doc.DocBegin();
+        PrintChildSupportOrder(doc);
+        doc.DocEnd();
+        benchmark::DoNotOptimize(WriteDocumentPdf(doc, path));
+        state.counters["pages"] = doc.pageCount();
+    }
+}
+BENCHMARK(BM_Order600LineItemOtherToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

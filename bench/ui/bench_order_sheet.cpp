@@ -1,5 +1,6 @@
 // The child support order sheet: building its some seven hundred controls
 // from the control table and fitting them, with the container, to the screen.
+#include "BenchUi.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "orders/Form9.h"
@@ -62,5 +63,52 @@ void BM_CalculateWSFullGrid(benchmark::State& state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_CalculateWSFullGrid)->Unit(benchmark::kMicrosecond);
+
+// The sheet's own commands as a user meets them, on the sheet fitted to a
+// 1920 x 1080 screen: "Change UCSO Font" between two families, each run a
+// real change, and "Reduce Sheet Size", "Full Size" put back between runs.
+void FittedSheetAt1920()
+{
+    setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    resetShared();
+    ApplyUCSOFormSettings();
+}
+
+void LeaveFittedSheet()
+{
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
+}
+
+void BM_ChangeUCSOFont(benchmark::State& state)
+{
+    FittedSheetAt1920();
+    BenchUi& u = static_cast<BenchUi&>(ui());
+    Form9& sheet = forms().get<Form9>();
+    int i = 0;
+    for (auto _ : state) {
+        u.fontAnswer = ++i % 2 ? QStringLiteral("Arial") : QStringLiteral("Tahoma");
+        sheet.ChangeFont_Click();
+    }
+    LeaveFittedSheet();
+}
+BENCHMARK(BM_ChangeUCSOFont)->Unit(benchmark::kMillisecond);
+
+void BM_ReduceSheetSize(benchmark::State& state)
+{
+    FittedSheetAt1920();
+    Form9& sheet = forms().get<Form9>();
+    shared().UCSOSheetSize = QStringLiteral("Large");
+    for (auto _ : state) {
+        sheet.ZoomIn_Click();
+        state.PauseTiming();
+        sheet.ZoomOut_Click();
+        state.ResumeTiming();
+    }
+    LeaveFittedSheet();
+}
+BENCHMARK(BM_ReduceSheetSize)->Unit(benchmark::kMillisecond);
 
 } // namespace

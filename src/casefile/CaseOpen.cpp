@@ -202,9 +202,11 @@ void recompute(const CaseRecord& record, Form1& caseWindow)
     caseWindow.PayerStateTax->setText(value(41).toText());
     // 17. The order sheets in the font the case carries.
     for (const char* sheet : { "Form9", "Form11" })
-        if (VbForm* form = CaseFileWindow(QLatin1String(sheet)))
+        if (VbForm* form = CaseFileWindow(QLatin1String(sheet))) {
+            const VbForm::CaptionBatch batch(*form);
             for (VbControl* c : form->controls())
                 c->setFontName(s.OrderFormFont.Name);
+        }
     // 18. A case without a parent role: the claimant is the mother.
     if (!caseWindow.MomOption->Value() && !caseWindow.DadOption->Value() && !caseWindow.SameSexOption->Value())
         caseWindow.MomOption->setValue(true);

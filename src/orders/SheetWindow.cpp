@@ -187,9 +187,12 @@ void SheetWindow::FontCommand()
     font.Name = name;
     font.Size = 9; // the dialog offers no other size
     Printer().FontSize = 9;
-    for (VbControl* c : controls())
-        if (c->hasFont()) c->setFontName(name);
-    if (profile_.fontResetsMeasure) Picture1->setFontSize(9);
+    {
+        const CaptionBatch batch(*this);
+        for (VbControl* c : controls())
+            if (c->hasFont()) c->setFontName(name);
+        if (profile_.fontResetsMeasure) Picture1->setFontSize(9);
+    }
     RewrapTextAreas();
 }
 

@@ -210,12 +210,14 @@ double VbControl::exactFontPixels() const
 void VbControl::refitCaption()
 {
     if (kind_ == CtlKind::Frame) {
-        if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
+        if (form_->captionBatch_) form_->captionsPending_ = true;
+        else if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
         return;
     }
     if (!isCaptionControl()) return;
     if (growWidth_ || growHeight_ || fontLess_ || spacing_ != 100 || inset_) setCaptionGrowth(0, 0);
-    if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
+    if (form_->captionBatch_) form_->captionsPending_ = true;
+    else if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
 }
 
 void VbControl::applyFont()
@@ -394,6 +396,7 @@ void VbControl::setFontSize(float points)
 }
 void VbControl::setFontName(const QString& n)
 {
+    if (n == fontName_) return;
     fontName_ = n;
     applyFont();
     refitCaption();

@@ -427,28 +427,43 @@ void VbForm::showCaptionsWhole()
     // Where the fonts run larger than the boxes' scale, a label's lines reach
     // into an option or check box without a caption set close below or
     // above them: that box keeps only the rows its mark draws in.
-    for (const auto& [where, controls] : all)
+    for (const auto& [where, controls] : all) {
+        // The labels' lines in the container, laid out once for all its boxes.
+        std::vector<QRect> labelLines;
+        bool laidOut = false;
         for (const VbControl* c : controls) {
             if (c->kind() != CtlKind::CheckBox && c->kind() != CtlKind::OptionButton) continue;
             auto* box = const_cast<VbControl*>(c);
             box->setMarkRowsOnly(false);
             if (!c->Caption().trimmed().isEmpty()) continue;
+            if (!laidOut) {
+                laidOut = true;
+                for (const VbControl* o : controls) {
+                    if (o->kind() != CtlKind::Label || o->Caption().trimmed().isEmpty()) continue;
+                    const QWidget* w = o->widget();
+                    const QRect area = static_cast<const QLabel*>(w)->contentsRect().translated(w->pos());
+                    for (const QRect& line : CaptionLayout(*o).lines(w->font(), w->width()))
+                        labelLines.push_back(line.translated(area.topLeft()));
+                }
+            }
             const QRect g = c->widget()->geometry();
-            box->setMarkRowsOnly(std::any_of(controls.begin(), controls.end(), [&](const VbControl* o) {
-                if (o->kind() != CtlKind::Label || o->Caption().trimmed().isEmpty()) return false;
-                const QWidget* w = o->widget();
-                const QRect area = static_cast<const QLabel*>(w)->contentsRect().translated(w->pos());
-                for (const QRect& line : CaptionLayout(*o).lines(w->font(), w->width()))
-                    if (line.translated(area.topLeft()).intersects(g)) return true;
-                return false;
-            }));
+            box->setMarkRowsOnly(std::any_of(
+                labelLines.begin(), labelLines.end(), [&](const QRect& line) { return line.intersects(g); }));
         }
+    }
     for (const auto& [where, controls] : all)
         for (const VbControl* c : controls) {
             if (c->isCaptionControl()) showCaptionWhole(*const_cast<VbControl*>(c), controls);
             else if (auto* f = dynamic_cast<const VbFrame*>(c)) showFrameTitleWhole(*const_cast<VbFrame*>(f), controls);
         }
     captionsShownWhole_ = true;
+}
+
+void VbForm::endCaptionBatch()
+{
+    if (--captionBatch_ > 0 || !captionsPending_) return;
+    captionsPending_ = false;
+    if (captionsShownWhole_) showCaptionsWhole();
 }
 
 void VbForm::showCaptionWhole(VbControl& c)
@@ -560,27 +575,49 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     // A caption grown up to a control keeps a blank's width from it, as if
     // set apart by a space; one grown down keeps a pixel.
     constexpr int gapRight = 3, gapBelow = 1;
+    // The searches below look for the first width at which a test turns: the
+    // room only shrinks as a box widens, and a caption needs no more lines
+    // at a wider box (its words wrap no earlier), so halving the range finds
+    // the width a step at a time would.
+    const auto firstWhere = [](int low, int high, const auto& test) { // high + 1 when none
+        ++high;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (test(mid)) high = mid;
+            else low = mid + 1;
+        }
+        return low;
+    };
     int widest = r.width();
-    while (widen && free(widest + 1 + gapRight, r.height())) ++widest;
+    if (widen) // nothing is free past the container's right edge
+        widest = firstWhere(r.width(), std::max(r.width(), right - r.x() - gapRight),
+            [&](int w) { return !free(w + 1 + gapRight, r.height()); });
     // On its own lines: as wide as it needs within the room.
     const auto wider = [&](const QFont& font, int less, int spacing) {
         if (!layout.fits(font, widest, r.height())) return false;
-        int width = r.width();
-        while (!layout.fits(font, width, r.height())) ++width;
+        const int width = firstWhere(r.width(), widest, [&](int w) { return layout.fits(font, w, r.height()); });
         c.setCaptionGrowth(width - r.width(), 0, less, spacing, inset);
         return true;
     };
-    // On more lines, reaching down into the room below.
+    // On more lines, reaching down into the room below: the narrowest width
+    // whose lines' height has room. Over the widths that need the same
+    // height only the first can have room.
     const auto deeper = [&](const QFont& font, int less) {
         if (!deepen) return false;
-        for (int width = r.width(); width <= widest; ++width) {
+        int width = r.width();
+        while (width <= widest) {
             const int need = layout.heightNeeded(font, width, r.height());
-            if (need == INT_MAX) continue;
+            if (need == INT_MAX) {
+                width = firstWhere(width + 1, widest,
+                    [&](int w) { return layout.heightNeeded(font, w, r.height()) != INT_MAX; });
+                continue;
+            }
             const int height = std::max(r.height(), need + layout.padHeight);
             if (free(width + (width > r.width() ? gapRight : 0), height + gapBelow)) {
                 c.setCaptionGrowth(width - r.width(), height - r.height(), less, 100, inset);
                 return true;
             }
+            width = firstWhere(width + 1, widest, [&](int w) { return layout.heightNeeded(font, w, r.height()) < need; });
         }
         return false;
     };

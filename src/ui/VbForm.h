@@ -120,6 +120,19 @@ public:
     void showCaptionsWhole();
     void showCaptionWhole(VbControl& c);
     bool captionsShownWhole() const { return captionsShownWhole_; }
+    // Changes of many controls' fonts, sizes or captions at once (a new font
+    // for a whole sheet): their captions are worked out in one pass when the
+    // outermost batch ends, and only when one of them changed.
+    class CaptionBatch {
+    public:
+        explicit CaptionBatch(VbForm& form) : form_(form) { ++form_.captionBatch_; }
+        ~CaptionBatch() { form_.endCaptionBatch(); }
+        CaptionBatch(const CaptionBatch&) = delete;
+        CaptionBatch& operator=(const CaptionBatch&) = delete;
+
+    private:
+        VbForm& form_;
+    };
 
     // Turns a typed double quote into an apostrophe in every control.
     void installQuoteFilter();
@@ -149,6 +162,10 @@ private:
     bool unloading_ = false;
     bool quoteFilter_ = false;
     bool captionsShownWhole_ = false;
+    int captionBatch_ = 0;
+    bool captionsPending_ = false;
+    friend class VbControl;
+    void endCaptionBatch();
     void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
     void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);
 };

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,6 +273,112 @@ TEST(CaptionsWhole, ANewCaptionSizeOrFontIsWorkedOutAgainAndRefittingStartsFromT
     w.fit();
     EXPECT_EQ(label->widget()->geometry(),
         QRect(w.toPixelsX(label->Left()), w.toPixelsY(label->Top()), w.toPixelsX(label->Width()), w.toPixelsY(label->Height())));
+}
+
+// A caption grows no more than it must: one pixel narrower (one reaching
+// right) or one row shorter (one reaching down) and it would be cut.
+TEST(CaptionsWhole, AGrownCaptionTakesTheLeastRoomThatShowsItWhole)
+{
+    freshUi();
+    struct Case {
+        const char* caption;
+        int boxRight; // twips where a box beside the label starts
+        bool down;    // the label must reach down
+    } cases[] = {
+        {"Years of Marriage", 1650, false},
+        {"Years of Marriage and Separation", 3600, false},
+        {"Child Support/Mo With Estimated Bonus", 4200, false},
+        {"Number of Children Qualified for Day Care Tax Credit", 1680, true},
+        {"Number of Children Qualified for Day Care Tax Credit Last Year Only", 1200, true},
+        {"Parenting time overnights of the claimant", 1100, true},
+    };
+    for (const Case& c : cases) {
+        Sample w;
+        VbLabel* label = w.label("Label", {150, 300, 900, 210}, QString::fromLatin1(c.caption));
+        w.box("Right", {float(c.boxRight), 270, 600, 285});
+        w.fit();
+        const QRect grown = label->widget()->geometry();
+        SCOPED_TRACE(c.caption);
+        ASSERT_TRUE(captions::Cut(w).isEmpty()) << captions::Cut(w).join(u'\n').toStdString();
+        EXPECT_EQ(grown.height() > 14, c.down);
+        if (c.down) {
+            // The narrowest width with room below: narrower needs more lines.
+            label->widget()->resize(grown.width(), grown.height() - 1);
+            EXPECT_FALSE(captions::Cut(w).isEmpty());
+            if (grown.width() > 60) {
+                label->widget()->resize(grown.width() - 1, grown.height());
+                EXPECT_FALSE(captions::Cut(w).isEmpty());
+            }
+        } else {
+            ASSERT_GT(grown.width(), 60);
+            label->widget()->resize(grown.width() - 1, grown.height());
+            EXPECT_FALSE(captions::Cut(w).isEmpty());
+        }
+    }
+}
+
+// Changes to many controls at once (a new font for a whole sheet) end as the
+// same changes made one at a time, worked out once when the batch ends; a
+// font name a control already has changes nothing of it.
+TEST(CaptionsWhole, ChangesInOneBatchEndAsTheSameChangesOneAtATime)
+{
+    freshUi();
+    struct Made {
+        std::unique_ptr<Sample> w;
+        std::vector<VbControl*> changed;
+    };
+    const auto make = [] {
+        Made m{std::make_unique<Sample>(), {}};
+        m.changed.push_back(m.w->label("A", {150, 300, 900, 210}, QStringLiteral("Years of Marriage")));
+        m.changed.push_back(m.w->label("B", {150, 900, 900, 210}, QStringLiteral("Number of Children Qualified")));
+        m.changed.push_back(m.w->add<VbCheckBox>(
+            CtlSpec{QStringLiteral("C"), -1, {150, 1500, 1200, 285}}, QStringLiteral("Deviation From The Formula")));
+        m.w->box("Beside", {2400, 270, 600, 285});
+        m.w->box("Below", {150, 1250, 1500, 200});
+        m.w->fit();
+        return m;
+    };
+    const auto state = [](const Made& m) {
+        QStringList out;
+        for (VbControl* c : m.w->controls())
+            out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7px")
+                       .arg(c->name())
+                       .arg(c->widget()->x())
+                       .arg(c->widget()->y())
+                       .arg(c->widget()->width())
+                       .arg(c->widget()->height())
+                       .arg(c->widget()->font().family())
+                       .arg(c->widget()->font().pixelSize());
+        return out.join(u'\n').toStdString();
+    };
+    Made single = make(), batched = make();
+    for (const char* font : {"DejaVu Serif", "DejaVu Sans", "Tahoma"}) {
+        for (VbControl* c : single.changed) c->setFontName(QString::fromLatin1(font));
+        {
+            const VbForm::CaptionBatch outer(*batched.w);
+            {
+                const VbForm::CaptionBatch inner(*batched.w);
+                for (VbControl* c : batched.changed) c->setFontName(QString::fromLatin1(font));
+            }
+            batched.changed[0]->setCaption(QStringLiteral("Years of Marriage Together"));
+            // Not worked out before the outermost batch ends.
+            EXPECT_EQ(batched.changed[0]->widget()->width(), 60) << font;
+        }
+        single.changed[0]->setCaption(QStringLiteral("Years of Marriage Together"));
+        EXPECT_EQ(state(batched), state(single)) << font;
+        EXPECT_TRUE(captions::Cut(*batched.w).isEmpty()) << font;
+        single.changed[0]->setCaption(QStringLiteral("Years of Marriage"));
+        batched.changed[0]->setCaption(QStringLiteral("Years of Marriage"));
+    }
+
+    // The same font name again: the control keeps what it draws with.
+    VbControl* a = single.changed[0];
+    a->setCaptionGrowth(7, 2);
+    const QRect kept = a->widget()->geometry();
+    a->setFontName(a->FontName());
+    EXPECT_EQ(a->widget()->geometry(), kept);
+    a->setFontName(QStringLiteral("DejaVu Serif"));
+    EXPECT_NE(a->widget()->geometry(), kept);
 }
 
 TEST(CaptionsWhole, ABoxOverTheTopOfALabelsFirstLineHasTheTextStartBelowIt)

@@ -1,0 +1,49 @@
+#pragma once
+// The real window system seam with what a benchmark must not wait for
+// answered at once: a 1920 x 1080 screen whatever the platform reports, and
+// the font dialog choosing the family the benchmark names.
+#include "ui/Ui.h"
+
+#include <QDate>
+#include <memory>
+
+class BenchUi : public Ui {
+public:
+    QString fontAnswer = QStringLiteral("Arial");
+
+    ScreenInfo screen() override { return {1920, 1080, 96, 96}; }
+    void beep() override {}
+    void runModal(VbForm& form) override { real_->runModal(form); }
+    bool systemMessageWithHelp(const QString&, const QString&) override { return false; }
+    void informationBox(const QString&, const QString&) override {}
+    QString openFileName(const FileDialogRequest&) override { return QString(); }
+    QString saveFileName(const FileDialogRequest&) override { return QString(); }
+    QString browseForFolder(const QString&, const QString&) override { return QString(); }
+    QPrinter& printer() override { return real_->printer(); }
+    bool printerDialog(QWidget*, bool) override { return false; }
+    bool printerSetupDialog(QWidget*) override { return false; }
+    bool chooseColor(QWidget*, uint32_t&) override { return false; }
+    bool chooseFont(QWidget*, QFont& font) override
+    {
+        font.setFamily(fontAnswer);
+        return true;
+    }
+    OpenResult openUrl(const QString&) override { return OpenResult::NoHandler; }
+    OpenResult openDocument(const QString&) override { return OpenResult::NoHandler; }
+    bool fontInstalled(const QString& family) override { return real_->fontInstalled(family); }
+    void processEvents() override { real_->processEvents(); }
+    void endProgram() override {}
+    QDate today() override { return QDate(2026, 3, 14); }
+
+private:
+    std::unique_ptr<Ui> real_ = makeQtUi();
+};
+
+// Installs a fresh BenchUi and answers it.
+inline BenchUi& UseBenchUi()
+{
+    auto made = std::make_unique<BenchUi>();
+    BenchUi& u = *made;
+    setUi(std::move(made));
+    return u;
+}
