@@ -188,12 +188,15 @@ void Form72t::drawTable(const IraResult& r)
         for (const IraRow& row : r.rows)
             widest[n] = std::max(widest[n], Picture1->TextWidth(row.cells[n]));
     }
+    // A widened column keeps a wider gap, so long figures side by side
+    // still read as separate.
+    const float wideGap = 3 * gap;
     float x[5] = { 100, 600, 0, 0, 0 };
     for (int n = 2; n < 5; ++n)
-        x[n] = x[n - 1] + std::max(c, widest[n - 1] + gap);
+        x[n] = x[n - 1] + (widest[n - 1] + gap <= c ? c : widest[n - 1] + wideGap);
     // The design picture reaches under the vertical bar; only figures past
     // the window's right edge call for the sideways bar.
-    const float contentRight = x[4] + widest[4] + 100;
+    const float contentRight = x[4] + widest[4] + wideGap;
     const float width = std::max(tableWidth_, contentRight);
     if (width != Picture1->Width()) Picture1->setWidth(width);
 

@@ -313,7 +313,7 @@ TEST(Form72t, TheLongestFiguresStandWholeAndTheTableScrollsSideways)
         if (runs[n].text.isEmpty()) continue;
         const float end = runs[n].x + f.Picture1->TextWidth(runs[n].text);
         if (n + 1 < runs.size() && runs[n + 1].y == runs[n].y) {
-            EXPECT_LT(end, runs[n + 1].x) << runs[n].text.toStdString();
+            EXPECT_LE(end + 60, runs[n + 1].x) << runs[n].text.toStdString();
         }
         EXPECT_LE(end, f.Picture1->Width()) << runs[n].text.toStdString();
         longest = std::max(longest, int(runs[n].text.size()));
