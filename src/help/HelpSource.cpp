@@ -96,7 +96,7 @@ const char* const kStyle = R"(body{font-family:Tahoma,Verdana,sans-serif;font-si
 h1{font-size:1.6em;color:#1f3c6e;border-bottom:2px solid #1f3c6e;padding-bottom:.2em}
 h2{font-size:1.15em;color:#1f3c6e;margin-top:1.5em}
 nav{font-size:.9em;background:#eef2f8;padding:.4em .7em;border-radius:4px}
-nav a{margin-right:1.2em}
+nav a{margin:0 .3em}
 .fig{font-weight:bold;white-space:nowrap}
 ol.contents li{margin:.25em 0}
 footer{margin-top:2.5em}
@@ -263,16 +263,17 @@ QString HelpPageHtml(const HelpManual& manual, std::size_t index)
     h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n");
     h += QStringLiteral("<title>%1 - %2</title>\n").arg(p.title.toHtmlEscaped(), kProgram);
     h += QStringLiteral("<style>\n%1\n</style>\n</head>\n<body>\n").arg(QString::fromLatin1(kStyle));
-    QString nav = QStringLiteral("<nav>");
+    // The links are parted by a dot as well as by the style: not every viewer reads the style.
+    QStringList links;
     if (index > 0)
-        nav += QStringLiteral("<a href=\"index.html\">Contents</a>");
+        links << QStringLiteral("<a href=\"index.html\">Contents</a>");
     if (index > 1)
-        nav += QStringLiteral("<a href=\"%1.html\">&larr; %2</a>")
-                   .arg(manual.pages[index - 1].id, manual.pages[index - 1].title.toHtmlEscaped());
+        links << QStringLiteral("<a href=\"%1.html\">&larr; %2</a>")
+                     .arg(manual.pages[index - 1].id, manual.pages[index - 1].title.toHtmlEscaped());
     if (index + 1 < manual.pages.size())
-        nav += QStringLiteral("<a href=\"%1.html\">%2 &rarr;</a>")
-                   .arg(manual.pages[index + 1].id, manual.pages[index + 1].title.toHtmlEscaped());
-    nav += QStringLiteral("</nav>\n");
+        links << QStringLiteral("<a href=\"%1.html\">%2 &rarr;</a>")
+                     .arg(manual.pages[index + 1].id, manual.pages[index + 1].title.toHtmlEscaped());
+    const QString nav = QStringLiteral("<nav>") + links.join(QStringLiteral(" &middot; ")) + QStringLiteral("</nav>\n");
     h += nav;
     h += index == 0 ? QStringLiteral("<h1>%1 Help</h1>\n").arg(kProgram)
                     : QStringLiteral("<h1>%1</h1>\n").arg(p.title.toHtmlEscaped());

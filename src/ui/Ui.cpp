@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -21,8 +22,35 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+// One reading window for the help pages, kept while open; its links move
+// between the pages of the help folder.
+void ShowHelpPageWindow(const QString& path)
+{
+    static QPointer<QTextBrowser> viewer;
+    if (!viewer) {
+        viewer = new QTextBrowser;
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->setOpenExternalLinks(true);
+        QObject::connect(viewer, &QTextBrowser::sourceChanged, viewer, [] {
+            if (viewer) viewer->setWindowTitle(viewer->documentTitle());
+        });
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                               : QRect(0, 0, 1024, 768);
+        viewer->resize(std::min(900, screen.width() * 9 / 10), screen.height() * 9 / 10);
+    }
+    viewer->setSource(QUrl::fromLocalFile(path));
+    viewer->setWindowTitle(viewer->documentTitle());
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+}
 
 namespace {
 // Ends a nested event loop when the watched window hides or goes away.
@@ -152,7 +180,14 @@ public:
     }
     OpenResult openDocument(const QString& path) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OpenResult::Opened : OpenResult::Failed;
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            return OpenResult::Opened;
+        // A desktop without a browser still shows the program's help pages.
+        if (path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) && QFileInfo::exists(path)) {
+            ShowHelpPageWindow(path);
+            return OpenResult::Opened;
+        }
+        return OpenResult::Failed;
     }
     bool fontInstalled(const QString& family) override
     {

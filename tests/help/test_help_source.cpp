@@ -146,11 +146,13 @@ TEST(HelpSource, PagesLinkAndEscape)
     const QString contents = HelpPageHtml(m, 0);
     EXPECT_TRUE(contents.contains(QStringLiteral("<li><a href=\"case.html\">The Case {Window}</a></li>")));
     EXPECT_FALSE(contents.contains(QStringLiteral(">Contents</a>"))); // the contents does not link to itself
+    EXPECT_TRUE(contents.contains(QStringLiteral("<nav><a href=\"case.html\">The Case {Window} &rarr;</a></nav>")));
 
     const QString page = HelpPageHtml(m, 1);
     EXPECT_TRUE(page.contains(QStringLiteral("<title>The Case {Window} - Tallyra for Michigan</title>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<h1>The Case {Window}</h1>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<a href=\"index.html\">Contents</a>")));
+    // The first chapter's page leads back to the contents only: the contents is no previous chapter.
+    EXPECT_TRUE(page.contains(QStringLiteral("<nav><a href=\"index.html\">Contents</a></nav>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<h2>What It Holds</h2>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<ul>\n<li>one <b>bold</b> item</li>\n<li>a link to <a href=\"index.html\">the contents</a> and more of it</li>\n</ul>")));
     EXPECT_TRUE(page.contains(QString::fromUtf8("<li value=\"1\">step <span class=\"fig\">$1,250</span> caf\xC3\xA9 &amp; &lt;more&gt;</li>")));
