@@ -5,6 +5,10 @@
 #include "ui/Ui.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 #include <cmath>
@@ -46,7 +50,24 @@ int ShowMessage(const QString& text, int style, const QString& title)
     return result;
 }
 
+namespace {
+void ShowOwnedMessage(int& result, const QString& text, int style, const QString& title, VbForm* owner);
+}
+
 void ShowMessage(int& result, const QString& text, int style, const QString& title)
+{
+    ShowOwnedMessage(result, text, style, title, nullptr);
+}
+
+int ShowMessage(const QString& text, int style, const QString& title, VbForm* owner)
+{
+    int result = 0;
+    ShowOwnedMessage(result, text, style, title, owner);
+    return result;
+}
+
+namespace {
+void ShowOwnedMessage(int& result, const QString& text, int style, const QString& title, VbForm* owner)
 {
     // A window left over from an earlier message must not carry its sizes.
     if (VbForm* old = forms().find(QStringLiteral("Box"))) forms().unload(*old);
@@ -89,12 +110,42 @@ void ShowMessage(int& result, const QString& text, int style, const QString& tit
     // The text box spans the window, so a narrowed window narrows it too.
     box.Text1->setWidth(std::min(box.Text1->Width(), box.Width() - 2 * box.Text1->Left()));
     box.Text1->setText(text);
+    QPointer<VbForm> owning(owner && owner->isVisible() ? owner : nullptr);
+    if (owning) {
+        box.winId();
+        owning->winId();
+        if (QWindow* w = box.windowHandle()) w->setTransientParent(owning->windowHandle());
+    }
     ui().beep();
     box.Show(true);
     // A window closed some other way than by its buttons answers 0.
     if (VbForm* still = forms().find(QStringLiteral("Box"))) forms().unload(*still);
     result = shared().MessageBoxResult;
     shared().MessageBoxResult = 0;
+    if (owning && owning->isVisible()) {
+        owning->raise();
+        owning->activateWindow();
+        forms().activate(*owning);
+        // A window manager may give the focus to another window when the
+        // message goes, after the request above (one never falls back to a
+        // tool window): the first such move soon after is taken back, so the
+        // keys typed next reach the owner.
+        auto* watch = new QObject(owning);
+        auto takeBack = [owning]() {
+            if (owning && owning->isVisible() && !owning->isActiveWindow()) {
+                owning->raise();
+                owning->activateWindow();
+            }
+        };
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [owning, watch, takeBack](QWindow* w) {
+            if (!w || !owning || w == owning->windowHandle()) return;
+            takeBack();
+            watch->deleteLater();
+        });
+        QTimer::singleShot(100, watch, takeBack);
+        QTimer::singleShot(500, watch, [watch]() { watch->deleteLater(); });
+    }
+}
 }
 
 bool AskToQuitProgram(VbForm* unloadFirst)

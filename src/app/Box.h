@@ -18,6 +18,10 @@ public:
 // Shows a message modally; style 4 asks "Yes"/"No" (6/7), any other style
 // has one "OK" (0). The result is also 0 when the window closed otherwise.
 int ShowMessage(const QString& text, int style, const QString& title);
+// An owner window holds the message above it and is active again after it,
+// with the focus where it was: a window that is not the program's main one
+// (a tool window) would otherwise lose the keys typed next.
+int ShowMessage(const QString& text, int style, const QString& title, VbForm* owner);
 void ShowMessage(int& result, const QString& text, int style, const QString& title);
 
 // The program's quit question "Have You Saved Your Case Data? -  Do You Want

@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "reports/ScreenImage.h"
+#include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
@@ -23,14 +24,14 @@ const VbColor kBlue(0xFF0000);
 const VbColor kRed(0x0000FF);
 
 // A count or nights box as typed: numeric as a whole, its value from the
-// leading characters.
+// leading characters, 0 or more and within single precision.
 bool ReadEntry(const VbTextBox* box, float& value)
 {
     const QString text = box->Text();
     if (!IsNumeric(text))
         return false;
     const double v = Val(text);
-    if (!(v >= 0))
+    if (!(v >= 0) || !FitsSingle(v))
         return false;
     value = Sng(v);
     return true;
@@ -170,16 +171,22 @@ void FormDepends::Complement(bool claimant)
     double v = 0;
     value = ReadNumeric(text, v) ? Sng(v) : 0.0f;
     complement = Sng(365.00001 - double(value));
-    other->setText(FormatNumber(complement, QStringLiteral("##0.00")));
+    // A number past single precision has no complement, nor one its box
+    // cannot show whole: the other box is emptied and Calculate names the entry.
+    const QString shown = FormatNumber(complement, QStringLiteral("##0.00"));
+    other->setText(std::isfinite(complement) && ShowsWhole(*other, shown) ? shown : QString());
 }
 
 int16_t FormDepends::CheckRevisedEntries()
 {
     auto& s = shared();
-    auto refuse = [](VbTextBox* box, const char* message) -> int16_t {
+    // The message is this window's, so the focus comes back to the box it
+    // names and not to the result window below.
+    auto refuse = [this](VbTextBox* box, const char* message) -> int16_t {
         box->SetFocus();
         ui().beep();
-        ShowMessage(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"));
+        ShowMessage(QString::fromLatin1(message), 0, QStringLiteral("Entry Error"), this);
+        box->SetFocus();
         return 1;
     };
     if (!ReadEntry(ClaimDependents, RevisedClaimExemptions))

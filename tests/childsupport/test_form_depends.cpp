@@ -18,8 +18,11 @@
 #include "parenting/Form16.h"
 #include "reports/ScreenImage.h"
 #include "tax/TaxRunWindows.h"
+#include "ui/AmountBox.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -97,6 +100,101 @@ TEST_F(Depends, ComplementFollowsTyping)
     f.Calculate->click();
     ASSERT_EQ(u().messages.size(), 1u);
     EXPECT_EQ(u().messages[0].text, QStringLiteral("Total Sum Of Claimant's and Other Party's Overnights Must Equal 365"));
+}
+
+// Nights past single precision, or whose complement its box cannot show
+// whole, leave the other box empty (never "Inf"); Calculate names the entry.
+TEST_F(Depends, NightsNoBoxCanShowGiveNoComplement)
+{
+    FormDepends& f = d();
+    const QString claimMessage = QStringLiteral("Please ReEnter The Revised Overnights For The Claimant");
+    const QString payerMessage = QStringLiteral("Please ReEnter The Revised Overnights For The Other Party");
+    struct Case {
+        bool claimant;
+        QString typed;
+        bool claimNamed; // the entry Calculate names: the refused one or the empty one, the claimant's first
+    };
+    const Case cases[] = {
+        { true, QStringLiteral("1e39"), true },
+        { true, QString(300, u'9'), true },
+        { false, QStringLiteral("1e39"), true },
+        { false, QString(300, u'9'), true },
+        // Within single precision, but no box shows -1E+30 nights.
+        { true, QStringLiteral("1e30"), false },
+        { false, QStringLiteral("1e30"), true },
+    };
+    const std::vector<double> values = CaseValues();
+    for (const Case& c : cases) {
+        VbTextBox* typed = c.claimant ? f.ClaimNights : f.PayerNights;
+        VbTextBox* other = c.claimant ? f.PayerNights : f.ClaimNights;
+        Type(f.ClaimNights, QStringLiteral("200"));
+        ASSERT_EQ(f.PayerNights->Text(), QStringLiteral("165.00"));
+        Type(typed, c.typed);
+        EXPECT_EQ(other->Text(), QString()) << c.typed.toStdString();
+        u().messages.clear();
+        f.Calculate->click();
+        ASSERT_EQ(u().messages.size(), 1u) << c.typed.toStdString();
+        EXPECT_EQ(u().messages[0].text, c.claimNamed ? claimMessage : payerMessage) << c.typed.toStdString();
+        EXPECT_EQ(f.focusWidget(), (c.claimNamed ? f.ClaimNights : f.PayerNights)->edit()) << c.typed.toStdString();
+        for (VbPictureBox* p : { f.Picture4, f.Pictures[0], f.Pictures[1], f.Picture2 })
+            EXPECT_TRUE(Lines(*p).isEmpty());
+    }
+    EXPECT_EQ(CaseValues(), values);
+    // Within reach the complement is written as before, whole.
+    Type(f.ClaimNights, QStringLiteral("400"));
+    EXPECT_EQ(f.PayerNights->Text(), QStringLiteral("-35.00"));
+    EXPECT_TRUE(ShowsWhole(*f.PayerNights, f.PayerNights->Text()));
+}
+
+// The message of a refused Calculate is the calculator's: it stands over it,
+// and afterwards the calculator is active again with the focus in the box
+// the message names, even when the result window had been made active.
+TEST_F(Depends, EntryErrorsGiveTheFocusBackToTheNamedBox)
+{
+    FormDepends& f = d();
+    struct Case {
+        VbTextBox* FormDepends::*box;
+        const char* text;
+        VbTextBox* FormDepends::*named;
+    };
+    const Case cases[] = {
+        { &FormDepends::ClaimDependents, "", &FormDepends::ClaimDependents },
+        { &FormDepends::PayerDepend17, "x", &FormDepends::PayerDepend17 },
+        { &FormDepends::PayerNights, "abc", &FormDepends::PayerNights },
+        { &FormDepends::ClaimNights, "1e39", &FormDepends::ClaimNights },
+        // The sum of the nights is not 365.
+        { &FormDepends::PayerNights, "1", &FormDepends::ClaimNights },
+    };
+    for (const Case& c : cases) {
+        f.Reset->click();
+        (f.*c.box)->setText(QString::fromLatin1(c.text));
+        r().activateWindow();
+        QApplication::setActiveWindow(&r());
+        QWindow* owner = nullptr;
+        u().messageActions.push_back([&owner](VbForm& box) {
+            owner = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        });
+        u().messages.clear();
+        f.Calculate->click();
+        ASSERT_EQ(u().messages.size(), 1u) << c.text;
+        EXPECT_EQ(u().messages[0].title, QStringLiteral("Entry Error"));
+        EXPECT_EQ(owner, f.windowHandle()) << c.text;
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f) << c.text;
+        EXPECT_EQ(f.focusWidget(), (f.*c.named)->edit()) << c.text;
+        // A window manager that hands the focus to the result window as the
+        // message goes (none falls back to a tool window) is overruled once.
+        r().windowHandle()->requestActivate();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f) << c.text;
+        EXPECT_EQ(QApplication::focusWidget(), (f.*c.named)->edit()) << c.text;
+        // Later the user's own choice of window stands.
+        QTest::qWait(600);
+        r().windowHandle()->requestActivate();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &r()) << c.text;
+    }
 }
 
 TEST_F(Depends, ChecksStopBeforeAnythingChanges)
