@@ -32,6 +32,7 @@ Form2::Form2()
     centred = true;
     setCaption(QStringLiteral("Education/Skills Reference Table"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(VbColor(0x404040u));
 
     SSTab1 = add<VbTabControl>(CtlSpec { QStringLiteral("SSTab1"), -1, { 120, 120, 7725, 3495 } },

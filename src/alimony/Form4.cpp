@@ -35,11 +35,15 @@ Form4::Form4()
     setBackColor(VbColor(0x404040u));
     RichTextBox1 = add<RichTextBox>(
         CtlSpec { QStringLiteral("RichTextBox1"), -1, { 90, 90, 6675, 6690 }, 12 }, QString::fromUtf8(kNote));
+    closeOnEscape();
 }
 
 void ShowPresentValueNote()
 {
     Form4& note = forms().get<Form4>();
+    // The note belongs to the result window: above it while both are open,
+    // and gone when it goes.
+    if (VbForm* results = forms().find(QStringLiteral("Form3"))) note.setOwner(*results);
     ApplyFormSettings(note);
     note.RichTextBox1->setDocumentFontSize(Sng(12.0 * shared().FontScale));
     note.Show();

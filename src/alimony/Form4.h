@@ -13,5 +13,6 @@ public:
 };
 
 // Fits and themes the note, sets its whole text to 12 points times the font
-// scale with the caret at the start, and shows it modeless.
+// scale with the caret at the start, and shows it modeless as a window of the
+// result window, which it stays above and goes with.
 void ShowPresentValueNote();

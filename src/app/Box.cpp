@@ -84,6 +84,9 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
         box.Command2->setVisible(false);
     }
     box.Command1->setVisible(true);
+    // Esc acknowledges a message; a question waits for its Yes or No.
+    if (style == 4) box.onEscape = nullptr;
+    else box.onEscape = [b = &box] { b->Command1->click(); };
 
     const float w = box.Picture1->TextWidth(text);
     const float h = box.Picture1->TextHeight(text);

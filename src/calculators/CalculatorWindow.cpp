@@ -166,6 +166,7 @@ AboutWindow::AboutWindow(const QString& name, const QString& html)
     setCaption(row->caption);
     setBackColor(VbColor(0x404040));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     RichTextBox1 = add<RichTextBox>(CtlSpec { QStringLiteral("RichTextBox1"), -1,
                                         { row->boxLeft, row->boxTop, row->boxWidth, row->boxHeight } },
         html);

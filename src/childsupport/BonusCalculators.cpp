@@ -198,6 +198,7 @@ Form18::Form18()
     centred = true;
     setCaption(QStringLiteral("About Bonus Calculator"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(VbColor(0x404040u));
     FontSize = 9.75f;
     RichTextBox1 = add<RichTextBox>(
@@ -219,6 +220,7 @@ void SetUpBonusWindow(VbForm& form, int width, int height)
     form.centred = true;
     form.setCaption(QStringLiteral("Bonus Calculator"));
     form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    form.closeOnEscape();
     form.setBackColor(VbColor(0x404040u));
 }
 

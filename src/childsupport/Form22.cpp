@@ -35,6 +35,7 @@ Form22::Form22()
     centred = true;
     setCaption(QStringLiteral("Select Payer Of The Ordinary Medical Supplement"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
 
     static constexpr float tops[] = { 30, 720, 1410, 2100, 2790, 3480 };
     for (int k = 1; k <= 6; ++k) {

@@ -136,6 +136,7 @@ Form20::Form20() : VbForm(QStringLiteral("Form20"))
     setBackColor(VbColor(0x404040));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     auto frame = [this](const char* name, TwipsRect r, const char* caption) {
         return add<VbFrame>(CtlSpec{QString::fromLatin1(name), -1, r, 9.75f, true}, QString::fromLatin1(caption));
     };

@@ -14,6 +14,8 @@ FormScaling::FormScaling() : VbForm(QStringLiteral("FormScaling"))
     setDesign(120, 465, 5160, 3855);
     setCaption(QStringLiteral("Program Display Scaling"));
     setBackColor(VbColor(0x404040));
+    // Closing keeps nothing that Apply did not store: a Cancel.
+    closeOnEscape();
 
     Scaling = add<VbFrame>(CtlSpec{QStringLiteral("Scaling"), -1, {90, 60, 4965, 1185}, 9.75f, true},
         QStringLiteral("Scaling Adjustment"));

@@ -27,6 +27,7 @@ Form23::Form23()
     centred = true;
     setCaption(QStringLiteral("Impute Income"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     FontSize = 12;
 
     Frame1 = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 120, 90, 8265, 5265 } }, QString(), false);

@@ -34,6 +34,7 @@ Form14::Form14() : VbForm(QStringLiteral("Form14"))
 {
     setCaption(QStringLiteral("Preparer's Name and Office"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     centred = true;
     // The frame of the controls is 7005 high: the design size holds it below
     // the caption, or the last switch would be cut off.

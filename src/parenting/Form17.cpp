@@ -13,6 +13,7 @@ Form17::Form17() : VbForm(QStringLiteral("Form17"))
     centred = true;
     setCaption(QStringLiteral("Overnight Count Organizer/Estimator"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
 
     auto frame = [this](const char* name, const char* caption, TwipsRect r) {
         return add<VbFrame>(CtlSpec{QString::fromLatin1(name), -1, r, 8.25f, true}, QString::fromLatin1(caption));

@@ -146,6 +146,7 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
     setDesign(150, 720, twin.width, twin.height + 720);
     setCaption(twin.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(kDarkGrey);
 
     Frame1

@@ -61,6 +61,7 @@ FormBus::FormBus()
     centred = true;
     setCaption(QStringLiteral("About The Business Deduction Dialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(VbColor(0x404040u));
     RichTextBox1 = add<RichTextBox>(
         CtlSpec { QStringLiteral("RichTextBox1"), -1, { 90, 90, 7260, 7125 }, 10 }, QString::fromUtf8(kHelp));

@@ -159,6 +159,7 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
     centred = true;
     setCaption(twin.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(kDarkGrey);
 
     Frame1

@@ -10,6 +10,7 @@ Form15::Form15() : VbForm(QStringLiteral("Form15"))
     setCaption(QStringLiteral("SAVING IMAGE"));
     // A fixed dialog of its own, outside the task bar, with only a close box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     centred = true;
     setBackColor(VbColor(0x404040));
 

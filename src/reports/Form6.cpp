@@ -81,6 +81,8 @@ Form6::Form6() : VbForm(QStringLiteral("Form6"))
 
     Command1->onClick([this] { printImage(true); });
     Command3->onClick([this] { printImage(false); });
+    // No frame and no close box: Esc is its Cancel.
+    onEscape = [this] { Command4->click(); };
     Command4->onClick([this] {
         ReturnToScreenImageSource();
         Unload(*this);

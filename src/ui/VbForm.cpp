@@ -203,7 +203,44 @@ void VbForm::resizeEvent(QResizeEvent* e)
 void VbForm::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (!e->spontaneous()) forms().deactivate(*this);
+    if (e->spontaneous()) return;
+    forms().deactivate(*this);
+    unloadOwnedWindows();
+}
+
+void VbForm::keyPressEvent(QKeyEvent* e)
+{
+    // Reaches the window only when the control with the focus left Esc alone.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && onEscape) {
+        const auto action = onEscape;
+        action();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void VbForm::closeOnEscape()
+{
+    onEscape = [this] { close(); };
+}
+
+void VbForm::setOwner(VbForm& owner)
+{
+    if (parentWidget() == &owner) return;
+    // As a child window of its owner it stays above it, and goes with it
+    // should the owner be destroyed first.
+    const Qt::WindowFlags flags = windowFlags();
+    setParent(&owner, flags | Qt::Dialog);
+    std::erase_if(owner.owned_windows_, [this](const QPointer<VbForm>& w) { return !w || w == this; });
+    owner.owned_windows_.emplace_back(this);
+}
+
+void VbForm::unloadOwnedWindows()
+{
+    const auto owned = owned_windows_;
+    owned_windows_.clear();
+    for (const QPointer<VbForm>& w : owned)
+        if (w && forms().isLoaded(w->Name()) && forms().find(w->Name()) == w) forms().unload(*w, 1);
 }
 
 void VbForm::setWindowState(State s)
@@ -710,6 +747,7 @@ bool Forms::unload(VbForm& form, int unloadMode)
     if (cancel != 0) return false;
     form.unloading_ = true;
     forget(&form);
+    form.unloadOwnedWindows();
     form.hide();
     form.deleteLater();
     return true;

@@ -6,7 +6,9 @@
 #include "ui/VbPictureBox.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,11 +139,24 @@ public:
     // Turns a typed double quote into an apostrophe in every control.
     void installQuoteFilter();
 
+    // What Esc does where no control of the window takes it. Unset, nothing:
+    // the window's closing would lose typed work without asking, or it asks
+    // a question that wants its answer. closeOnEscape() gives it the close
+    // box's road, questions and all.
+    std::function<void()> onEscape;
+    void closeOnEscape();
+
+    // A window that belongs to another: the window system keeps it above
+    // its owner, and it is unloaded when the owner hides or is unloaded.
+    // Set before the window is shown.
+    void setOwner(VbForm& owner);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -166,6 +181,8 @@ private:
     bool captionsPending_ = false;
     friend class VbControl;
     void endCaptionBatch();
+    std::vector<QPointer<VbForm>> owned_windows_;
+    void unloadOwnedWindows();
     void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
     void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);
 };

@@ -24,6 +24,7 @@
 #include "tax/TaxRunWindows.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -424,6 +425,42 @@ TEST_F(AlimonyWindow, NoteScreenImageAndReturn)
     again.close();
     EXPECT_TRUE(forms().get<Form1>().isVisible());
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form3")));
+}
+
+// The note belongs to the result window: a child window of it (the window
+// system keeps it above), gone when the result window goes, by its return
+// button, its close box, or hiding for another window.
+TEST_F(AlimonyWindow, PresentValueNoteBelongsToTheResultWindow)
+{
+    struct Leave {
+        const char* how;
+        std::function<void(Form3&)> leave;
+        bool resultLoaded;
+    };
+    const Leave leaves[] = {
+        { "return", [](Form3& r) { r.ReturnToDataCommand->click(); }, false },
+        { "close box", [](Form3& r) { r.close(); }, false },
+        { "screen image", [](Form3& r) { r.PrintScreenImage->action()->trigger(); }, true },
+    };
+    for (const Leave& l : leaves) {
+        Form3& r = Run();
+        r.PVHelp->click();
+        Form4& note = forms().get<Form4>();
+        ASSERT_TRUE(note.isVisible()) << l.how;
+        EXPECT_EQ(note.parentWidget(), &r) << l.how;
+        EXPECT_TRUE(note.isWindow()) << l.how;
+        r.PVHelp->click(); // asked again: the same note, still its child
+        EXPECT_EQ(&forms().get<Form4>(), &note) << l.how;
+        EXPECT_EQ(note.parentWidget(), &r) << l.how;
+        l.leave(r);
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form4"))) << l.how;
+        EXPECT_EQ(IsFormLoaded(QStringLiteral("Form3")), l.resultLoaded) << l.how;
+        if (l.resultLoaded) {
+            ReturnToScreenImageSource();
+            Unload(r);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AlimonyWindow, LinksAndSharedCommands)
