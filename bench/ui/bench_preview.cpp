@@ -75,7 +75,7 @@ void BM_FindOnTenPages(benchmark::State& state)
     PreviewDocument doc;
     WriteReport(doc);
     for (auto _ : state)
-        benchmark::DoNotOptimize(doc.DocFindText(QStringLiteral("absent words"), 1, 0));
+        benchmark::DoNotOptimize(doc.DocFindText(QStringLiteral("absent words"), 1, -1, -1));
 }
 BENCHMARK(BM_FindOnTenPages)->Unit(benchmark::kMillisecond);
 

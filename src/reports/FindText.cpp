@@ -19,16 +19,17 @@ bool FindInDocument(PreviewDocument& doc, const QString& text, bool first)
 {
     FindTextState& s = findTextState();
     ClearFindHighlight(doc);
-    if (first) {
+    if (first || s.FindPage <= 0) {
         s.FindPage = 1;
-        s.FindPosition = 0;
+        s.FindTop = s.FindLeft = -1;
     }
-    s.FindPage = static_cast<int16_t>(doc.DocFindText(text, s.FindPage, s.FindPosition));
+    s.FindPage = static_cast<int16_t>(doc.DocFindText(text, s.FindPage, s.FindTop, s.FindLeft));
     if (s.FindPage <= 0) {
-        s.FindPosition = 0;
+        s.FindTop = s.FindLeft = -1;
         return false;
     }
-    s.FindPosition = doc.DocFoundBottom();
+    s.FindTop = doc.DocFoundTop();
+    s.FindLeft = doc.DocFoundLeft();
     doc.DocBeginOverlay(s.FindPage);
     doc.DocDrawBox(doc.DocFoundLeft(), doc.DocFoundTop(), doc.DocFoundRight(), doc.DocFoundBottom());
     doc.DocEndOverlay();

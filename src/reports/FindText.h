@@ -9,7 +9,10 @@
 
 struct FindTextState {
     int16_t FindPage = 0; // page of the last hit; 0 or less after a miss
-    double FindPosition = 0; // where the next search starts on FindPage
+    // The last hit's top left on FindPage: the next search takes the hit
+    // after it, so a second hit on the same row is not passed over.
+    double FindTop = -1;
+    double FindLeft = -1;
 };
 
 FindTextState& findTextState();

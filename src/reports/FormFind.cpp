@@ -2,6 +2,7 @@
 
 #include "reports/FindText.h"
 #include "reports/FormVS.h"
+#include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -22,6 +23,7 @@ FormFind::FormFind() : VbForm(QStringLiteral("FormFind"))
     setDesign(left, 1200, width, height);
     setCaption(QStringLiteral("Find Text"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
     setBackColor(VbColor(0x404040));
 
     Frame1 = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 60, 0, 3315, 1515 } }, QString());
@@ -44,7 +46,17 @@ FormFind::FormFind() : VbForm(QStringLiteral("FormFind"))
     btnFind[0]->onClick([this] { btnFind_Click(0); });
     btnFind[1]->onClick([this] { btnFind_Click(1); });
     Exit->onClick([this] { Exit_Click(); });
+    EventHooks keys;
+    keys.keyPress = [this](int& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        txtFind_Enter();
+    };
+    HookEvents(*txtFind, std::move(keys));
 }
+
+void FormFind::txtFind_Enter() { btnFind_Click(txtFind->Text() == searched_ ? 1 : 0); }
 
 void FormFind::btnFind_Click(int index)
 {
@@ -52,6 +64,7 @@ void FormFind::btnFind_Click(int index)
     if (!vs)
         return;
     const QString text = txtFind->Text();
+    searched_ = text;
     if (!FindInDocument(*vs, text, index == 0)) {
         ui().informationBox(QStringLiteral("Cannot find the string ' ") + text + QStringLiteral(" ' in the document. "),
             QStringLiteral("Not Found"));

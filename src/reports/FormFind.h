@@ -20,4 +20,10 @@ public:
     void btnFind_Click(int index);
     void Exit_Click();
     void Form_Unload(int& cancel) override;
+    // Enter in the text box: "Find First" for a text not yet searched from
+    // this dialog, "Find Next" for the same text again.
+    void txtFind_Enter();
+
+private:
+    QString searched_;
 };

@@ -471,7 +471,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
     touched();
 }
 
-int PreviewDocument::DocFindText(const QString& text, int page, double startY)
+int PreviewDocument::DocFindText(const QString& text, int page, double afterTop, double afterLeft)
 {
     found_ = QRectF();
     if (text.isEmpty())
@@ -479,7 +479,6 @@ int PreviewDocument::DocFindText(const QString& text, int page, double startY)
     if (page < 1)
         page = 1;
     for (int p = page; p <= pageCount(); ++p) {
-        const double from = p == page ? startY : -1e9;
         // Each written line becomes one string; runs that do not touch are
         // kept apart so that a search never joins two columns.
         std::map<int, std::vector<const DocTextRun*>> lines;
@@ -530,8 +529,13 @@ int PreviewDocument::DocFindText(const QString& text, int page, double startY)
                 return a.rect.top() < b.rect.top();
             return a.rect.left() < b.rect.left();
         });
+        const auto after = [&](const QRectF& r) {
+            if (p != page || r.top() > afterTop + Epsilon)
+                return true;
+            return std::abs(r.top() - afterTop) <= Epsilon && r.left() > afterLeft + Epsilon;
+        };
         for (const Hit& h : hits)
-            if (h.rect.top() >= from - Epsilon) {
+            if (after(h.rect)) {
                 found_ = h.rect;
                 return p;
             }

@@ -137,10 +137,11 @@ public:
     void DocEndOverlay();
 
     // Search, case-insensitive, in reading order (top to bottom, then left to
-    // right). Starts on `page` with the hits whose top is at or below
-    // `startY`, then the later pages from their top. Returns the page of the
-    // hit (from 1), 0 when there is none.
-    int DocFindText(const QString& text, int page, double startY);
+    // right). Starts on `page` with the first hit after the point
+    // (`afterTop`, `afterLeft`) in that order (a hit lower down, or one on the
+    // same row further right), then the later pages from their top. Returns
+    // the page of the hit (from 1), 0 when there is none.
+    int DocFindText(const QString& text, int page, double afterTop, double afterLeft);
     double DocFoundLeft() const { return found_.left(); }
     double DocFoundTop() const { return found_.top(); }
     double DocFoundRight() const { return found_.right(); }

@@ -64,7 +64,7 @@ TEST(FindText, FirstNextMissAndNextAgainFromPageOne)
         const int other = s.page == 1 ? 2 : 1;
         EXPECT_TRUE(doc.page(other).overlay.empty()) << "step " << n; // one highlight at most
         if (!s.found) {
-            EXPECT_EQ(findTextState().FindPosition, 0) << "step " << n;
+            EXPECT_EQ(findTextState().FindTop, -1) << "step " << n;
             EXPECT_TRUE(doc.page(1).overlay.empty() && doc.page(2).overlay.empty()) << "step " << n;
             continue;
         }
@@ -73,7 +73,8 @@ TEST(FindText, FirstNextMissAndNextAgainFromPageOne)
         EXPECT_EQ(box->kind, DocShape::Box);
         EXPECT_DOUBLE_EQ(box->y1, s.top) << "step " << n;
         EXPECT_DOUBLE_EQ(box->y2, s.top + 200) << "step " << n;
-        EXPECT_DOUBLE_EQ(findTextState().FindPosition, s.top + 200) << "step " << n;
+        EXPECT_DOUBLE_EQ(findTextState().FindTop, s.top) << "step " << n;
+        EXPECT_DOUBLE_EQ(findTextState().FindLeft, box->x1) << "step " << n;
         EXPECT_DOUBLE_EQ(box->penWidth, 50);
         EXPECT_EQ(box->penColor, 0x0000C8u);
         EXPECT_EQ(box->fillStyle, 1);
@@ -109,6 +110,40 @@ TEST(FindText, NextGoesOnInALaterPreview)
     EXPECT_FALSE(FindInDocument(shorter, QStringLiteral("target"), false));
     EXPECT_TRUE(FindInDocument(shorter, QStringLiteral("target"), false));
     EXPECT_EQ(findTextState().FindPage, 1);
+}
+
+TEST(FindText, NextTakesEveryHitOfARowInTurn)
+{
+    findTextState() = {};
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(720);
+    doc.DocMarginTop(720);
+    doc.DocParagraph(QStringLiteral("Target, target and TARGET"));
+    doc.DocParagraph(QStringLiteral("one more target"));
+    doc.DocEnd();
+
+    ASSERT_TRUE(FindInDocument(doc, QStringLiteral("target"), true));
+    double left = doc.DocFoundLeft();
+    EXPECT_DOUBLE_EQ(left, 720);
+    for (int hit = 2; hit <= 3; ++hit) {
+        ASSERT_TRUE(FindInDocument(doc, QStringLiteral("target"), false)) << "hit " << hit;
+        EXPECT_DOUBLE_EQ(doc.DocFoundTop(), 720) << "hit " << hit;
+        EXPECT_GT(doc.DocFoundLeft(), left) << "hit " << hit;
+        left = doc.DocFoundLeft();
+    }
+    ASSERT_TRUE(FindInDocument(doc, QStringLiteral("target"), false));
+    EXPECT_GT(doc.DocFoundTop(), 720);
+    EXPECT_FALSE(FindInDocument(doc, QStringLiteral("target"), false));
+    // Overlapping hits each count: "aa" twice in "aaa".
+    PreviewDocument letters;
+    letters.DocBegin();
+    letters.DocParagraph(QStringLiteral("aaa"));
+    ASSERT_TRUE(FindInDocument(letters, QStringLiteral("aa"), true));
+    const double firstLeft = letters.DocFoundLeft();
+    ASSERT_TRUE(FindInDocument(letters, QStringLiteral("aa"), false));
+    EXPECT_GT(letters.DocFoundLeft(), firstLeft);
+    EXPECT_FALSE(FindInDocument(letters, QStringLiteral("aa"), false));
 }
 
 TEST(FindText, NextBeforeAnyFirstSearchesFromTheTop)

@@ -324,6 +324,7 @@ TEST_F(DocTest, FindTextWithItsRectangle)
     doc.DocParagraph(QStringLiteral("Income"));
     doc.DocNewPage();
     doc.DocParagraph(QStringLiteral("last TARGET"));
+    doc.DocParagraph(QStringLiteral("twin target, target"));
 
     QFont ref(QStringLiteral("Tahoma"));
     ref.setPixelSize(200);
@@ -332,30 +333,36 @@ TEST_F(DocTest, FindTextWithItsRectangle)
     struct Case {
         const char* text;
         int page;
-        double start;
+        double afterTop, afterLeft; // the previous hit, or above the page
         int foundPage;
         double left, top, right, bottom;
     };
+    const double target = fm.horizontalAdvance(QStringLiteral("target"));
     const double alpha = 720 + fm.horizontalAdvance(QStringLiteral("Alpha "));
     const double caseName = 720 + fm.horizontalAdvance(QStringLiteral("Case "));
     const double smithEnd = 720 + fm.horizontalAdvance(QStringLiteral("Case Name:  Smith"));
     const double lastT = 720 + fm.horizontalAdvance(QStringLiteral("last "));
+    const double twin1 = 720 + fm.horizontalAdvance(QStringLiteral("twin "));
+    const double twin2 = 720 + fm.horizontalAdvance(QStringLiteral("twin target, "));
     const Case cases[] = {
-        { "target", 1, 0, 1, alpha, 720, alpha + fm.horizontalAdvance(QStringLiteral("target")), 920 },
-        { "target", 1, 920, 1, 720, 1120, 720 + fm.horizontalAdvance(QStringLiteral("target")), 1320 },
-        { "target", 1, 1320, 2, lastT, 720, lastT + fm.horizontalAdvance(QStringLiteral("TARGET")), 920 },
-        { "TaRgEt", 0, 0, 1, alpha, 720, alpha + fm.horizontalAdvance(QStringLiteral("target")), 920 },
-        { "Name:  Smith", 1, 0, 1, caseName, 1320, smithEnd, 1520 }, // across two runs of one line
-        { "target", 2, 920, 0, 0, 0, 0, 0 },
-        { "GrossIncome", 1, 0, 0, 0, 0, 0, 0 }, // never across a gap
-        { "Gross Income", 1, 0, 0, 0, 0, 0, 0 },
-        { "absent", 1, 0, 0, 0, 0, 0, 0 },
-        { "", 1, 0, 0, 0, 0, 0, 0 },
-        { "target", 7, 0, 0, 0, 0, 0, 0 },
+        { "target", 1, -1, -1, 1, alpha, 720, alpha + target, 920 },
+        { "target", 1, 720, alpha, 1, 720, 1120, 720 + target, 1320 },
+        { "target", 1, 1120, 720, 2, lastT, 720, lastT + fm.horizontalAdvance(QStringLiteral("TARGET")), 920 },
+        { "TaRgEt", 0, -1, -1, 1, alpha, 720, alpha + target, 920 },
+        { "Name:  Smith", 1, -1, -1, 1, caseName, 1320, smithEnd, 1520 }, // across two runs of one line
+        // Two hits on one row: the second is found after the first, then none.
+        { "target", 2, 720, lastT, 2, twin1, 920, twin1 + target, 1120 },
+        { "target", 2, 920, twin1, 2, twin2, 920, twin2 + target, 1120 },
+        { "target", 2, 920, twin2, 0, 0, 0, 0, 0 },
+        { "GrossIncome", 1, -1, -1, 0, 0, 0, 0, 0 }, // never across a gap
+        { "Gross Income", 1, -1, -1, 0, 0, 0, 0, 0 },
+        { "absent", 1, -1, -1, 0, 0, 0, 0, 0 },
+        { "", 1, -1, -1, 0, 0, 0, 0, 0 },
+        { "target", 7, -1, -1, 0, 0, 0, 0, 0 },
     };
     for (const Case& c : cases) {
-        const int p = doc.DocFindText(QString::fromUtf8(c.text), c.page, c.start);
-        EXPECT_EQ(p, c.foundPage) << c.text << " from " << c.page << "/" << c.start;
+        const int p = doc.DocFindText(QString::fromUtf8(c.text), c.page, c.afterTop, c.afterLeft);
+        EXPECT_EQ(p, c.foundPage) << c.text << " from " << c.page << "/" << c.afterTop << "/" << c.afterLeft;
         if (p > 0) {
             EXPECT_NEAR(doc.DocFoundLeft(), c.left, 0.5) << c.text;
             EXPECT_NEAR(doc.DocFoundTop(), c.top, 0.01) << c.text;

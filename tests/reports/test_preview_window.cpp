@@ -11,7 +11,9 @@
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -370,6 +372,64 @@ TEST_F(PreviewWindow, ClosingFindByItsCloseBoxTakesTheHighlightAway)
         find.Exit->click();
     });
     second.Findtxt->click();
+}
+
+// A key pressed and released on a widget as a person would: the press goes
+// up to the window when the widget leaves it alone.
+void PressKey(QWidget* w, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(PreviewWindow, EnterInTheFindBoxFindsFirstThenNextAndEscLeavesLikeExit)
+{
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+        WriteSample(d);
+        d.DocParagraph(QStringLiteral("target twice: target"));
+    });
+    bool ran = false;
+    u->modalActions.push_back([&](VbForm& form) {
+        ran = true;
+        auto& find = static_cast<FormFind&>(form);
+        QWidget* box = find.txtFind->edit();
+        find.txtFind->setText(QStringLiteral("target"));
+        struct Step {
+            int page;
+            int hitOnPage; // 0 the first hit of the page in reading order
+        };
+        // Page 1 has one hit; page 2 three, two of them on one row.
+        const Step steps[] = { { 1, 0 }, { 2, 0 }, { 2, 1 }, { 2, 2 } };
+        double lastTop = -1, lastLeft = -1;
+        int n = 0;
+        for (const Step& s : steps) {
+            PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+            ++n;
+            EXPECT_EQ(findTextState().FindPage, s.page) << "Enter " << n;
+            EXPECT_EQ(vs.VS->DocPreviewPage(), s.page) << "Enter " << n;
+            if (s.hitOnPage > 0) // in reading order after the last one
+                EXPECT_TRUE(vs.VS->DocFoundTop() > lastTop
+                    || (vs.VS->DocFoundTop() == lastTop && vs.VS->DocFoundLeft() > lastLeft))
+                    << "Enter " << n;
+            lastTop = vs.VS->DocFoundTop();
+            lastLeft = vs.VS->DocFoundLeft();
+        }
+        EXPECT_TRUE(u->infoBoxes.empty());
+        EXPECT_EQ(find.txtFind->Text(), QStringLiteral("target")); // Enter typed nothing
+        // A new text starts again from the top.
+        find.txtFind->setText(QStringLiteral("line"));
+        PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(findTextState().FindPage, 1);
+        EXPECT_EQ(vs.VS->page(1).overlay.size(), 1u);
+        PressKey(box, Qt::Key_Escape, QStringLiteral("\x1b"));
+    });
+    vs.Findtxt->click();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormFind")));
+    EXPECT_TRUE(vs.VS->page(1).overlay.empty()); // Esc takes the highlight away as Exit does
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FormVS")));
 }
 
 TEST_F(PreviewWindow, SaveAsPdf)
