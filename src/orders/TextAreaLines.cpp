@@ -21,10 +21,10 @@ qreal LayoutWidth(const QPlainTextEdit* edit)
 }
 
 // A printer reads a box line by line; lay it out once per text, width and font
-// rather than once per line.
+// rather than once per line. The text is known by the box's change count, so
+// that a line costs the same however long the box.
 struct LineCache {
-    const VbTextArea* box = nullptr;
-    QString text;
+    quint64 box = 0, revision = 0;
     qreal width = -1;
     QFont font;
     int wrap = -1;
@@ -35,14 +35,13 @@ const QStringList& CachedLines(const VbTextArea& box)
 {
     static LineCache cache;
     const QPlainTextEdit* edit = box.edit();
-    QString text = edit->toPlainText();
     const qreal width = LayoutWidth(edit);
     const int wrap = int(edit->wordWrapMode());
-    if (cache.box != &box || cache.width != width || cache.wrap != wrap || cache.font != edit->font()
-        || cache.text != text) {
+    if (cache.box != box.serial() || cache.revision != box.revision() || cache.width != width || cache.wrap != wrap
+        || cache.font != edit->font()) {
         cache.lines = TextAreaLines(box);
-        cache.box = &box;
-        cache.text = std::move(text);
+        cache.box = box.serial();
+        cache.revision = box.revision();
         cache.width = width;
         cache.wrap = wrap;
         cache.font = edit->font();

@@ -525,6 +525,9 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextArea, def.name, def.index)
 {
     edit_ = new QPlainTextEdit(text, parentWidget(form, def));
+    static quint64 boxes = 0;
+    serial_ = ++boxes;
+    QObject::connect(edit_->document(), &QTextDocument::contentsChanged, edit_, [this]() { ++revision_; });
     setWidget(edit_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);

@@ -227,9 +227,15 @@ public:
     void setLocked(bool l) { edit_->setReadOnly(l); }
     void setBorder(bool b);
     void SetFocus();
+    // Which box this is among all made in the run, and a count that grows
+    // with every change of its text: together they tell a reader whether
+    // the text is the one it read before, without reading it.
+    quint64 serial() const { return serial_; }
+    quint64 revision() const { return revision_; }
 
 private:
     QPlainTextEdit* edit_;
+    quint64 serial_ = 0, revision_ = 0;
 };
 
 class VbCheckBox : public VbControl {

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,52 @@ TEST_F(LineReaderFixture, IndexesOutsideTheLinesAndAnEmptyBoxGiveEmptyText)
         EXPECT_EQ(GetTextBoxLine(index, box), QString()) << index;
         EXPECT_EQ(TextBoxLineText, QString());
     }
+}
+
+// The reader keeps a box's lines between reads: every way the text can
+// change, by code or by the user's edits, is read afresh, and so is another
+// box with the same text.
+TEST_F(LineReaderFixture, EveryChangeOfTheTextIsReadAfresh)
+{
+    VbTextArea& box = *sheet->OtherText;
+    QPlainTextEdit* edit = box.edit();
+    box.setText(QStringLiteral("First line\nSecond line"));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"same length by code", [&] { box.setText(QStringLiteral("First LINE\nSecond line")); }},
+        {"typed at the end", [&] {
+             QTextCursor c = edit->textCursor();
+             c.movePosition(QTextCursor::End);
+             edit->setTextCursor(c);
+             edit->insertPlainText(QStringLiteral(" and more"));
+         }},
+        {"undone", [&] { edit->undo(); }},
+        {"a paragraph appended", [&] { edit->appendPlainText(QStringLiteral("Third")); }},
+        {"one letter deleted", [&] {
+             QTextCursor c(edit->document());
+             c.deleteChar();
+         }},
+        {"emptied", [&] { edit->clear(); }},
+        {"a long text", [&] { box.setText(kText); }},
+    };
+    for (const Change& change : changes) {
+        Read(box); // fills the reader's store with the text before
+        change.apply();
+        EXPECT_EQ(Read(box), TextAreaLines(box)) << change.what;
+        EXPECT_EQ(Read(box).join(QString()).remove(u' '), edit->toPlainText().remove(u'\n').remove(u' '))
+            << change.what;
+    }
+
+    // Another box holding what this one held when it was last read.
+    VbTextArea& other = *sheet->areas().at(1);
+    other.setText(QStringLiteral("Only this"));
+    box.setText(QStringLiteral("Only this"));
+    Read(other);
+    box.setText(QStringLiteral("Not that"));
+    EXPECT_EQ(Read(box), QStringList{QStringLiteral("Not that")});
+    EXPECT_EQ(Read(other), QStringList{QStringLiteral("Only this")});
 }
 
 TEST_F(LineReaderFixture, ALineLongerThanTheLimitIsCut)
