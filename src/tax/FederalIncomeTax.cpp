@@ -150,10 +150,11 @@ double GainsTax(double t, double g, const GainsRow& row)
 
 } // namespace
 
-double FederalDeduction(
-    double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus)
+namespace {
+
+double DeductionOf(const StandardRow* standardRow, double adjustedGross, double itemizedDeductions,
+    const Variant& age65Flag, const QString& filingStatus)
 {
-    const StandardRow* standardRow = Find(kStandard, filingStatus);
     const bool flagTrue = age65Flag.isBool() && age65Flag.toBool();
     const bool flagBoth = age65Flag.isText() && age65Flag.toText() == QLatin1String("Both");
     double standard = 0;
@@ -167,14 +168,23 @@ double FederalDeduction(
     return std::max(standard, itemizedDeductions) + SeniorDeduction(adjustedGross, filingStatus, flagTrue, flagBoth);
 }
 
+} // namespace
+
+double FederalDeduction(
+    double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus)
+{
+    return DeductionOf(Find(kStandard, filingStatus), adjustedGross, itemizedDeductions, age65Flag, filingStatus);
+}
+
 void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, const float& longTermGains,
     float itemizedDeductions, const Variant& age65Flag, const QString& filingStatus, float& federalTax,
     const float& netInvestmentIncome)
 {
+    const StandardRow* standardRow = Find(kStandard, filingStatus);
     const BracketRow* brackets = Find(kBrackets, filingStatus);
     const GainsRow* bands = Find(kGains, filingStatus);
     const NiitRow* niit = Find(kNiit, filingStatus);
-    if (!Find(kStandard, filingStatus) || !brackets || !bands || !niit) {
+    if (!standardRow || !brackets || !bands || !niit) {
         federalTax = 0;
         return;
     }
@@ -187,7 +197,7 @@ void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, 
     // move income into the ordinary brackets and raise the tax.
     const double gains = longTermGains > 0 ? double(longTermGains) : 0.0;
 
-    const double deduction = FederalDeduction(agi, itemizedDeductions, age65Flag, filingStatus);
+    const double deduction = DeductionOf(standardRow, agi, itemizedDeductions, age65Flag, filingStatus);
 
     double ordinary, preferential;
     if (base - gains >= deduction) {
