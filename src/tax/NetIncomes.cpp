@@ -247,16 +247,10 @@ struct HalfSETaxes {
 HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
 {
     HalfSETaxes h;
-    float payroll = 0, half = 0;
-    float wages = PayrollWages(v), base = v.IncomeSubjectToSE;
-    CalculatePayrollTax(v.FilingStatus, wages, base, payroll, half);
-    h.own = half;
-    if (joint) {
-        wages = SpousePayrollWages(v);
-        base = v.SpouseIncomeSubjectToSE;
-        CalculatePayrollTax(v.FilingStatus, wages, base, payroll, half);
-        h.spouse = half;
-    }
+    // Stored in single precision as the run's own halves are.
+    h.own = Sng(DeductibleHalfSETax(PayrollWages(v), v.IncomeSubjectToSE));
+    if (joint)
+        h.spouse = Sng(DeductibleHalfSETax(SpousePayrollWages(v), v.SpouseIncomeSubjectToSE));
     return h;
 }
 
@@ -290,14 +284,15 @@ float RescaledEntry(const float& entered, const float& michiganTaxBase, double a
 
 } // namespace
 
-void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls)
+namespace {
+
+void BusinessDeductionOf(
+    const PartyValues& v, const HalfSETaxes& halves, const float& income, const PartyControls& controls)
 {
-    const PartyValues v = ValuesOf(party);
-    const auto& trade = controls.of(party).trade;
+    const auto& trade = controls.trade;
     BusinessDeductionInput in;
     in.income = income;
     in.tipsAndOvertime = Sng(double(v.TipsDeduction) + v.OvertimeDeduction);
-    const HalfSETaxes halves = HalfSETaxesOf(v, FilesJointly(v));
     in.halfSETax = Sng(halves.own);
     in.spouseHalfSETax = Sng(halves.spouse);
     in.selfEmployedDeductions = Sng(double(v.SEHealthDeduction) + v.SERetirementDeduction);
@@ -328,6 +323,14 @@ void GetBusinessDeduction(Party party, const float& income, const TaxRunControls
     // party, the same case gave the claimant a larger deduction.
     in.capAtFifthOfTaxable = true;
     CalculateBusinessDeduction(in, v.BusinessDeduction, v.BusinessLossCarryover);
+}
+
+} // namespace
+
+void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls)
+{
+    const PartyValues v = ValuesOf(party);
+    BusinessDeductionOf(v, HalfSETaxesOf(v, FilesJointly(v)), income, controls.of(party));
 }
 
 void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
@@ -454,7 +457,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
 
     const float income = Sng(double(v.AdjustedGross) - halfSETax);
-    GetBusinessDeduction(party, income, controls);
+    BusinessDeductionOf(v, FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v)), income, c);
     v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);
 }
 

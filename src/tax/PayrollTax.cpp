@@ -95,3 +95,10 @@ void CalculateJointPayrollTax(float& wages, float& selfEmploymentBase, float& sp
     payrollTax = Sng(RoundDollars(own.tax + additional * share));
     spousePayrollTax = Sng(RoundDollars(spouse.tax + additional * (1.0 - share)));
 }
+
+double DeductibleHalfSETax(float wages, float selfEmploymentBase)
+{
+    if (selfEmploymentBase <= 0)
+        return 0;
+    return OwnPayrollOf(wages, selfEmploymentBase).half;
+}

@@ -20,3 +20,7 @@ void CalculatePayrollTax(
 void CalculateJointPayrollTax(float& wages, float& selfEmploymentBase, float& spouseWages,
     float& spouseSelfEmploymentBase, const float& share, float& payrollTax, float& halfSETax, float& spousePayrollTax,
     float& spouseHalfSETax);
+
+// The deductible half of one person's self-employment tax on the given
+// wages and self-employment base; negative amounts count as 0.
+double DeductibleHalfSETax(float wages, float selfEmploymentBase);
