@@ -257,6 +257,8 @@ struct PresentValueEntry {
     const char* message;
 };
 
+QString PresentValueText(double value) { return QStringLiteral("  ") + FormatNumber(value, QStringLiteral("$##,###,##0")); }
+
 // The entry's number as stored, or nothing when the text is not a number.
 bool ReadEntry(const VbTextBox* box, float& value)
 {
@@ -294,6 +296,12 @@ int16_t Form3::CheckPresentValueEntries()
         return refuse(
             PresentValueDiscount, "Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)");
     s.PresentValueRate = rate;
+    // So many years that the value would run past its box: the duration is
+    // what makes it so.
+    const double value = AlimonyPresentValue(s.AlimonyAward, years, tax, rate);
+    if (!std::isfinite(value) || Picture8->TextWidth(PresentValueText(value)) > Picture8->Width())
+        return refuse(
+            PresentValueDuration, "Please ReEnter The Duration In Years For A Present Value Calculation");
     return 0;
 }
 
@@ -308,7 +316,7 @@ void Form3::CalculatePresentValue()
     s.PresentValueRate = s.PresentValueRate / 12.0f;
     s.PresentValueAmount = value;
     Picture8->Cls();
-    Picture8->Print(QStringLiteral("  ") + FormatNumber(value, QStringLiteral("$##,###,##0")));
+    Picture8->Print(PresentValueText(value));
 }
 
 void Form3::PVHelp_Click() { ShowPresentValueNote(); }

@@ -332,6 +332,15 @@ TEST_F(AlimonyWindow, AwardsTheColumnsCannotShowAreRefused)
         EXPECT_EQ(Lines(*r.Picture6).value(1), QStringLiteral(" Alimony-$1,000,000,000"));
         EXPECT_TRUE(ShownWhole(*r.Picture5)) << screen.widthPixels << ": " << Lines(*r.Picture5).join(u'|').toStdString();
         EXPECT_TRUE(ShownWhole(*r.Picture6)) << screen.widthPixels << ": " << Lines(*r.Picture6).join(u'|').toStdString();
+        // Its present value for a year shows whole too: twelve payments of
+        // the single 83,333,336.
+        r.PresentValueDuration->setText(QStringLiteral("1"));
+        r.PresentValueTax->setText(QStringLiteral("0"));
+        r.PresentValueDiscount->setText(QStringLiteral("0"));
+        r.PresentValueButton->click();
+        EXPECT_TRUE(u().messages.empty());
+        EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $1,000,000,032") });
+        EXPECT_TRUE(ShownWhole(*r.Picture8));
     }
 }
 
@@ -352,6 +361,8 @@ TEST_F(AlimonyWindow, PresentValueEntries)
              // Too many years to count months in single precision.
              { "1e39", "0", "0", duration, &Form3::PresentValueDuration },
              { "1e38", "0", "0", duration, &Form3::PresentValueDuration },
+             // Undiscounted for a billion years the value runs past its box.
+             { "1000000000", "0", "0", duration, &Form3::PresentValueDuration },
              { "2", "1", "0", taxRate, &Form3::PresentValueTax }, { "2", "-0.1", "0", taxRate, &Form3::PresentValueTax },
              { "2", "0.25", "1", discount, &Form3::PresentValueDiscount } }) {
         u().messages.clear();
