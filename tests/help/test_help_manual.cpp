@@ -9,6 +9,8 @@
 #include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "calculators/CalculatorWindow.h"
+#include "calculators/FormFin.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -296,11 +298,30 @@ void AlimonyExample(Figures& fig)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
 
+// A loan of 100,000 over 360 monthly payments at 6% a year.
+void FinancialExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+    FormFin& f = forms().get<FormFin>();
+    f.Option1->setValue(true);
+    // Typed key by key: the calculator takes digits and a point only.
+    Type(f.Text1, QStringLiteral("100,000"));
+    Type(f.Text2, QStringLiteral("360"));
+    Type(f.Text3, QStringLiteral("6"));
+    EXPECT_EQ(f.Text1->Text(), QStringLiteral("100000"));
+    f.CmdAnswer->click();
+    fig[QStringLiteral("fin.payment")] = f.TxtAnswer->Text();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
 TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
 {
     Figures program;
     ChildSupportExample(program);
     AlimonyExample(program);
+    FinancialExample(program);
     const HelpManual manual = Manual();
     std::map<QString, int> used;
     for (const HelpFigure& f : manual.figures) {
