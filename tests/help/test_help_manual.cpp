@@ -16,6 +16,7 @@
 #include "childsupport/FormDepends.h"
 #include "display/HelpLinks.h"
 #include "help/HelpSource.h"
+#include "income/Form23.h"
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 #include "reports/VbPreview.h"
@@ -316,12 +317,25 @@ void FinancialExample(Figures& fig)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
 
+// The imputed-income window on the Michigan minimum wage.
+void ImputeExample(Figures& fig)
+{
+    freshUi();
+    Form23& d = forms().get<Form23>();
+    d.WageImpute->button()->click();
+    EXPECT_EQ(d.WageCombo->Text(), QStringLiteral("Michigan"));
+    fig[QStringLiteral("impute.hourly")] = d.Hourly->Text();
+    fig[QStringLiteral("impute.monthly")] = d.MoMin->Text();
+    fig[QStringLiteral("impute.yearly")] = d.YrMin->Text();
+}
+
 TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
 {
     Figures program;
     ChildSupportExample(program);
     AlimonyExample(program);
     FinancialExample(program);
+    ImputeExample(program);
     const HelpManual manual = Manual();
     std::map<QString, int> used;
     for (const HelpFigure& f : manual.figures) {
