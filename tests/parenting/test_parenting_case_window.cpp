@@ -1,11 +1,19 @@
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "app/Form1.h"
+#include "childsupport/SupportFormulaForms.h"
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
+#include "tax/TaxRunWindows.h"
 
 #include <QTest>
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,4 +87,49 @@ TEST(ParentingTimeFromTheCaseWindow, EstimatorOpensBesideTheCaseWindow)
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(u.modalForms.empty()) << "shown without waiting";
     EXPECT_EQ(estimator.SchoolNights->Text(), QStringLiteral("6")) << "with the entries of its last use";
+}
+
+// Six children, each typed as 120 nights followed by Tab in the parenting-time
+// window: the support is the one of exactly 120 nights, not of the 120.1 that
+// the share box's ".329" reads back as.
+TEST(ParentingTimeFromTheCaseWindow, NightsTypedWithTabGiveTheirOwnSupport)
+{
+    // The claimant single with W-2 40,000, the other party 90,000; the support
+    // with every child's nights written straight into the boxes.
+    auto support = [](const std::function<void(Form16&)>& enterNights) {
+        freshUi();
+        UseTaxRunWindows();
+        UseSupportFormulaForms();
+        TwoChildCase c;
+        c.caseWindow = [](Form1& f) {
+            f.NumChild->setText(QStringLiteral("6"));
+            f.NumMinor->setText(QStringLiteral("6"));
+            f.ClaimSingle->setValue(true);
+            f.ClaimDependents->setText(QStringLiteral("1"));
+            f.ClaimDepend17->setText(QStringLiteral("0"));
+        };
+        Form1& f = EnterTwoChildCase(c);
+        Form16& time = forms().get<Form16>();
+        enterNights(time);
+        time.AssignTierVars();
+        f.ChildSupportButton->click();
+        return f.ChildSupport->Text();
+    };
+    auto written = [](const char* nights) {
+        return [nights](Form16& time) {
+            for (int i = 0; i < 6; ++i) time.ClaimDays[i]->setText(QString::fromLatin1(nights));
+        };
+    };
+    const QString exact = support(written("120"));
+    ASSERT_NE(exact, support(written("120.1"))) << "the case tells the two apart";
+    const QString typed = support([](Form16& time) {
+        for (int i = 0; i < 6; ++i) {
+            time.ClaimDays[i]->setText(QString());
+            QTest::keyClicks(time.ClaimDays[i]->edit(), QStringLiteral("120"));
+            // Pressed in the nights box, released in the share box it moves to.
+            QTest::keyPress(time.ClaimDays[i]->edit(), Qt::Key_Tab);
+            QTest::keyRelease(time.PercentOfTimeValue[i]->edit(), Qt::Key_Tab);
+        }
+    });
+    EXPECT_EQ(typed, exact);
 }
