@@ -147,6 +147,24 @@ void SaveCase()
             0, QStringLiteral("Save Client Data To File"));
 }
 
+QString WriteAllTo(QIODevice& device, const QByteArray& bytes)
+{
+    qint64 written = 0;
+    QString cause;
+    while (written < bytes.size()) {
+        const qint64 n = device.write(bytes.constData() + written, bytes.size() - written);
+        if (n < 0)
+            cause = device.errorString();
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == bytes.size())
+        return QString();
+    const QString shortBy = QStringLiteral("only %1 of its %2 bytes could be written").arg(written).arg(bytes.size());
+    return cause.isEmpty() ? shortBy : shortBy + QStringLiteral(": ") + cause;
+}
+
 QString WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -154,15 +172,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
     // here: the buffered flush counts a short write as done.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written < bytes.size())
-        return QStringLiteral("only %1 of its %2 bytes could be written").arg(written).arg(bytes.size());
+    if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
+        return cause;
     if (!file.commit())
         return file.errorString();
     return QString();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QIODevice;
 class VbForm;
 class VbControl;
 
@@ -25,6 +26,9 @@ QString DefaultCaseFileName(const QString& caseName);
 // Replaces the file with the bytes, or leaves it as it was; the cause of a
 // failure, or the empty text.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Writes the bytes to an open device until all are taken or the device
+// fails: the empty text, or how many were written and the system's reason.
+QString WriteAllTo(QIODevice& device, const QByteArray& bytes);
 
 // "Save Client Data To File" of the case window; the order sheets' save
 // commands run it too.

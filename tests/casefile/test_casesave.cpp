@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -216,8 +218,56 @@ TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
     ASSERT_EQ(u.messages.size(), 2u);
     EXPECT_TRUE(u.messages[1].text.contains(QDir::toNativeSeparators(old)));
     EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral("only 100 of its"))) << u.messages[1].text.toStdString();
+    // And why, in the system's words.
+    EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral(": ") + qt_error_string(EFBIG) + QStringLiteral(").")))
+        << u.messages[1].text.toStdString();
     EXPECT_EQ(readFile(old), QByteArray("the old case\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.ALM") });
+}
+
+// A disk that fills up: the message says how much was written and why, in
+// the system's words; a device that only stops taking bytes gives no reason.
+TEST(CaseSave, AWriteThatStopsShortSaysHowMuchAndWhy)
+{
+    class FillingDisk : public QIODevice {
+    public:
+        FillingDisk(qint64 room, int error) : room_(room), error_(error) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64 length) override
+        {
+            if (room_ == 0) {
+                if (error_ == 0)
+                    return 0;
+                setErrorString(qt_error_string(error_));
+                return -1;
+            }
+            const qint64 n = std::min(length, std::min<qint64>(room_, 4096));
+            room_ -= n;
+            return n;
+        }
+
+    private:
+        qint64 room_;
+        int error_;
+    };
+    const QByteArray record(23222, 'x');
+    struct Case {
+        qint64 room;
+        int error;
+        QString expected;
+    } cases[] = {
+        {0, ENOSPC, QStringLiteral("only 0 of its 23222 bytes could be written: No space left on device")},
+        {10000, ENOSPC, QStringLiteral("only 10000 of its 23222 bytes could be written: No space left on device")},
+        {4096, EIO, QStringLiteral("only 4096 of its 23222 bytes could be written: ") + qt_error_string(EIO)},
+        {100, 0, QStringLiteral("only 100 of its 23222 bytes could be written")},
+        {23222, ENOSPC, QString()},
+    };
+    for (const Case& c : cases) {
+        FillingDisk disk(c.room, c.error);
+        EXPECT_EQ(WriteAllTo(disk, record), c.expected) << c.room;
+    }
 }
 
 TEST(CaseSave, APastedQuoteIsWrittenAsAnApostropheAndTheFieldsStayInPlace)
