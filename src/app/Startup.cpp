@@ -125,7 +125,7 @@ bool Main()
     frmSplash& splash = forms().get<frmSplash>();
     ApplyFormSettings(splash);
     splash.Show();
-    WaitWithEvents(500);
+    WaitUntilPainted(&splash, 500);
     InitScreenAndForms();
 
     if (shared().HorizontalScale == 0.64f) {

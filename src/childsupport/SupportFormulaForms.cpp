@@ -66,9 +66,10 @@ public:
     bool Form3Visible() override { return shown("Form3"); }
     void ShowResultForQuestion() override
     {
-        forms().get<Form5>().Show();
+        Form5& result = forms().get<Form5>();
+        result.Show();
         // Lets the result window paint before the question covers it.
-        WaitWithEvents(250);
+        WaitUntilPainted(&result, 250);
         forms().get<Form1>().Hide();
     }
     int Ask(const QString& text, int style, const QString& title) override { return ShowMessage(text, style, title); }

@@ -358,7 +358,7 @@ void OpenUCSO()
     container.CalculateWS();
     ShowUCSOChildColumns();
     // Lets the sheet paint.
-    WaitWithEvents(250);
+    WaitUntilPainted(&sheet, 250);
 }
 
 void OpenUSSO()

@@ -111,7 +111,7 @@ void FormVS::SaveAsPDFile_Click()
     notice->OK->setVisible(false);
     notice->Label1->setVisible(true);
 
-    WaitWithEvents(500);
+    WaitUntilPainted(notice, 500);
     if (!self) {
         // The preview was left during the wait: there is nothing to save.
         if (notice)

@@ -58,7 +58,7 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
     if (maximisesFirst) source.setWindowState(VbForm::State::Maximized);
     if (prepare) prepare();
     // Lets the window repaint white before it is captured.
-    WaitWithEvents(250);
+    WaitUntilPainted(&source, 250);
     Form6& f6 = forms().get<Form6>();
     ApplyFormSettings(f6);
     if (!keepsState && AdjustedScreen()) source.setWindowState(VbForm::State::Normal);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
+#include <QWindow>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -217,9 +219,24 @@ Ui& ui() { return *current(); }
 
 void setUi(std::unique_ptr<Ui> u) { current() = std::move(u); }
 
-void WaitWithEvents(int milliseconds)
+bool WaitUntilPainted(QWidget* window, int milliseconds)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() <= milliseconds) ui().processEvents();
+    const QPointer<QWidget> w(window ? window->window() : nullptr);
+    for (;;) {
+        ui().processEvents();
+        if (!w)
+            return false;
+        const QWindow* handle = w->windowHandle();
+        if (w->isVisible() && handle && handle->isExposed()) {
+            // Whatever is still to paint, painted and on screen now.
+            w->repaint();
+            return true;
+        }
+        const qint64 left = milliseconds - t.elapsed();
+        if (left <= 0)
+            return false;
+        QThread::msleep(ulong(std::min<qint64>(left, 2)));
+    }
 }

@@ -84,5 +84,7 @@ Ui& ui();
 void setUi(std::unique_ptr<Ui> ui);
 std::unique_ptr<Ui> makeQtUi();
 
-// Busy wait on the clock that lets window events run.
-void WaitWithEvents(int milliseconds);
+// Lets window events run until the window (or the one holding it) is shown
+// and painted on screen, for at most the given time, sleeping between the
+// rounds; true when it was painted in time.
+bool WaitUntilPainted(QWidget* window, int milliseconds);

@@ -124,3 +124,60 @@ TEST(Registry, CloseBoxTakesTheUnloadRoadAndACancelKeepsTheWindow)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Sheet")));
 }
 }
+
+namespace {
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+}
+
+// The program's short waits end once their window is on screen and painted;
+// until then they let events run a round at a time with a sleep between,
+// never in a tight loop, and never past their time.
+TEST(Waits, AWaitEndsWhenItsWindowIsPaintedAndSleepsBetweenRounds)
+{
+    ScriptedUi& u = freshUi();
+    int rounds = 0;
+    u.duringWait = [&] {
+        ++rounds;
+        QCoreApplication::processEvents();
+    };
+
+    // Never shown: the whole time, in rounds a couple of milliseconds apart.
+    Sheet hidden;
+    EXPECT_FALSE(WaitUntilPainted(&hidden, 60));
+    EXPECT_GE(rounds, 2);
+    EXPECT_LE(rounds, 40);
+
+    // Shown: painted, and the wait ends there.
+    Sheet shown;
+    PaintCount counter;
+    shown.client()->installEventFilter(&counter);
+    rounds = 0;
+    shown.Show();
+    EXPECT_TRUE(WaitUntilPainted(&shown, 2000));
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_LE(rounds, 5);
+
+    // A control waits for the window holding it.
+    rounds = 0;
+    EXPECT_TRUE(WaitUntilPainted(shown.text->widget(), 2000));
+    EXPECT_EQ(rounds, 1);
+
+    // A window gone during the wait ends it.
+    auto* going = new Sheet;
+    rounds = 0;
+    u.duringWait = [&] {
+        ++rounds;
+        delete going;
+        going = nullptr;
+    };
+    EXPECT_FALSE(WaitUntilPainted(going, 2000));
+    EXPECT_EQ(rounds, 1);
+    u.duringWait = nullptr;
+}
