@@ -14,7 +14,11 @@ public:
     void save(const QString& app, const QString& section, const QString& key, const QString& value) override
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
-        s.setValue(section + u'/' + key, value);
+        const QString name = section + u'/' + key;
+        // A value the file already holds is not written again: each write
+        // replaces the whole file on disk.
+        if (s.contains(name) && s.value(name).toString() == value) return;
+        s.setValue(name, value);
         s.sync();
     }
 };

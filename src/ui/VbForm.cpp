@@ -403,9 +403,10 @@ struct CaptionLayout {
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
-    // A label's lines at a box width: across, where their letters'
-    // advances lie from the text area's left; down, their ink from its top.
-    std::vector<QRect> lines(const QFont& font, int width) const
+    // A label's lines at a box width (the first `most` of them): across,
+    // where their letters' advances lie from the text area's left; down,
+    // their ink from its top.
+    std::vector<QRect> lines(const QFont& font, int width, int most = INT_MAX) const
     {
         QTextLayout layout(text, font);
         QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
@@ -425,14 +426,15 @@ struct CaptionLayout {
             const QRect ink = fm.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
             out.emplace_back(left, y + fm.ascent() + ink.top(), advance, ink.height());
             y += fm.lineSpacing();
+            if (int(out.size()) == most) break;
         }
         layout.endLayout();
         return out;
     }
     QRect firstLine(const QFont& font, int width) const
     {
-        const std::vector<QRect> all = lines(font, width);
-        return all.empty() ? QRect() : all.front();
+        const std::vector<QRect> first = lines(font, width, 1);
+        return first.empty() ? QRect() : first.front();
     }
 };
 
