@@ -6,6 +6,7 @@
 #include "tax/ChildCareCredit.h"
 #include "tax/FederalIncomeTax.h"
 #include "tax/MichiganTaxes.h"
+#include "tax/NetIncomes.h"
 
 #include <cmath>
 
@@ -106,11 +107,13 @@ struct GrossUp {
     float K = 1; // after-tax to pre-tax weight
 };
 
-void FederalTax(Side& v, const float& income)
+// income: what the standard or itemized deduction comes off; adjustedGross:
+// what the senior deduction's phase-out and the investment income tax read.
+void FederalTax(Side& v, const float& income, const float& adjustedGross)
 {
     const float gains = v.joint() ? Sng(double(v.spouseLongTermGains) + v.longTermGains) : v.longTermGains;
-    CalculateFederalIncomeTax(
-        income, gains, v.itemizedTotal, v.age65Flag, v.filingStatus, v.federalTax, v.netInvestmentIncome);
+    CalculateFederalIncomeTax(income, adjustedGross, gains, v.itemizedTotal, v.age65Flag, v.filingStatus, v.federalTax,
+        v.netInvestmentIncome);
 }
 
 GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
@@ -499,21 +502,29 @@ void AlimonyAwardSteps()
     Side* sides[2] = { &claim, &payer };
     for (Side* v : sides)
         v->agiForTax = Sng(double(v->adjustedGross) - v->halfSETax - v->nontaxableSS);
+    // The stored adjusted gross income is less the tips and overtime
+    // deductions; the credit's rate and the federal tax's tests read it
+    // before them, as the tax run does.
+    float testedAgi[2];
+    for (int i = 0; i < 2; ++i)
+        testedAgi[i] = AdjustedGrossBeforeTipsAndOvertime(sides[i]->party, sides[i]->agiForTax);
     for (Side* v : sides) {
         const float income = v->agiForTax;
         GetBusinessDeduction(v->party, income, controls);
     }
     for (Side* v : sides)
         v->agiForTax = Sng(double(v->agiForTax) - v->businessDeduction);
-    for (Side* v : sides)
-        FederalTax(*v, v->agiForTax);
+    for (int i = 0; i < 2; ++i)
+        FederalTax(*sides[i], sides[i]->agiForTax, testedAgi[i]);
     for (Side* v : sides)
         v->agiForTax = Sng(double(v->agiForTax) + v->businessDeduction);
 
-    for (Side* v : sides) {
+    for (int i = 0; i < 2; ++i) {
+        Side* v = sides[i];
         const float federal = v->federalTax;
         const float expenses = Sng(12.0 * v->childCare);
-        CalculateChildCareCredit(v->agiForTax, v->filingStatus, expenses, v->careCreditChildren, v->childCareCredit);
+        CalculateChildCareCredit(testedAgi[i], v->filingStatus, expenses, v->careCreditChildren,
+            CareCreditEarnedIncome(v->party), v->childCareCredit);
         if (v->filingStatus == QLatin1String("MarriedSep"))
             v->childCareCredit = 0;
         if (v->childCareCredit >= federal)
@@ -521,7 +532,7 @@ void AlimonyAwardSteps()
     }
     for (Side* v : sides) {
         const float total = v->joint() ? Sng(double(v->spouseTotalIncome) + v->totalIncome) : v->totalIncome;
-        FederalTax(*v, total);
+        FederalTax(*v, total, total);
     }
 
     const GrossUp gc = RatesAndGrossUp(claim, controls.claim);

@@ -254,6 +254,22 @@ HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
     return h;
 }
 
+float AdjustedGrossBefore(const PartyValues& v, const float& income)
+{
+    return Sng(double(income) + v.OvertimeDeduction + v.TipsDeduction);
+}
+
+// IRC 21(d): the expenses count up to the earned income, a joint return's up
+// to the smaller spouse's.
+float CareCreditEarned(const PartyValues& v, double ownHalfSETax, double spouseHalfSETax)
+{
+    double earned = EarnedWages(v) + v.MilitaryPay + (double(v.IncomeSubjectToSE) - ownHalfSETax);
+    if (FilesJointly(v))
+        earned = std::min(
+            earned, SpouseEarnedWages(v) + v.SpouseMilitaryPay + (double(v.SpouseIncomeSubjectToSE) - spouseHalfSETax));
+    return Sng(earned);
+}
+
 // Michigan (MCL 206.30) personal exemption, added back where the age-67
 // deduction replaces it.
 constexpr double kMichiganExemption = 5'900;
@@ -331,6 +347,19 @@ void GetBusinessDeduction(Party party, const float& income, const TaxRunControls
 {
     const PartyValues v = ValuesOf(party);
     BusinessDeductionOf(v, HalfSETaxesOf(v, FilesJointly(v)), income, controls.of(party));
+}
+
+float AdjustedGrossBeforeTipsAndOvertime(Party party, const float& income)
+{
+    return AdjustedGrossBefore(ValuesOf(party), income);
+}
+
+float CareCreditEarnedIncome(Party party)
+{
+    const PartyValues v = ValuesOf(party);
+    // Worked out again: a joint filer's stored half holds both spouses'.
+    const HalfSETaxes h = HalfSETaxesOf(v, FilesJointly(v));
+    return CareCreditEarned(v, h.own, h.spouse);
 }
 
 void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
@@ -538,7 +567,7 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
         federalBase[i] = Sng(double(v.AdjustedGross) - v.HalfSETax - v.NontaxableSocialSecurity + sides[i].alimony);
-        v.AGIForTax = Sng(double(federalBase[i]) + v.OvertimeDeduction + v.TipsDeduction);
+        v.AGIForTax = AdjustedGrossBefore(v, federalBase[i]);
         v.MichiganTaxBase = Sng(double(v.MichiganTaxable) + sides[i].alimony);
         v.CityTaxBase = Sng(double(v.LocalTaxable) + sides[i].alimony);
     }
@@ -555,18 +584,11 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
             v.FederalTax, v.NetInvestmentIncome);
     }
 
-    // The expenses count up to the earned income, a joint return's up to the
-    // smaller spouse's; self-employment counts net of the deductible half of
-    // its tax. Military pay is wages here.
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
-        double earned = EarnedWages(v) + v.MilitaryPay + (double(v.IncomeSubjectToSE) - ownHalfSETax[i]);
-        if (FilesJointly(v))
-            earned = std::min(earned,
-                SpouseEarnedWages(v) + v.SpouseMilitaryPay + (double(v.SpouseIncomeSubjectToSE) - v.SpouseHalfSETax));
         const float expenses = Sng(12.0 * v.ChildCare);
-        CalculateChildCareCredit(
-            v.AGIForTax, v.FilingStatus, expenses, v.CareCreditChildren, Sng(earned), v.ChildCareCredit);
+        CalculateChildCareCredit(v.AGIForTax, v.FilingStatus, expenses, v.CareCreditChildren,
+            CareCreditEarned(v, ownHalfSETax[i], v.SpouseHalfSETax), v.ChildCareCredit);
     }
     for (const Side& side : sides)
         if (side.v.FilingStatus == QLatin1String("MarriedSep"))

@@ -67,6 +67,17 @@ void AssignDeductVars(Party party, const TaxRunControls& controls, const TaxRunH
 // deductions. The half attributable to each business is worked out here.
 void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls);
 
+// The adjusted gross income the credits' and the deductions' tests read,
+// from an income with the party's stored overtime and tips deductions taken
+// off (as the stored adjusted gross income has them): the two added back.
+float AdjustedGrossBeforeTipsAndOvertime(Party party, const float& income);
+
+// The earned income the care credit's expenses are held to, from the values
+// the party's last tax run left: the party's, for a joint return the smaller
+// of the two spouses'. Self-employment counts net of the deductible half of
+// its tax; military pay counts as wages.
+float CareCreditEarnedIncome(Party party);
+
 // Both parties' taxes, credits and monthly net incomes; alimony is the yearly
 // amount the claimant receives from the other party (only read). The bases of
 // the previous deduction refresh are read before this run's own refresh, so

@@ -432,6 +432,130 @@ TEST_F(AlimonyModel, TipsMakeTwoRuns)
     EXPECT_EQ(w.resultsShown, 1);
 }
 
+// One party of a care-credit case: wages, tips, overtime premium and a new
+// spouse's wages and self-employment profit, monthly child care.
+struct CareParty {
+    const char* status; // "Head" or "MFJ"
+    float wages, tips, overtime;
+    float spouseWages, spouseSelfEmployment;
+    float monthlyCare;
+    int16_t careChildren;
+    bool age65;
+};
+
+// Shared custody, two minors, the claimant with 60% of the nights; no child
+// support or premiums, Michigan tax, no city tax.
+void CareCase(RecordingWindows& w, const CareParty& claim, const CareParty& payer)
+{
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = s.ChildrenBorn = 2;
+    s.CaregiverCode = 1;
+    s.ClaimTimeShare = 0.6f;
+    s.YearsOfMarriage = 20;
+    s.ClaimantAge = 46;
+    s.SkillScore = 9;
+    auto set = [&](Party party, const CareParty& c) {
+        const bool mine = party == Party::Claimant;
+        PartyControls& k = mine ? w.controls.claim : w.controls.payer;
+        const bool joint = QLatin1String(c.status) == QLatin1String("MFJ");
+        (mine ? s.ClaimFilingStatus : s.PayerFilingStatus) = QString::fromLatin1(c.status);
+        (mine ? s.ClaimStateExemptions : s.PayerStateExemptions) = joint ? 4 : 3;
+        (mine ? s.ClaimWages : s.PayerWages) = c.wages;
+        (mine ? s.ClaimWagesPlusSCorpWages : s.PayerWagesPlusSCorpWages) = c.wages;
+        (mine ? s.ClaimEmployeeTips : s.PayerEmployeeTips) = c.tips;
+        (mine ? s.ClaimOvertimePremium : s.PayerOvertimePremium) = c.overtime;
+        const float total = c.wages + c.tips + c.overtime;
+        (mine ? s.ClaimTotalIncome : s.PayerTotalIncome) = total;
+        (mine ? s.ClaimGrossIncome : s.PayerGrossIncome) = total;
+        (mine ? s.ClaimSpouseWages : s.PayerSpouseWages) = c.spouseWages;
+        (mine ? s.ClaimSpouseWagesPlusSCorpWages : s.PayerSpouseWagesPlusSCorpWages) = c.spouseWages;
+        (mine ? s.ClaimSpouseBusAWages : s.PayerSpouseBusAWages) = c.spouseSelfEmployment;
+        (mine ? s.ClaimSpouseBusinessIncome : s.PayerSpouseBusinessIncome) = c.spouseSelfEmployment;
+        (mine ? s.ClaimSpouseIncomeSubjectToSE : s.PayerSpouseIncomeSubjectToSE) = c.spouseSelfEmployment;
+        (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome) = c.spouseWages + c.spouseSelfEmployment;
+        (mine ? s.ClaimChildCare : s.PayerChildCare) = c.monthlyCare;
+        (mine ? s.ClaimCareCreditChildren : s.PayerCareCreditChildren) = c.careChildren;
+        k = PartyControls();
+        k.mfj = joint;
+        k.headHouse = !joint;
+        k.age65 = c.age65;
+        k.stateTaxCombo = QStringLiteral("Michigan");
+        k.localTaxCombo = QStringLiteral("Non-Listed Area");
+    };
+    set(Party::Claimant, claim);
+    set(Party::Other, payer);
+    AssignDeductVars(Party::Claimant, w.controls);
+    AssignDeductVars(Party::Other, w.controls);
+}
+
+// The award's own tax estimate takes the care credit as the tax run does:
+// the rate and the senior deduction's phase-out read the adjusted gross
+// income before the tips and overtime deductions, and the counted expenses
+// are held to the earned income (a joint return's smaller spouse's, self-
+// employment net of the half self-employment tax). The credit is capped at
+// the estimate's first federal tax.
+// Award = (0.55 (Nc + No) - Nc) x F x W. The other party, head of household
+// on 110,000 of wages: No = 110,000 - 8,415 payroll = 101,585 without care.
+// Nc = 40,000 - 3,060 payroll - K x (yearly care - credit) at 40,000 of
+// wages, F = 0.91 and W = 0.5574; at 76,000 and 80,000, F = 0.94 and 0.98,
+// W = 0.454, and the tips and overtime deductions are income outside the
+// federal and Michigan bases, grossed up by the rates.
+TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
+{
+    const CareParty payer { "Head", 110'000, 0, 0, 0, 0, 0, 0, false };
+    struct Row {
+        const char* name;
+        CareParty claim;
+        CareParty payer;
+        float claimCredit, payerCredit;
+        double award;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // No tips, no care: Nc = 36,940.
+        { "plain", { "Head", 40'000, 0, 0, 0, 0, 0, 0, false }, payer, 0, 0, 19'908.30 },
+        // Care within the earnings: 3,000 x 37% (AGI 40,000); K = 1.2811,
+        // Nc = 36,940 - 1.2811 x (4,800 - 1,110) = 32,212.64.
+        { "care", { "Head", 40'000, 0, 0, 0, 0, 400, 1, false }, payer, 1'110, 0, 20'987.35 },
+        // A spouse without earnings: no expense counts; K = 1.2460 (the
+        // joint federal tax 780, Michigan 697), Nc = 36,940 - 1.2460 x 4,800.
+        { "joint, spouse without earnings", { "MFJ", 40'000, 0, 0, 0, 0, 400, 1, false }, payer, 0, 0, 21'273.46 },
+        // The spouse's 2,000 of profit less its half SE tax 141.30 is all
+        // that counts: 1,858.70 x 36% (AGI 41,858.70); the federal tax
+        // 933.33 is the claimant's 40/42 of 980; K = 1.2499,
+        // Nc = 36,948.88 - 1.2499 x (4,800 - 669) = 31,785.52.
+        { "joint, spouse self-employed", { "MFJ", 40'000, 0, 0, 0, 2'000, 400, 1, false }, payer, 669, 0, 21'084.84 },
+        // AGI 76,000 before the 6,000 tips deduction: 6,000 x 34%; K = 1.348,
+        // Nc = 76,000 + 704.25 - 5,814 - 1.348 x (6,000 - 2,040) = 65,552.03.
+        { "tips across a rate step", { "Head", 70'000, 6'000, 0, 0, 0, 500, 2, false }, payer, 2'040, 0, 11'255.09 },
+        // The same with 4,000 of overtime premium: Nc = 65,317.28.
+        { "overtime across a rate step", { "Head", 72'000, 0, 4'000, 0, 0, 500, 2, false }, payer, 2'040, 0,
+            11'300.17 },
+        // AGI 80,000 before 25,000 of tips and 8,000 of overtime: the credit
+        // 6,000 x 32% is capped at the first federal tax, 1,510 on 15,100
+        // (47,000 - 24,150 - 2,050 - the senior deduction 6,000 less 6% of
+        // the 5,000 above 75,000); K = 1.3346, Nc = 71,414.81.
+        { "senior, capped at the first tax", { "Head", 47'000, 25'000, 8'000, 0, 0, 500, 2, true }, payer, 1'510, 0,
+            10'560.21 },
+        // The other party's spouse without earnings: no credit; K = 1.354,
+        // No = 101,585 - 1.354 x 4,800 = 95,085.74.
+        { "other party joint, spouse without earnings", { "Head", 40'000, 0, 0, 0, 0, 0, 0, false },
+            { "MFJ", 110'000, 0, 0, 0, 0, 400, 1, false }, 0, 0, 18'095.14 },
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetShared();
+        CareCase(w, row.claim, row.payer);
+        CalculateCaseScore();
+        w.NetIncomes(0);
+        AlimonyAwardSteps();
+        EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, row.claimCredit);
+        EXPECT_FLOAT_EQ(s.PayerChildCareCredit, row.payerCredit);
+        EXPECT_NEAR(s.SuggestedAlimonyAward, row.award, 0.01);
+    }
+}
+
 TEST(AlimonyPresentValue, MonthlyPaymentsDiscountedAtTheirStart)
 {
     struct Case {
