@@ -6,6 +6,8 @@
 #include "ui/Ui.h"
 #include "ui/VbForm.h"
 
+#include <algorithm>
+
 void MeasureScreen()
 {
     auto& s = shared();
@@ -26,10 +28,23 @@ double MonAdjSetting()
     return IsNumeric(text) ? Val(text) : 1.0;
 }
 
+double LegibleAdjustment()
+{
+    const ScreenInfo screen = ui().screen();
+    const double tppX = screen.twipsPerPixelX(), tppY = screen.twipsPerPixelY();
+    const double fontScale = std::min(double(screen.widthPixels) / 800.0 * tppX / 15.0,
+        double(screen.heightPixels) / 600.0 * tppY / 15.0);
+    const double pixels = 8.25 * 20.0 / tppY * fontScale;
+    return pixels > 0 ? std::min(1.0, kLegibleFontPixels / pixels) : 1.0;
+}
+
 double ScalingAdjustment()
 {
     const double v = MonAdjSetting();
-    return (v < 0.5 || v > 1.0) ? 1.0 : v;
+    if (v < 0.5 || v > 1.0) return 1.0;
+    // Text too small to read is no saving of room: the smallest legible
+    // font wins over the scale.
+    return std::max(v, LegibleAdjustment());
 }
 
 void ApplyScalingAdjustment(double adjustment)

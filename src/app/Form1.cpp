@@ -404,7 +404,7 @@ void Form1::buildCare()
     ClaimHealthCareLabel = b.label(
         "ClaimHealthCareLabel", QStringLiteral("Claimant's Insurance Payments/Mo"), { 120, 585, 2730, 210 }, Frame9);
     ClaimHealthCare = b.text("ClaimHealthCare", { 2880, 555, 960, 285 }, Frame9);
-    ClaimHealthCareLabel2 = b.label("ClaimHealthCareLabel2", shareNote, { 120, 795, 3720, 210 }, Frame9);
+    ClaimHealthCareLabel2 = b.label("ClaimHealthCareLabel2", shareNote, { 120, 840, 3720, 195 }, Frame9);
     ClaimCareLabel = b.label("ClaimCareLabel", creditCount, { 120, 1035, 2730, 390 }, Frame9);
     ClaimNumCare = b.text("ClaimNumCare", { 2880, 1080, 960, 285 }, Frame9, 2);
     OtherDayCareLabel = b.label(
@@ -413,7 +413,7 @@ void Form1::buildCare()
     OtherHealthCareLabel = b.label(
         "OtherHealthCareLabel", QStringLiteral("Other's Insurance Payments/Mo"), { 3960, 585, 2730, 210 }, Frame9);
     OtherHealthCare = b.text("OtherHealthCare", { 6780, 555, 960, 285 }, Frame9);
-    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, { 3960, 795, 3720, 210 }, Frame9);
+    OtherHealthCareLabel2 = b.label("OtherHealthCareLabel2", shareNote, { 3960, 840, 3720, 195 }, Frame9);
     PayerCareLabel = b.label("PayerCareLabel", creditCount, { 3960, 1035, 2730, 390 }, Frame9);
     PayerNumCare = b.text("PayerNumCare", { 6780, 1080, 960, 285 }, Frame9, 2);
 

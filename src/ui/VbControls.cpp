@@ -8,11 +8,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextLayout>
 #include <cmath>
+#include <map>
 #include <memory>
 
 QColor resolveColor(VbColor color)
@@ -36,6 +39,54 @@ QColor resolveColor(VbColor color)
 }
 
 namespace {
+// The style of an option or check box fitted below full scale: the windows
+// were laid out for marks of the system's size, so a mark that kept its size
+// while the box and its text shrink would take the caption's room. Its mark
+// and the gap after it shrink with the scale, never below a legible mark.
+class ScaledMarkStyle : public QProxyStyle {
+public:
+    explicit ScaledMarkStyle(int percent)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        , percent_(percent)
+    {
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(m, option, widget);
+        switch (m) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return std::min(base, std::max(kSmallestMark, scaled(base)));
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return std::max(1, scaled(base));
+        default:
+            return base;
+        }
+    }
+
+private:
+    static constexpr int kSmallestMark = 9;
+    int scaled(int pixels) const { return int(std::lround(pixels * percent_ / 100.0)); }
+    int percent_;
+};
+
+// One style per scale in whole hundredths, kept for the program's life; the
+// application's own at full scale and above.
+QStyle* MarkStyle(float scale)
+{
+    const int percent = int(std::lround(double(scale) * 100));
+    if (percent >= 100 || percent <= 0)
+        return nullptr;
+    static std::map<int, QStyle*> styles;
+    QStyle*& style = styles[percent];
+    if (!style)
+        style = new ScaledMarkStyle(percent);
+    return style;
+}
+
 struct WrappedLines {
     std::vector<std::pair<QString, int>> lines; // text and advance
     int pitch = 0, height = 0, width = 0;
@@ -204,7 +255,14 @@ void VbControl::setCaptionGrowth(int widthPixels, int heightPixels, int fontPixe
 
 double VbControl::exactFontPixels() const
 {
-    return double(curFont_) * 20.0 / form_->tppY();
+    const double exact = double(curFont_) * 20.0 / form_->tppY();
+    if (sFont_ >= 1 || kind_ != CtlKind::CommandButton) return exact;
+    // A button's small print shrunk with the window stays readable: no
+    // smaller than the legible size, or than its design size where that is
+    // smaller still. Its caption is centred in room to spare; other small
+    // print shrinks with its box.
+    const double floor = std::min<double>(kLegibleFontPixels, std::lround(double(designFont_) * 20.0 / form_->tppY()));
+    return std::max(exact, floor);
 }
 
 void VbControl::refitCaption()
@@ -231,12 +289,21 @@ void VbControl::applyFont()
     }();
     (void)substituted;
     QFont f(fontName_);
-    f.setPixelSize(std::max(1, int(std::lround(curFont_ * 20.0 / form_->tppY())) - fontLess_));
+    f.setPixelSize(std::max(1, int(std::lround(exactFontPixels())) - fontLess_));
     f.setBold(bold_);
     f.setItalic(italic_);
     f.setUnderline(underline_);
     if (spacing_ != 100) f.setLetterSpacing(QFont::PercentageSpacing, spacing_);
     widget_->setFont(f);
+    if (kind_ == CtlKind::OptionButton || kind_ == CtlKind::CheckBox) {
+        QStyle* mark = MarkStyle(sFont_);
+        const QVariant now = widget_->property("tallyraMarkStyle");
+        if (now.isValid() ? now.value<QStyle*>() != mark : mark != nullptr) {
+            widget_->setStyle(mark ? mark : QApplication::style());
+            widget_->setProperty("tallyraMarkStyle", QVariant::fromValue(mark));
+            widget_->setFont(f);
+        }
+    }
 }
 
 void VbControl::applyColors()
@@ -347,8 +414,10 @@ void VbControl::fitWidth(float s)
 void VbControl::fitHeight(float s)
 {
     growWidth_ = growHeight_ = 0;
-    // A combo box refuses a new height: its height follows its font.
-    if (!hasGeometry() || kind_ == CtlKind::ComboBox) return;
+    if (!hasGeometry()) return;
+    // A combo box's height follows its font, which a scale above 1 leaves
+    // at the design's height; below 1 it shrinks with the rows around it.
+    if (kind_ == CtlKind::ComboBox) s = std::min(s, 1.f);
     sHeight_ = s;
     cur_.height = Sng(double(design_.height) * s);
     applyGeometry();
@@ -383,7 +452,7 @@ float VbControl::FontSize() const
 {
     // The font system draws whole pixels; the size reads back as drawn.
     const float tpp = form_->tppY();
-    const long px = std::max(1L, std::lround(curFont_ * 20.0 / tpp));
+    const long px = std::max(1L, std::lround(exactFontPixels()));
     return Sng(double(px) * tpp / 20.0);
 }
 

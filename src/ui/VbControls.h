@@ -135,8 +135,11 @@ public:
     // where it was: the rest of its box would lie over the label's letters.
     void setMarkRowsOnly(bool on);
     bool markRowsOnly() const { return markRowsOnly_; }
-    // The font's pixel size as the scale asks for it, before rounding.
+    // The font's pixel size as the scale asks for it, before rounding; a
+    // button's below full scale never less than the legible floor.
     double exactFontPixels() const;
+    // A button's font scaled down draws no smaller than this, nor than it was designed.
+    static constexpr int kLegibleFontPixels = 9;
 
 protected:
     void setWidget(QWidget* w);

@@ -5,6 +5,9 @@
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, FormScaling,
         ScaleCase{"adj12", 1024, 768, 96, "1.2", 1.28f, 1.28f, 1.28f},
         ScaleCase{"adjText", 1024, 768, 96, "abc", 1.28f, 1.28f, 1.28f},
         ScaleCase{"adjComma", 1024, 768, 96, "1,0", 1.28f, 1.28f, 1.28f},
-        ScaleCase{"adj05", 1024, 768, 96, "0.5", 0.64f, 0.64f, 0.64f},
+        // Where the adjustment would draw the 8.25-point face below 9 pixels, 9 pixels win.
+        ScaleCase{"adj05", 1024, 768, 96, "0.5", 9.f / 11, 9.f / 11, 9.f / 11},
+        ScaleCase{"adj06", 1024, 768, 96, "0.6", 9.f / 11, 9.f / 11, 9.f / 11},
+        ScaleCase{"adj07", 1024, 768, 96, "0.7", 0.896f, 0.896f, 0.896f},
+        ScaleCase{"adj05wide", 1920, 1080, 96, "0.5", 1.2f, 0.9f, 0.9f},
+        ScaleCase{"adj05at800", 800, 600, 96, "0.5", 9.f / 11, 9.f / 11, 9.f / 11},
         ScaleCase{"largeFonts800", 800, 600, 120, "1", 0.8f, 0.8f, 0.8f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,7 +105,64 @@ TEST(FormFitting, FontsShrinkBeforeAndGrowAfterWithTheScale)
     u.screenInfo = {800, 600, 96, 96};
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.5"));
     ApplyFormSettings(w);
-    EXPECT_FLOAT_EQ(w.box->FontSize(), 4.5f); // 4.125 points: 5.5 px rounds to 6 px
+    EXPECT_FLOAT_EQ(w.box->FontSize(), 6.75f); // not 4.125 points: 9 px, the smallest legible
+}
+
+// Below full scale the marks of options and check boxes, the drop-downs and
+// the smallest fonts shrink with the window, but never past legibility; at
+// full scale and above they are what they were.
+TEST(FormFitting, MarksDropDownsAndSmallFontsShrinkWithTheWindowAndStayLegible)
+{
+    class Marks : public VbForm {
+    public:
+        Marks() : VbForm(QStringLiteral("Marks"))
+        {
+            setDesign(0, 0, 6000, 4000);
+            option = add<VbOptionButton>(CtlSpec{QStringLiteral("Option1"), -1, {100, 100, 1500, 255}}, QStringLiteral("Mother"));
+            check = add<VbCheckBox>(CtlSpec{QStringLiteral("Check1"), -1, {100, 500, 1500, 255}}, QStringLiteral("Second"));
+            combo = add<VbComboBox>(CtlSpec{QStringLiteral("Combo1"), -1, {100, 900, 2000, 315}}, QStringList{}, false);
+            small = add<VbButton>(CtlSpec{QStringLiteral("Small"), -1, {100, 1500, 2000, 375}, 6}, QStringLiteral("Small"));
+        }
+        VbOptionButton* option;
+        VbCheckBox* check;
+        VbComboBox* combo;
+        VbButton* small;
+    };
+    const int fullMark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    const int fullCheck = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    struct Case {
+        int width, height;
+        const char* monAdj;
+        float scale; // the fitting's
+        int smallPixels; // of the 6-point button
+    };
+    const Case cases[] = {
+        {800, 600, "1", 1, 8},
+        {1024, 768, "1", 1.28f, 10},
+        {1024, 768, "0.75", 0.96f, 8}, // 7.68 pixels: its design's 8
+        {1024, 768, "0.5", 9.f / 11, 8},
+        {1920, 1080, "0.5", 0.9f, 8},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.width, c.height, 96, 96};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+        Marks w;
+        ApplyFormSettings(w);
+        ASSERT_NEAR(shared().FontScale, c.scale, 1e-5) << c.width << " " << c.monAdj;
+        const double shrink = std::min(1.f, c.scale);
+        QStyle* optionStyle = w.option->widget()->style();
+        QStyle* checkStyle = w.check->widget()->style();
+        const int mark = optionStyle->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w.option->widget());
+        const int box = checkStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w.check->widget());
+        EXPECT_EQ(mark, std::max(9, int(std::lround(fullMark * shrink)))) << c.width << " " << c.monAdj;
+        EXPECT_EQ(box, std::max(9, int(std::lround(fullCheck * shrink)))) << c.width << " " << c.monAdj;
+        // The caption keeps the room the design gave it beside the mark.
+        EXPECT_EQ(w.combo->widget()->height(), w.toPixelsY(315 * std::min(1.f, shared().VerticalScale)))
+            << c.width << " " << c.monAdj;
+        EXPECT_EQ(w.small->widget()->font().pixelSize(), c.smallPixels) << c.width << " " << c.monAdj;
+        EXPECT_GE(w.option->widget()->font().pixelSize(), 9) << c.width << " " << c.monAdj;
+    }
 }
 
 TEST(FormFitting, PreviewWindowIsLeftWithoutTheAdjustmentAndTheNextWindowGetsItAgain)

@@ -267,21 +267,21 @@ TEST(CalculatorFrame, AboutShowsTheWholeDocumentAtTwelveTimesTheFontScale)
              Case { "Form7", "Form8", "About Defined Benefit Plans" },
              Case { "Form72t", "Form72tA", "About 72t Methods" } }) {
         ScriptedUi& u = freshUi();
-        // A scaling adjustment of 0.8 on an 800 x 600 screen makes FontScale 0.8.
-        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+        // A scaling adjustment of 0.9 on an 800 x 600 screen makes FontScale 0.9.
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.9"));
         CalculatorWindow& w = open(QString::fromLatin1(c.calculator));
         bool shown = false;
         u.modalActions.push_back([&](VbForm& about) {
             shown = true;
             EXPECT_EQ(about.Name(), QString::fromLatin1(c.about));
             EXPECT_EQ(about.Caption(), QString::fromLatin1(c.caption));
-            EXPECT_FLOAT_EQ(shared().FontScale, 0.8f);
+            EXPECT_FLOAT_EQ(shared().FontScale, 0.9f);
             QTextEdit* e = static_cast<AboutWindow&>(about).RichTextBox1->edit();
             int fragments = 0;
             for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next())
                 for (auto it = b.begin(); !it.atEnd(); ++it) {
                     ++fragments;
-                    EXPECT_NEAR(it.fragment().charFormat().fontPointSize(), 9.6, 1e-5)
+                    EXPECT_NEAR(it.fragment().charFormat().fontPointSize(), 10.8, 1e-5)
                         << it.fragment().text().toStdString();
                 }
             EXPECT_GT(fragments, 10);

@@ -485,7 +485,7 @@ TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
     freshUi();
     firstStartSettings();
     save("ScreenDefault", "qv");
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.9"));
     InitScreenAndForms();
     Form20* p = dynamic_cast<Form20*>(forms().find(QStringLiteral("Form20")));
     ASSERT_NE(p, nullptr);
@@ -496,7 +496,7 @@ TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
     // Loaded by the picker before their own fitting, still fitted once from design.
     Form25& pension = forms().get<Form25>();
     Form16& parenting = forms().get<Form16>();
-    EXPECT_FLOAT_EQ(pension.Width(), pension.design().width * 0.8f);
+    EXPECT_FLOAT_EQ(pension.Width(), pension.design().width * 0.9f);
     EXPECT_EQ(parenting.BackColor(), Colors::ButtonFace);
     const QColor face = resolveColor(Colors::ButtonFace);
     for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())}) {

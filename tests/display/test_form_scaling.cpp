@@ -114,18 +114,18 @@ TEST(ScalingDialog, LaterFittingsUseTheStoredValueWithoutCompounding)
     const float width = dialog.Scale->Width(), height = dialog.Scale->Height();
     EXPECT_FLOAT_EQ(dialog.Scaling->FontSize(), 9.75f);
 
-    dialog.Adjustment->setText(QStringLiteral(".75"));
+    dialog.Adjustment->setText(QStringLiteral(".9"));
     dialog.ApplyScaling->click();
     EXPECT_FLOAT_EQ(dialog.Scale->Width(), width); // nothing refitted on storing
     EXPECT_FLOAT_EQ(caseWindow.Width(), caseWidth);
 
     for (int round = 0; round < 2; ++round) {
         ApplyFormSettings(dialog);
-        EXPECT_FLOAT_EQ(dialog.Scale->Width(), 4965 * 0.75f);
-        EXPECT_FLOAT_EQ(dialog.Scale->Height(), 1485 * 0.75f);
-        EXPECT_FLOAT_EQ(shared().HorizontalScale, 0.75f);
-        // 9.75 x 0.75 = 7.3125 points, 9.75 pixels drawn as 10: 7.5 points.
-        EXPECT_FLOAT_EQ(dialog.Scaling->FontSize(), 7.5f);
+        EXPECT_FLOAT_EQ(dialog.Scale->Width(), 4965 * 0.9f);
+        EXPECT_FLOAT_EQ(dialog.Scale->Height(), 1485 * 0.9f);
+        EXPECT_FLOAT_EQ(shared().HorizontalScale, 0.9f);
+        // 9.75 x 0.9 = 8.775 points, 11.7 pixels drawn as 12: 9 points.
+        EXPECT_FLOAT_EQ(dialog.Scaling->FontSize(), 9.f);
     }
     // The case window was fitted at start-up and keeps that fit.
     EXPECT_FLOAT_EQ(caseWindow.Width(), caseWidth);

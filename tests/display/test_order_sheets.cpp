@@ -68,10 +68,11 @@ TEST(OrderSheetFitting, BoxesFollowTheFontNotTheHorizontalScale)
     // 8.25 x 1.8 = 14.85 points, 19.8 pixels drawn as 20.
     EXPECT_NEAR(wide.boxWidth, 340 + SampleTwips(20), 0.01);
 
-    // A font scale below 1 narrows them with the font: 8.25 x 0.75 points, 8 pixels.
+    // A font scale below 1 narrows them with the font, to the smallest
+    // legible one: 8.25 x 0.75 points would be 8 pixels, 9 are drawn.
     const Fitted small = FitOnScreen(800, 600, "0.75");
     EXPECT_LT(small.boxWidth, plain.boxWidth);
-    EXPECT_NEAR(small.boxWidth, 340 + SampleTwips(8), 0.01);
+    EXPECT_NEAR(small.boxWidth, 340 + SampleTwips(9), 0.01);
 }
 
 TEST(OrderSheetFitting, SheetFontLinesPlaceAndContainer)
@@ -161,28 +162,28 @@ TEST(OrderSheetFitting, SpousalSheetFitsAloneAndLeavesTheContainer)
     EXPECT_FLOAT_EQ(shared().OrderFormFont.Size, 10);
 }
 
-// After a restart with "0.75" stored, the windows start-up fits are at three
-// quarters of their size, and the shared scales are the screen's alone.
+// After a restart with "0.9" stored, the windows start-up fits are at nine
+// tenths of their size, and the shared scales are the screen's alone.
 TEST(OrderSheetFitting, StartUpFitsWithTheStoredValueAndLeavesTheScalesWithout)
 {
     freshUi();
     orderLinks() = OrderLinks{};
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.75"));
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.9"));
     InitScreenAndForms();
     EXPECT_FLOAT_EQ(shared().HorizontalScale, 1);
     EXPECT_FLOAT_EQ(shared().FontScale, 1);
     Form1& caseWindow = forms().get<Form1>();
-    EXPECT_FLOAT_EQ(caseWindow.ClaimantName->Width(), caseWindow.ClaimantName->design().width * 0.75f);
+    EXPECT_FLOAT_EQ(caseWindow.ClaimantName->Width(), caseWindow.ClaimantName->design().width * 0.9f);
     Form12& income = forms().get<Form12>();
-    EXPECT_FLOAT_EQ(income.Total[0]->Height(), income.Total[0]->design().height * 0.75f);
+    EXPECT_FLOAT_EQ(income.Total[0]->Height(), income.Total[0]->design().height * 0.9f);
     Form9& sheet = forms().get<Form9>();
-    EXPECT_FLOAT_EQ(sheet.OtherText->Height(), sheet.OtherText->design().height * 0.75f);
-    EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 0.75f);
-    EXPECT_NEAR(sheet.OtherText->Width(), 340 + SampleTwips(8), 0.01);
+    EXPECT_FLOAT_EQ(sheet.OtherText->Height(), sheet.OtherText->design().height * 0.9f);
+    EXPECT_FLOAT_EQ(sheet.FontSize, 9 * 0.9f);
+    EXPECT_NEAR(sheet.OtherText->Width(), 340 + SampleTwips(10), 0.01);
     Form11& spousal = forms().get<Form11>();
-    EXPECT_FLOAT_EQ(spousal.OtherText->Height(), spousal.OtherText->design().height * 0.75f);
+    EXPECT_FLOAT_EQ(spousal.OtherText->Height(), spousal.OtherText->design().height * 0.9f);
     MDIForm1& container = forms().get<MDIForm1>();
-    EXPECT_FLOAT_EQ(container.Clear->Width(), container.Clear->design().width * 0.75f);
+    EXPECT_FLOAT_EQ(container.Clear->Width(), container.Clear->design().width * 0.9f);
 }
 
 // Each sheet in its container as "Run UCSO" or "Run USSO" shows it.

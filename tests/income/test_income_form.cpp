@@ -583,9 +583,11 @@ TEST(IncomeWindow, JointFilerColumnShowsHidesAndShiftsBackToItsPlace)
 
 TEST(IncomeFitting, TabbedWindowAtEightyPercent)
 {
+    // Large fonts on 800 x 600: 12 twips to the pixel scale everything by 0.8
+    // (an adjustment of 0.8 at small fonts would draw below legibility).
     ScriptedUi& u = freshUi();
-    u.screenInfo = {800, 600, 96, 96};
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    u.screenInfo = {800, 600, 120, 120};
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("1"));
     SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BackColor"), QStringLiteral("255"));
     SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("VisualStyle"), QStringLiteral("True"));
     SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QStringLiteral("QV"));

@@ -101,7 +101,8 @@ TEST(Layout, PensionAndBusinessDialogsKeepEveryCaptionBeforeItsBox)
 }
 
 // Every caption whole, on every page, also at the "MonAdj" 0.75 that leaves
-// the fonts a rounded pixel too large for their boxes.
+// the fonts a rounded pixel too large for their boxes, and at 0.5, where the
+// smallest legible font holds the scale on the smaller screen.
 TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
 {
     struct Fit {
@@ -113,7 +114,8 @@ TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
         ExpectNone(captions::DrawnOver(f), where);
         ExpectNone(captions::Covered(f), where);
     };
-    for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1366, 768, "1"}, Fit{1920, 1080, "1"}})
+    for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1024, 768, "0.5"}, Fit{1366, 768, "1"},
+             Fit{1920, 1080, "1"}, Fit{1920, 1080, "0.75"}, Fit{1920, 1080, "0.5"}})
         ForEachFittedWindow(fit.width, fit.height, fit.monAdj, check, check);
 }
 }

@@ -367,13 +367,13 @@ namespace {
 TEST(PensionDialog, BothDialogsAreMadeAndFittedAtStartUp)
 {
     freshUi();
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.8"));
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.9"));
     InitScreenAndForms();
     ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form24")));
     ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form25")));
     PensionDialog& d = PensionDialogOf(1);
-    EXPECT_EQ(d.Width(), 8724.0f);
-    EXPECT_EQ(d.TotalPension[0]->Width(), 936.0f);
+    EXPECT_EQ(d.Width(), 9814.5f);
+    EXPECT_EQ(d.TotalPension[0]->Width(), 1053.0f);
     EXPECT_FALSE(d.isVisible());
 }
 }

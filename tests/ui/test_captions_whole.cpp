@@ -7,6 +7,18 @@
 
 #include "alimony/Form2.h"
 #include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
+#include "app/frmSplash.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/Form22.h"
+#include "childsupport/FormDepends.h"
+#include "income/Form23.h"
+#include "parenting/Form16.h"
+#include "parenting/Form17.h"
+#include "reports/Form15.h"
+#include "reports/Form6.h"
+#include "reports/FormFind.h"
+#include "tax/Form10.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "calculators/CalculatorWindow.h"
@@ -508,7 +520,10 @@ struct Screen {
     int width, height;
     const char* monAdj;
 };
-const Screen kScreens[] = {{1024, 768, "1"}, {1024, 768, "0.75"}, {1366, 768, "1"}, {1920, 1080, "1"}};
+// Both screens at the ends and the middle of what the scaling window
+// accepts (0.5 to 1), and a wide screen between them.
+const Screen kScreens[] = {{1024, 768, "1"}, {1024, 768, "0.75"}, {1024, 768, "0.5"}, {1366, 768, "1"},
+    {1920, 1080, "1"}, {1920, 1080, "0.75"}, {1920, 1080, "0.5"}};
 
 void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "", bool uncovered = true)
 {
@@ -605,6 +620,35 @@ TEST(CaptionsWhole, ResultWindowsPreparerColoursScalingAndCalculators)
         Form2& table = forms().get<Form2>();
         ApplyTabFormSettings(table);
         ExpectWhole(table, s);
+    });
+}
+
+TEST(CaptionsWhole, EveryOtherWindowWithCaptions)
+{
+    ForEachScreen([](const Screen& s) {
+        const std::vector<std::function<VbForm&()>> windows = {
+            [] () -> VbForm& { return forms().get<frmSplash>(); },
+            [] () -> VbForm& { return forms().get<Form10>(); },
+            [] () -> VbForm& { return forms().get<Form16>(); },
+            [] () -> VbForm& { return forms().get<Form17>(); },
+            [] () -> VbForm& { return forms().get<Form22>(); },
+            [] () -> VbForm& { return forms().get<Form23>(); },
+            [] () -> VbForm& { return forms().get<FormDepends>(); },
+            [] () -> VbForm& { return forms().get<FormBonusCS>(); },
+            [] () -> VbForm& { return forms().get<FormBonusAlm>(); },
+            [] () -> VbForm& { return forms().get<Form15>(); },
+            [] () -> VbForm& { return forms().get<Form6>(); },
+        };
+        for (const auto& load : windows) {
+            VbForm& f = load();
+            ApplyFormSettings(f);
+            ExpectWhole(f, s);
+        }
+        // Find is not fitted: the design size at the screen's own twips per pixel.
+        ExpectWhole(forms().get<FormFind>(), s);
+        UseOrderSheets();
+        ApplyUCSOFormSettings();
+        ExpectWhole(forms().get<MDIForm1>(), s, "order container");
     });
 }
 
