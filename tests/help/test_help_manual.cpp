@@ -11,6 +11,8 @@
 #include "app/Startup.h"
 #include "calculators/CalculatorWindow.h"
 #include "calculators/FormFin.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -317,6 +319,53 @@ void FinancialExample(Figures& fig)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
 
+// The 72(t) withdrawals of a holder of 50 to 56 with 100,000, a rate of 5 and
+// earnings of 6.
+void IraExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("Form72t")));
+    Form72t& f = forms().get<Form72t>();
+    Type(f.CurrentAgeYrs, QStringLiteral("50"));
+    Type(f.AgeEndYrs, QStringLiteral("56"));
+    Type(f.IRAAmount, QStringLiteral("100000"));
+    Type(f.InterestRate, QStringLiteral("5"));
+    Type(f.IraInterestRate, QStringLiteral("6"));
+    f.Run72TReport->click();
+    fig[QStringLiteral("ira.le.yearly")] = f.LEYearly->Text();
+    fig[QStringLiteral("ira.le.monthly")] = f.LEMonthly->Text();
+    fig[QStringLiteral("ira.amort.yearly")] = f.AmortYearly->Text();
+    fig[QStringLiteral("ira.amort.monthly")] = f.AmortMonthly->Text();
+    fig[QStringLiteral("ira.annuity.yearly")] = f.AnnuityYearly->Text();
+    fig[QStringLiteral("ira.annuity.monthly")] = f.AnnuityMonthly->Text();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
+// A man of 50, 1,000 a month payable at 65 for life, by gender only, 4% and 20% tax.
+void DefinedBenefitExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("Form7")));
+    Form7& f = forms().get<Form7>();
+    f.ModelGenderOnly->setValue(true);
+    f.SexMale->setValue(true);
+    f.AtDeath->setValue(true);
+    Type(f.CurrentAgeYrs, QStringLiteral("50"));
+    Type(f.CurrentAgeMos, QStringLiteral("0"));
+    Type(f.AgePayableYrs, QStringLiteral("65"));
+    Type(f.PensionAmount, QStringLiteral("1,000"));
+    Type(f.DiscountRate, QStringLiteral(".04"));
+    Type(f.TaxRate, QStringLiteral(".2"));
+    f.RunDBReport->click();
+    fig[QStringLiteral("db.gross")] = f.Picture1->text().trimmed();
+    fig[QStringLiteral("db.net")] = f.Picture2->text().trimmed();
+    fig[QStringLiteral("db.death")] = f.Picture3->text().trimmed();
+    fig[QStringLiteral("db.period")] = f.Picture4->text().trimmed();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
 // The imputed-income window on the Michigan minimum wage.
 void ImputeExample(Figures& fig)
 {
@@ -336,6 +385,8 @@ TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
     AlimonyExample(program);
     FinancialExample(program);
     ImputeExample(program);
+    IraExample(program);
+    DefinedBenefitExample(program);
     const HelpManual manual = Manual();
     std::map<QString, int> used;
     for (const HelpFigure& f : manual.figures) {
