@@ -515,3 +515,44 @@ TEST_F(AlimonyWindow, LinksAndSharedCommands)
     EXPECT_FALSE(u().ended);
     EXPECT_TRUE(r.isVisible());
 }
+
+// A joint claimant whose new spouse has no earnings: the law allows no care
+// credit, so the award's tax estimate holds none either, and one child in
+// paid care at 400 a month gives the award of the case with the same care
+// cost and no child counted for the credit.
+TEST_F(AlimonyWindow, JointClaimantWithoutSpouseEarningsGetsNoCareCreditInTheAward)
+{
+    auto award = [](const QString& childrenInCare) {
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimDayCare = QStringLiteral("400");
+        c.claimNumCare = childrenInCare;
+        c.caseWindow = [](Form1& f) {
+            f.ClaimHeadHouse->setValue(false);
+            f.ClaimMFJ->setValue(true);
+            f.ClaimDepend17->setText(QStringLiteral("1"));
+            f.ClaimAge->setText(QStringLiteral("45"));
+            f.YrsMarriage->setText(QStringLiteral("20"));
+            f.EdSkillScore->setText(QStringLiteral("9"));
+            f.CharOption1->setValue(true);
+            f.OptionTaxedToPayee->setValue(true);
+        };
+        c.claimIncome = [](IncomeForm& claim) {
+            claim.ShowNewSpouseColumn(true);
+            Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("0"));
+        };
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        u.messages.clear();
+        f.AlimonyButton->click();
+        for (const auto& m : u.messages)
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        EXPECT_FLOAT_EQ(shared().ClaimChildCareCredit, 0);
+        return shared().SuggestedAlimonyAward;
+    };
+    const float oneInCare = award(QStringLiteral("1"));
+    EXPECT_GT(oneInCare, 0);
+    EXPECT_FLOAT_EQ(oneInCare, award(QStringLiteral("0")));
+}
