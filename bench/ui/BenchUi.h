@@ -1,8 +1,10 @@
 #pragma once
 // The real window system seam with what a benchmark must not wait for
 // answered at once: a 1920 x 1080 screen whatever the platform reports, and
-// the font dialog choosing the family the benchmark names.
+// the font dialog choosing the family the benchmark names; modal windows
+// close unanswered.
 #include "ui/Ui.h"
+#include "ui/VbForm.h"
 
 #include <QDate>
 #include <memory>
@@ -13,7 +15,8 @@ public:
 
     ScreenInfo screen() override { return {1920, 1080, 96, 96}; }
     void beep() override {}
-    void runModal(VbForm& form) override { real_->runModal(form); }
+    // A modal window (a question) is closed at once, as if dismissed.
+    void runModal(VbForm& form) override { form.hide(); }
     bool systemMessageWithHelp(const QString&, const QString&) override { return false; }
     void informationBox(const QString&, const QString&) override {}
     QString openFileName(const FileDialogRequest&) override { return QString(); }

@@ -8,7 +8,12 @@
 namespace {
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(VbPictureBox* owner, QWidget* parent, bool border) : QWidget(parent), owner_(owner), border_(border) {}
+    PictureWidget(VbPictureBox* owner, QWidget* parent, bool border) : QWidget(parent), owner_(owner), border_(border)
+    {
+        // Its painting fills every pixel in the back colour first: the
+        // window system need not fill them before.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
