@@ -8,6 +8,13 @@ void KeepNormalWidth(VbForm& form, float designWidth, bool& settling)
 {
     // Setting the size resizes the window again.
     if (settling) return;
+    const float width = Sng(double(designWidth) * shared().HorizontalScale);
+    // Shown normal at its width already (back from a message, say): nothing
+    // to keep. Reading its place back here would move it, and just after a
+    // restore from maximised the window system may not have told us yet
+    // where it put it.
+    if (form.isVisible() && form.WindowState() == VbForm::State::Normal && form.Width() == width && form.sizeAsPlaced())
+        return;
     settling = true;
     // Centred when first shown; afterwards it stays where the user put it.
     if (form.isVisible() && form.WindowState() == VbForm::State::Normal) {
@@ -16,6 +23,6 @@ void KeepNormalWidth(VbForm& form, float designWidth, bool& settling)
         form.setTop(float(form.y()) * form.tppY());
     }
     form.setWindowState(VbForm::State::Normal);
-    form.setWidth(Sng(double(designWidth) * shared().HorizontalScale));
+    form.setWidth(width);
     settling = false;
 }

@@ -106,6 +106,8 @@ void FormVS::SaveAsPDFile_Click()
     saving_ = true;
     QPointer<FormVS> self(this);
     QPointer<Form15> notice(&forms().get<Form15>());
+    // It belongs to the preview: above it, and gone when the preview is left.
+    notice->setOwner(*this);
     ApplyFormSettings(*notice);
     notice->Show();
     notice->OK->setVisible(false);

@@ -180,6 +180,7 @@ void VbForm::applyWindowGeometry()
     const int h = clientDesign ? std::max(30, toPixelsY(cur_.height) + menuH)
                                : std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
     resize(w, h);
+    placedSize_ = QSize(w, h);
     if (centred) {
         const ScreenInfo s = ui().screen();
         move(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),

@@ -99,6 +99,8 @@ public:
 
     // Places the window and every control from their current twips.
     void relayout();
+    // The window has the size its twips last gave it: nobody has resized it since.
+    bool sizeAsPlaced() const { return size() == placedSize_; }
     // The design geometry of the window itself.
     void setDesign(float left, float top, float width, float height);
     // Fitting only.
@@ -182,6 +184,7 @@ private:
     friend class VbControl;
     void endCaptionBatch();
     std::vector<QPointer<VbForm>> owned_windows_;
+    QSize placedSize_;
     void unloadOwnedWindows();
     void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
     void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);

@@ -1,7 +1,10 @@
 #include "ScriptedUi.h"
 
 #include "common/SharedValues.h"
+#include "app/Box.h"
+#include "app/Fitting.h"
 #include "app/Form1.h"
+#include "common/Numbers.h"
 #include "parenting/Form16.h"
 
 #include <QApplication>
@@ -327,6 +330,35 @@ TEST(Form16, CloseIsCancelledRecomputesAndHides)
     EXPECT_TRUE(u.messages.empty());
     // It keeps the case's entries for the next showing.
     EXPECT_EQ(f.ClaimDays[1]->Text(), QStringLiteral("200"));
+}
+
+// Back from a message, the window shown normal at its width stays where it
+// is: nothing is read back or placed again (where a restore from maximised
+// has just put it, the window system may not have reported yet).
+TEST(Form16, ActivationAfterAMessageLeavesTheWindowWhereItIs)
+{
+    ScriptedUi& u = freshUi();
+    u.screenInfo = {1920, 1080, 96, 96};
+    Form16& f = forms().get<Form16>();
+    ApplyFormSettings(f);
+    f.Show();
+    f.Form_Activate();
+    ASSERT_EQ(f.WindowState(), VbForm::State::Normal);
+    const float left = f.Left(), top = f.Top();
+    const QPoint placed = f.pos();
+    u.messageActions.push_back([](VbForm& box) { box.ctl<VbButton>(QStringLiteral("Command1"))->click(); });
+    ShowMessage(QStringLiteral("Please ReEnter"), 0, QStringLiteral("Entry Error"));
+    f.Form_Activate();
+    EXPECT_EQ(f.pos(), placed);
+    EXPECT_FLOAT_EQ(f.Left(), left);
+    EXPECT_FLOAT_EQ(f.Top(), top);
+    EXPECT_EQ(f.WindowState(), VbForm::State::Normal);
+    EXPECT_FLOAT_EQ(f.Width(), Sng(8865 * double(shared().HorizontalScale)));
+    // A resize by the user is still set back to the design width.
+    f.resize(f.width() + 200, f.height());
+    f.Form_Resize();
+    EXPECT_FLOAT_EQ(f.Width(), Sng(8865 * double(shared().HorizontalScale)));
+    EXPECT_TRUE(f.sizeAsPlaced());
 }
 
 TEST(Form16, ActivationReturnsToTheNormalStateAtItsDesignWidth)

@@ -478,6 +478,25 @@ TEST_F(PreviewWindow, SaveAsPdf)
     EXPECT_TRUE(IsFormLoaded(QStringLiteral("FormVS")));
 }
 
+// The notice belongs to the preview: a window of it, and gone with it when
+// the user leaves the preview without pressing OK, never left behind the
+// window the preview returns to.
+TEST_F(PreviewWindow, LeavingThePreviewTakesTheSavingNoticeWithIt)
+{
+    QTemporaryDir dir;
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    u->fileNames.push_back(dir.filePath(QStringLiteral("report.pdf")));
+    vs.SaveAsPDFile->click();
+    auto* notice = static_cast<Form15*>(forms().find(QStringLiteral("Form15")));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->isWindow());
+    EXPECT_EQ(notice->parentWidget(), &vs);
+    vs.Exit->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15")));
+}
+
 TEST_F(PreviewWindow, SaveAsPdfStartsInTheDataFolder)
 {
     QTemporaryDir data, elsewhere;
