@@ -13,6 +13,7 @@
 #include "calculators/FormFin.h"
 #include "calculators/Form72t.h"
 #include "calculators/Form7.h"
+#include "calculators/Form21.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -366,6 +367,30 @@ void DefinedBenefitExample(Figures& fig)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
 
+// A practice valued by its excess earnings.
+void BusinessValuationExample(Figures& fig)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("Form21")));
+    Form21& f = forms().get<Form21>();
+    Type(f.Income, QStringLiteral("300000"));
+    Type(f.Expenses, QStringLiteral("150000"));
+    Type(f.FairSalary, QStringLiteral("80000"));
+    Type(f.HardAssets, QStringLiteral("50000"));
+    Type(f.Receivables, QStringLiteral("20000"));
+    Type(f.Likelihood, QStringLiteral(".9"));
+    Type(f.Liabilities, QStringLiteral("10000"));
+    Type(f.Multiplier, QStringLiteral("3"));
+    Type(f.TaxRate, QStringLiteral(".35"));
+    f.Calculate->click();
+    fig[QStringLiteral("bv.assets")] = f.NetAssets->Text();
+    fig[QStringLiteral("bv.earnings")] = f.NetEarnings->Text();
+    fig[QStringLiteral("bv.value")] = f.Value->Text();
+    fig[QStringLiteral("bv.posttax")] = f.ValuePostTax->Text();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+}
+
 // The imputed-income window on the Michigan minimum wage.
 void ImputeExample(Figures& fig)
 {
@@ -387,6 +412,7 @@ TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
     ImputeExample(program);
     IraExample(program);
     DefinedBenefitExample(program);
+    BusinessValuationExample(program);
     const HelpManual manual = Manual();
     std::map<QString, int> used;
     for (const HelpFigure& f : manual.figures) {
