@@ -23,6 +23,10 @@ CourtFormWriter::CourtFormWriter(PreviewDocument& d, const VbForm* s)
 void CourtFormWriter::setUp(const QString& fontName)
 {
     doc.DocFontName(fontName);
+    // The forms are laid out for Tahoma: another face draws each text no
+    // larger than Tahoma would, so no line wraps, runs into the next or
+    // pushes a page over.
+    doc.DocFitToFace(QStringLiteral("Tahoma"));
     doc.DocFontSize(10);
     doc.DocTextMode(0);
     rowHeight = doc.DocTextHeight(QStringLiteral("N"));

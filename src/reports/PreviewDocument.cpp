@@ -15,10 +15,11 @@ constexpr double DefaultTab = 720.0; // a half inch, as word processors space ta
 constexpr double Epsilon = 0.001;
 
 struct FontMetrics {
-    explicit FontMetrics(const QFont& f) : font(f), fm(f)
+    FontMetrics(const QFont& f, const QFont& vertical) : font(f), fm(f)
     {
-        height = fm.lineSpacing();
-        ascent = fm.ascent();
+        const QFontMetricsF v(vertical);
+        height = v.lineSpacing();
+        ascent = v.ascent();
         space = fm.horizontalAdvance(QLatin1Char(' '));
     }
     // Words come back again and again; shaping each once keeps layout fast.
@@ -49,15 +50,23 @@ const FontMetrics& MetricsOf(const DocFont& f)
     if (last && f == lastFont)
         return *last;
     static QHash<QString, std::shared_ptr<FontMetrics>> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5")
+    const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7")
                             .arg(f.name)
                             .arg(f.size, 0, 'g', 10)
                             .arg(int(f.bold))
                             .arg(int(f.italic))
-                            .arg(int(f.underline));
+                            .arg(int(f.underline))
+                            .arg(f.metricsFace)
+                            .arg(f.metricsSize, 0, 'g', 10);
     auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<FontMetrics>(DocQFont(f)));
+    if (it == cache.end()) {
+        DocFont vertical = f;
+        if (!f.metricsFace.isEmpty())
+            vertical.name = f.metricsFace;
+        if (f.metricsSize > 0)
+            vertical.size = f.metricsSize;
+        it = cache.insert(key, std::make_shared<FontMetrics>(DocQFont(f), DocQFont(vertical)));
+    }
     lastFont = f;
     last = it.value().get();
     return *last;
@@ -193,23 +202,49 @@ std::vector<DocItem>& PreviewDocument::target()
     return pages_.back().items;
 }
 
-double PreviewDocument::DocTextWidth(const QString& text) const
+namespace {
+double Widest(const DocFont& f, const QString& text)
 {
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, Advance(font_, QString(line).remove(QLatin1Char('\r'))));
+        widest = std::max(widest, Advance(f, QString(line).remove(QLatin1Char('\r'))));
     return widest;
 }
+} // namespace
+
+DocFont PreviewDocument::fitted(const QString& text) const
+{
+    if (fitFace_.isEmpty() || font_.name.compare(fitFace_, Qt::CaseInsensitive) == 0 || !(font_.size > 0))
+        return font_;
+    DocFont reference = font_;
+    reference.name = fitFace_;
+    reference.metricsFace.clear();
+    reference.metricsSize = 0;
+    DocFont f = font_;
+    f.metricsFace = fitFace_;
+    f.metricsSize = font_.size;
+    const double width = Widest(reference, text);
+    auto fits = [&](const DocFont& g) { return Widest(g, text) <= width; };
+    if (fits(f))
+        return f;
+    // Sizes go by whole twips (DocQFont); a face's advances are not quite in
+    // proportion to its size, so the first guess is checked downwards.
+    double twips = std::floor(font_.size * 20.0 * width / std::max(Widest(f, text), 1.0));
+    for (f.size = twips / 20.0; twips > 1 && !fits(f); f.size = --twips / 20.0) {}
+    return f;
+}
+
+double PreviewDocument::DocTextWidth(const QString& text) const { return Widest(fitted(text), text); }
 
 double PreviewDocument::DocTextHeight(const QString& text) const
 {
     const auto lines = text.count(QLatin1Char('\n')) + 1;
-    return static_cast<double>(lines) * MetricsOf(font_).height;
+    return static_cast<double>(lines) * MetricsOf(fitted(text)).height;
 }
 
-void PreviewDocument::DocText(const QString& text) { flow({ DocSpan { text, font_ } }, false); }
+void PreviewDocument::DocText(const QString& text) { flow({ DocSpan { text, fitted(text) } }, false); }
 
-void PreviewDocument::DocParagraph(const QString& text) { flow({ DocSpan { text, font_ } }, true); }
+void PreviewDocument::DocParagraph(const QString& text) { flow({ DocSpan { text, fitted(text) } }, true); }
 
 void PreviewDocument::DocInsertRtf(const QByteArray& rtf)
 {

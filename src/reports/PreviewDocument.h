@@ -21,6 +21,10 @@ struct DocFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // Another face, and its size, whose line height and ascent the text is
+    // laid out with (empty, 0: its own); see DocFitToFace.
+    QString metricsFace;
+    double metricsSize = 0;
     friend bool operator==(const DocFont&, const DocFont&) = default;
 };
 
@@ -101,6 +105,11 @@ public:
     void DocFontUnderline(bool on) { font_.underline = on; }
     bool DocFontUnderline() const { return font_.underline; }
     const DocFont& font() const { return font_; }
+    // Texts written or measured in another face than `face` take the line
+    // height and ascent `face` has at the same size, and are set smaller where
+    // their face would draw them wider than `face` does: a layout made for
+    // `face` holds in any face. Empty: no fitting.
+    void DocFitToFace(const QString& face) { fitFace_ = face; }
 
     // Text.
     void DocText(const QString& text);
@@ -173,6 +182,7 @@ private:
     void commitLine(std::vector<Piece>& pieces, double lineAscent);
     void newPage();
     double rightEdge() const { return DocPageWidth - marginRight_; }
+    DocFont fitted(const QString& text) const;
     double bottomEdge() const { return DocPageHeight - marginBottom_; }
     void touched();
 
@@ -182,6 +192,7 @@ private:
     bool ended_ = false;
     double marginLeft_ = 760, marginRight_ = 500, marginTop_ = 500, marginBottom_ = 300;
     DocFont font_;
+    QString fitFace_;
     DocShape pen_;
     double x_ = 760, y_ = 500;
     bool atHome_ = true; // nothing placed and the position not moved on this page

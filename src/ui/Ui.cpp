@@ -14,7 +14,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -28,6 +31,16 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
+
+QStringList PrinterFontFamilies()
+{
+    QStringList out;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Latin))
+        if (QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family)
+            && !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+            out << family;
+    return out;
+}
 
 namespace {
 // One reading window for the help pages, kept while open; its links move
@@ -55,6 +68,50 @@ void ShowHelpPageWindow(const QString& path)
 }
 
 namespace {
+// The font dialog of the order sheets: the printer's families and one size.
+class LimitedFontDialog : public QDialog {
+public:
+    LimitedFontDialog(const QFont& start, QWidget* parent) : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("Font"));
+        auto* families = new QListWidget(this);
+        families->addItems(PrinterFontFamilies());
+        auto* sizes = new QListWidget(this);
+        const double points = start.pointSizeF() > 0 ? start.pointSizeF() : 9;
+        sizes->addItem(QString::number(points, 'g', 3));
+        sizes->setCurrentRow(0);
+        sizes->setMaximumWidth(60);
+        auto* sample = new QLabel(QStringLiteral("AaBbYyZz"), this);
+        sample->setAlignment(Qt::AlignCenter);
+        sample->setMinimumHeight(48);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        auto* grid = new QGridLayout(this);
+        grid->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Size:"), this), 0, 1);
+        grid->addWidget(families, 1, 0);
+        grid->addWidget(sizes, 1, 1);
+        grid->addWidget(sample, 2, 0, 1, 2);
+        grid->addWidget(buttons, 3, 0, 1, 2);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(families, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+        connect(families, &QListWidget::currentTextChanged, this, [this, sample, points](const QString& family) {
+            chosen_ = family;
+            QFont f(family);
+            f.setPointSizeF(points);
+            sample->setFont(f);
+        });
+        const auto found = families->findItems(start.family(), Qt::MatchFixedString);
+        families->setCurrentItem(found.isEmpty() ? families->item(0) : found.front());
+        if (families->currentItem()) families->scrollToItem(families->currentItem());
+        resize(360, 320);
+    }
+    QString chosen() const { return chosen_; }
+
+private:
+    QString chosen_;
+};
+
 // Ends a nested event loop when the watched window hides or goes away.
 class HideWatcher : public QObject {
 public:
@@ -171,10 +228,10 @@ public:
     }
     bool chooseFont(QWidget* parent, QFont& font) override
     {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, font, parent);
-        if (ok) font = f;
-        return ok;
+        LimitedFontDialog d(font, parent);
+        if (d.exec() != QDialog::Accepted || d.chosen().isEmpty()) return false;
+        font.setFamily(d.chosen());
+        return true;
     }
     OpenResult openUrl(const QString& address) override
     {

@@ -66,6 +66,8 @@ public:
     virtual bool printerSetupDialog(QWidget* parent) = 0;
     // Colour choice (&H00BBGGRR in and out); false when cancelled.
     virtual bool chooseColor(QWidget* parent, uint32_t& color) = 0;
+    // Font choice for the printed orders: one of PrinterFontFamilies(), at
+    // the starting font's size only; false when cancelled.
     virtual bool chooseFont(QWidget* parent, QFont& font) = 0;
 
     virtual OpenResult openUrl(const QString& address) = 0;
@@ -88,3 +90,7 @@ std::unique_ptr<Ui> makeQtUi();
 // and painted on screen, for at most the given time, sleeping between the
 // rounds; true when it was painted in time.
 bool WaitUntilPainted(QWidget* window, int milliseconds);
+
+// The families a printer draws with: scalable, with Latin letters, not a
+// symbol face nor a system's private face. The order font dialog offers these only.
+QStringList PrinterFontFamilies();

@@ -59,6 +59,7 @@ inline double OrderFontMeasure(const QString& text, double points, bool bold, bo
 {
     PreviewDocument d;
     d.DocFontName(shared().OrderFormFont.Name);
+    d.DocFitToFace(QStringLiteral("Tahoma")); // as the printers measure
     d.DocFontSize(points);
     d.DocFontBold(bold);
     return height ? d.DocTextHeight(text) : d.DocTextWidth(text);
