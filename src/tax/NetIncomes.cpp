@@ -254,6 +254,26 @@ HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
     return h;
 }
 
+// IRC 86: the part of the benefits (for a joint filer the household's) the
+// federal tax does not reach. The other income holds the alimony received
+// (negative: paid); the adjustments the deductible half of the
+// self-employment tax.
+float NontaxableBenefits(const PartyValues& v, double alimony, double halfSETax)
+{
+    const float adjustments = Sng(double(v.IncomeAdjustments) + halfSETax);
+    float nontaxable = 0;
+    if (!FilesJointly(v)) {
+        const float other = Sng(double(v.TotalIncome) + alimony - v.SocialSecurityBenefits - v.ChildrenSocialSecurity);
+        CalculateNontaxableSocialSecurity(v.SocialSecurityBenefits, other, v.FilingStatus, adjustments, nontaxable);
+    } else {
+        const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
+        const float other = Sng(double(v.TotalIncome) + alimony + v.SpouseTotalIncome - v.ChildrenSocialSecurity
+            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits);
+        CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, nontaxable);
+    }
+    return nontaxable;
+}
+
 float AdjustedGrossBefore(const PartyValues& v, const float& income)
 {
     return Sng(double(income) + v.OvertimeDeduction + v.TipsDeduction);
@@ -485,8 +505,14 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
     SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
 
-    const float income = Sng(double(v.AdjustedGross) - halfSETax);
-    BusinessDeductionOf(v, FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v)), income, c);
+    // The taxable income the deduction is held to leaves out the benefits the
+    // tax does not reach. Worked out here from this refresh's own half: the
+    // run's stored part would be a run behind. The income holds no alimony,
+    // so neither does the part.
+    const HalfSETaxes filed = FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v));
+    const float nontaxable = NontaxableBenefits(v, 0, Sng(filed.own + filed.spouse));
+    const float income = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
+    BusinessDeductionOf(v, filed, income, c);
     v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);
 }
 
@@ -544,21 +570,8 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         }
     }
 
-    for (const Side& side : sides) {
-        const PartyValues& v = side.v;
-        const float adjustments = Sng(double(v.IncomeAdjustments) + v.HalfSETax);
-        if (!FilesJointly(v)) {
-            const float other
-                = Sng(double(v.TotalIncome) + side.alimony - v.SocialSecurityBenefits - v.ChildrenSocialSecurity);
-            CalculateNontaxableSocialSecurity(
-                v.SocialSecurityBenefits, other, v.FilingStatus, adjustments, v.NontaxableSocialSecurity);
-        } else {
-            const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
-            const float other = Sng(double(v.TotalIncome) + side.alimony + v.SpouseTotalIncome
-                - v.ChildrenSocialSecurity - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits);
-            CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, v.NontaxableSocialSecurity);
-        }
-    }
+    for (const Side& side : sides)
+        side.v.NontaxableSocialSecurity = NontaxableBenefits(side.v, side.alimony, side.v.HalfSETax);
 
     // The bases of the previous refresh: this run's own refresh comes after.
     // The stored adjusted gross income is less the tips and overtime

@@ -63,8 +63,8 @@ void AssignDeductVars(Party party, const TaxRunControls& controls, const TaxRunH
 
 // The party's qualified business income deduction and loss carry-over from
 // the given income (only read): the adjusted gross income after the
-// deductible half of the self-employment tax, less the tips and overtime
-// deductions. The half attributable to each business is worked out here.
+// deductible half of the self-employment tax and without the untaxed social
+// security benefits, less the tips and overtime deductions. The half attributable to each business is worked out here.
 void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls);
 
 // The adjusted gross income the credits' and the deductions' tests read,

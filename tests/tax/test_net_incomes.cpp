@@ -721,3 +721,87 @@ TEST(CalculateNetIncomes, OvertimePhaseOutAfterTheHalfSelfEmploymentTax)
     EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, federalBase);
     EXPECT_NEAR(s.ClaimAGIForTax, 172'500 - 1'412.955, 0.02); // within a float step
 }
+
+// The business deduction's 20% cap and its thresholds read the taxable income
+// before the deduction, in which social security benefits count only as far
+// as the benefits worksheet taxes them. Form 8995 and the benefits worksheet
+// by hand; every party draws nothing but the profit of business A (no wages,
+// so no wage limit) and the benefits. Half SE tax: 30,000 -> 2,119.43,
+// 24,000 -> 1,695.55, 60,000 -> 4,238.87, 270,000 -> 15,054.50. The refresh
+// of a fresh case, before any run, has the deduction already; a first and a
+// second run give the same figures.
+TEST(CalculateNetIncomes, BusinessDeductionReadsOnlyTheTaxedBenefits)
+{
+    struct Case {
+        const char* name;
+        bool joint;
+        float profit, benefits, spouseBenefits;
+        bool age65;
+        int16_t trade;
+        double nontaxable, deduction; // to the cent
+        float federal; // the party's
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Provisional 30,000 - 2,119.43 + 10,000 = 37,880.57; taxable
+        // 85% of 3,880.57 + 4,500 = 7,798.48, so 12,201.52 untaxed. AGI
+        // 35,679.05, T = 19,579.05: the cap 3,915.81 binds (20% of QBI
+        // 27,880.57 is 5,576.11). Federal on 15,663.24: 1,240 + 12% of
+        // 3,263.24 = 1,631.59.
+        { "single, the cap binds", false, 30'000, 20'000, 0, false, 0, 12'201.52, 3'915.81, 1'632 },
+        // The same at 65: T = 35,679.05 - 16,100 - 2,050 - 6,000 (the senior
+        // deduction reads the AGI 35,679.05, under 75,000) = 11,529.05; cap
+        // 2,305.81. Federal 10% of 9,223.24.
+        { "single at 65, the senior deduction", false, 30'000, 20'000, 0, true, 0, 12'201.52, 2'305.81, 922 },
+        // Provisional 22,304.45 + 2,000 = 24,304.45 is under 25,000: no
+        // benefit is taxed. T = 22,304.45 - 16,100 = 6,204.45, cap 1,240.89.
+        // Federal 10% of 4,963.56.
+        { "single, benefits wholly untaxed", false, 24'000, 4'000, 0, false, 0, 4'000, 1'240.89, 496 },
+        // No benefits: T = 27,880.57 - 16,100 = 11,780.57, cap 2,356.11;
+        // federal 10% of 9,424.46.
+        { "single, no benefits", false, 30'000, 0, 0, false, 0, 0, 2'356.11, 942 },
+        // Joint; the new spouse draws the benefits, 24,000. Provisional
+        // 60,000 - 4,238.87 + 12,000 = 67,761.14 over 44,000: taxable
+        // 85% of 23,761.14 + 6,000 = 26,196.96, held to 85% of 24,000 =
+        // 20,400; 3,600 untaxed. AGI 76,161.14, T = 43,961.14, cap 8,792.23
+        // (20% of QBI 11,152.23). Joint federal on 35,168.91: 2,480 + 12% of
+        // 10,368.91 = 3,724.27 -> 3,724, the party's 60 / 84 of it: 2,660.
+        { "joint, the spouse's benefits", true, 60'000, 0, 24'000, false, 0, 3'600, 8'792.23, 2'660 },
+        // A service trade above the threshold: benefits 40,000, 85% taxed,
+        // 6,000 untaxed. T = 270,000 - 15,054.50 + 34,000 - 16,100 =
+        // 272,845.50, inside the phase-in range (with all the benefits it
+        // would be 278,845.50, past its end, and no deduction): applicable
+        // share g = (276,750 - 272,845.50) / 75,000 = 0.052060; 20% of QBI
+        // 254,945.50 = 50,989.10, no wages, so 50,989.10 x g x g = 138.19.
+        // Federal on 272,707.30: 58,448 to 256,225, 35% above: 64,216.81.
+        { "single service trade in the phase-in range", false, 270'000, 40'000, 0, false, 1, 6'000, 138.19, 64'217 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        s.ClaimStateExemptions = k.joint ? 2 : 1;
+        s.ClaimBusAWages = k.profit;
+        s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = k.profit;
+        s.ClaimSocialSecurityBenefits = k.benefits;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.profit + k.benefits;
+        s.ClaimSpouseSocialSecurityBenefits = s.ClaimSpouseTotalIncome = k.spouseBenefits;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = k.joint;
+        c.claim.single = !k.joint;
+        c.claim.age65 = k.age65;
+        c.claim.trade[0][0] = k.trade;
+        c.payer.single = true;
+
+        RefreshBoth(c);
+        EXPECT_NEAR(s.ClaimBusinessDeduction, k.deduction, 0.005) << "refresh";
+        for (const char* run : { "first run", "second run" }) {
+            CalculateNetIncomes(0, c);
+            EXPECT_NEAR(s.ClaimNontaxableSocialSecurity, k.nontaxable, 0.005) << run;
+            EXPECT_NEAR(s.ClaimBusinessDeduction, k.deduction, 0.005) << run;
+            EXPECT_FLOAT_EQ(s.ClaimFederalTax, k.federal) << run;
+        }
+    }
+}

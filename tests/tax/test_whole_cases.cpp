@@ -163,6 +163,10 @@ TEST(WholeCase, JointFilerWithANewSpouseThroughTheWindows)
 //   credit 15% of 25,200 = 3,780;
 // - single, business A's profit 30,000 and nothing else: half 2,119.43,
 //   business deduction 20% of 11,780.57 = 2,356.11, federal 942;
+// - the same with social security benefits of 20,000: 7,798.48 of them
+//   taxed (85% of 37,880.57 - 34,000, plus 4,500), 12,201.52 not; the
+//   business deduction is held to 20% of 35,679.05 - 16,100 = 3,915.81;
+//   federal on 15,663.24: 1,631.59;
 // - joint, wages 208,000 and the new spouse's 52,000: additional Medicare
 //   0.9% of 10,000, the party's 0.8 of it: 14,455 + 72;
 // - joint, wages 40,000 and the spouse none, one child in care at 400 a
@@ -247,6 +251,27 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
                 EXPECT_NEAR(s.ClaimHalfSETax, 2'119.43, 0.005);
                 EXPECT_NEAR(s.ClaimBusinessDeduction, 2'356.11, 0.005);
                 EXPECT_FLOAT_EQ(s.ClaimFederalTax, 942);
+            } },
+        { "single, self-employed, with social security",
+            [&](TwoChildCase& c) {
+                c.claimWages = QStringLiteral("0");
+                c.caseWindow = single;
+                c.claimIncome = [](IncomeForm& claim) {
+                    Type(claim.box(IncomeItem::SS, 0), QStringLiteral("20,000"));
+                    ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+                    u.modalActions.push_back([](VbForm&) {
+                        BusinessDialog& b = BusinessDialogOf(0);
+                        Type(b.AWages[0], QStringLiteral("30,000"));
+                        b.ExitOut->click();
+                    });
+                    claim.ButtonPlus1->click();
+                };
+            },
+            [](SharedValues& s) {
+                EXPECT_FLOAT_EQ(s.ClaimSocialSecurityBenefits, 20'000);
+                EXPECT_NEAR(s.ClaimNontaxableSocialSecurity, 12'201.52, 0.005);
+                EXPECT_NEAR(s.ClaimBusinessDeduction, 3'915.81, 0.005);
+                EXPECT_FLOAT_EQ(s.ClaimFederalTax, 1'632);
             } },
         { "joint, additional Medicare tax",
             [&](TwoChildCase& c) {
