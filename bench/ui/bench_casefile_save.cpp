@@ -57,9 +57,11 @@ BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
 
 // Opening a case as a user meets it: every window fitted at start-up to a
 // 1920 x 1080 screen, both order sheets in the start-up font, then a file
-// whose order font is the one named. Between runs the sheets go back to
-// the start-up font, so that every run opens onto the same windows.
-void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFont)
+// whose order font is the one named, from the case window or onto the child
+// support order sheet (shown with its container, as the sheet's own open
+// command leaves it). Between runs the sheets go back to the start-up font,
+// so that every run opens onto the same windows.
+void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFont, bool ontoTheSheet)
 {
     setSettingsStore(makeMemorySettingsStore());
     UseBenchUi();
@@ -72,22 +74,32 @@ void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFon
     shared().OrderFormFont.Name = orderFont;
     const QString path = dir.filePath(QStringLiteral("bench.ALM"));
     WriteWholeFile(path, WriteCaseRecord(GatherCaseValues()));
+    VbForm& container = *forms().find(QStringLiteral("MDIForm1"));
+    VbForm& sheet = *forms().find(QStringLiteral("Form9"));
     for (auto _ : state) {
         state.PauseTiming();
+        sheet.Hide();
+        container.Hide();
         OpenCaseFile(start);
         state.ResumeTiming();
         benchmark::DoNotOptimize(OpenCaseFile(path));
+        if (ontoTheSheet) {
+            container.Show();
+            sheet.Show();
+        }
     }
     forms().unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setUi(makeQtUi());
 }
 
-void BM_OpenCase(benchmark::State& state, const char* font)
+void BM_OpenCase(benchmark::State& state, const char* font, bool ontoTheSheet)
 {
-    OpenCaseOnTheFittedProgram(state, QString::fromLatin1(font));
+    OpenCaseOnTheFittedProgram(state, QString::fromLatin1(font), ontoTheSheet);
 }
-BENCHMARK_CAPTURE(BM_OpenCase, Arial, "Arial")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenCase, Tahoma, "Tahoma")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCase, Arial, "Arial", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCase, Tahoma, "Tahoma", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCase, ArialOntoTheSheet, "Arial", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCase, TahomaOntoTheSheet, "Tahoma", true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -87,6 +87,9 @@ void BM_ChangeUCSOFont(benchmark::State& state)
     FittedSheetAt1920();
     BenchUi& u = static_cast<BenchUi&>(ui());
     Form9& sheet = forms().get<Form9>();
+    // The command is on the sheet's menu: the sheet is on screen.
+    forms().get<MDIForm1>().Show();
+    sheet.Show();
     int i = 0;
     for (auto _ : state) {
         u.fontAnswer = ++i % 2 ? QStringLiteral("Arial") : QStringLiteral("Tahoma");

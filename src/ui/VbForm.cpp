@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QGuiApplication>
@@ -461,6 +462,7 @@ Neighbourhoods NeighbourhoodsIn(const std::vector<VbControl*>& controls)
 
 void VbForm::showCaptionsWhole()
 {
+    captionsBeforeShow_ = false;
     for (VbControl* c : order_)
         if (c->isCaptionControl()) c->setCaptionGrowth(0, 0);
     const Neighbourhoods all = NeighbourhoodsIn(order_);
@@ -503,7 +505,16 @@ void VbForm::endCaptionBatch()
 {
     if (--captionBatch_ > 0 || !captionsPending_) return;
     captionsPending_ = false;
-    if (captionsShownWhole_) showCaptionsWhole();
+    if (!captionsShownWhole_) return;
+    // Nobody sees a hidden window's captions: they are worked out as it shows.
+    if (isVisible()) showCaptionsWhole();
+    else captionsBeforeShow_ = true;
+}
+
+void VbForm::showEvent(QShowEvent* e)
+{
+    if (captionsBeforeShow_) showCaptionsWhole();
+    QWidget::showEvent(e);
 }
 
 void VbForm::showCaptionWhole(VbControl& c)

@@ -126,7 +126,8 @@ public:
     bool captionsShownWhole() const { return captionsShownWhole_; }
     // Changes of many controls' fonts, sizes or captions at once (a new font
     // for a whole sheet): their captions are worked out in one pass when the
-    // outermost batch ends, and only when one of them changed.
+    // outermost batch ends, and only when one of them changed; for a window
+    // not on screen then, when it is next shown.
     class CaptionBatch {
     public:
         explicit CaptionBatch(VbForm& form) : form_(form) { ++form_.captionBatch_; }
@@ -158,6 +159,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -181,6 +183,7 @@ private:
     bool captionsShownWhole_ = false;
     int captionBatch_ = 0;
     bool captionsPending_ = false;
+    bool captionsBeforeShow_ = false;
     friend class VbControl;
     void endCaptionBatch();
     std::vector<QPointer<VbForm>> owned_windows_;

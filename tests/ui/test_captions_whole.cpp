@@ -330,8 +330,9 @@ TEST(CaptionsWhole, AGrownCaptionTakesTheLeastRoomThatShowsItWhole)
 }
 
 // Changes to many controls at once (a new font for a whole sheet) end as the
-// same changes made one at a time, worked out once when the batch ends; a
-// font name a control already has changes nothing of it.
+// same changes made one at a time, worked out once when the batch ends, or,
+// for a window not on screen, when it shows; a font name a control already
+// has changes nothing of it.
 TEST(CaptionsWhole, ChangesInOneBatchEndAsTheSameChangesOneAtATime)
 {
     freshUi();
@@ -348,6 +349,7 @@ TEST(CaptionsWhole, ChangesInOneBatchEndAsTheSameChangesOneAtATime)
         m.w->box("Beside", {2400, 270, 600, 285});
         m.w->box("Below", {150, 1250, 1500, 200});
         m.w->fit();
+        m.w->show();
         return m;
     };
     const auto state = [](const Made& m) {
@@ -382,6 +384,22 @@ TEST(CaptionsWhole, ChangesInOneBatchEndAsTheSameChangesOneAtATime)
         single.changed[0]->setCaption(QStringLiteral("Years of Marriage"));
         batched.changed[0]->setCaption(QStringLiteral("Years of Marriage"));
     }
+
+    // A hidden window: nothing is worked out before it shows.
+    batched.w->hide();
+    {
+        const VbForm::CaptionBatch batch(*batched.w);
+        for (VbControl* c : batched.changed) c->setFontName(QStringLiteral("DejaVu Serif"));
+        batched.changed[0]->setCaption(QStringLiteral("Years of Marriage Together"));
+    }
+    EXPECT_EQ(batched.changed[0]->widget()->width(), 60);
+    for (VbControl* c : single.changed) c->setFontName(QStringLiteral("DejaVu Serif"));
+    single.changed[0]->setCaption(QStringLiteral("Years of Marriage Together"));
+    batched.w->show();
+    EXPECT_EQ(state(batched), state(single));
+    EXPECT_TRUE(captions::Cut(*batched.w).isEmpty());
+    single.changed[0]->setCaption(QStringLiteral("Years of Marriage"));
+    for (VbControl* c : single.changed) c->setFontName(QStringLiteral("Tahoma"));
 
     // The same font name again: the control keeps what it draws with.
     VbControl* a = single.changed[0];
