@@ -16,12 +16,10 @@ void KeepNormalWidth(VbForm& form, float designWidth, bool& settling)
     if (form.isVisible() && form.WindowState() == VbForm::State::Normal && form.Width() == width && form.sizeAsPlaced())
         return;
     settling = true;
-    // Centred when first shown; afterwards it stays where the user put it.
-    if (form.isVisible() && form.WindowState() == VbForm::State::Normal) {
-        form.centred = false;
-        form.setLeft(float(form.x()) * form.tppX());
-        form.setTop(float(form.y()) * form.tppY());
-    }
+    // Centred when first shown; afterwards it stays where the user put it,
+    // as the window system reported it then (never read back here, where a
+    // late report from maximising would put it at the top of the screen).
+    form.keepsUserPlace = true;
     form.setWindowState(VbForm::State::Normal);
     form.setWidth(width);
     settling = false;

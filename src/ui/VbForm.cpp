@@ -17,6 +17,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -208,6 +209,15 @@ void VbForm::hideEvent(QHideEvent* e)
     if (e->spontaneous()) return;
     forms().deactivate(*this);
     unloadOwnedWindows();
+}
+
+void VbForm::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (!keepsUserPlace || !e->spontaneous() || !isVisible() || state_ != State::Normal || !sizeAsPlaced()) return;
+    centred = false;
+    cur_.left = float(x()) * tppX_;
+    cur_.top = float(y()) * tppY_;
 }
 
 void VbForm::keyPressEvent(QKeyEvent* e)

@@ -101,6 +101,11 @@ public:
     void relayout();
     // The window has the size its twips last gave it: nobody has resized it since.
     bool sizeAsPlaced() const { return size() == placedSize_; }
+    // Where the window system reports a normal window moved at the size it
+    // was placed with (the user dragged it), that becomes its place: a later
+    // placing keeps it there instead of centring it. A report at another
+    // size (a late one from maximising) says nothing of where the user wants it.
+    bool keepsUserPlace = false;
     // The design geometry of the window itself.
     void setDesign(float left, float top, float width, float height);
     // Fitting only.
@@ -161,6 +166,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
