@@ -199,7 +199,7 @@ std::vector<SheetRow> MakeRows()
     r.label(18, 780, 12180, 3200, 225, "2. b. Effective Date or Condition. ", Head);
     r.label(120, 780, 12480, 3150, 210, "The payer shall pay support effective");
     r.text("SupportDate", 3960, 12450, 3405, 285, WidthLimited);
-    r.label(34, 7440, 12480, 3400, 210, "effective (Date or condition)");
+    r.label(34, 7440, 12480, 3400, 210, "(Date or condition)");
 
     // ------------------------------------------------ item 2c, support grid
     r.label(65, 780, 12780, 3000, 225, "2. c. Support Obligation.", Head);
@@ -416,7 +416,8 @@ std::vector<SheetRow> MakeRows()
 
     // ------------------------------------------------ overlay without services, first part
     r.frame("Frame2", 360, 6810, 11025, 2775, Borderless, "Frame1");
-    r.shape(5, 600, 6870, 10500, 1260, "Frame2");
+    // Around the entry lines and item 1 with its two boxes.
+    r.shape(5, 600, 6870, 10500, 2220, "Frame2");
     r.label(141, 780, 6990, 1700, 210, "This order is entered ", 0, "Frame2");
     r.check("nohearing", -1, 2520, 6960, 2000, 225, "after hearing.", 0, "Frame2");
     r.check("nostipulation", -1, 4770, 6960, 4000, 225, "on stipulation/consent of the parties.", 0, "Frame2");
@@ -562,7 +563,7 @@ std::vector<SheetRow> MakeRows()
         "Frame7");
     r.label(92, 780, 32460, 1300, 225, "8. Abatement.", Head, "Frame7");
     r.label(100, 2100, 32460, 8800, 210,
-        "If the payer of support is incarcerated for 180 consecutive days or more, or a child resides with the payer of",
+        "If the payer will be incarcerated for 180 consecutive days or more and will not have the ability to pay",
         0, "Frame7");
     r.label(126, 780, 32670, 10100, 210,
         "support, the monthly amount of support payable under the order must be abated, by operation of law, subject to",
@@ -605,12 +606,14 @@ std::vector<SheetRow> MakeRows()
     r.label(105, 780, 45240, 10100, 405,
         "I served a copy of this uniform child support order on the parties or their attorneys by first-class mail "
         "addressed to their last-known addresses as defined in MCR 3.203.");
-    r.label(106, 780, 45645, 10100, 210,
+    // The deviation box follows the mailing sentence, as on the printed
+    // form, so the declaration below it reads whole.
+    r.label(239, 780, 45660, 3550, 225, "(Checking This Box Will Reveal The Addendum Form)", NoWrap, "", 7);
+    r.check("DeviationServed", -1, 4410, 45645, 6525, 255,
+        "I also served the Deviation Addendum (FOC 10d) with this order.");
+    r.label(106, 780, 45915, 10100, 210,
         "I declare under the penalties of perjury that this certificate of mailing has been examined by me and that its "
         "contents are true to the");
-    r.label(239, 780, 45885, 3550, 225, "(Checking This Box Will Reveal The Addendum Form)", NoWrap, "", 7);
-    r.check("DeviationServed", -1, 4410, 45870, 6525, 255,
-        "I also served the Deviation Addendum (FOC 10d) with this order.");
     r.named("Label2", -1, SheetCtl::Label, 780, 46140, 10100, 210, "best of my information, knowledge, and belief.");
     r.named("L", 6, SheetCtl::Line, 960, 46440, 3540, 46440);
     r.label(107, 960, 46470, 1500, 210, "Date");

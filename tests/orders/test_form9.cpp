@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRectF>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -530,6 +531,74 @@ TEST_F(SheetFixture, MultiLineBoxesAreReadLineByLineAsTheyWrapOnScreen)
     EXPECT_EQ(TextAreaLines(*sheet->OtherText), ShownLines(*sheet->OtherText));
     sheet->OtherText->setText(QString());
     EXPECT_EQ(TextAreaLines(*sheet->OtherText), QStringList{QString()});
+}
+
+} // namespace
+
+namespace {
+
+QRectF Place(const SheetRow& r) { return QRectF(r.x, r.y, r.w, r.h); }
+
+// The sheet without Friend-of-the-Court services: item 1's boxes inside the
+// box drawn around the entry lines, and no caption of the overlay cut by an
+// edge of that box.
+TEST(Form9Layout, ItemOneStandsInsideItsBoxWithoutServices)
+{
+    const SheetTable& t = Form9Table();
+    const SheetRow* frame = t.find(QStringLiteral("Frame2"));
+    const SheetRow* box = t.find(QStringLiteral("Shape1"), 5);
+    ASSERT_TRUE(frame && box);
+    ASSERT_EQ(box->parent, QStringLiteral("Frame2"));
+    EXPECT_TRUE(Place(*frame).contains(Place(*box)));
+    for (const auto& [name, index] : { std::pair { "NotModified", 1 }, std::pair { "Provisions", -1 } }) {
+        const SheetRow* check = t.find(QString::fromLatin1(name), index);
+        ASSERT_TRUE(check) << name;
+        EXPECT_EQ(check->parent, QStringLiteral("Frame2")) << name;
+        EXPECT_TRUE(Place(*box).contains(Place(*check))) << name;
+    }
+    for (const SheetRow& r : t.rows()) {
+        if (r.parent != QStringLiteral("Frame2") || r.kind == SheetCtl::Shape || r.text.isEmpty()) continue;
+        for (const float edge : { box->y, box->y + box->h })
+            EXPECT_FALSE(r.y < edge && edge < r.y + r.h) << r.text.toStdString();
+    }
+}
+
+// The certificate of mailing reads as the printed one: the mailing sentence,
+// then the deviation box, then the whole declaration.
+TEST(Form9Layout, CertificateDeclarationIsNotSplitByTheDeviationBox)
+{
+    const SheetTable& t = Form9Table();
+    const SheetRow* mailing = t.find(QStringLiteral("t"), 105);
+    const SheetRow* served = t.find(QStringLiteral("DeviationServed"));
+    const SheetRow* note = t.find(QStringLiteral("t"), 239);
+    const SheetRow* declaration = t.find(QStringLiteral("t"), 106);
+    const SheetRow* belief = t.find(QStringLiteral("Label2"));
+    ASSERT_TRUE(mailing && served && note && declaration && belief);
+    EXPECT_TRUE(mailing->text.endsWith(QStringLiteral("addresses as defined in MCR 3.203.")));
+    EXPECT_TRUE(declaration->text.endsWith(QStringLiteral("true to the")));
+    EXPECT_LE(mailing->y + mailing->h, served->y);
+    EXPECT_LE(mailing->y + mailing->h, note->y);
+    EXPECT_LE(served->y + served->h, declaration->y);
+    EXPECT_LE(note->y + note->h, declaration->y);
+    EXPECT_LE(declaration->y + declaration->h, belief->y);
+    EXPECT_LT(belief->y + belief->h, t.find(QStringLiteral("L"), 6)->y);
+}
+
+// Labels that reproduce the printed order say what it says.
+TEST(Form9Layout, ItemWordingAsPrinted)
+{
+    const SheetTable& t = Form9Table();
+    QStringList item2b;
+    for (int index : { 120, 34 }) item2b << t.find(QStringLiteral("t"), index)->text;
+    EXPECT_EQ(item2b.join(u' ').count(QStringLiteral("effective")), 1) << item2b.join(u' ').toStdString();
+    EXPECT_EQ(t.find(QStringLiteral("t"), 34)->text, QStringLiteral("(Date or condition)"));
+    // Item 8 of the form without services, its first line as the order prints it.
+    EXPECT_EQ(t.find(QStringLiteral("t"), 100)->text,
+        QStringLiteral("If the payer will be incarcerated for 180 consecutive days or more and will not have the ability "
+                       "to pay"));
+    EXPECT_EQ(t.find(QStringLiteral("t"), 126)->text,
+        QStringLiteral("support, the monthly amount of support payable under the order must be abated, by operation of "
+                       "law, subject to"));
 }
 
 } // namespace
