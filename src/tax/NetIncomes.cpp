@@ -401,11 +401,17 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             - SpouseStateOnlyIncome(party) - v.SpouseChildrenSocialSecurity;
     v.AdjustedGross = Sng(agi);
 
-    // The phase-outs read the adjusted gross income after the deductible half
-    // of the self-employment tax.
+    // The phase-outs and the business deduction read the adjusted gross
+    // income after the deductible half of the self-employment tax, in which
+    // social security benefits count only as far as the tax reaches them.
+    // Worked out here from this refresh's own half: the run's stored part
+    // would be a run behind. The income holds no alimony, so neither does
+    // the part.
     const HalfSETaxes halves = HalfSETaxesOf(v, joint);
     const float halfSETax = Sng(halves.own + halves.spouse);
-    const float phaseOutIncome = Sng(double(v.AdjustedGross) - halfSETax);
+    const HalfSETaxes filed = FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v));
+    const float nontaxable = NontaxableBenefits(v, 0, Sng(filed.own + filed.spouse));
+    const float phaseOutIncome = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
     const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
     CalculateOTDeduction(statusWord, phaseOutIncome, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
     if (c.married)
@@ -505,12 +511,6 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
     SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
 
-    // The taxable income the deduction is held to leaves out the benefits the
-    // tax does not reach. Worked out here from this refresh's own half: the
-    // run's stored part would be a run behind. The income holds no alimony,
-    // so neither does the part.
-    const HalfSETaxes filed = FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v));
-    const float nontaxable = NontaxableBenefits(v, 0, Sng(filed.own + filed.spouse));
     const float income = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
     BusinessDeductionOf(v, filed, income, c);
     v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);

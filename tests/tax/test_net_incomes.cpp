@@ -722,6 +722,33 @@ TEST(CalculateNetIncomes, OvertimePhaseOutAfterTheHalfSelfEmploymentTax)
     EXPECT_NEAR(s.ClaimAGIForTax, 172'500 - 1'412.955, 0.02); // within a float step
 }
 
+// The overtime deduction's phase-out reads the law's adjusted gross income,
+// in which social security benefits count only as far as the tax reaches
+// them, already at the refresh of a fresh case. Single, wages 140,000,
+// overtime 12,500, benefits 20,000: provisional 152,500 + 10,000 taxes 85%
+// of the benefits, 17,000; AGI 169,500; 12,500 less 10% of 19,500 = 10,550
+// (with every benefit counted, 10,250).
+TEST(CalculateNetIncomes, OvertimePhaseOutReadsOnlyTheTaxedBenefits)
+{
+    resetShared();
+    s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("Single");
+    s.ClaimStateExemptions = 1;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 140'000;
+    s.ClaimOvertimePremium = 12'500;
+    s.ClaimSocialSecurityBenefits = 20'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 172'500;
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = c.payer.single = true;
+    RefreshBoth(c);
+    EXPECT_NEAR(s.ClaimOvertimeDeduction, 10'550, 0.005) << "refresh";
+    for (const char* run : { "first run", "second run" }) {
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimNontaxableSocialSecurity, 3'000, 0.005) << run;
+        EXPECT_NEAR(s.ClaimOvertimeDeduction, 10'550, 0.005) << run;
+        EXPECT_NEAR(s.ClaimAGIForTax, 169'500, 0.02) << run;
+    }
+}
+
 // The business deduction's 20% cap and its thresholds read the taxable income
 // before the deduction, in which social security benefits count only as far
 // as the benefits worksheet taxes them. Form 8995 and the benefits worksheet
