@@ -39,10 +39,11 @@ QColor resolveColor(VbColor color)
 }
 
 namespace {
-// The style of an option or check box fitted below full scale: the windows
-// were laid out for marks of the system's size, so a mark that kept its size
-// while the box and its text shrink would take the caption's room. Its mark
-// and the gap after it shrink with the scale, never below a legible mark.
+// The style of an option or check box fitted to a scale other than full: the
+// windows were laid out for marks of the system's size beside text of the
+// design's size, so a mark that kept its size would take the caption's room
+// as the window shrinks and look lost beside its caption as it grows. Its
+// mark and the gap after it follow the font's scale, never below a legible mark.
 class ScaledMarkStyle : public QProxyStyle {
 public:
     explicit ScaledMarkStyle(int percent)
@@ -58,7 +59,7 @@ public:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-            return std::min(base, std::max(kSmallestMark, scaled(base)));
+            return std::max(std::min(base, kSmallestMark), scaled(base));
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
             return std::max(1, scaled(base));
@@ -74,11 +75,11 @@ private:
 };
 
 // One style per scale in whole hundredths, kept for the program's life; the
-// application's own at full scale and above.
+// application's own at full scale.
 QStyle* MarkStyle(float scale)
 {
     const int percent = int(std::lround(double(scale) * 100));
-    if (percent >= 100 || percent <= 0)
+    if (percent == 100 || percent <= 0)
         return nullptr;
     static std::map<int, QStyle*> styles;
     QStyle*& style = styles[percent];
@@ -415,9 +416,6 @@ void VbControl::fitHeight(float s)
 {
     growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
-    // A combo box's height follows its font, which a scale above 1 leaves
-    // at the design's height; below 1 it shrinks with the rows around it.
-    if (kind_ == CtlKind::ComboBox) s = std::min(s, 1.f);
     sHeight_ = s;
     cur_.height = Sng(double(design_.height) * s);
     applyGeometry();

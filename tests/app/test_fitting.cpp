@@ -6,6 +6,7 @@
 #include "display/DialogFitting.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -108,10 +109,12 @@ TEST(FormFitting, FontsShrinkBeforeAndGrowAfterWithTheScale)
     EXPECT_FLOAT_EQ(w.box->FontSize(), 6.75f); // not 4.125 points: 9 px, the smallest legible
 }
 
-// Below full scale the marks of options and check boxes, the drop-downs and
-// the smallest fonts shrink with the window, but never past legibility; at
-// full scale and above they are what they were.
-TEST(FormFitting, MarksDropDownsAndSmallFontsShrinkWithTheWindowAndStayLegible)
+// The marks of options and check boxes and the drop-downs follow the window
+// both ways: below full scale they shrink with it, never past legibility, and
+// above it they grow with their captions and rows (at 1920 x 1080 a mark of
+// the system's size looked lost beside text scaled by 1.8, and a drop-down of
+// the design's height cut its own text). The smallest fonts stay legible.
+TEST(FormFitting, MarksDropDownsAndSmallFontsFollowTheWindowAndStayLegible)
 {
     class Marks : public VbForm {
     public:
@@ -120,7 +123,7 @@ TEST(FormFitting, MarksDropDownsAndSmallFontsShrinkWithTheWindowAndStayLegible)
             setDesign(0, 0, 6000, 4000);
             option = add<VbOptionButton>(CtlSpec{QStringLiteral("Option1"), -1, {100, 100, 1500, 255}}, QStringLiteral("Mother"));
             check = add<VbCheckBox>(CtlSpec{QStringLiteral("Check1"), -1, {100, 500, 1500, 255}}, QStringLiteral("Second"));
-            combo = add<VbComboBox>(CtlSpec{QStringLiteral("Combo1"), -1, {100, 900, 2000, 315}}, QStringList{}, false);
+            combo = add<VbComboBox>(CtlSpec{QStringLiteral("Combo1"), -1, {100, 900, 2000, 315}}, QStringList{QStringLiteral("Non-Listed Area")}, false);
             small = add<VbButton>(CtlSpec{QStringLiteral("Small"), -1, {100, 1500, 2000, 375}, 6}, QStringLiteral("Small"));
         }
         VbOptionButton* option;
@@ -130,6 +133,7 @@ TEST(FormFitting, MarksDropDownsAndSmallFontsShrinkWithTheWindowAndStayLegible)
     };
     const int fullMark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     const int fullCheck = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int fullSpacing = QApplication::style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     struct Case {
         int width, height;
         const char* monAdj;
@@ -142,26 +146,40 @@ TEST(FormFitting, MarksDropDownsAndSmallFontsShrinkWithTheWindowAndStayLegible)
         {1024, 768, "0.75", 0.96f, 8}, // 7.68 pixels: its design's 8
         {1024, 768, "0.5", 9.f / 11, 8},
         {1920, 1080, "0.5", 0.9f, 8},
+        {1920, 1080, "0.75", 1.35f, 11},
+        {1920, 1080, "1", 1.8f, 14},
     };
-    for (const Case& c : cases) {
-        ScriptedUi& u = freshUi();
-        u.screenInfo = {c.width, c.height, 96, 96};
-        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
-        Marks w;
-        ApplyFormSettings(w);
-        ASSERT_NEAR(shared().FontScale, c.scale, 1e-5) << c.width << " " << c.monAdj;
-        const double shrink = std::min(1.f, c.scale);
-        QStyle* optionStyle = w.option->widget()->style();
-        QStyle* checkStyle = w.check->widget()->style();
-        const int mark = optionStyle->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w.option->widget());
-        const int box = checkStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w.check->widget());
-        EXPECT_EQ(mark, std::max(9, int(std::lround(fullMark * shrink)))) << c.width << " " << c.monAdj;
-        EXPECT_EQ(box, std::max(9, int(std::lround(fullCheck * shrink)))) << c.width << " " << c.monAdj;
-        // The caption keeps the room the design gave it beside the mark.
-        EXPECT_EQ(w.combo->widget()->height(), w.toPixelsY(315 * std::min(1.f, shared().VerticalScale)))
-            << c.width << " " << c.monAdj;
-        EXPECT_EQ(w.small->widget()->font().pixelSize(), c.smallPixels) << c.width << " " << c.monAdj;
-        EXPECT_GE(w.option->widget()->font().pixelSize(), 9) << c.width << " " << c.monAdj;
+    const std::pair<const char*, void (*)(VbForm&)> fitters[] = {
+        {"window", ApplyFormSettings}, {"dialog", ApplyDialogSettings}};
+    for (const auto& [fitter, fit] : fitters) {
+        for (const Case& c : cases) {
+            const std::string where = std::string(fitter) + " " + std::to_string(c.width) + " " + c.monAdj;
+            ScriptedUi& u = freshUi();
+            u.screenInfo = {c.width, c.height, 96, 96};
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+            Marks w;
+            fit(w);
+            ASSERT_NEAR(shared().FontScale, c.scale, 1e-5) << where;
+            QStyle* optionStyle = w.option->widget()->style();
+            QStyle* checkStyle = w.check->widget()->style();
+            const int mark = optionStyle->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w.option->widget());
+            const int box = checkStyle->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w.check->widget());
+            const int spacing = optionStyle->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w.option->widget());
+            EXPECT_EQ(mark, std::max(std::min(fullMark, 9), int(std::lround(fullMark * c.scale)))) << where;
+            EXPECT_EQ(box, std::max(std::min(fullCheck, 9), int(std::lround(fullCheck * c.scale)))) << where;
+            EXPECT_EQ(spacing, std::max(1, int(std::lround(fullSpacing * c.scale)))) << where;
+            // In proportion to the caption beside it, as the design drew it
+            // beside 11-pixel text, wherever legibility leaves the choice.
+            const int caption = w.option->widget()->font().pixelSize();
+            if (mark > 9) {
+                EXPECT_NEAR(double(mark) / caption, double(fullMark) / 11, 0.1 * fullMark / 11) << where;
+            }
+            // A drop-down keeps its row's height, and its text is whole in it.
+            EXPECT_EQ(w.combo->widget()->height(), w.toPixelsY(315 * shared().VerticalScale)) << where;
+            EXPECT_GE(w.combo->widget()->height(), QFontMetrics(w.combo->widget()->font()).height() + 4) << where;
+            EXPECT_EQ(w.small->widget()->font().pixelSize(), c.smallPixels) << where;
+            EXPECT_GE(caption, 9) << where;
+        }
     }
 }
 
