@@ -1,5 +1,5 @@
 // The screen colour scheme switch over its windows, as every load of the
-// button colour picker runs it (start-up included), and one paint of an
+// button colour picker runs it, start-up to the splash buttons, and one paint of an
 // income window's tab control in the scheme's colour.
 #include "app/Fitting.h"
 #include "app/Startup.h"
@@ -61,3 +61,14 @@ void BM_TabPaint(benchmark::State& state)
 }
 BENCHMARK(BM_TabPaint)->Unit(benchmark::kMillisecond);
 }
+
+// Start-up to the splash's buttons: run it once per fresh process
+// (--benchmark_repetitions over separate runs) for the cold figure.
+void BM_StartUpToSplashButtons(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    setUi(makeQtUi());
+    for (auto _ : state) benchmark::DoNotOptimize(Main());
+    state.counters["windows"] = double(forms().loaded().size());
+}
+BENCHMARK(BM_StartUpToSplashButtons)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
+#include "display/Form20.h"
 #include "display/HelpLinks.h"
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
@@ -82,6 +83,7 @@ void InitScreenAndForms()
     s.FormGreyColor = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")) == Prefs::ProgramScheme
         ? Colors::ProgramFace
         : Colors::ButtonFace;
+    UseSavedScheme();
     ApplyFormSettings(forms().get<Form1>());
     UseSupportFormulaForms();
     UseTaxRunWindows();

@@ -18,6 +18,7 @@
 #include "ui/VbTabControl.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -347,21 +348,94 @@ void Form20::FormWin_Click()
 }
 
 namespace {
+void SchemeOnWindow(VbForm& form, const QString& scheme, VbColor face)
+{
+    for (VbControl* c : form.controls()) MapSchemeColors(*c, scheme);
+    if (form.Name() == QStringLiteral("Form16")) form.setBackColor(face);
+}
+
+void SchemeOnTabs(IncomeForm& f, VbColor face)
+{
+    SetTabStyle(*f.SSTab1, 0);
+    SetTabColor(*f.SSTab1, face);
+    HookTabPaint(*f.SSTab1);
+}
+
 // One direction of the mapping on a window, the tab pages of both income
 // windows, and the scheme saved.
 void ApplyScheme(VbForm& form, const QString& scheme, VbColor face)
 {
-    for (VbControl* c : form.controls()) MapSchemeColors(*c, scheme);
-    if (form.Name() == QStringLiteral("Form16")) form.setBackColor(face);
+    SchemeOnWindow(form, scheme, face);
     // A window on screen (the case window behind the picker) shows it now.
     if (form.isVisible()) form.repaint();
-    for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())}) {
-        SetTabStyle(*f->SSTab1, 0);
-        SetTabColor(*f->SSTab1, face);
-        HookTabPaint(*f->SSTab1);
-    }
+    for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())})
+        SchemeOnTabs(*f, face);
     SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), scheme);
 }
+
+// Only the exact "QV" is the program's scheme; any other text is the system's.
+bool savedSchemeIsProgram()
+{
+    return GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")) == Prefs::ProgramScheme;
+}
+
+void SavedSchemeOnLoad(VbForm& form)
+{
+    // Start-up writes the scheme before any window loads; nothing saved, nothing to show.
+    if (GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")).isEmpty()) return;
+    const QString name = form.Name();
+    // The picker's own load applies the scheme to it, its samples after.
+    if (name == QLatin1String(Form20::FormName)) return;
+    const auto& all = SchemeWindows();
+    if (std::none_of(all.begin(), all.end(), [&](const PickerWindow& w) { return name == QLatin1String(w.name); }))
+        return;
+    const bool program = savedSchemeIsProgram();
+    const QString scheme = program ? Prefs::ProgramScheme : Prefs::SystemScheme;
+    const VbColor face = program ? Colors::ProgramFace : Colors::ButtonFace;
+    SchemeOnWindow(form, scheme, face);
+    if (auto* income = dynamic_cast<IncomeForm*>(&form)) SchemeOnTabs(*income, face);
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), scheme);
+}
+
+// Installed for any program that has the picker, whoever loads first.
+[[maybe_unused]] const bool savedSchemeInstalled = (UseSavedScheme(), true);
+}
+
+void UseSavedScheme()
+{
+    Forms::loadHook = &SavedSchemeOnLoad;
+}
+
+void ApplyButtonChoice(VbForm& form)
+{
+    if (auto* picker = dynamic_cast<Form20*>(forms().find(QStringLiteral("Form20")))) {
+        picker->ApplyButtonStyle(form);
+        return;
+    }
+    // As the picker's load reads them: a sample keeps its face for a text that
+    // is no number, and its own scheme maps the faces.
+    const bool program = savedSchemeIsProgram();
+    auto sample = [program](const char* key) {
+        const QString text = buttonSetting(key);
+        VbColor c = IsNumeric(text) ? VbColor(static_cast<uint32_t>(CLngHalfEven(Val(text)))) : Colors::ButtonFace;
+        if (program && c == Colors::ButtonFace) c = Colors::ProgramFace;
+        else if (!program && c == Colors::ProgramFace) c = Colors::ButtonFace;
+        return c;
+    };
+    const VbColor theme = sample("ThemeColor"), back = sample("BackColor"), fore = sample("ForeColor");
+    const QString border = buttonSetting("BorderStyle");
+    Form20::Style style = Form20::Style::Themed;
+    if (readsTrue(buttonSetting("VisualStyle"))) style = Form20::Style::Standard;
+    else if (IsNumeric(border) && Val(border) == 3) style = Form20::Style::Solid;
+    for (VbControl* c : form.controls()) {
+        if (c->Tag != QStringLiteral("1000")) continue;
+        auto* b = dynamic_cast<VbButton*>(c);
+        if (!b) continue;
+        setButtonColor(b, 1, back);
+        setButtonColor(b, 2, fore);
+        setButtonColor(b, 0, theme);
+        setButtonStyle(b, style);
+    }
 }
 
 void Form20::ApplyProgramColors(VbForm& form)

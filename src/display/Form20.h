@@ -59,6 +59,14 @@ private:
     std::array<uint32_t, 3> dialogColor_{};
 };
 
+// The themed buttons of a window take the loaded picker's choice, or without
+// it the saved choice as a load of the picker would read it.
+void ApplyButtonChoice(VbForm& form);
+
+// The saved screen scheme given to a window of `SchemeWindows()` as it loads,
+// so no window needs the picker loaded to show it.
+void UseSavedScheme();
+
 // The case window's "Change Command Button Style And Colors".
 void ShowButtonColorPicker();
 

@@ -45,10 +45,7 @@ void ApplyTabFormSettings(VbForm& form)
         else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
     }
 
-    // The picker is read, and so loaded, only for a window with themed buttons.
-    const auto& all = form.controls();
-    if (std::any_of(all.begin(), all.end(), [](const VbControl* c) { return c->Tag == QStringLiteral("1000"); }))
-        forms().get<Form20>().ApplyButtonStyle(form);
+    ApplyButtonChoice(form);
     form.fitLabelsBeforeBoxes();
     form.showCaptionsWhole();
 

@@ -210,8 +210,11 @@ public:
         auto* f = new F();
         add(f);
         f->Form_Load();
+        if (loadHook) loadHook(*f);
         return *f;
     }
+    // Runs on every window just after its Form_Load (the saved screen scheme).
+    static inline void (*loadHook)(VbForm&) = nullptr;
     VbForm* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
     // Runs the unload handlers; a window that cancels stays loaded.

@@ -480,17 +480,14 @@ TEST(ScreenSchemes, AButtonColourOfTheProgramFaceIsSavedAsTheSystemFace)
 #include "app/Startup.h"
 
 namespace {
-TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
+TEST(ScreenSchemes, StartUpShowsTheSavedSchemeOnEveryWindowWithoutThePicker)
 {
     freshUi();
     firstStartSettings();
     save("ScreenDefault", "qv");
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.9"));
     InitScreenAndForms();
-    Form20* p = dynamic_cast<Form20*>(forms().find(QStringLiteral("Form20")));
-    ASSERT_NE(p, nullptr);
-    EXPECT_FALSE(p->isVisible());
-    EXPECT_TRUE(p->FormWin->Value());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
     EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
     EXPECT_EQ(shared().FormGreyColor, Colors::ButtonFace);
     // Loaded by the picker before their own fitting, still fitted once from design.
@@ -503,6 +500,17 @@ TEST(ScreenSchemes, StartUpLoadsThePickerHiddenAndFitsTheWindowsItLoadedOnce)
         EXPECT_TRUE(IsTabHooked(*f->SSTab1));
         EXPECT_EQ(GetTabColor(*f->SSTab1), VbColor::fromRgb(face.red(), face.green(), face.blue()));
     }
+    // No window keeps the program's face under the system's scheme.
+    for (VbForm* f : forms().loaded())
+        for (VbControl* c : f->controls())
+            if (c->hasBackColor()) EXPECT_NE(c->BackColor(), Colors::ProgramFace) << f->Name().toStdString() << '.' << c->name().toStdString();
+    // Opened afterwards, the picker reads the scheme back and still changes the open windows.
+    Form20& p = picker();
+    EXPECT_TRUE(p.FormWin->Value());
+    p.FormDefault->setValue(true);
+    EXPECT_EQ(parenting.BackColor(), Colors::ProgramFace);
+    for (IncomeForm* f : {static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>())})
+        EXPECT_EQ(GetTabColor(*f->SSTab1), Colors::ProgramFace);
 }
 }
 
@@ -523,16 +531,25 @@ public:
     }
 };
 
-TEST(ButtonColorPicker, TheTabbedFittingReadsThePickerOnlyForThemedButtons)
+TEST(ButtonColorPicker, TheTabbedFittingTakesTheSavedChoiceOrTheOpenPickers)
 {
-    freshUi();
+    ScriptedUi& u = freshUi();
     firstStartSettings();
+    save("BackColor", "255");
     PlainTabWindow plain;
     ApplyTabFormSettings(plain);
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
     Form13& income = forms().get<Form13>();
     ApplyTabFormSettings(income);
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+    EXPECT_EQ(lookOf(income.Test), (ButtonLook{255, 0, 8421504, false, 5}));
+    // A choice made in the open picker and not yet saved is what a fitting gives.
+    u.colorAnswers = {{true, 0x00FF00}};
+    Form20& p = picker();
+    p.ButtonPlus2->click();
+    p.Option2->setValue(true);
+    ApplyTabFormSettings(income);
+    EXPECT_EQ(lookOf(income.Test), (ButtonLook{0x00FF00, 0, 8421504, true, 3}));
 }
 }
 

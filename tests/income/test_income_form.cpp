@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/TabFitting.h"
+#include "display/Form20.h"
 #include "income/IncomeForm.h"
 #include "pension_business/PensionDialog.h"
 
@@ -12,6 +13,7 @@
 #include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 using I = IncomeItem;
@@ -603,9 +605,8 @@ TEST(IncomeFitting, TabbedWindowAtEightyPercent)
     f.SSTab1->setTab(2);
     EXPECT_FLOAT_EQ(f.Label17->Left(), 3840 * 0.8f);
     f.SSTab1->setTab(0);
-    // The picker is loaded hidden and themes the two buttons.
-    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form20")));
-    EXPECT_FALSE(forms().find(QStringLiteral("Form20"))->isVisible());
+    // The saved choice themes the two buttons without loading the picker.
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
     EXPECT_EQ(f.Test->BackColor(), VbColor(255));
     EXPECT_EQ(f.ButtonPlus1->BackColor(), VbColor(255));
     EXPECT_TRUE(f.Test->UseVisualStyles());
@@ -631,13 +632,29 @@ TEST(IncomeFitting, PickerReadsTheStyleBackAndRewritesAForeignScheme)
         SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("VisualStyle"), QString::fromLatin1(c.visual));
         SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("BorderStyle"), QString::fromLatin1(c.border));
         SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QStringLiteral("qv"));
-        ApplyTabFormSettings(IncomeFormOf(1));
-        auto* picker = forms().find(QStringLiteral("Form20"));
-        ASSERT_NE(picker, nullptr);
-        for (int o = 1; o <= 3; ++o)
-            EXPECT_EQ(picker->ctl<VbOptionButton>(QStringLiteral("Option%1").arg(o))->Value(), o == c.option)
-                << c.visual << c.border << o;
+        IncomeForm& f = IncomeFormOf(1);
+        ApplyTabFormSettings(f);
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
         EXPECT_EQ(GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")), QStringLiteral("Sys"));
+        // The fitting read the saved choice as the picker reads it back: the
+        // picker selects that style and gives the buttons the same look.
+        using Look = std::tuple<uint32_t, uint32_t, uint32_t, bool, int>;
+        auto looks = [&f]() {
+            std::vector<Look> all;
+            for (VbControl* k : f.controls())
+                if (auto* b = dynamic_cast<VbButton*>(k); b && k->Tag == QStringLiteral("1000"))
+                    all.emplace_back(b->BackColor().value(), b->ForeColor().value(), b->ThemeColor().value(),
+                        b->UseVisualStyles(), b->BorderStyle());
+            return all;
+        };
+        const std::vector<Look> fitted = looks();
+        ASSERT_FALSE(fitted.empty());
+        Form20& picker = forms().get<Form20>();
+        for (int o = 1; o <= 3; ++o)
+            EXPECT_EQ(picker.ctl<VbOptionButton>(QStringLiteral("Option%1").arg(o))->Value(), o == c.option)
+                << c.visual << c.border << o;
+        picker.ApplyButtonStyle(f);
+        EXPECT_EQ(looks(), fitted) << c.visual << c.border;
     }
 }
 }

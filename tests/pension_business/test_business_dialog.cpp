@@ -315,12 +315,12 @@ TEST(BusinessDialog, BothDialogsAreMadeAndFittedAtStartUpAfterThePensionDialogs)
         order.push_back(f->Name());
     const auto at = [&](const char* n) { return std::find(order.begin(), order.end(), QString::fromLatin1(n)); };
     ASSERT_NE(at("Form26"), order.end());
-    // The button colour picker, loaded hidden by the first income window's
-    // fitting, applies the screen scheme to them first, in its own order.
-    EXPECT_LT(at("Form20"), at("Form26"));
-    EXPECT_LT(at("Form26"), at("Form27"));
-    EXPECT_LT(at("Form27"), at("Form24"));
+    // Start-up needs no button colour picker: each dialog takes the saved
+    // scheme as it loads, in start-up's own order.
+    EXPECT_EQ(at("Form20"), order.end());
     EXPECT_LT(at("Form24"), at("Form25"));
+    EXPECT_LT(at("Form25"), at("Form26"));
+    EXPECT_LT(at("Form26"), at("Form27"));
     EXPECT_FALSE(BusinessDialogOf(1).isVisible());
 }
 }
