@@ -17,7 +17,10 @@
 #include "orders/OrderSheets.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QMenuBar>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -274,3 +277,30 @@ TEST_P(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
 INSTANTIATE_TEST_SUITE_P(BothSheets, SheetWheel, ::testing::Values(true, false),
     [](const auto& info) { return info.param ? std::string("ChildSupport") : std::string("SpousalSupport"); });
 }
+
+namespace {
+// At 1920 x 1080 (text 1.8 times the design's) the sheet's marks and the
+// container's menus grow with the text instead of keeping the system's size.
+TEST(OrderSheetFitting, MarksAndMenusGrowWithTheText)
+{
+    FitOnScreen(1920, 1080, "1");
+    Form9& sheet = forms().get<Form9>();
+    MDIForm1& container = forms().get<MDIForm1>();
+    container.Show();
+    sheet.Show();
+    const int systemMark = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    for (const char* name : { "hearing", "DeviationServed" }) {
+        QWidget* w = sheet.control(QString::fromLatin1(name))->widget();
+        const int mark = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+        EXPECT_GT(mark, systemMark * 3 / 2) << name;
+        EXPECT_LE(mark, w->height()) << name; // whole inside its box
+    }
+    QMenuBar* bar = container.menuBarWidget();
+    const QFont system = QApplication::font(bar);
+    const double systemSize = system.pixelSize() > 0 ? system.pixelSize() : system.pointSizeF();
+    const double size = bar->font().pixelSize() > 0 ? bar->font().pixelSize() : bar->font().pointSizeF();
+    EXPECT_NEAR(size, systemSize * 1.8, 1);
+    sheet.Hide();
+    container.Hide();
+}
+} // namespace
