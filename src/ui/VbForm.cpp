@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -362,6 +363,56 @@ void VbForm::fitLabelsBeforeBoxes()
 }
 
 namespace {
+// What a caption's text needs in a font at a text-area width. The same
+// captions are measured at the same widths over and over (the two order
+// sheets share most of theirs, and every opened case refits them), and
+// shaping is the cost of a pass: each answer is worked out once.
+struct TextNeedKey {
+    QFont font;
+    QString text;
+    int area, flags;
+    bool operator==(const TextNeedKey&) const = default;
+};
+size_t qHash(const TextNeedKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.area, k.flags);
+}
+struct TextNeeds {
+    QHash<TextNeedKey, QRect> bounds;
+    QHash<TextNeedKey, int> advances;
+    // Fonts and captions are few; a bound keeps a long run from growing it.
+    void trim()
+    {
+        if (bounds.size() > 50000) bounds.clear();
+        if (advances.size() > 50000) advances.clear();
+    }
+};
+TextNeeds& textNeeds()
+{
+    static TextNeeds t;
+    return t;
+}
+int cachedAdvance(const QFont& font, const QFontMetrics& fm, const QString& text)
+{
+    TextNeeds& t = textNeeds();
+    const TextNeedKey key{font, text, 0, 0};
+    if (auto it = t.advances.constFind(key); it != t.advances.cend()) return *it;
+    t.trim();
+    const int advance = fm.horizontalAdvance(text);
+    t.advances.insert(key, advance);
+    return advance;
+}
+QRect cachedBounds(const QFont& font, const QFontMetrics& fm, const QString& text, int area, int flags)
+{
+    TextNeeds& t = textNeeds();
+    const TextNeedKey key{font, text, area, flags};
+    if (auto it = t.bounds.constFind(key); it != t.bounds.cend()) return *it;
+    t.trim();
+    const QRect need = fm.boundingRect(QRect(0, 0, area, 1 << 20), flags, text);
+    t.bounds.insert(key, need);
+    return need;
+}
+
 // How a label, option or check box lays its caption out in a box of a given
 // size: what it needs of the box is what its own painting needs.
 struct CaptionLayout {
@@ -405,9 +456,9 @@ struct CaptionLayout {
         const QFontMetrics fm(font);
         const int area = width - padWidth;
         if (area <= 0) return INT_MAX;
-        if (!label && fm.horizontalAdvance(text) <= area) return 0;
+        if (!label && cachedAdvance(font, fm, text) <= area) return 0;
         if (check && height < 2 * fm.height()) return INT_MAX;
-        const QRect need = fm.boundingRect(QRect(0, 0, area, 1 << 20), flags, text);
+        const QRect need = cachedBounds(font, fm, text, area, flags);
         return need.width() > area ? INT_MAX : need.height();
     }
     bool fits(const QFont& font, int width, int height) const
