@@ -380,11 +380,13 @@ size_t qHash(const TextNeedKey& k, size_t seed = 0)
 struct TextNeeds {
     QHash<TextNeedKey, QRect> bounds;
     QHash<TextNeedKey, int> advances;
+    QHash<std::pair<TextNeedKey, int>, std::vector<QRect>> lines; // and how many lines at most
     // Fonts and captions are few; a bound keeps a long run from growing it.
     void trim()
     {
         if (bounds.size() > 50000) bounds.clear();
         if (advances.size() > 50000) advances.clear();
+        if (lines.size() > 50000) lines.clear();
     }
 };
 TextNeeds& textNeeds()
@@ -470,6 +472,16 @@ struct CaptionLayout {
     // where their letters' advances lie from the text area's left; down,
     // their ink from its top.
     std::vector<QRect> lines(const QFont& font, int width, int most = INT_MAX) const
+    {
+        TextNeeds& t = textNeeds();
+        const std::pair<TextNeedKey, int> key{TextNeedKey{font, text, width - padWidth, flags}, most};
+        if (auto it = t.lines.constFind(key); it != t.lines.cend()) return *it;
+        t.trim();
+        std::vector<QRect> out = linesMeasured(font, width, most);
+        t.lines.insert(key, out);
+        return out;
+    }
+    std::vector<QRect> linesMeasured(const QFont& font, int width, int most) const
     {
         QTextLayout layout(text, font);
         QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
