@@ -10,6 +10,8 @@
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <memory>
@@ -193,7 +195,30 @@ void SheetWindow::FontCommand()
             if (c->hasFont()) c->setFontName(name);
         if (profile_.fontResetsMeasure) Picture1->setFontSize(9);
     }
+    FitCaptionsToTheirBoxes();
     RewrapTextAreas();
+}
+
+// A face wider than the sheet's own can leave a label the caption pass cannot
+// fit, its room taken by the text beside it ("c. Abatement (Payer" of item
+// 10c): such a label is drawn smaller until its caption fits its box.
+void SheetWindow::FitCaptionsToTheirBoxes()
+{
+    for (VbControl* c : controls()) {
+        auto* label = dynamic_cast<VbLabel*>(c);
+        if (!label || c->Caption().trimmed().isEmpty()) continue;
+        QLabel* l = label->label();
+        const auto fits = [&] {
+            const QRect r = l->contentsRect();
+            const QFontMetrics fm(l->font());
+            if (r.height() < 2 * fm.height() && !c->Caption().contains(u'\n'))
+                return fm.horizontalAdvance(c->Caption()) <= r.width();
+            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            return fm.boundingRect(r, flags, c->Caption()).height() <= r.height();
+        };
+        const int floor = std::max(1, int(c->exactFontPixels() * 0.6));
+        while (!fits() && l->font().pixelSize() > floor) c->setCaptionFontLess(c->captionFontLess() + 1);
+    }
 }
 
 void SheetWindow::ReduceCommand()

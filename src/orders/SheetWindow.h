@@ -106,6 +106,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void FitCaptionsToTheirBoxes();
     float PrintedWidth(const QString& text) const;
     float WidthLimit(const VbTextBox& box) const;
     void ReduceSheetSize();

@@ -130,6 +130,9 @@ public:
         return kind_ == CtlKind::Label || kind_ == CtlKind::OptionButton || kind_ == CtlKind::CheckBox;
     }
     void setCaptionGrowth(int widthPixels, int heightPixels, int fontPixelsLess = 0, int spacing = 100, int inset = 0);
+    // The pixels the caption's font is drawn smaller, the growth otherwise kept.
+    int captionFontLess() const { return fontLess_; }
+    void setCaptionFontLess(int pixels) { setCaptionGrowth(growWidth_, growHeight_, pixels, spacing_, inset_); }
     // An option or check box without a caption that stands on a label's
     // lines takes only the rows its mark and focus outline draw in, the mark
     // where it was: the rest of its box would lie over the label's letters.

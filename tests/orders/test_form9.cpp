@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -601,4 +602,25 @@ TEST(Form9Layout, ItemWordingAsPrinted)
                        "law, subject to"));
 }
 
+} // namespace
+
+namespace {
+// A wider face from the font command leaves no heading cut at its box's edge
+// ("c. Abatement (Payer" of item 10c, whose room the text beside it takes).
+TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
+{
+    forms().get<MDIForm1>().Show();
+    sheet->Show();
+    u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
+    sheet->ChangeFont_Click();
+    for (const int index : { 128, 38, 14, 5 }) {
+        auto* label = dynamic_cast<VbLabel*>(sheet->control(QStringLiteral("t"), index));
+        ASSERT_TRUE(label) << index;
+        EXPECT_EQ(label->FontName(), QStringLiteral("DejaVu Serif"));
+        const QLabel* l = label->label();
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(label->Caption()), l->contentsRect().width())
+            << label->Caption().toStdString();
+    }
+    sheet->Hide();
+}
 } // namespace
