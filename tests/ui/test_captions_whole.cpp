@@ -329,6 +329,49 @@ TEST(CaptionsWhole, AGrownCaptionTakesTheLeastRoomThatShowsItWhole)
     }
 }
 
+// What a caption needs is kept once measured; a kept answer belongs to its
+// font, size, boldness and alignment only. The same caption in each of them,
+// measured after all the others (both ways round), still grows to exactly
+// the room it needs in its own.
+TEST(CaptionsWhole, AKeptMeasurementServesOnlyItsOwnFontAndAlignment)
+{
+    freshUi();
+    struct Look {
+        const char* font;
+        float size;
+        bool bold;
+        Qt::Alignment align;
+    };
+    const std::vector<Look> looks = {{"Tahoma", 8.25f, false, Qt::AlignLeft | Qt::AlignTop}, {"Tahoma", 8.25f, true, Qt::AlignLeft | Qt::AlignTop},
+        {"Arial", 8.25f, false, Qt::AlignLeft | Qt::AlignTop}, {"Tahoma", 9.75f, false, Qt::AlignLeft | Qt::AlignTop},
+        {"Tahoma", 8.25f, false, Qt::AlignHCenter | Qt::AlignTop}};
+    const QString caption = QStringLiteral("Years of Marriage and Separation Kept");
+    std::map<int, QRect> first;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < int(looks.size()); ++i) {
+            const int at = round == 0 ? i : int(looks.size()) - 1 - i;
+            const Look& l = looks[size_t(at)];
+            Sample w;
+            VbLabel* label = w.label("Label", {150, 300, 900, 255}, caption);
+            label->setFontName(QString::fromLatin1(l.font));
+            label->setFontSize(l.size);
+            label->setFontBold(l.bold);
+            label->setAlignment(l.align);
+            w.box("Right", {4800, 270, 600, 285});
+            w.fit();
+            SCOPED_TRACE(testing::Message() << l.font << ' ' << l.size << (l.bold ? " bold" : "") << " round " << round);
+            const QRect grown = label->widget()->geometry();
+            ASSERT_TRUE(captions::Cut(w).isEmpty()) << captions::Cut(w).join(u'\n').toStdString();
+            if (round == 0) first[at] = grown;
+            else EXPECT_EQ(grown, first[at]);
+            if (l.align & Qt::AlignLeft) { // a centred label reaches down instead
+                ASSERT_GT(grown.width(), 60);
+                label->widget()->resize(grown.width() - 1, grown.height());
+                EXPECT_FALSE(captions::Cut(w).isEmpty());
+            }
+        }
+}
+
 // Changes to many controls at once (a new font for a whole sheet) end as the
 // same changes made one at a time, worked out once when the batch ends, or,
 // for a window not on screen, when it shows; a font name a control already
