@@ -99,11 +99,9 @@ void FormBonusAlm::ButtonPlus1_Click()
         QStringLiteral("Child Support Amounts Used In The Alimony Calculations"),
         monthly("Child Support/Mo Without Bonus: ", supportWithout), monthly("Child Support/Mo With Bonus: ", supportWith) };
     // The last calculation shown stays, as the printout reads it.
-    if (!BonusFiguresShowWhole({ awardWith, difference, supportWith, 12.0f * supportWith, share }, *Text1, shareText,
-            *Picture1, lines)) {
-        RefuseBonusTooLarge(*Text2);
+    if (!ShowBonusFigures({ awardWith, difference, supportWith, 12.0f * supportWith, share }, *Text2, *Text1,
+            shareText, *Picture1, lines))
         return;
-    }
     AverageBonus = bonus;
     SupportWithoutBonus = supportWithout;
     AwardWithoutBonus = awardWithout;
@@ -111,10 +109,6 @@ void FormBonusAlm::ButtonPlus1_Click()
     AwardWithBonus = awardWith;
     AwardBonusDifference = difference;
     AlimonyBonusShare = share;
-    Text1->setText(shareText);
-    Picture1->Cls();
-    for (const QString& l : lines)
-        Picture1->Print(l);
 }
 
 void FormBonusAlm::PrintAlimonyBonusReport()

@@ -109,6 +109,8 @@ bool ReadAverageBonus(VbTextBox& box, float& bonus)
     return true;
 }
 
+namespace {
+
 bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox& shareBox, const QString& share,
     const VbPictureBox& picture, const QStringList& lines)
 {
@@ -123,13 +125,24 @@ bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox
     return true;
 }
 
-void RefuseBonusTooLarge(VbTextBox& box)
+} // namespace
+
+bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox, VbTextBox& shareBox,
+    const QString& share, VbPictureBox& picture, const QStringList& lines)
 {
-    box.SetFocus();
-    ui().beep();
-    ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
-                               "Please ReEnter The Other Party's Average Yearly Bonus"),
-        0, QStringLiteral("Entry Error"));
+    if (!BonusFiguresShowWhole(figures, shareBox, share, picture, lines)) {
+        bonusBox.SetFocus();
+        ui().beep();
+        ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
+                                   "Please ReEnter The Other Party's Average Yearly Bonus"),
+            0, QStringLiteral("Entry Error"));
+        return false;
+    }
+    shareBox.setText(share);
+    picture.Cls();
+    for (const QString& line : lines)
+        picture.Print(line);
+    return true;
 }
 
 float CaseWindowMonthlySupport()
@@ -294,20 +307,14 @@ void FormBonusCS::ButtonPlus1_Click()
     const QStringList lines { line("Child Support/Mo Without Bonus: ", without),
         line("Child Support/Mo With Estimated Bonus: ", with), line("Difference In Support Amounts/Mo: ", difference) };
     // The last calculation shown stays, as the printout reads it.
-    if (!BonusFiguresShowWhole({ with, 12.0f * with, difference, 12.0f * difference, share }, *Text1, shareText,
-            *Picture1, lines)) {
-        RefuseBonusTooLarge(*Text2);
+    if (!ShowBonusFigures(
+            { with, 12.0f * with, difference, 12.0f * difference, share }, *Text2, *Text1, shareText, *Picture1, lines))
         return;
-    }
     AverageBonus = bonus;
     SupportWithoutBonus = without;
     SupportWithBonus = with;
     SupportBonusDifference = difference;
     SupportBonusShare = share;
-    Text1->setText(shareText);
-    Picture1->Cls();
-    for (const QString& l : lines)
-        Picture1->Print(l);
 }
 
 void FormBonusCS::PrintSupportBonusReport()

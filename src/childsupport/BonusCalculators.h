@@ -18,12 +18,12 @@ void RefreshOtherPartyIncome();
 // 0. Otherwise the box takes the focus, a beep and the entry error, false;
 // a number past single precision gets the amount boxes' entry error.
 bool ReadAverageBonus(VbTextBox& box, float& bonus);
-// Whether a calculation's figures show whole: each a finite number, the
-// share's text within its box and every line within the picture.
-bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox& shareBox, const QString& share,
-    const VbPictureBox& picture, const QStringList& lines);
-// The entry error of a bonus whose figures would not show whole.
-void RefuseBonusTooLarge(VbTextBox& box);
+// Shows a calculation's share and lines when its figures show whole (each a
+// finite number, the share's text within its box, every line within the
+// picture) and answers true; otherwise the bonus box takes the focus and the
+// entry error, and the last calculation shown stays.
+bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox, VbTextBox& shareBox,
+    const QString& share, VbPictureBox& picture, const QStringList& lines);
 // The monthly support in the case window's ChildSupport box: the number at
 // the start of its text once "$", "," and blanks are gone; 0 when none.
 float CaseWindowMonthlySupport();
