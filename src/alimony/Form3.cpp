@@ -299,7 +299,7 @@ int16_t Form3::CheckPresentValueEntries()
     // So many years that the value would run past its box: the duration is
     // what makes it so.
     const double value = AlimonyPresentValue(s.AlimonyAward, years, tax, rate);
-    if (!std::isfinite(value) || Picture8->TextWidth(PresentValueText(value)) > Picture8->Width())
+    if (!std::isfinite(value) || Picture8->TextWidth(PresentValueText(value)) > Picture8->ScaleWidth())
         return refuse(
             PresentValueDuration, "Please ReEnter The Duration In Years For A Present Value Calculation");
     return 0;

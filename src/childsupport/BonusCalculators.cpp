@@ -94,11 +94,12 @@ bool ReadAverageBonus(VbTextBox& box, float& bonus)
     QString text = box.Text();
     RemoveCurrencyChars(text);
     double value = 0;
-    if (ReadNumeric(text, value) && value > 0 && !FitsSingle(value)) {
+    const bool numeric = ReadNumeric(text, value);
+    if (numeric && value > 0 && !FitsSingle(value)) {
         ShowAmountEntryError(box);
         return false;
     }
-    if (!ReadNumeric(text, value) || !(Sng(value) > 0)) {
+    if (!numeric || !(Sng(value) > 0)) {
         box.SetFocus();
         ui().beep();
         ShowMessage(QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"), 0,

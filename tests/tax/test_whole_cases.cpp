@@ -192,6 +192,16 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
         claim.ShowNewSpouseColumn(true);
         Type(claim.box(IncomeItem::Earned, 1), wages);
     };
+    // Business A's profit, typed in the business dialog the income window opens.
+    auto businessProfit = [](IncomeForm& claim, const QString& profit) {
+        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+        u.modalActions.push_back([profit](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(0);
+            Type(b.AWages[0], profit);
+            b.ExitOut->click();
+        });
+        claim.ButtonPlus1->click();
+    };
     const Case cases[] = {
         { "head, wages and tips",
             [](TwoChildCase& c) {
@@ -237,15 +247,7 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
             [&](TwoChildCase& c) {
                 c.claimWages = QStringLiteral("0");
                 c.caseWindow = single;
-                c.claimIncome = [](IncomeForm& claim) {
-                    ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-                    u.modalActions.push_back([](VbForm&) {
-                        BusinessDialog& b = BusinessDialogOf(0);
-                        Type(b.AWages[0], QStringLiteral("30,000"));
-                        b.ExitOut->click();
-                    });
-                    claim.ButtonPlus1->click();
-                };
+                c.claimIncome = [&](IncomeForm& claim) { businessProfit(claim, QStringLiteral("30,000")); };
             },
             [](SharedValues& s) {
                 EXPECT_NEAR(s.ClaimHalfSETax, 2'119.43, 0.005);
@@ -256,15 +258,9 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
             [&](TwoChildCase& c) {
                 c.claimWages = QStringLiteral("0");
                 c.caseWindow = single;
-                c.claimIncome = [](IncomeForm& claim) {
+                c.claimIncome = [&](IncomeForm& claim) {
                     Type(claim.box(IncomeItem::SS, 0), QStringLiteral("20,000"));
-                    ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-                    u.modalActions.push_back([](VbForm&) {
-                        BusinessDialog& b = BusinessDialogOf(0);
-                        Type(b.AWages[0], QStringLiteral("30,000"));
-                        b.ExitOut->click();
-                    });
-                    claim.ButtonPlus1->click();
+                    businessProfit(claim, QStringLiteral("30,000"));
                 };
             },
             [](SharedValues& s) {
