@@ -132,10 +132,11 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
         // A window manager may give the focus to another window when the
         // message goes, after the request above (one never falls back to a
         // tool window): the first such move soon after is taken back, so the
-        // keys typed next reach the owner.
+        // keys typed next reach the owner. A modal window shown meanwhile (the
+        // owner's next message) keeps the focus it was given.
         auto* watch = new QObject(owning);
         auto takeBack = [owning]() {
-            if (owning && owning->isVisible() && !owning->isActiveWindow()) {
+            if (owning && owning->isVisible() && !owning->isActiveWindow() && !QGuiApplication::modalWindow()) {
                 owning->raise();
                 owning->activateWindow();
             }

@@ -35,7 +35,8 @@ double LegibleAdjustment()
     const double fontScale = std::min(double(screen.widthPixels) / 800.0 * tppX / 15.0,
         double(screen.heightPixels) / 600.0 * tppY / 15.0);
     const double pixels = 8.25 * 20.0 / tppY * fontScale;
-    return pixels > 0 ? std::min(1.0, kLegibleFontPixels / pixels) : 1.0;
+    // The windows' usual 8.25-point face is never scaled below the legible floor.
+    return pixels > 0 ? std::min(1.0, double(VbControl::kLegibleFontPixels) / pixels) : 1.0;
 }
 
 double ScalingAdjustment()

@@ -12,9 +12,8 @@ void MeasureScreen();
 // The one reader of the stored "MonAdj": the number its text holds as a
 // whole, taken from its leading characters ("1,0" is 1); 1 when it is no number.
 double MonAdjSetting();
-// The windows' usual 8.25-point face is never scaled below this many pixels.
-inline constexpr double kLegibleFontPixels = 9;
-// The least adjustment that keeps that face legible on the screen in use
+// The least adjustment that keeps the windows' usual 8.25-point face legible
+// on the screen in use
 // (1 where even no scaling would not; the design sizes are the floor then).
 double LegibleAdjustment();
 // The user's adjustment "MonAdj": a number from 0.5 to 1, anything else 1,

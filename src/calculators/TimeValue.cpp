@@ -81,15 +81,13 @@ FinOutcome answered(const QString& text)
     return o;
 }
 
-// Every figure is shown whole, the box's font made smaller for a long one;
-// a figure past the single range would be too long for any font.
-bool fitsAnswer(double v) { return FitsSingle(v); }
-
-// Types 1 and 4 to 7: a value that is no finite number or below 0 is refused.
+// Types 1 and 4 to 7: a value below 0 is refused, and so is one that is no
+// finite number or passes the single range: every figure is shown whole, the
+// box's font made smaller for a long one, and such a figure would be too long
+// for any font.
 FinOutcome amountAnswer(double value)
 {
-    if (!isFinite(value) || value < 0) return refuse(FinMessages::NoValidAnswer);
-    if (!fitsAnswer(value)) return refuse(FinMessages::NoValidAnswer);
+    if (!FitsSingle(value) || value < 0) return refuse(FinMessages::NoValidAnswer);
     return answered(fmt(value, "##,###.#0"));
 }
 
@@ -195,7 +193,7 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const double I = InterestPaid(L, n, r, std::floor(K));
         const double T = P * K;
         const double balance = L - (T - I);
-        if (!fitsAnswer(I) || !fitsAnswer(T) || !fitsAnswer(T - I) || !fitsAnswer(balance))
+        if (!FitsSingle(I) || !FitsSingle(T) || !FitsSingle(T - I) || !FitsSingle(balance))
             return refuse(FinMessages::IllogicalRate);
         FinOutcome o = answered(cents(balance, "##,##0.#0"));
         o.note = QStringLiteral("Of a total of $") + cents(T, "##,##0.#0") + QStringLiteral(" paid so far: $")

@@ -43,20 +43,6 @@ template <class Width> int fittingPixels(int fittedPixels, double room, Width wi
 
 } // namespace
 
-int TextRoom(const VbTextBox& box)
-{
-    QLineEdit* edit = box.edit();
-    QStyleOptionFrame opt;
-    opt.initFrom(edit);
-    opt.rect = edit->rect();
-    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
-    opt.midLineWidth = 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
-    const QMargins margins = edit->textMargins();
-    // Two pixels each side are the line edit's own margin; one more for the caret.
-    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
-}
-
 void ShowWhole(VbTextBox& box, const QString& text)
 {
     restoreFont(box);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/AmountBox.h"
 // Figures shown whole: a result box or picture whose figure is wider than
 // its room draws it in a smaller font instead of cutting it. Each new figure
 // starts again from the font the window was fitted with, so one long figure
@@ -19,5 +20,3 @@ void PrintWhole(VbPictureBox& picture, const QString& text);
 // to be wider than the label and for its lines to end inside it.
 void ShowWhole(VbLabel& label, const QString& text);
 
-// The pixels a box has for its text, inside its frame and margins.
-int TextRoom(const VbTextBox& box);

@@ -74,6 +74,15 @@ bool readsTrue(const QString& text)
     return IsNumeric(text) && Val(text) != 0;
 }
 
+// Visual styles on is Standard, else border 3 is Solid, else Themed.
+Form20::Style savedButtonStyle()
+{
+    const QString border = buttonSetting("BorderStyle");
+    if (readsTrue(buttonSetting("VisualStyle"))) return Form20::Style::Standard;
+    if (IsNumeric(border) && Val(border) == 3) return Form20::Style::Solid;
+    return Form20::Style::Themed;
+}
+
 QString colorText(VbColor c)
 {
     return QString::number(c.toSigned());
@@ -224,8 +233,7 @@ void Form20::setSampleButtons(int which)
 void Form20::Form_Load()
 {
     const QString theme = buttonSetting("ThemeColor"), back = buttonSetting("BackColor"),
-                  fore = buttonSetting("ForeColor"), visual = buttonSetting("VisualStyle"),
-                  border = buttonSetting("BorderStyle");
+                  fore = buttonSetting("ForeColor");
     setSample(Picture1, theme);
     setSample(Picture2, back);
     setSample(Picture3, fore);
@@ -235,11 +243,7 @@ void Form20::Form_Load()
         setButtonColor(b, 2, Picture3->BackColor());
     }
 
-    // Visual styles on is Standard, else border 3 is Solid, else Themed.
-    Style style = Style::Themed;
-    if (readsTrue(visual)) style = Style::Standard;
-    else if (IsNumeric(border) && Val(border) == 3) style = Style::Solid;
-    PreviewClick(style);
+    PreviewClick(savedButtonStyle());
 
     // Only the exact "QV" is the program's scheme; the handler runs on every load.
     const bool program = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault")) == Prefs::ProgramScheme;
@@ -423,10 +427,7 @@ void ApplyButtonChoice(VbForm& form)
         return c;
     };
     const VbColor theme = sample("ThemeColor"), back = sample("BackColor"), fore = sample("ForeColor");
-    const QString border = buttonSetting("BorderStyle");
-    Form20::Style style = Form20::Style::Themed;
-    if (readsTrue(buttonSetting("VisualStyle"))) style = Form20::Style::Standard;
-    else if (IsNumeric(border) && Val(border) == 3) style = Form20::Style::Solid;
+    const Form20::Style style = savedButtonStyle();
     for (VbControl* c : form.controls()) {
         if (c->Tag != QStringLiteral("1000")) continue;
         auto* b = dynamic_cast<VbButton*>(c);

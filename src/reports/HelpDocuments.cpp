@@ -31,17 +31,24 @@ bool ReadHelpDocument(const QString& path, QByteArray& text)
     return file.error() == QFileDevice::NoError && !text.isEmpty();
 }
 
+namespace {
+// Shows the program folder's document in the preview; false when it cannot be read.
+bool PreviewProgramDocument(const QString& fileName)
+{
+    QByteArray text;
+    if (!ReadHelpDocument(QDir(ProgramFolder()).filePath(fileName), text))
+        return false;
+    OpenPreview(PreviewKind::HelpDocument, [&](VbPreview& vs) { vs.DocInsertRtf(text); });
+    return true;
+}
+}
+
 void ShowHelpDocument(const QString& fileName)
 {
-    const QString path = QDir(ProgramFolder()).filePath(fileName);
-    QByteArray text;
-    if (!ReadHelpDocument(path, text)) {
+    if (!PreviewProgramDocument(fileName))
         ShowMessage(QStringLiteral("This document is not installed: %1 was not found in the program folder (%2).")
                         .arg(fileName, QDir::toNativeSeparators(ProgramFolder())),
             0, QStringLiteral("Document Not Installed"));
-        return;
-    }
-    OpenPreview(PreviewKind::HelpDocument, [&](VbPreview& vs) { vs.DocInsertRtf(text); });
 }
 
 void UserManual() { ShowHelpDocument(QStringLiteral("Rivavuzu_Rizi_Dovudu.riv")); }
@@ -52,12 +59,8 @@ namespace {
 // program's folder is shown, else the user learns where the State publishes them.
 void ShowStateDocument(const QString& fileName, const QString& title)
 {
-    QByteArray text;
-    if (ReadHelpDocument(QDir(ProgramFolder()).filePath(fileName), text)) {
-        OpenPreview(PreviewKind::HelpDocument, [&](VbPreview& vs) { vs.DocInsertRtf(text); });
-        return;
-    }
-    ShowMessage(StateDocumentNote(title), 0, QStringLiteral("State Document"));
+    if (!PreviewProgramDocument(fileName))
+        ShowMessage(StateDocumentNote(title), 0, QStringLiteral("State Document"));
 }
 }
 

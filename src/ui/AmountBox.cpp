@@ -47,15 +47,23 @@ void ShowAmountEntryError(VbTextBox& box, const QString& entry, const QString& r
         0, QStringLiteral("Entry Error"));
 }
 
+int TextRoom(const VbTextBox& box)
+{
+    QLineEdit* edit = box.edit();
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    // Two pixels each side are the line edit's own margin; one more for the caret.
+    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
 bool ShowsWhole(const VbTextBox& box, const QString& text)
 {
-    const QLineEdit* e = box.edit();
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
-    // The line edit keeps two pixels clear on either side of its text.
-    return e->fontMetrics().horizontalAdvance(text) <= r.width() - 4;
+    return box.edit()->fontMetrics().horizontalAdvance(text) <= TextRoom(box);
 }
 
 namespace {

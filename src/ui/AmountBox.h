@@ -37,5 +37,7 @@ QString EntryCaption(const VbTextBox& box);
 inline const char* const SingleRange = "-3.4E+38 And 3.4E+38";
 void ShowAmountEntryError(VbTextBox& box, const QString& entry = QString(), const QString& range = SingleRange);
 
+// The pixels a box has for its text, inside its frame and margins.
+int TextRoom(const VbTextBox& box);
 // Whether the box shows the text whole, without scrolling it.
 bool ShowsWhole(const VbTextBox& box, const QString& text);

@@ -141,7 +141,8 @@ public:
     // The font's pixel size as the scale asks for it, before rounding; a
     // button's below full scale never less than the legible floor.
     double exactFontPixels() const;
-    // A button's font scaled down draws no smaller than this, nor than it was designed.
+    // The legible floor in pixels: a button's font scaled down draws no smaller
+    // than this, nor than it was designed, and no window is scaled below it.
     static constexpr int kLegibleFontPixels = 9;
 
 protected:
