@@ -195,8 +195,15 @@ void SheetWindow::FontCommand()
             if (c->hasFont()) c->setFontName(name);
         if (profile_.fontResetsMeasure) Picture1->setFontSize(9);
     }
-    FitCaptionsToTheirBoxes();
     RewrapTextAreas();
+}
+
+// Every caption pass (a new face, a size command, a case opened in another
+// face) sets the captions back first: the labels a wider face leaves cut are
+// drawn smaller again after each. The sheet's own face needs none of it.
+void SheetWindow::AfterCaptionPass()
+{
+    if (shared().OrderFormFont.Name != OrderFont().Name) FitCaptionsToTheirBoxes();
 }
 
 // A face wider than the sheet's own can leave a label the caption pass cannot

@@ -104,6 +104,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void AfterCaptionPass() override;
 
 private:
     void FitCaptionsToTheirBoxes();

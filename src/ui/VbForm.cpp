@@ -572,6 +572,7 @@ void VbForm::showCaptionsWhole()
             else if (auto* f = dynamic_cast<const VbFrame*>(c)) showFrameTitleWhole(*const_cast<VbFrame*>(f), controls);
         }
     captionsShownWhole_ = true;
+    AfterCaptionPass();
 }
 
 void VbForm::endCaptionBatch()

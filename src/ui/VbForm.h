@@ -160,6 +160,9 @@ public:
     void setOwner(VbForm& owner);
 
 protected:
+    // Runs at the end of each whole caption pass, for a window that fits its
+    // captions further.
+    virtual void AfterCaptionPass() {}
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -613,13 +613,22 @@ TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
     sheet->Show();
     u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
     sheet->ChangeFont_Click();
-    for (const int index : { 128, 38, 14, 5 }) {
-        auto* label = dynamic_cast<VbLabel*>(sheet->control(QStringLiteral("t"), index));
-        ASSERT_TRUE(label) << index;
-        EXPECT_EQ(label->FontName(), QStringLiteral("DejaVu Serif"));
-        const QLabel* l = label->label();
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(label->Caption()), l->contentsRect().width())
-            << label->Caption().toStdString();
+    // Each size command lays the captions out again: they stay whole after it.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        { "font command", [] {} },
+        { "reduced", [&] { sheet->ReduceCommand(); } },
+        { "full size", [&] { sheet->FullCommand(); } },
+    };
+    for (const auto& [step, run] : steps) {
+        run();
+        for (const int index : { 128, 38, 14, 5 }) {
+            auto* label = dynamic_cast<VbLabel*>(sheet->control(QStringLiteral("t"), index));
+            ASSERT_TRUE(label) << index;
+            EXPECT_EQ(label->FontName(), QStringLiteral("DejaVu Serif"));
+            const QLabel* l = label->label();
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(label->Caption()), l->contentsRect().width())
+                << step << ": " << label->Caption().toStdString();
+        }
     }
     sheet->Hide();
 }
