@@ -81,6 +81,7 @@ void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFon
         sheet.Hide();
         container.Hide();
         OpenCaseFile(start);
+        QCoreApplication::processEvents(); // the command starts from an idle event loop
         state.ResumeTiming();
         benchmark::DoNotOptimize(OpenCaseFile(path));
         if (ontoTheSheet) {

@@ -1,4 +1,5 @@
 #include "orders/SheetWindow.h"
+#include "ui/ShapedText.h"
 
 #include "app/Box.h"
 #include "app/Fitting.h"
@@ -219,9 +220,9 @@ void SheetWindow::FitCaptionsToTheirBoxes()
             const QRect r = l->contentsRect();
             const QFontMetrics fm(l->font());
             if (r.height() < 2 * fm.height() && !c->Caption().contains(u'\n'))
-                return fm.horizontalAdvance(c->Caption()) <= r.width();
+                return ShapedTextAdvance(l->font(), c->Caption()) <= r.width();
             const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            return fm.boundingRect(r, flags, c->Caption()).height() <= r.height();
+            return ShapedTextBounds(l->font(), c->Caption(), r, flags).height() <= r.height();
         };
         const int floor = std::max(1, int(c->exactFontPixels() * 0.6));
         while (!fits() && l->font().pixelSize() > floor) c->setCaptionFontLess(c->captionFontLess() + 1);

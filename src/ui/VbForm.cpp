@@ -1,4 +1,5 @@
 #include "ui/VbForm.h"
+#include "ui/ShapedText.h"
 #include "ui/Ui.h"
 #include "ui/VbTabControl.h"
 
@@ -379,14 +380,14 @@ size_t qHash(const TextNeedKey& k, size_t seed = 0)
 }
 struct TextNeeds {
     QHash<TextNeedKey, QRect> bounds;
-    QHash<TextNeedKey, int> advances;
-    QHash<std::pair<TextNeedKey, int>, std::vector<QRect>> lines; // and how many lines at most
+    QHash<std::pair<TextNeedKey, int>, std::vector<ShapedLine>> breaks; // and how many lines at most
+    QHash<TextNeedKey, QRect> inks;
     // Fonts and captions are few; a bound keeps a long run from growing it.
     void trim()
     {
         if (bounds.size() > 50000) bounds.clear();
-        if (advances.size() > 50000) advances.clear();
-        if (lines.size() > 50000) lines.clear();
+        if (breaks.size() > 50000) breaks.clear();
+        if (inks.size() > 50000) inks.clear();
     }
 };
 TextNeeds& textNeeds()
@@ -394,23 +395,23 @@ TextNeeds& textNeeds()
     static TextNeeds t;
     return t;
 }
-int cachedAdvance(const QFont& font, const QFontMetrics& fm, const QString& text)
+QRect cachedInk(const QFont& font, const QFontMetrics& fm, const QString& text)
 {
     TextNeeds& t = textNeeds();
     const TextNeedKey key{font, text, 0, 0};
-    if (auto it = t.advances.constFind(key); it != t.advances.cend()) return *it;
+    if (auto it = t.inks.constFind(key); it != t.inks.cend()) return *it;
     t.trim();
-    const int advance = fm.horizontalAdvance(text);
-    t.advances.insert(key, advance);
-    return advance;
+    const QRect ink = fm.tightBoundingRect(text);
+    t.inks.insert(key, ink);
+    return ink;
 }
-QRect cachedBounds(const QFont& font, const QFontMetrics& fm, const QString& text, int area, int flags)
+QRect cachedBounds(const QFont& font, const QString& text, int area, int flags)
 {
     TextNeeds& t = textNeeds();
     const TextNeedKey key{font, text, area, flags};
     if (auto it = t.bounds.constFind(key); it != t.bounds.cend()) return *it;
     t.trim();
-    const QRect need = fm.boundingRect(QRect(0, 0, area, 1 << 20), flags, text);
+    const QRect need = ShapedTextBounds(font, text, QRect(0, 0, area, 1 << 20), flags);
     t.bounds.insert(key, need);
     return need;
 }
@@ -458,9 +459,9 @@ struct CaptionLayout {
         const QFontMetrics fm(font);
         const int area = width - padWidth;
         if (area <= 0) return INT_MAX;
-        if (!label && cachedAdvance(font, fm, text) <= area) return 0;
+        if (!label && ShapedTextAdvance(font, text) <= area) return 0;
         if (check && height < 2 * fm.height()) return INT_MAX;
-        const QRect need = cachedBounds(font, fm, text, area, flags);
+        const QRect need = cachedBounds(font, text, area, flags);
         return need.width() > area ? INT_MAX : need.height();
     }
     bool fits(const QFont& font, int width, int height) const
@@ -468,48 +469,42 @@ struct CaptionLayout {
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
-    // A label's lines at a box width (the first `most` of them): across,
-    // where their letters' advances lie from the text area's left; down,
-    // their ink from its top.
-    std::vector<QRect> lines(const QFont& font, int width, int most = INT_MAX) const
+    // Where a label's lines break at a box width (the first `most` of them).
+    std::vector<ShapedLine> breaks(const QFont& font, int width, int most = INT_MAX) const
     {
         TextNeeds& t = textNeeds();
         const std::pair<TextNeedKey, int> key{TextNeedKey{font, text, width - padWidth, flags}, most};
-        if (auto it = t.lines.constFind(key); it != t.lines.cend()) return *it;
+        if (auto it = t.breaks.constFind(key); it != t.breaks.cend()) return *it;
         t.trim();
-        std::vector<QRect> out = linesMeasured(font, width, most);
-        t.lines.insert(key, out);
+        std::vector<ShapedLine> out = ShapedTextLines(font, text, width - padWidth, flags & Qt::TextWordWrap, most);
+        t.breaks.insert(key, out);
         return out;
     }
-    std::vector<QRect> linesMeasured(const QFont& font, int width, int most) const
+    // A line (the index-th) across, where its letters' advances lie from the
+    // text area's left; down, the row it stands in.
+    QRect lineRow(const QFont& font, const ShapedLine& line, int index, int width) const
     {
-        QTextLayout layout(text, font);
-        QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-        layout.setTextOption(option);
         const QFontMetrics fm(font);
         const int area = width - padWidth;
-        std::vector<QRect> out;
-        layout.beginLayout();
-        int y = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area);
-            const int advance = int(std::ceil(line.naturalTextWidth()));
-            int left = 0;
-            if (flags & Qt::AlignHCenter) left = (area - advance) / 2;
-            else if (flags & Qt::AlignRight) left = area - advance;
-            const QRect ink = fm.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
-            out.emplace_back(left, y + fm.ascent() + ink.top(), advance, ink.height());
-            y += fm.lineSpacing();
-            if (int(out.size()) == most) break;
-        }
-        layout.endLayout();
-        return out;
+        const int advance = int(std::ceil(line.width));
+        int left = 0;
+        if (flags & Qt::AlignHCenter) left = (area - advance) / 2;
+        else if (flags & Qt::AlignRight) left = area - advance;
+        return QRect(left, index * fm.lineSpacing(), advance, fm.lineSpacing());
     }
-    QRect firstLine(const QFont& font, int width) const
+    // Down, the line's ink from the text area's top. Its ink is a shaping of
+    // its own, so it is measured only where a control stands near its row.
+    QRect lineInk(const QFont& font, const ShapedLine& line, int index, int width) const
     {
-        const std::vector<QRect> first = lines(font, width, 1);
-        return first.empty() ? QRect() : first.front();
+        const QFontMetrics fm(font);
+        const QRect row = lineRow(font, line, index, width);
+        const QRect ink = cachedInk(font, fm, text.mid(line.start, line.length));
+        return QRect(row.left(), row.top() + fm.ascent() + ink.top(), row.width(), ink.height());
+    }
+    // Where the ink can lie: no letter reaches a line's height above or below its row.
+    static QRect inkReach(const QRect& row)
+    {
+        return row.adjusted(0, -row.height(), 0, row.height());
     }
 };
 
@@ -553,12 +548,24 @@ void VbForm::showCaptionsWhole()
             if (!c->Caption().trimmed().isEmpty()) continue;
             if (!laidOut) {
                 laidOut = true;
+                // Only lines near such a box can reach into it.
+                std::vector<QRect> marks;
+                for (const VbControl* m : controls)
+                    if ((m->kind() == CtlKind::CheckBox || m->kind() == CtlKind::OptionButton)
+                        && m->Caption().trimmed().isEmpty())
+                        marks.push_back(m->widget()->geometry());
                 for (const VbControl* o : controls) {
                     if (o->kind() != CtlKind::Label || o->Caption().trimmed().isEmpty()) continue;
                     const QWidget* w = o->widget();
                     const QRect area = static_cast<const QLabel*>(w)->contentsRect().translated(w->pos());
-                    for (const QRect& line : CaptionLayout(*o).lines(w->font(), w->width()))
-                        labelLines.push_back(line.translated(area.topLeft()));
+                    const CaptionLayout layout(*o);
+                    const std::vector<ShapedLine> lines = layout.breaks(w->font(), w->width());
+                    for (int i = 0; i < int(lines.size()); ++i) {
+                        const QRect reach = CaptionLayout::inkReach(layout.lineRow(w->font(), lines[i], i, w->width()))
+                                                .translated(area.topLeft());
+                        if (std::any_of(marks.begin(), marks.end(), [&](const QRect& g) { return g.intersects(reach); }))
+                            labelLines.push_back(layout.lineInk(w->font(), lines[i], i, w->width()).translated(area.topLeft()));
+                    }
                 }
             }
             const QRect g = c->widget()->geometry();
@@ -573,6 +580,7 @@ void VbForm::showCaptionsWhole()
         }
     captionsShownWhole_ = true;
     AfterCaptionPass();
+    ForgetShapedText(); // the answers are kept; the shapes behind them would only hold memory
 }
 
 void VbForm::endCaptionBatch()
@@ -644,19 +652,40 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     // ending on the row its tallest letters reach above the label's box,
     // hides the tops of its letters: the text starts below it.
     int inset = 0;
-    if (c.kind() == CtlKind::Label && (CaptionLayout(c).flags & Qt::AlignTop)) {
-        const QRect line = CaptionLayout(c).firstLine(w->font(), r.width()).translated(r.topLeft());
-        const int top = std::min(r.top(), line.top());
-        for (const VbControl* o : around) {
-            const CtlKind k = o->kind();
-            if (!o->Visible() || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape
-                || k == CtlKind::Frame || k == CtlKind::PictureBox)
-                continue;
-            const QRect g = o->widget()->geometry();
-            if (g.top() <= top && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
-                inset = std::max(inset, g.bottom() - line.top() + 2);
+    if (c.kind() == CtlKind::Label) {
+        if (const CaptionLayout first(c); first.flags & Qt::AlignTop) {
+            const auto covers = [&](const VbControl* o) {
+                const CtlKind k = o->kind();
+                return o->Visible() && k != CtlKind::Label && k != CtlKind::Image && k != CtlKind::Line && k != CtlKind::Shape
+                    && k != CtlKind::Frame && k != CtlKind::PictureBox;
+            };
+            const std::vector<ShapedLine> breaks = first.breaks(w->font(), r.width(), 1);
+            // Across, the line lies where its advances do; down, its ink is
+            // measured only when a box stands over where it can reach.
+            QRect line = breaks.empty() ? QRect() : first.lineRow(w->font(), breaks.front(), 0, r.width());
+            line.translate(r.topLeft());
+            const QRect reach = CaptionLayout::inkReach(line);
+            const bool near = std::any_of(around.begin(), around.end(), [&](const VbControl* o) {
+                const QRect g = o->widget()->geometry();
+                return covers(o) && g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right()
+                    && g.right() >= line.left();
+            });
+            if (near && !breaks.empty()) {
+                const QRect ink = first.lineInk(w->font(), breaks.front(), 0, r.width());
+                line.setTop(r.top() + ink.top());
+                line.setHeight(ink.height());
+            }
+            if (near) {
+                const int top = std::min(r.top(), line.top());
+                for (const VbControl* o : around) {
+                    if (!covers(o)) continue;
+                    const QRect g = o->widget()->geometry();
+                    if (g.top() <= top && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
+                        inset = std::max(inset, g.bottom() - line.top() + 2);
+                }
+            }
+            if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
         }
-        if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
     }
     const CaptionLayout layout(c);
     if (layout.fits(w->font(), r.width(), r.height())) return;
@@ -748,15 +777,22 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     };
     // Before more lines, letters spaced a little closer: no more than the
     // few hundredths our faces draw wider than those the windows were laid
-    // out in. Last, a font the scale rounded up to a whole pixel draws at
-    // the pixel below, as the scale asks.
+    // out in, and no closer than needed. Last, a font the scale rounded up to
+    // a whole pixel draws at the pixel below, as the scale asks.
     const auto inRoom = [&](QFont font, int less) {
-        for (int spacing = 100; spacing >= 95; --spacing) {
+        const auto spaced = [&](int spacing) {
             font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-            if (wider(font, less, spacing)) return true;
+            return font;
+        };
+        // Closer spacing only narrows letters, so a caption fits at every
+        // spacing from the closest to the widest that fits: the closest
+        // tells whether any does, and halving finds the widest.
+        if (wider(spaced(100), less, 100)) return true;
+        if (layout.fits(spaced(95), widest, r.height())) {
+            const int spacing = firstWhere(95, 98, [&](int s) { return !layout.fits(spaced(s + 1), widest, r.height()); });
+            return wider(spaced(spacing), less, spacing);
         }
-        font.setLetterSpacing(QFont::PercentageSpacing, 100);
-        return deeper(font, less);
+        return deeper(spaced(100), less);
     };
     if (inRoom(w->font(), 0)) return;
     const double exact = c.exactFontPixels();

@@ -1,0 +1,142 @@
+#include "ui/ShapedText.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kAlignmentFlags = int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+
+// The text as the metrics read it: a line feed breaks the line, a carriage
+// return or a tab (tabs are not expanded) is a blank.
+QString AsLaidOut(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        if (ch == u'\r' || ch == u'\t') ch = u' ';
+        else if (ch == u'\n') ch = QChar::LineSeparator;
+    }
+    return out;
+}
+
+struct Shaped {
+    QTextLayout layout;
+    qreal leading = 0, emptyHeight = 0;
+    Shaped(const QString& text, const QFont& font) : layout(AsLaidOut(text), font)
+    {
+        QTextOption option(Qt::AlignLeft);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true); // keeps the glyphs between layouts
+        const QFontMetricsF fm(font);
+        leading = fm.leading();
+        emptyHeight = fm.height();
+    }
+};
+
+struct ShapedKey {
+    QFont font;
+    QString text;
+    bool operator==(const ShapedKey&) const = default;
+};
+size_t qHash(const ShapedKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text);
+}
+
+QHash<ShapedKey, std::shared_ptr<Shaped>>& KeptShapes()
+{
+    static QHash<ShapedKey, std::shared_ptr<Shaped>> kept;
+    return kept;
+}
+
+Shaped& ShapedFor(const QFont& font, const QString& text)
+{
+    auto& kept = KeptShapes();
+    const ShapedKey key{font, text};
+    if (auto it = kept.constFind(key); it != kept.cend()) return **it;
+    if (kept.size() > 4000) kept.clear(); // captions and faces are few; a long run stays bounded
+    auto shaped = std::make_shared<Shaped>(text, font);
+    kept.insert(key, shaped);
+    return *shaped;
+}
+
+} // namespace
+
+void ForgetShapedText()
+{
+    KeptShapes().clear();
+}
+
+int ShapedTextAdvance(const QFont& font, const QString& text)
+{
+    static QHash<ShapedKey, int> kept;
+    const ShapedKey key{font, text};
+    if (auto it = kept.constFind(key); it != kept.cend()) return *it;
+    if (kept.size() > 50000) kept.clear();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    kept.insert(key, advance);
+    return advance;
+}
+
+QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect, int flags)
+{
+    const bool plain = (flags & ~(kAlignmentFlags | int(Qt::TextWordWrap))) == 0;
+    if (!plain || text.contains(QChar(0x9c)) || (flags & Qt::AlignJustify))
+        return QFontMetrics(font).boundingRect(rect, flags, text);
+    Shaped& s = ShapedFor(font, text);
+    qreal width = 0, height = 0;
+    if (text.isEmpty()) {
+        height = s.emptyHeight;
+    } else {
+        const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : qreal(0x01000000);
+        s.layout.beginLayout();
+        height = -s.leading;
+        for (QTextLine line = s.layout.createLine(); line.isValid(); line = s.layout.createLine()) {
+            line.setLineWidth(lineWidth);
+            height = std::ceil(height + s.leading); // lines stand on whole pixels
+            height += line.ascent() + line.descent();
+            width = std::max(width, line.naturalTextWidth());
+        }
+        s.layout.endLayout();
+    }
+    const QRectF r(rect);
+    qreal x = 0, y = 0;
+    if (flags & Qt::AlignBottom) y = r.height() - height;
+    else if (flags & Qt::AlignVCenter) y = (r.height() - height) / 2;
+    if (flags & Qt::AlignRight) x = r.width() - width;
+    else if (flags & Qt::AlignHCenter) x = (r.width() - width) / 2;
+    return QRectF(r.x() + x, r.y() + y, width, height).toAlignedRect();
+}
+
+std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, int area, bool wrap, int most)
+{
+    std::vector<ShapedLine> out;
+    const auto read = [&](QTextLayout& layout, qreal lineWidth) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lineWidth);
+            out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+            if (int(out.size()) == most) break;
+        }
+        layout.endLayout();
+    };
+    // The kept shape reads line feeds, returns and tabs as the metrics do; a
+    // text holding one is laid out as it stands.
+    if (AsLaidOut(text) != text) {
+        QTextLayout layout(text, font);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        read(layout, area);
+        return out;
+    }
+    read(ShapedFor(font, text).layout, wrap ? qreal(area) : qreal(0x01000000));
+    return out;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A caption shaped once in a font and then broken into lines at any width.
+// Fitting a caption tries it at many widths and letter spacings; asking the
+// font's metrics each time shapes the whole text again, which is most of the
+// cost of opening a case in a face the windows have not shown yet.
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <climits>
+#include <vector>
+
+// What QFontMetrics(font).boundingRect(rect, flags, text) gives, for
+// alignment flags with or without Qt::TextWordWrap.
+QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect, int flags);
+// What QFontMetrics(font).horizontalAdvance(text) gives, each text measured once.
+int ShapedTextAdvance(const QFont& font, const QString& text);
+
+// Where a text breaks at a width, as a QTextLayout of it in the font breaks it
+// (words wrapped or not; letters from the left): each line's start in the
+// text, its length and its natural width. Only the first `most` lines.
+struct ShapedLine {
+    int start = 0, length = 0;
+    qreal width = 0;
+};
+std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, int area, bool wrap, int most = INT_MAX);
+
+// Lets the shapes kept so far go (each answer above stays as it was).
+void ForgetShapedText();

@@ -1,0 +1,155 @@
+// The fitting measures captions through text shaped once per font; what it
+// reads must be what the font's own metrics say, to the pixel, or a caption
+// would be grown or cut differently from what it draws.
+#include "ScriptedUi.h"
+#include "app/Startup.h"
+#include "ui/ShapedText.h"
+#include "ui/VbForm.h"
+
+#include <QFontMetrics>
+#include <QSet>
+#include <QStringList>
+#include <QTextLayout>
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList& EveryCaption()
+{
+    static const QStringList all = [] {
+    freshUi();
+    InitScreenAndForms();
+    QSet<QString> seen;
+    QStringList out;
+    for (VbForm* f : forms().loaded())
+        for (VbControl* c : f->controls())
+            if (const QString t = c->Caption(); !seen.contains(t)) {
+                seen.insert(t);
+                out << t;
+            }
+    forms().unloadAll();
+    // What windows rarely hold but the measurement must still read as the metrics do.
+    out << QString() << QStringLiteral(" ") << QStringLiteral("Trailing blanks   ")
+        << QStringLiteral("Two\nlines") << QStringLiteral("A\r\nB") << QStringLiteral("tab\tstop")
+        << QStringLiteral("&Amount && more") << QStringLiteral("Supercalifragilisticexpialidocious words")
+        << QStringLiteral("   leading") << QString::fromUtf8("O\u2019Brien \u2014 \u00a7 12");
+    return out;
+    }();
+    return all;
+}
+
+// A fixed sequence of draws, the same on every run.
+struct Draws {
+    quint32 seed = 12345;
+    int operator()(int n)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(n));
+    }
+};
+
+QFont DrawnFont(Draws& next)
+{
+    static const QStringList faces{QStringLiteral("Tahoma"), QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+        QStringLiteral("Courier New")};
+    static const int pixels[] = {9, 11, 13, 16};
+    QFont font(faces[next(int(faces.size()))]);
+    font.setPixelSize(pixels[next(4)]);
+    font.setBold(next(4) == 0);
+    // Most boxes draw at the face's own spacing, set or not; the fitting sets closer ones.
+    if (const int spacing = next(8); spacing < 6) font.setLetterSpacing(QFont::PercentageSpacing, 95 + spacing);
+    return font;
+}
+
+TEST(ShapedText, EveryCaptionMeasuresAsTheFontsMetricsSay)
+{
+    const QStringList captions = EveryCaption();
+    ASSERT_GT(captions.size(), 500);
+    const int flagSets[] = {int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap),
+        int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap), int(Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap),
+        int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), int(Qt::AlignLeft | Qt::AlignTop),
+        int(Qt::AlignHCenter | Qt::AlignVCenter), int(Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap)};
+    Draws next;
+    int compared = 0, mismatches = 0;
+    for (const QString& text : captions) {
+        for (int draw = 0; draw < 24; ++draw) {
+            const QFont font = DrawnFont(next);
+            const int flags = flagSets[next(7)];
+            const QFontMetrics fm(font);
+            const int natural = fm.horizontalAdvance(text);
+            EXPECT_EQ(ShapedTextAdvance(font, text), natural);
+            // The room the fitting asks about, and a label's own box somewhere in its window.
+            const int area = 1 + next(std::max(1, natural + 12));
+            const QRect room = next(2) ? QRect(0, 0, area, 1 << 20) : QRect(next(300), next(300), area, 1 + next(60));
+            const QRect want = fm.boundingRect(room, flags, text);
+            const QRect got = ShapedTextBounds(font, text, room, flags);
+            ++compared;
+            if (got.size() != want.size() || got.topLeft() != want.topLeft()) {
+                if (++mismatches <= 10)
+                    ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(font.toString()) << " at " << area
+                                  << " flags " << flags << ": " << got.x() << "," << got.y() << " " << got.width()
+                                  << "x" << got.height() << " where the metrics give " << want.x() << "," << want.y()
+                                  << " " << want.width() << "x" << want.height();
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << compared;
+}
+
+// A label's lines break where a layout of its text alone breaks them.
+TEST(ShapedText, EveryCaptionBreaksAsItsOwnLayoutBreaksIt)
+{
+    Draws next;
+    int compared = 0, mismatches = 0;
+    for (const QString& text : EveryCaption()) {
+        for (int draw = 0; draw < 8; ++draw) {
+            const QFont font = DrawnFont(next);
+            const bool wrap = next(4) != 0;
+            const int area = next(std::max(1, QFontMetrics(font).horizontalAdvance(text) + 12)) - 2;
+            const int most = next(3) == 0 ? 1 : INT_MAX;
+            QTextLayout layout(text, font);
+            QTextOption option(Qt::AlignLeft);
+            option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+            layout.setTextOption(option);
+            std::vector<ShapedLine> want;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(area);
+                want.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+                if (int(want.size()) == most) break;
+            }
+            layout.endLayout();
+            const std::vector<ShapedLine> got = ShapedTextLines(font, text, area, wrap, most);
+            ++compared;
+            const bool same = got.size() == want.size()
+                && std::equal(got.begin(), got.end(), want.begin(), [](const ShapedLine& a, const ShapedLine& b) {
+                       return a.start == b.start && a.length == b.length && a.width == b.width;
+                   });
+            if (!same && ++mismatches <= 10)
+                ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(font.toString()) << " at " << area
+                              << (wrap ? " wrapped" : " unwrapped") << ": " << got.size() << " lines where its layout has "
+                              << want.size();
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << compared;
+}
+
+// The same shaped caption measured at one width, then others, then the
+// first again gives the first answer again: nothing of a layout stays behind.
+TEST(ShapedText, AWidthMeasuredAgainAfterOthersGivesItsFirstAnswer)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    const QString text = QStringLiteral("Payer's share of the children's health care premiums");
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    const auto at = [](int area) { return QRect(0, 0, area, 1 << 20); };
+    const QRect first = ShapedTextBounds(font, text, at(90), flags);
+    for (int area : {10, 400, 45, 91})
+        ShapedTextBounds(font, text, at(area), flags);
+    EXPECT_EQ(ShapedTextBounds(font, text, at(90), flags), first);
+    EXPECT_EQ(first, QFontMetrics(font).boundingRect(QRect(0, 0, 90, 1 << 20), flags, text));
+    EXPECT_GT(first.height(), QFontMetrics(font).height()); // it wraps there
+}
+
+} // namespace
