@@ -13,8 +13,10 @@ bool loanRelation(double L, double n, double P, double r, double& h, double& slo
 {
     if (!(r > -1)) return false;
     double a, da; // the annuity factor and its derivative
-    if (std::fabs(n * r) < 1e-6) {
-        // Near 0 the closed form cancels; its series is exact enough here.
+    if (std::fabs(r) < 1e-6 && std::fabs(n * r) < 1e-6) {
+        // Near 0 the closed form cancels; its series is exact enough here,
+        // but only for a small rate: a fraction of a payment makes n x r
+        // small at any rate.
         a = n - n * (n + 1) / 2 * r;
         da = -n * (n + 1) / 2 + n * (n + 1) * (n + 2) / 6 * r;
     } else {
@@ -179,7 +181,8 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
         const auto r = SearchLoanRate(L, n, P);
         if (!r) return refuse(FinMessages::IllogicalRate);
         const double rate = settledRate(*r) * 12 * 100;
-        if (!isFinite(rate)) return refuse(FinMessages::IllogicalRate);
+        // As every figure of the window, the rate must fit a single.
+        if (!FitsSingle(rate)) return refuse(FinMessages::IllogicalRate);
         if (rate < 0) return refuse(FinMessages::NoValidAnswer);
         return answered(fmt(rate, "##,###.##0"));
     }

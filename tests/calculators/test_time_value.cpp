@@ -1,5 +1,6 @@
 #include "calculators/TimeValue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,4 +300,31 @@ TEST(TimeValue, AnInterestFreeLoanAndAZeroBalance)
     // places) a month leaves less than a cent either way.
     const FinOutcome paid = CalculateFinResult(boxes(3, { "100000", "360", "599.5505", "360" }));
     EXPECT_EQ(answerOf(paid), QStringLiteral("0.00")) << messageOf(paid).toStdString();
+}
+
+// Fault mended: the rate search took the series of the annuity factor for a
+// small rate whenever n x r was small, so a fraction of a payment gave the
+// series' rate at any rate (276% a year showed as 240.000).
+TEST(TimeValue, AFractionOfAPaymentFindsTheRateOfItsRelation)
+{
+    struct Case {
+        double n, monthly; // payments, and the rate a month that repays the loan
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 0.0000001, 0.23, "276.000" },
+        { 0.0000001, 1, "1,200.000" },
+        { 0.000001, 0.1, "120.000" },
+        { 0.5, 0.05, "60.000" },
+        { 3, 0.0000000001, ".000" },
+    };
+    for (const Case& c : cases) {
+        // The loan that one payment of 1 a period repays at the rate.
+        const double loan = -std::expm1(-c.n * std::log1p(c.monthly)) / c.monthly;
+        FinSnapshot s = boxes(2, { "", "", "1" });
+        s.text[0] = QString::number(loan, 'f', 30);
+        s.text[1] = QString::number(c.n, 'f', 7);
+        const FinOutcome o = CalculateFinResult(s);
+        EXPECT_EQ(answerOf(o).toStdString(), c.answer) << c.n << " " << messageOf(o).toStdString();
+    }
 }
