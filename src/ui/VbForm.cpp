@@ -52,6 +52,7 @@ VbForm::~VbForm()
 {
     forms().forget(this);
     // Controls refer to widgets the window owns; drop them first.
+    byName_.clear();
     order_.clear();
     owned_.clear();
 }
@@ -59,15 +60,15 @@ VbForm::~VbForm()
 void VbForm::adopt(std::unique_ptr<VbControl> c)
 {
     order_.push_back(c.get());
+    if (const std::pair<QString, int> key{c->name().toCaseFolded(), c->index()}; !byName_.contains(key))
+        byName_.insert(key, c.get());
     owned_.push_back(std::move(c));
     if (quoteFilter_ && order_.back()->widget()) order_.back()->widget()->installEventFilter(this);
 }
 
 VbControl* VbForm::control(const QString& name, int index) const
 {
-    for (auto* c : order_)
-        if (c->index() == index && c->name().compare(name, Qt::CaseInsensitive) == 0) return c;
-    return nullptr;
+    return byName_.value({name.toCaseFolded(), index}, nullptr);
 }
 
 QMenuBar* VbForm::menuBarWidget()
@@ -834,8 +835,12 @@ Forms& forms()
 
 VbForm* Forms::find(const QString& name) const
 {
-    for (auto* f : loaded_)
-        if (f->Name().compare(name, Qt::CaseInsensitive) == 0) return f;
+    // Looked up for every field of a case file: names of another length
+    // cannot match, and most lookups spell the name as it is.
+    for (auto* f : loaded_) {
+        const QString& n = f->Name();
+        if (n.size() == name.size() && (n == name || n.compare(name, Qt::CaseInsensitive) == 0)) return f;
+    }
     return nullptr;
 }
 

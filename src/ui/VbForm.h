@@ -5,6 +5,7 @@
 #include "ui/VbControls.h"
 #include "ui/VbPictureBox.h"
 
+#include <QHash>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
@@ -186,6 +187,9 @@ private:
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<VbControl>> owned_;
     std::vector<VbControl*> order_;
+    // The first control of each name (case folded) and index: a case file
+    // looks up hundreds of them by name.
+    QHash<std::pair<QString, int>, VbControl*> byName_;
     bool modal_ = false;
     bool unloading_ = false;
     bool quoteFilter_ = false;
