@@ -4,7 +4,6 @@
 #include "ui/VbPictureBox.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -78,23 +77,10 @@ void PrintWhole(VbPictureBox& picture, const QString& text)
 
 void ShowWhole(VbLabel& label, const QString& text)
 {
-    restoreFont(label);
+    // The caption pass gives the new caption what room there is around the
+    // label; what that leaves cut is drawn smaller.
     label.setCaption(text);
-    QFont font = label.label()->font();
-    const int fitted = font.pixelSize();
-    if (fitted <= 0) return;
-    const QSize room = label.label()->size();
-    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    // How far past the label's width or height the text runs at a pixel
-    // size, as a width to compare with the room.
-    const int px = fittingPixels(fitted, 1.0, [&](int pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetricsF fm(font);
-        double over = 0;
-        for (const QString& w : words)
-            over = std::max(over, fm.horizontalAdvance(w) / room.width());
-        const QRectF lines = fm.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
-        return std::max(over, lines.height() / room.height());
-    });
-    if (px != fitted) label.setFontSize(float(px) * label.form()->tppY() / 20.0f);
+    KeepWhole(label);
 }
+
+void KeepWhole(VbLabel& label) { ShrinkCaptionToItsBox(label, 1, true); }

@@ -19,4 +19,7 @@ void PrintWhole(VbPictureBox& picture, const QString& text);
 // Sets a word-wrapped label's caption, in a font small enough for no word
 // to be wider than the label and for its lines to end inside it.
 void ShowWhole(VbLabel& label, const QString& text);
+// The same for the caption the label holds, after a fitting or a caption
+// pass drew it in its full font again.
+void KeepWhole(VbLabel& label);
 

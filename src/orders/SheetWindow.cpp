@@ -1,5 +1,4 @@
 #include "orders/SheetWindow.h"
-#include "ui/ShapedText.h"
 
 #include "app/Box.h"
 #include "app/Fitting.h"
@@ -11,8 +10,6 @@
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <memory>
@@ -212,21 +209,9 @@ void SheetWindow::AfterCaptionPass()
 // 10c): such a label is drawn smaller until its caption fits its box.
 void SheetWindow::FitCaptionsToTheirBoxes()
 {
-    for (VbControl* c : controls()) {
-        auto* label = dynamic_cast<VbLabel*>(c);
-        if (!label || c->Caption().trimmed().isEmpty()) continue;
-        QLabel* l = label->label();
-        const auto fits = [&] {
-            const QRect r = l->contentsRect();
-            const QFontMetrics fm(l->font());
-            if (r.height() < 2 * fm.height() && !c->Caption().contains(u'\n'))
-                return ShapedTextAdvance(l->font(), c->Caption()) <= r.width();
-            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            return ShapedTextBounds(l->font(), c->Caption(), r, flags).height() <= r.height();
-        };
-        const int floor = std::max(1, int(c->exactFontPixels() * 0.6));
-        while (!fits() && l->font().pixelSize() > floor) c->setCaptionFontLess(c->captionFontLess() + 1);
-    }
+    for (VbControl* c : controls())
+        if (dynamic_cast<VbLabel*>(c))
+            ShrinkCaptionToItsBox(*c, std::max(1, int(c->exactFontPixels() * 0.6)), false);
 }
 
 void SheetWindow::ReduceCommand()

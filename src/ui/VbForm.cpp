@@ -825,6 +825,23 @@ bool VbForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ShrinkCaptionToItsBox(VbControl& c, int floorPixels, bool wholeWords)
+{
+    auto* l = qobject_cast<QLabel*>(c.widget());
+    if (!l || c.Caption().trimmed().isEmpty()) return;
+    const auto fits = [&] {
+        const QRect r = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        if (r.height() < 2 * fm.height() && !c.Caption().contains(u'\n'))
+            return ShapedTextAdvance(l->font(), c.Caption()) <= r.width();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = ShapedTextBounds(l->font(), c.Caption(), r, flags);
+        return need.height() <= r.height() && (!wholeWords || need.width() <= r.width());
+    };
+    while (!fits() && l->font().pixelSize() > floorPixels)
+        c.setCaptionFontLess(c.captionFontLess() + 1);
+}
+
 // ---------------------------------------------------------------- registry
 
 Forms& forms()

@@ -2,6 +2,7 @@
 
 #include "calculators/FormFin.h"
 #include "calculators/WholeFigures.h"
+#include "common/Settings.h"
 #include "common/SharedValues.h"
 
 #include <QClipboard>
@@ -289,4 +290,42 @@ TEST(FormFin, LongAnswersStandWholeInTheirBoxAndNote)
     type(f, { "100000", "360", "599.55", "12" });
     f.CmdAnswer->click();
     EXPECT_EQ(f.lblAnswerNote->label()->font().pixelSize(), notePixels);
+}
+
+// Fault mended: a note drawn smaller kept its smaller font as its design, so
+// a fitting at another scale drew it smaller than its box needed (or too
+// large for it). After a fitting the note is drawn as a window first fitted
+// at that scale draws it, whole.
+TEST(FormFin, ALongNoteIsDrawnAsLargeAsFitsAfterTheWindowIsFittedAgain)
+{
+    struct Case {
+        const char* firstScale;
+        const char* secondScale;
+    };
+    const std::initializer_list<const char*> longNote
+        = { "300000000000000000000000000000000000000", "12", "28000000000000000000000000000000000000", "12" };
+    const auto noteAt = [&](const char* scale, const char* refitScale) {
+        ScriptedUi& u = freshUi();
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(scale));
+        FormFin& f = openFin();
+        f.Option3->setValue(true);
+        type(f, longNote);
+        f.CmdAnswer->click();
+        EXPECT_TRUE(u.messages.empty());
+        if (refitScale) {
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(refitScale));
+            EXPECT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+        }
+        QLabel* note = f.lblAnswerNote->label();
+        const QRect room = note->contentsRect();
+        const QRect need = QFontMetrics(note->font()).boundingRect(room, Qt::TextWordWrap, note->text());
+        EXPECT_LE(need.width(), room.width()) << scale << " " << (refitScale ? refitScale : "");
+        EXPECT_LE(need.height(), room.height()) << scale << " " << (refitScale ? refitScale : "");
+        const int pixels = note->font().pixelSize();
+        f.CmdReturn->click();
+        return pixels;
+    };
+    for (const Case c : { Case { "1", "0.75" }, Case { "0.75", "1" }, Case { "0.87", "1" }, Case { "1", "0.87" } })
+        EXPECT_EQ(noteAt(c.firstScale, c.secondScale), noteAt(c.secondScale, nullptr))
+            << c.firstScale << " then " << c.secondScale;
 }
