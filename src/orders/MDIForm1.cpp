@@ -7,11 +7,9 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheet.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <algorithm>
-#include <cmath>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -192,22 +190,7 @@ void MDIForm1::showMenusOf(VbForm* sheet)
     for (QAction* a : bar->actions()) bar->removeAction(a);
     for (VbMenu* m : owner->menuBarMenus()) bar->addAction(m->action());
     menuSheet_ = sheet;
-    // The menus grow with the sheet's text, as the window system's would at
-    // a larger text size.
-    QFont font = QApplication::font(bar);
-    const float scale = std::max(1.0f, shared().FontScale);
-    if (font.pixelSize() > 0) font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
-    else font.setPointSizeF(font.pointSizeF() * scale);
-    bar->setFont(font);
-    for (QAction* a : bar->actions())
-        if (QMenu* menu = a->menu()) {
-            menu->setFont(font);
-            for (QAction* item : menu->actions())
-                if (item->menu()) item->menu()->setFont(font);
-        }
-    const int menuH = bar->sizeHint().height();
-    bar->setGeometry(0, 0, width(), menuH);
-    client()->setGeometry(0, menuH, width(), std::max(0, height() - menuH));
+    refreshMenuBar();
     layoutClient();
 }
 

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
@@ -33,6 +34,15 @@ namespace {
 // The frame the window system adds around the client area, in pixels.
 constexpr int kBorderPx = 4;
 constexpr int kCaptionPx = 22;
+
+// The face the windows and their menus are designed in, Tahoma 8.25 points
+// (11 pixels on the design screen), at a scale.
+QFont windowFace(float scale)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(int(std::lround(11.0f * scale)));
+    return f;
+}
 }
 
 VbForm::VbForm(const QString& name) : name_(name)
@@ -43,9 +53,7 @@ VbForm::VbForm(const QString& name) : name_(name)
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setBackColor(back_);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(windowFace(1));
 }
 
 VbForm::~VbForm()
@@ -79,6 +87,38 @@ QMenuBar* VbForm::menuBarWidget()
         applyWindowGeometry();
     }
     return menuBar_;
+}
+
+namespace {
+void setMenuFont(QMenu& menu, const QFont& font)
+{
+    menu.setFont(font);
+    for (QAction* a : menu.actions())
+        if (QMenu* sub = a->menu(); sub && sub != &menu) setMenuFont(*sub, font);
+}
+}
+
+void VbForm::fitMenus(float fontScale)
+{
+    menuScale_ = std::max(1.0f, fontScale);
+    refreshMenuBar();
+}
+
+void VbForm::refreshMenuBar()
+{
+    if (!menuBar_) return;
+    const QFont font = windowFace(menuScale_);
+    menuBar_->setFont(font);
+    for (QAction* a : menuBar_->actions())
+        if (QMenu* m = a->menu()) setMenuFont(*m, font);
+    placeMenuBarAndClient(width(), height());
+}
+
+void VbForm::placeMenuBarAndClient(int w, int h)
+{
+    const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, w, menuH);
+    client_->setGeometry(0, menuH, w, std::max(0, h - menuH));
 }
 
 VbMenu* VbForm::addMenu(const QString& name, const QString& caption, VbMenu* parent, int index)
@@ -193,16 +233,13 @@ void VbForm::applyWindowGeometry()
     } else {
         move(toPixelsX(cur_.left), toPixelsY(cur_.top));
     }
-    if (menuBar_) menuBar_->setGeometry(0, 0, w, menuH);
-    client_->setGeometry(0, menuH, w, std::max(0, h - menuH));
+    placeMenuBarAndClient(w, h);
 }
 
 void VbForm::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuH);
-    client_->setGeometry(0, menuH, width(), std::max(0, height() - menuH));
+    placeMenuBarAndClient(width(), height());
     Form_Resize();
 }
 

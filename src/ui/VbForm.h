@@ -61,6 +61,15 @@ public:
     // The area the controls stand in (below the menu bar).
     QWidget* client() const { return client_; }
     QMenuBar* menuBarWidget();
+    // The menu bar and every menu on it draw in the windows' design face
+    // grown by the window's font scale: on a large screen they grow with the
+    // window's text, as the window system's would at a larger text size, and
+    // they are never drawn smaller than designed. Every fitting sets it.
+    void fitMenus(float fontScale);
+    float menuScale() const { return menuScale_; }
+    // After the menus on the bar change: they take the bar's font, and the
+    // client area moves below the bar's new height.
+    void refreshMenuBar();
 
     const std::vector<VbControl*>& controls() const { return order_; }
     VbControl* control(const QString& name, int index = -1) const;
@@ -177,6 +186,7 @@ private:
     friend class Forms;
     void adopt(std::unique_ptr<VbControl> c);
     void applyWindowGeometry();
+    void placeMenuBarAndClient(int width, int height);
     void showFullyMaximized();
     QString name_;
     TwipsRect design_, cur_;
@@ -185,6 +195,7 @@ private:
     float tppX_ = 15, tppY_ = 15;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    float menuScale_ = 1;
     std::vector<std::unique_ptr<VbControl>> owned_;
     std::vector<VbControl*> order_;
     // The first control of each name (case folded) and index: a case file

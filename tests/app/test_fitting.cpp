@@ -1,12 +1,19 @@
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
+#include "app/Form1.h"
+#include "app/Startup.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/DialogFitting.h"
+#include "orders/Form11.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -303,5 +310,72 @@ TEST(DialogFitting, AdjustmentAppliesToEveryWindowIncludingThePreview)
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("1.01"));
     ApplyDialogSettings(w);
     EXPECT_FLOAT_EQ(shared().HorizontalScale, 2.0f);
+}
+
+// After start-up every window's menu bar, the case window's and the order
+// container's (showing either sheet's menus) alike, draws in the windows'
+// 8.25-point face (11 pixels at 96 dpi) times their font scale, never below
+// the design's size; the menus that drop from it draw in the same font, and
+// the client area starts below the grown bar.
+TEST(MenuFitting, EveryMenuBarGrowsWithTheWindowsText)
+{
+    struct Case {
+        int width, height;
+        const char* monAdj;
+        double scale;
+    };
+    const Case cases[] = {
+        {800, 600, "1", 1},
+        {1024, 768, "1", 1.28},
+        {1920, 1080, "1", 1.8},
+        {1920, 1080, "0.75", 1.35},
+        {1920, 1080, "0.5", 1}, // 0.9: never below the system's
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.width, c.height, 96, 96};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
+        InitScreenAndForms();
+        MDIForm1& container = forms().get<MDIForm1>();
+        container.Show();
+        std::vector<std::pair<QString, QMenuBar*>> bars;
+        const auto collect = [&bars](const QString& where) {
+            for (VbForm* f : forms().loaded())
+                if (auto* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+                    bars.emplace_back(where + QLatin1Char(' ') + f->Name(), bar);
+        };
+        forms().get<Form9>().Show();
+        collect(QStringLiteral("UCSO"));
+        forms().get<Form9>().Hide();
+        forms().get<Form11>().Show();
+        const auto sheetBar = bars.size();
+        bars.emplace_back(QStringLiteral("USSO MDIForm1"), container.menuBarWidget());
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.monAdj;
+        bool sawCaseWindow = false;
+        for (size_t i = 0; i < bars.size(); ++i) {
+            const auto& [name, bar] = bars[i];
+            const std::string where = screen + " " + name.toStdString();
+            if (name.endsWith(QLatin1String(" Form1"))) sawCaseWindow = true;
+            ASSERT_FALSE(bar->actions().isEmpty()) << where;
+            EXPECT_NEAR(bar->font().pixelSize(), 11 * c.scale, 0.5) << where;
+            for (QAction* a : bar->actions())
+                if (QMenu* m = a->menu()) {
+                    EXPECT_EQ(m->font().toString().toStdString(), bar->font().toString().toStdString()) << where << " " << m->title().toStdString();
+                    for (QAction* item : m->actions()) {
+                        if (QMenu* sub = item->menu()) {
+                            EXPECT_EQ(sub->font().toString().toStdString(), bar->font().toString().toStdString()) << where << " " << sub->title().toStdString();
+                        }
+                    }
+                }
+            auto* form = qobject_cast<VbForm*>(bar->parentWidget());
+            ASSERT_NE(form, nullptr) << where;
+            EXPECT_GE(bar->height(), QFontMetrics(bar->font()).height()) << where;
+            EXPECT_EQ(form->client()->y(), bar->height()) << where;
+        }
+        EXPECT_TRUE(sawCaseWindow) << screen;
+        EXPECT_EQ(bars[sheetBar].second->actions().size(), forms().get<Form11>().menuBarMenus().size()) << screen;
+        forms().get<Form11>().Hide();
+        container.Hide();
+    }
 }
 }

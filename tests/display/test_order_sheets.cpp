@@ -295,11 +295,9 @@ TEST(OrderSheetFitting, MarksAndMenusGrowWithTheText)
         EXPECT_GT(mark, systemMark * 3 / 2) << name;
         EXPECT_LE(mark, w->height()) << name; // whole inside its box
     }
+    // The windows' 8.25-point face, 11 pixels at 96 dpi, grown as the text.
     QMenuBar* bar = container.menuBarWidget();
-    const QFont system = QApplication::font(bar);
-    const double systemSize = system.pixelSize() > 0 ? system.pixelSize() : system.pointSizeF();
-    const double size = bar->font().pixelSize() > 0 ? bar->font().pixelSize() : bar->font().pointSizeF();
-    EXPECT_NEAR(size, systemSize * 1.8, 1);
+    EXPECT_NEAR(bar->font().pixelSize(), 11 * 1.8, 1);
     sheet.Hide();
     container.Hide();
 }
