@@ -12,6 +12,8 @@ namespace {
 constexpr VbColor ResultCyan = VbColor(0xFFFFC0);
 constexpr float PictureDesignTop = -75;
 constexpr float PictureDesignLeft = -30;
+constexpr float PictureDesignWidth = 7095;
+constexpr float ViewDesignHeight = 5280;
 }
 
 Form72t::Form72t()
@@ -81,11 +83,11 @@ Form72t::Form72t()
     VScroll1->setMax(10000);
     VScroll1->setSmallChange(50);
     Picture2 = add<VbPictureBox>(
-        CtlSpec { QStringLiteral("Picture2"), -1, { 210, 300, 6615, 5280 }, 8.25f, false, Frame12 }, true);
+        CtlSpec { QStringLiteral("Picture2"), -1, { 210, 300, 6615, ViewDesignHeight }, 8.25f, false, Frame12 }, true);
     Picture2->setBackColor(Colors::WindowBackground);
     Picture2->setForeColor(Colors::WindowText);
-    Picture1 = add<VbPictureBox>(
-        CtlSpec { QStringLiteral("Picture1"), -1, { PictureDesignLeft, PictureDesignTop, 7095, 20000 }, 8.25f, false, Picture2 },
+    Picture1 = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture1"), -1,
+                                      { PictureDesignLeft, PictureDesignTop, PictureDesignWidth, 20000 }, 8.25f, false, Picture2 },
         false);
     Picture1->setBackColor(Colors::White);
     Picture1->setForeColor(VbColor(0));
@@ -157,16 +159,17 @@ void Form72t::CalculateIRAWithdrawals()
 
 void Form72t::drawTable(const IraResult& r)
 {
-    if (tableWidth_ == 0) {
-        tableWidth_ = Picture1->Width();
-        viewHeight_ = Picture2->Height();
-    }
+    // The table's width and its window's height as the last fitting made
+    // them, whatever an earlier table widened or shortened: the frame, which
+    // no code resizes, carries the fitting's scales.
+    const float tableWidth = PictureDesignWidth * (Frame12->Width() / Frame12->design().width);
+    const float viewHeight = ViewDesignHeight * (Frame12->Height() / Frame12->design().height);
     Picture1->Cls();
     // The columns stand at fixed twips while the fitting enlarges the font:
     // the font is kept small enough for a three-digit age, and for the
     // widest nine-digit figure and each heading a column takes, before the
     // next column starts.
-    const float c = (tableWidth_ - 400) / 5;
+    const float c = (tableWidth - 400) / 5;
     const float gap = 60;
     float shrink = 1;
     auto fit = [&](const QString& widest, float room) {
@@ -197,7 +200,7 @@ void Form72t::drawTable(const IraResult& r)
     // The design picture reaches under the vertical bar; only figures past
     // the window's right edge call for the sideways bar.
     const float contentRight = x[4] + widest[4] + wideGap;
-    const float width = std::max(tableWidth_, contentRight);
+    const float width = std::max(tableWidth, contentRight);
     if (width != Picture1->Width()) Picture1->setWidth(width);
 
     auto at = [&](float left, const QString& text, bool endLine = false) {
@@ -217,7 +220,7 @@ void Form72t::drawTable(const IraResult& r)
     const float hidden = contentRight + PictureDesignLeft - Picture2->Width();
     const bool sideways = hidden > 0;
     HScroll1->setVisible(sideways);
-    Picture2->setHeight(sideways ? viewHeight_ - HScroll1->Height() : viewHeight_);
+    Picture2->setHeight(sideways ? viewHeight - HScroll1->Height() : viewHeight);
     HScroll1->setMax(sideways ? int(std::ceil(hidden)) : 0);
     HScroll1->setLargeChange(std::max(1, int(Picture2->Width() * 0.9f)));
     if (!sideways) Picture1->setLeft(PictureDesignLeft);

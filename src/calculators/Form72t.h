@@ -85,6 +85,4 @@ public:
 private:
     void refuse(const IraRefusal& refusal);
     void drawTable(const IraResult& r);
-    // The table's and its window's fitted sizes, taken at the first drawing.
-    float tableWidth_ = 0, viewHeight_ = 0;
 };

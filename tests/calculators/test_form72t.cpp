@@ -3,6 +3,7 @@
 #include "calculators/Form72t.h"
 #include "calculators/Form72tB.h"
 #include "calculators/WholeFigures.h"
+#include "common/Settings.h"
 #include "common/SharedValues.h"
 
 #include <QFontMetrics>
@@ -344,4 +345,55 @@ TEST(Form72t, TheLongestFiguresStandWholeAndTheTableScrollsSideways)
     EXPECT_FLOAT_EQ(f.Picture2->Height(), viewHeight);
     EXPECT_EQ(f.AnnuityYearly->edit()->font().pixelSize(), boxPixels);
     EXPECT_EQ(line(*f.Picture1, 1), QStringList({ "50", "100,000", "$6,082", "5,966", "99,885" }));
+}
+
+// Fault mended: the table's width and its window's height were taken at the
+// first drawing and kept, so after the window was fitted again at another
+// scale the columns and the window kept the old scale's twips: at a smaller
+// scale the window reached below its frame and the columns past its right
+// edge. A table drawn after a fitting takes the sizes a window first fitted
+// at that scale has.
+TEST(Form72t, ATableDrawnAfterAFittingTakesThatFittingsSizes)
+{
+    struct Geometry {
+        float tableWidth, viewHeight, left;
+        int scrollMax;
+        bool sideways;
+    };
+    const auto drawnAt = [](const char* scale, const char* refitScale) {
+        ScriptedUi& u = freshUi();
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(scale));
+        Form72t& f = openIra();
+        f.MethodAnnuity->setValue(true);
+        if (refitScale) {
+            // A first table whose figures widen the picture and call for the sideways bar.
+            fill(f, "18", "112", "$340,000,000,000,000,000,000,000,000,000,000,000,000", "5", "99");
+            f.Run72TReport->click();
+            EXPECT_TRUE(f.HScroll1->Visible());
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(refitScale));
+            EXPECT_TRUE(ShowCalculator(QStringLiteral("Form72t")));
+        }
+        fill(f, "18", "112", "250000", "4.5", "5");
+        f.Run72TReport->click();
+        EXPECT_TRUE(u.messages.empty());
+        // The window ends inside its frame, above the frame's lower edge.
+        EXPECT_LE(f.Picture2->Top() + f.Picture2->Height(), f.Frame12->Height());
+        const Geometry g { f.Picture1->Width(), f.Picture2->Height(), f.Picture1->Left(), f.VScroll1->Max(),
+            f.HScroll1->Visible() };
+        f.Return->click();
+        return g;
+    };
+    struct Case {
+        const char *first, *then;
+    };
+    for (const Case c : { Case { "1", "0.75" }, Case { "0.75", "1" } }) {
+        const Geometry refitted = drawnAt(c.first, c.then), fresh = drawnAt(c.then, nullptr);
+        const std::string at = std::string(c.first) + " then " + c.then;
+        EXPECT_NEAR(refitted.tableWidth, fresh.tableWidth, 0.01) << at;
+        EXPECT_NEAR(refitted.viewHeight, fresh.viewHeight, 0.01) << at;
+        EXPECT_FLOAT_EQ(refitted.left, fresh.left) << at;
+        EXPECT_EQ(refitted.scrollMax, fresh.scrollMax) << at;
+        EXPECT_FALSE(refitted.sideways) << at;
+        EXPECT_FALSE(fresh.sideways) << at;
+    }
 }
