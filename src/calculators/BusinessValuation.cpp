@@ -40,9 +40,10 @@ BusinessEntryCheck CheckBusinessEntries(const std::array<QString, BusinessEntryC
         double value = 0;
         // The bounds judge the typed double; a single keeps it afterwards, so
         // 0.999 passes though its single is a shade above. A number no single
-        // can hold would turn into infinity there.
+        // can hold would turn into infinity there; one that rounds to the
+        // largest single is held.
         const bool passes = ReadNumeric(text, value) && value >= kBounds[e].low && value <= kBounds[e].high
-            && std::fabs(value) <= FLT_MAX;
+            && FitsSingle(value);
         if (!passes) {
             check.refused = e;
             check.message = QString::fromLatin1(kBounds[e].message);

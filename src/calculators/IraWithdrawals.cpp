@@ -89,7 +89,10 @@ std::vector<IraRow> project(const IraKept& k, float L, double A, float F, float 
     return rows;
 }
 
-// Every figure a finite number.
+// Every figure a finite number. The balances and gains are double figures,
+// drawn whole however long (a long one widens its column), so the double
+// range bounds them; a withdrawal kept single that passed its range is
+// already infinite here.
 bool allFinite(const std::vector<IraRow>& rows)
 {
     for (const IraRow& r : rows)

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cfloat>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +178,15 @@ TEST(BusinessValuation, AmountsUpToTheSingleRangeAreValued)
             BusinessAmountText(r->value), BusinessAmountText(r->postTax) };
         for (int n = 0; n < 4; ++n)
             EXPECT_EQ(shown[n].toStdString(), c.shown[n]) << c.text;
+    }
+    // The largest single written out to eight digits lies a shade above it
+    // and rounds to it: a single holds it, so it is no refusal.
+    {
+        Texts largest = example();
+        largest[LiabilitiesEntry] = QStringLiteral("340,282,350,000,000,000,000,000,000,000,000,000,000");
+        const BusinessEntryCheck check = CheckBusinessEntries(largest);
+        EXPECT_EQ(check.refused, -1) << check.message.toStdString();
+        EXPECT_EQ(check.kept[LiabilitiesEntry], FLT_MAX);
     }
     // The largest amounts of the old limit everywhere: every result keeps its whole dollars.
     Texts t = example();
