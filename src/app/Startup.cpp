@@ -5,6 +5,7 @@
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "app/frmSplash.h"
+#include "casefile/DataFolder.h"
 #include "calculators/CalculatorWindow.h"
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Settings.h"
@@ -24,8 +25,6 @@
 #include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
-#include <QDir>
-#include <QStandardPaths>
 
 namespace {
 struct Default {
@@ -62,14 +61,6 @@ void ShowFontWarning()
         "how to obtain or re-install this font on your computer.");
     if (ui().systemMessageWithHelp(text, QStringLiteral("Your Tahoma Font Is Missing"))) FontHelp();
 }
-}
-
-QString DefaultDataFolder()
-{
-    // The program's own folder is not writable here: the user's documents are.
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty()) docs = QDir::homePath();
-    return QDir(docs).filePath(QStringLiteral("Alm Data"));
 }
 
 bool IsFontInstalled(const QString& name)

@@ -7,5 +7,3 @@
 bool Main();
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
-// "Alm Data" in the user's documents folder.
-QString DefaultDataFolder();

@@ -268,5 +268,6 @@ OpenOutcome OpenCase()
         return OpenOutcome::Cancelled;
     }
     shared().OpenCancelled = 0;
+    RememberFileDialogChoice(path);
     return OpenCaseFile(path);
 }

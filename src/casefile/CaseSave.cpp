@@ -137,6 +137,7 @@ void SaveCase()
     const QString path = ui().saveFileName(request);
     if (path.isEmpty())
         return; // cancelled
+    RememberFileDialogChoice(path);
 
     // Gathered before the file is touched, and written whole or not at all:
     // a failure leaves an existing file as it was.

@@ -2,15 +2,49 @@
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "ui/Ui.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString kLastFolder = QStringLiteral("LastFolder");
+
+QString ExistingOrOwnDataFolder(const QString& folder)
+{
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
+    // Only the program's own folder is made: a folder the user chose that is
+    // gone (a drive not attached) is not brought back at another place.
+    const QString own = DefaultDataFolder();
+    if (QDir().mkpath(own))
+        return own;
+    return ui().documentsFolder();
+}
+}
+
+QString DefaultDataFolder()
+{
+    // The program's own folder is not writable here: the user's documents are.
+    return QDir(ui().documentsFolder()).filePath(QStringLiteral("Alm Data"));
+}
 
 QString FileDialogStartFolder()
 {
-    if (GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) != QStringLiteral("UserDefault"))
-        return QString();
-    shared().DataFolder = GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"));
-    if (shared().DataFolder.isEmpty() || !QDir(shared().DataFolder).exists())
-        return QString();
-    return shared().DataFolder;
+    const QString dataLoc = GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc"));
+    if (GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) == QStringLiteral("UserDefault")) {
+        shared().DataFolder = dataLoc;
+        return ExistingOrOwnDataFolder(dataLoc);
+    }
+    const QString last = GetSetting(Prefs::ProgramApp, Prefs::Section, kLastFolder);
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    return ExistingOrOwnDataFolder(dataLoc);
+}
+
+void RememberFileDialogChoice(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, kLastFolder, QFileInfo(path).absolutePath());
 }

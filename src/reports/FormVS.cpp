@@ -102,6 +102,7 @@ void FormVS::SaveAsPDFile_Click()
     const QString path = ui().saveFileName(request);
     if (path.isEmpty())
         return; // cancelled
+    RememberFileDialogChoice(path);
 
     saving_ = true;
     QPointer<FormVS> self(this);

@@ -272,6 +272,12 @@ std::unique_ptr<Ui>& current()
 
 std::unique_ptr<Ui> makeQtUi() { return std::make_unique<QtUi>(); }
 
+QString Ui::documentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QDir::homePath() : docs;
+}
+
 Ui& ui() { return *current(); }
 
 void setUi(std::unique_ptr<Ui> u) { current() = std::move(u); }

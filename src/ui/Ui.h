@@ -80,6 +80,8 @@ public:
     virtual void endProgram() = 0;
     // Today, as the printouts date themselves.
     virtual QDate today() { return QDate::currentDate(); }
+    // The user's documents folder, where the program's own data folder lives.
+    virtual QString documentsFolder();
 };
 
 Ui& ui();

@@ -131,7 +131,10 @@ TEST(CaseSave, ACaseRightAfterStartWritesTheGoldenFileByteForByte)
     EXPECT_EQ(r.filter, QStringLiteral("Tallyra_2026 Files|*.ALM"));
     EXPECT_EQ(r.defaultExtension, QStringLiteral("ALM"));
     EXPECT_TRUE(r.overwritePrompt);
-    EXPECT_EQ(r.initialDir, QString()); // "WindowsDefault" at start
+    // "WindowsDefault", no file chosen yet and no data folder stored: the
+    // program's own data folder, made for the dialog.
+    EXPECT_EQ(r.initialDir, QDir(u.documentsFolder()).filePath(QStringLiteral("Alm Data")));
+    EXPECT_TRUE(QDir(r.initialDir).exists());
     EXPECT_TRUE(u.messages.empty());
     EXPECT_EQ(readFile(path), readFile(QStringLiteral(CASEFILE_DATA "/golden.alm")));
 }
@@ -162,30 +165,46 @@ TEST(CaseSave, CancelCreatesNothingAndSaysNothing)
     EXPECT_EQ(QDir::currentPath(), QDir::currentPath()); // the working folder is never changed
 }
 
+// The start folder: the data folder for "UserDefault" (exactly), the folder
+// of the last file chosen otherwise, the data folder before there is one; a
+// folder that is gone gives way to the data folder and then to the program's
+// own, which is made for the dialog, but a gone folder of the user's is never
+// made again. No message, and the working folder stays.
 TEST(CaseSave, StartFolderFollowsTheFileSaveDefault)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir, last;
+    const QString gone = dir.filePath(QStringLiteral("gone"));
+    const QString own; // the program's own data folder, in the test's documents folder
     struct Case {
         const char* mode;
-        QString folder;
-        QString start;
+        QString folder, lastFolder, start;
     };
     const Case cases[] = {
-        { "UserDefault", dir.path(), dir.path() },
-        { "UserDefault", dir.filePath(QStringLiteral("gone")), QString() }, // the dialog still opens
-        { "userdefault", dir.path(), QString() },                            // exact text only
-        { "WindowsDefault", dir.path(), QString() },
-        { "", dir.path(), QString() },
+        { "UserDefault", dir.path(), last.path(), dir.path() },
+        { "UserDefault", gone, last.path(), own }, // the dialog still opens
+        { "UserDefault", QString(), last.path(), own },
+        { "userdefault", dir.path(), last.path(), last.path() }, // exact text only
+        { "WindowsDefault", dir.path(), last.path(), last.path() },
+        { "WindowsDefault", dir.path(), QString(), dir.path() },
+        { "WindowsDefault", dir.path(), gone, dir.path() },
+        { "WindowsDefault", gone, gone, own },
+        { "", dir.path(), last.path(), last.path() },
     };
     for (const Case& c : cases) {
         ScriptedUi& u = freshUi();
+        const std::string where = std::string(c.mode) + " " + c.folder.toStdString() + " " + c.lastFolder.toStdString();
         setSetting("Tallyra_Mi", "FileSaveDefault", QString::fromLatin1(c.mode));
         setSetting("Tallyra_2026_Mi", "DataLoc", c.folder);
+        setSetting("Tallyra_Mi", "LastFolder", c.lastFolder);
         const QString before = QDir::currentPath();
         forms().get<Form1>().Save->click();
-        ASSERT_EQ(u.fileRequests.size(), 1u) << c.mode;
-        EXPECT_EQ(u.fileRequests[0].initialDir, c.start) << c.mode;
-        EXPECT_EQ(QDir::currentPath(), before);
+        ASSERT_EQ(u.fileRequests.size(), 1u) << where;
+        const QString start = c.start.isEmpty() ? QDir(u.documentsFolder()).filePath(QStringLiteral("Alm Data")) : c.start;
+        EXPECT_EQ(u.fileRequests[0].initialDir.toStdString(), start.toStdString()) << where;
+        EXPECT_TRUE(QDir(start).exists()) << where;
+        EXPECT_FALSE(QDir(gone).exists()) << where;
+        EXPECT_TRUE(u.messages.empty()) << where;
+        EXPECT_EQ(QDir::currentPath(), before) << where;
     }
 }
 
@@ -373,11 +392,14 @@ TEST(CaseFolder, UserDefaultStoresTheChosenFolderOrKeepsTheOneInForce)
     }
 }
 
-TEST(CaseFolder, LastLocationGivesTheDialogsNoStartFolder)
+// "Always Open To The Last Location...": the save and open dialogs start
+// where the last case file was saved or opened (the data folder before
+// that); a cancelled dialog moves nothing. It lasts, as a setting.
+TEST(CaseFolder, LastLocationStartsTheDialogsWhereTheLastFileWasChosen)
 {
     ScriptedUi& u = freshUi();
     Form1& f = forms().get<Form1>();
-    QTemporaryDir dir;
+    QTemporaryDir dir, saved, opened;
     setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("UserDefault"));
     setSetting("Tallyra_2026_Mi", "DataLoc", dir.path());
     f.UserDefault->setChecked(true);
@@ -386,9 +408,20 @@ TEST(CaseFolder, LastLocationGivesTheDialogsNoStartFolder)
         QStringLiteral("WindowsDefault"));
     EXPECT_TRUE(f.LastLocation->Checked());
     EXPECT_FALSE(f.UserDefault->Checked());
+    u.fileNames.push_back(saved.filePath(QStringLiteral("Doe.ALM")));
     f.Save->click();
-    ASSERT_EQ(u.fileRequests.size(), 1u);
-    EXPECT_EQ(u.fileRequests[0].initialDir, QString());
+    f.Save->click(); // cancelled
+    u.fileNames.push_back(saved.filePath(QStringLiteral("Doe.ALM")));
+    u.fileNames.push_back(opened.filePath(QStringLiteral("Missing.ALM")));
+    f.Open->click();
+    f.Open->click(); // the open failed, but the user went there
+    u.messages.clear();
+    f.Save->click();
+    const QString starts[] = { dir.path(), saved.path(), saved.path(), saved.path(), opened.path() };
+    ASSERT_EQ(u.fileRequests.size(), std::size(starts));
+    for (size_t i = 0; i < std::size(starts); ++i)
+        EXPECT_EQ(u.fileRequests[i].initialDir.toStdString(), starts[i].toStdString()) << i;
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("LastFolder")), opened.path());
 }
 
 TEST(CaseSave, TheChildSupportSheetSavesThroughTheCaseWindowAndComesBack)

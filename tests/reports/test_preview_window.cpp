@@ -447,7 +447,9 @@ TEST_F(PreviewWindow, SaveAsPdf)
     EXPECT_EQ(r.filter, QStringLiteral("Portable Document File (PDF)|*.pdf"));
     EXPECT_EQ(r.defaultExtension, QStringLiteral("pdf"));
     EXPECT_TRUE(r.overwritePrompt);
-    EXPECT_TRUE(r.initialDir.isEmpty());
+    // Nothing chosen yet and no data folder stored: the program's own, made for it.
+    EXPECT_EQ(r.initialDir, QDir(u->documentsFolder()).filePath(QStringLiteral("Alm Data")));
+    EXPECT_TRUE(QDir(r.initialDir).exists());
     EXPECT_TRUE(r.fileName.isEmpty());
 
     u->fileNames.push_back(path);
@@ -508,11 +510,13 @@ TEST_F(PreviewWindow, SaveAsPdfStartsInTheDataFolder)
         QString dataFolder;
     };
     const QString gone = data.filePath(QStringLiteral("no-such-folder"));
+    // An empty start: the program's own data folder in the documents folder.
+    // Before any file is chosen the last location is the data folder.
     const Case cases[] = {
         { "user default", QStringLiteral("UserDefault"), data.path(), data.path(), data.path() },
         { "user default, folder gone", QStringLiteral("UserDefault"), gone, QString(), gone },
-        { "windows default", QStringLiteral("WindowsDefault"), data.path(), QString(), QStringLiteral("unchanged") },
-        { "no setting", QString(), data.path(), QString(), QStringLiteral("unchanged") },
+        { "windows default", QStringLiteral("WindowsDefault"), data.path(), data.path(), QStringLiteral("unchanged") },
+        { "no setting", QString(), data.path(), data.path(), QStringLiteral("unchanged") },
     };
     const QString workingFolder = QDir::currentPath();
     for (const Case& c : cases) {
@@ -525,10 +529,17 @@ TEST_F(PreviewWindow, SaveAsPdfStartsInTheDataFolder)
         s.fileNames.push_back(chosen);
         vs.SaveAsPDFile->click();
         ASSERT_EQ(s.fileRequests.size(), 1u) << c.name;
-        EXPECT_EQ(s.fileRequests[0].initialDir, c.initialDir) << c.name;
+        const QString start = c.initialDir.isEmpty() ? QDir(s.documentsFolder()).filePath(QStringLiteral("Alm Data")) : c.initialDir;
+        EXPECT_EQ(s.fileRequests[0].initialDir, start) << c.name;
         EXPECT_EQ(shared().DataFolder, c.dataFolder) << c.name; // even though another folder was chosen
         EXPECT_EQ(QDir::currentPath(), workingFolder) << c.name;
         EXPECT_TRUE(QFile::exists(chosen)) << c.name;
+        EXPECT_FALSE(QDir(gone).exists()) << c.name;
+        // The next dialog: the data folder again, or where the PDF went.
+        vs.SaveAsPDFile->click();
+        ASSERT_EQ(s.fileRequests.size(), 2u) << c.name;
+        EXPECT_EQ(s.fileRequests[1].initialDir,
+            c.fileSaveDefault == QStringLiteral("UserDefault") ? start : elsewhere.path()) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/VbForm.h"
 
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -113,6 +114,10 @@ public:
     void endProgram() override { ended = true; }
     QDate todayDate{2026, 3, 14};
     QDate today() override { return todayDate; }
+    // A documents folder of the test's own, so that nothing the program makes
+    // there reaches the user's.
+    QTemporaryDir documents;
+    QString documentsFolder() override { return documents.path(); }
 
 private:
     QString nextFile(const FileDialogRequest& r)
