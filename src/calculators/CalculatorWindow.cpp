@@ -9,6 +9,7 @@
 #include "calculators/Form7.h"
 #include "calculators/Form72t.h"
 #include "calculators/Form72tA.h"
+#include "calculators/WholeFigures.h"
 #include "calculators/Form72tB.h"
 #include "calculators/Form8.h"
 #include "calculators/FormFin.h"
@@ -109,6 +110,8 @@ void CalculatorWindow::ReturnToCaller()
 }
 
 void CalculatorWindow::Form_Unload(int&) { ShowCalculatorCaller(); }
+
+void CalculatorWindow::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void CalculatorWindow::QuitProgram() { QuitProgramFrom(*this); }
 

@@ -42,6 +42,9 @@ public:
 
 protected:
     explicit CalculatorWindow(const QString& name);
+    // A fitting draws every figure in the fitted font: a long one is drawn
+    // smaller again.
+    void AfterCaptionPass() override;
     // The menus of the row, and the frame's commands wired to the Return and
     // About buttons; called at the end of the window's construction.
     void buildFrame();

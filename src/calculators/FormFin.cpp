@@ -246,10 +246,6 @@ void FormFin::CmdClear_Click()
     ShowFinInputs();
 }
 
-// A fitting sets the balance note back to the window's font; a long one is
-// drawn smaller again.
-void FormFin::AfterCaptionPass() { KeepWhole(*lblAnswerNote); }
-
 void FormFin::CmdAnswer_Click()
 {
     FinSnapshot snapshot;

@@ -53,9 +53,6 @@ public:
     VbTextBox* box(int n) const { return boxes_[n - 1]; }
     VbLabel* label(int n) const { return labels_[n - 1]; }
 
-protected:
-    void AfterCaptionPass() override;
-
 private:
     void chooseType(int16_t type);
     std::array<VbTextBox*, 4> boxes_;

@@ -12,6 +12,8 @@
 namespace {
 
 const char* const DesignPoints = "wholeFigureDesignPoints";
+// Marks a box or label whose figure the window fits again after a fitting.
+const char* const WholeFigure = "wholeFigure";
 
 // Back to the design font at the scale the control was fitted with (a
 // shrink moves the design size along; the ratio of drawn to design size
@@ -44,8 +46,17 @@ template <class Width> int fittingPixels(int fittedPixels, double room, Width wi
 
 void ShowWhole(VbTextBox& box, const QString& text)
 {
-    restoreFont(box);
     box.setText(text);
+    KeepWhole(box);
+}
+
+void KeepWhole(VbTextBox& box)
+{
+    box.widget()->setProperty(WholeFigure, true);
+    // Drawn smaller by pixels below the fitted font, the design font left
+    // alone: a later fitting at another scale starts from it.
+    box.setCaptionFontLess(0);
+    const QString text = box.Text();
     QFont font = box.edit()->font();
     const int fitted = font.pixelSize();
     if (fitted <= 0) return;
@@ -54,9 +65,18 @@ void ShowWhole(VbTextBox& box, const QString& text)
         font.setPixelSize(pixels);
         return QFontMetricsF(font).horizontalAdvance(text);
     });
-    if (px != fitted) box.setFontSize(float(px) * box.form()->tppY() / 20.0f);
+    box.setCaptionFontLess(fitted - px);
     // The start of the figure in view, now that all of it fits.
     if (!box.edit()->hasFocus()) box.edit()->setCursorPosition(0);
+}
+
+void KeepFiguresWhole(VbForm& form)
+{
+    for (VbControl* c : form.controls()) {
+        if (!c->widget() || !c->widget()->property(WholeFigure).toBool()) continue;
+        if (auto* box = dynamic_cast<VbTextBox*>(c)) KeepWhole(*box);
+        else if (auto* label = dynamic_cast<VbLabel*>(c)) KeepWhole(*label);
+    }
 }
 
 void PrintWhole(VbPictureBox& picture, const QString& text)
@@ -83,4 +103,8 @@ void ShowWhole(VbLabel& label, const QString& text)
     KeepWhole(label);
 }
 
-void KeepWhole(VbLabel& label) { ShrinkCaptionToItsBox(label, 1, true); }
+void KeepWhole(VbLabel& label)
+{
+    label.widget()->setProperty(WholeFigure, true);
+    ShrinkCaptionToItsBox(label, 1, true);
+}

@@ -6,12 +6,15 @@
 // does not leave the next short one small.
 #include <QString>
 
+class VbForm;
 class VbLabel;
 class VbTextBox;
 class VbPictureBox;
 
 // Sets the box's text, in a font small enough for all of it.
 void ShowWhole(VbTextBox& box, const QString& text);
+// The same for the text the box holds.
+void KeepWhole(VbTextBox& box);
 // Prints the text at the picture's drawing position and ends the line, in a
 // font small enough for the text to end inside the picture.
 void PrintWhole(VbPictureBox& picture, const QString& text);
@@ -19,7 +22,9 @@ void PrintWhole(VbPictureBox& picture, const QString& text);
 // Sets a word-wrapped label's caption, in a font small enough for no word
 // to be wider than the label and for its lines to end inside it.
 void ShowWhole(VbLabel& label, const QString& text);
-// The same for the caption the label holds, after a fitting or a caption
-// pass drew it in its full font again.
+// The same for the caption the label holds.
 void KeepWhole(VbLabel& label);
+// Every box and label of the window shown whole so far, again: a fitting
+// or a caption pass draws them in their full font.
+void KeepFiguresWhole(VbForm& form);
 

@@ -2,7 +2,9 @@
 
 #include "calculators/Form21.h"
 #include "calculators/WholeFigures.h"
+#include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "ui/AmountBox.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -236,4 +238,36 @@ TEST(Form21, EveryResultStandsWholeInItsBox)
     f.Calculate->click();
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(f.Value->Text(), QStringLiteral("$268000"));
+}
+
+// Fault mended: a figure drawn smaller kept its smaller font as the box's
+// design, so a fitting at another scale drew it wider than its box (1 then
+// 0.75) or smaller than it needed (0.75 then 1). After a fitting each figure
+// is drawn as a window first fitted at that scale draws it.
+TEST(Form21, ALongValueIsDrawnAsLargeAsFitsAfterTheWindowIsFittedAgain)
+{
+    struct Case {
+        const char *first, *then;
+    };
+    const auto valueAt = [](const char* scale, const char* refitScale) {
+        ScriptedUi& u = freshUi();
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(scale));
+        Form21& f = openBv();
+        fill(f);
+        f.HardAssets->setText(QStringLiteral("100000000000000000000000000000"));
+        f.Calculate->click();
+        EXPECT_TRUE(u.messages.empty());
+        if (refitScale) {
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(refitScale));
+            EXPECT_TRUE(ShowCalculator(QStringLiteral("Form21")));
+        }
+        for (VbTextBox* b : { f.NetAssets, f.NetEarnings, f.Value, f.ValuePostTax })
+            EXPECT_LE(QFontMetrics(b->edit()->font()).horizontalAdvance(b->Text()), TextRoom(*b))
+                << b->Text().toStdString() << " " << scale << " " << (refitScale ? refitScale : "");
+        const int pixels = f.Value->edit()->font().pixelSize();
+        f.Return->click();
+        return pixels;
+    };
+    for (const Case c : { Case { "1", "0.75" }, Case { "0.75", "1" }, Case { "1", "0.87" } })
+        EXPECT_EQ(valueAt(c.first, c.then), valueAt(c.then, nullptr)) << c.first << " then " << c.then;
 }
