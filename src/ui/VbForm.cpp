@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -702,6 +703,12 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
             // measured only when a box stands over where it can reach.
             QRect line = breaks.empty() ? QRect() : first.lineRow(w->font(), breaks.front(), 0, r.width());
             line.translate(r.topLeft());
+            // A line longer than its box is drawn cut at the box's edges: what
+            // stands beside the box covers none of it.
+            if (!breaks.empty()) {
+                line.setLeft(std::max(line.left(), r.left()));
+                line.setRight(std::min(line.right(), r.right()));
+            }
             const QRect reach = CaptionLayout::inkReach(line);
             const bool near = std::any_of(around.begin(), around.end(), [&](const VbControl* o) {
                 const QRect g = o->widget()->geometry();
@@ -862,6 +869,24 @@ bool VbForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+// A label draws its text clipped to its contents: one line of it keeps its
+// letters whole when their ink, set where the alignment sets the line, lies
+// within the box's height.
+bool InkStaysInside(const QLabel& l, const QString& text)
+{
+    const QRect r = l.contentsRect();
+    const QFontMetricsF fm(l.font());
+    const Qt::Alignment a = l.alignment();
+    qreal top = r.top();
+    if (a & Qt::AlignBottom) top = r.top() + r.height() - fm.height();
+    else if (a & Qt::AlignVCenter) top = r.top() + (r.height() - fm.height()) / 2;
+    const qreal baseline = top + fm.ascent();
+    const QRectF ink = fm.tightBoundingRect(text);
+    return std::floor(baseline + ink.top()) >= r.top() && std::ceil(baseline + ink.bottom()) <= r.top() + r.height();
+}
+}
+
 void ShrinkCaptionToItsBox(VbControl& c, int floorPixels, bool wholeWords)
 {
     auto* l = qobject_cast<QLabel*>(c.widget());
@@ -870,7 +895,7 @@ void ShrinkCaptionToItsBox(VbControl& c, int floorPixels, bool wholeWords)
         const QRect r = l->contentsRect();
         const QFontMetrics fm(l->font());
         if (r.height() < 2 * fm.height() && !c.Caption().contains(u'\n'))
-            return ShapedTextAdvance(l->font(), c.Caption()) <= r.width();
+            return ShapedTextAdvance(l->font(), c.Caption()) <= r.width() && InkStaysInside(*l, c.Caption());
         const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect need = ShapedTextBounds(l->font(), c.Caption(), r, flags);
         return need.height() <= r.height() && (!wholeWords || need.width() <= r.width());

@@ -24,6 +24,8 @@
 #include <QTextLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -605,14 +607,52 @@ TEST(Form9Layout, ItemWordingAsPrinted)
 } // namespace
 
 namespace {
+// The one-line labels whose letters run above or below their box, where the
+// box clips them: found by drawing each caption unclipped around its box.
+std::string LettersCutAtTopOrBottom(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* c : f.controls()) {
+        auto* label = dynamic_cast<VbLabel*>(c);
+        if (!label || !c->Visible() || c->Caption().trimmed().isEmpty()) continue;
+        const QLabel* l = label->label();
+        const QRect r = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        if (r.height() >= 2 * fm.height() || c->Caption().contains(u'\n')) continue;
+        const int pad = fm.height();
+        QImage image(r.width() + 4, r.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setFont(l->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, pad, r.width(), r.height()), int(l->alignment()) | Qt::TextDontClip | Qt::TextSingleLine,
+            c->Caption());
+        p.end();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            if (y >= pad && y < pad + r.height()) continue;
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 128) {
+                    ++rows;
+                    break;
+                }
+        }
+        if (rows) out << QStringLiteral("%1(%2) \"%3\" %4 rows").arg(c->name()).arg(c->index()).arg(c->Caption()).arg(rows);
+    }
+    return out.join(u'\n').toStdString();
+}
+
 // A wider face from the font command leaves no heading cut at its box's edge
-// ("c. Abatement (Payer" of item 10c, whose room the text beside it takes).
+// ("c. Abatement (Payer" of item 10c, whose room the text beside it takes),
+// and no label's letters cut at its top or bottom ("If you disagree ..." of
+// the recommendation, whose tails of y, g and j a taller face ran below its box).
 TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
 {
     forms().get<MDIForm1>().Show();
     sheet->Show();
     u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
     sheet->ChangeFont_Click();
+    EXPECT_EQ(LettersCutAtTopOrBottom(*sheet), "");
     // Each size command lays the captions out again: they stay whole after it.
     const std::pair<const char*, std::function<void()>> steps[] = {
         { "font command", [] {} },
@@ -629,7 +669,12 @@ TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(label->Caption()), l->contentsRect().width())
                 << step << ": " << label->Caption().toStdString();
         }
+        EXPECT_EQ(LettersCutAtTopOrBottom(*sheet), "") << step;
     }
+    // Another face whose lines stand taller than the boxes.
+    u->fontAnswers.push_back(QStringLiteral("Arial"));
+    sheet->ChangeFont_Click();
+    EXPECT_EQ(LettersCutAtTopOrBottom(*sheet), "");
     sheet->Hide();
 }
 } // namespace
