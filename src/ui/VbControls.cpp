@@ -117,6 +117,22 @@ WrappedLines LayOutWrapped(const QFont& font, int width, const QString& text)
 }
 }
 
+QRect InnerArea(const QWidget* container)
+{
+    if (!container) return {};
+    const int width = container->width(), height = container->height();
+    if (auto* g = qobject_cast<const QGroupBox*>(container); g && !g->isFlat())
+        return QRect(0, 0, std::max(0, width - 2), std::max(0, height - 2));
+    if (container->property(kBorderedPicture).toBool())
+        return QRect(1, 1, std::max(0, width - 2), std::max(0, height - 2));
+    return container->rect();
+}
+
+QPoint ContentOrigin(const QWidget* container)
+{
+    return container && container->property(kBorderedPicture).toBool() ? QPoint(1, 1) : QPoint(0, 0);
+}
+
 QSize WrappedTextSize(const QFont& font, int width, const QString& text)
 {
     const QFontMetrics fm(font);
@@ -211,8 +227,18 @@ void VbControl::initFont(float points, bool bold, bool italic)
 void VbControl::applyGeometry()
 {
     if (!widget_ || !hasGeometry()) return;
-    QRect g(form_->toPixelsX(cur_.left), form_->toPixelsY(cur_.top),
+    QWidget* parent = widget_->parentWidget();
+    const QPoint origin = ContentOrigin(parent);
+    QRect g(origin.x() + form_->toPixelsX(cur_.left), origin.y() + form_->toPixelsY(cur_.top),
         std::max(0, form_->toPixelsX(cur_.width)) + growWidth_, std::max(0, form_->toPixelsY(cur_.height)) + growHeight_);
+    if ((kind_ == CtlKind::CheckBox || kind_ == CtlKind::OptionButton) && parent) {
+        // Its box is the caption's room and is painted whole: a box reaching
+        // past its frame, as the income columns' move takes one, would paint
+        // over the frame's outline, so it ends inside it.
+        const QRect inner = InnerArea(parent);
+        const int right = inner.x() + inner.width();
+        if (g.x() < right && g.x() + g.width() > right) g.setWidth(right - g.x());
+    }
     if (markRowsOnly_ && !g.isEmpty()) {
         // The style centres the mark in the box's height: the rows it and its
         // focus outline take, cut out, keep it centred on the same pixels.
@@ -230,7 +256,13 @@ void VbControl::applyGeometry()
         const int top = mark.top() - margin, height = mark.height() + 2 * margin;
         if (height > 0 && height < g.height()) g = QRect(g.x(), g.y() + top, g.width(), height);
     }
+    const QSize was = widget_->size();
     widget_->setGeometry(g);
+    if ((kind_ == CtlKind::Frame || kind_ == CtlKind::PictureBox) && widget_->size() != was)
+        for (VbControl* c : form_->controls())
+            if ((c->kind_ == CtlKind::CheckBox || c->kind_ == CtlKind::OptionButton) && c->widget_
+                && c->widget_->parentWidget() == widget_)
+                c->applyGeometry();
 }
 
 void VbControl::setMarkRowsOnly(bool on)

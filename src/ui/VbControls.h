@@ -44,6 +44,16 @@ QColor resolveColor(VbColor color);
 QSize WrappedTextSize(const QFont& font, int width, const QString& text);
 void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text);
 
+// Set on a picture box's widget that draws a border.
+inline constexpr char kBorderedPicture[] = "tallyraBorderedPicture";
+// The part of a container its controls may paint without covering its
+// outline, in the container's pixels: a bordered frame keeps its outline and
+// the pixel inside it, a bordered picture box its outline.
+QRect InnerArea(const QWidget* container);
+// Where a container's controls count their places from: a bordered picture
+// box's inside, as its own drawing does.
+QPoint ContentOrigin(const QWidget* container);
+
 class VbControl {
 public:
     VbControl(VbForm* form, CtlKind kind, QString name, int index);

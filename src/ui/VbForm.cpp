@@ -737,11 +737,8 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
 
     // The room: the container less the frame's border, less every other
     // control in it, shown or not, on the same page.
-    int right = parent->width(), bottom = parent->height();
-    if (auto* g = qobject_cast<QGroupBox*>(parent); g && !g->isFlat()) {
-        right -= 2;
-        bottom -= 2;
-    }
+    const QRect inner = InnerArea(parent);
+    int right = inner.x() + inner.width(), bottom = inner.y() + inner.height();
     std::vector<QRect> taken;
     for (const VbControl* o : around) {
         const QRect g = o->widget()->geometry();

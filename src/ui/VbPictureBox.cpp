@@ -2,10 +2,34 @@
 #include "ui/VbForm.h"
 
 #include <QFontMetricsF>
+#include <QChildEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace {
+const QColor kOutline(128, 128, 128);
+
+// A bordered picture's outline drawn over the controls it holds: they stand
+// inside it, and one reaching the edge is cut there, not drawn over it.
+class Outline : public QWidget {
+public:
+    explicit Outline(QWidget* picture) : QWidget(picture)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(picture->rect());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(kOutline);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 class PictureWidget : public QWidget {
 public:
     PictureWidget(VbPictureBox* owner, QWidget* parent, bool border) : QWidget(parent), owner_(owner), border_(border)
@@ -13,6 +37,7 @@ public:
         // Its painting fills every pixel in the back colour first: the
         // window system need not fill them before.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setProperty(kBorderedPicture, border);
     }
 
 protected:
@@ -28,16 +53,37 @@ protected:
             p.translate(1, 1);
             owner_->paint(p);
             p.restore();
-            p.setPen(QColor(128, 128, 128));
+            p.setPen(kOutline);
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         } else {
             owner_->paint(p);
         }
     }
 
+    void childEvent(QChildEvent* e) override
+    {
+        QWidget::childEvent(e);
+        if (!border_ || making_ || e->type() != QEvent::ChildAdded || !e->child()->isWidgetType() || e->child() == outline_)
+            return;
+        if (!outline_) {
+            making_ = true;
+            outline_ = new Outline(this);
+            making_ = false;
+        }
+        outline_->raise();
+    }
+
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (outline_) outline_->setGeometry(rect());
+    }
+
 private:
     VbPictureBox* owner_;
     bool border_;
+    Outline* outline_ = nullptr;
+    bool making_ = false;
 };
 }
 

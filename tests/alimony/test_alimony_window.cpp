@@ -23,6 +23,7 @@
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QImage>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -436,6 +437,37 @@ TEST_F(AlimonyWindow, NoteScreenImageAndReturn)
     again.close();
     EXPECT_TRUE(forms().get<Form1>().isVisible());
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form3")));
+}
+
+// The score's box is outlined: the score stands inside the outline, which
+// shows whole around it, as the window is fitted to a small and a large screen.
+TEST_F(AlimonyWindow, TheScoreStandsInsideItsOutlinedBox)
+{
+    const QColor outline(128, 128, 128);
+    for (QSize screen : { QSize(1024, 768), QSize(1920, 1080) }) {
+        u().screenInfo = { screen.width(), screen.height(), 96, 96 };
+        Form3& r = Run();
+        const QString at = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        ASSERT_FALSE(r.CaseScore->Text().isEmpty());
+        QWidget* box = r.Picture2->widget();
+        const QRect score = r.CaseScore->widget()->geometry();
+        EXPECT_TRUE(box->rect().adjusted(1, 1, -1, -1).contains(score)) << at.toStdString();
+        const QImage image = box->grab().toImage();
+        ASSERT_GT(image.width(), 2);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y : { 0, image.height() - 1 })
+                ASSERT_EQ(image.pixelColor(x, y), outline) << at.toStdString() << " at " << x << "," << y;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x : { 0, image.width() - 1 })
+                ASSERT_EQ(image.pixelColor(x, y), outline) << at.toStdString() << " at " << x << "," << y;
+        // And the score is drawn: dark letters inside the box.
+        int dark = 0;
+        for (int y = score.top(); y <= score.bottom(); ++y)
+            for (int x = score.left(); x <= score.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 96;
+        EXPECT_GT(dark, 20) << at.toStdString();
+        r.close();
+    }
 }
 
 // The note belongs to the result window: a child window of it (the window

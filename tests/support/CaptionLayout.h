@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTextLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -103,7 +105,8 @@ inline QStringList DrawnOver(const VbForm& f)
     for (VbControl* c : f.controls()) {
         if (!Shown(c) || !(c->kind() == CtlKind::Label || c->kind() == CtlKind::OptionButton || c->kind() == CtlKind::CheckBox))
             continue;
-        const QRect design(f.toPixelsX(c->Left()), f.toPixelsY(c->Top()), f.toPixelsX(c->Width()), f.toPixelsY(c->Height()));
+        const QRect design = QRect(f.toPixelsX(c->Left()), f.toPixelsY(c->Top()), f.toPixelsX(c->Width()), f.toPixelsY(c->Height()))
+                                 .translated(ContentOrigin(c->widget()->parentWidget()));
         const QRect drawn = c->widget()->geometry();
         if (design.contains(drawn)) continue;
         for (VbControl* o : f.controls()) {
@@ -118,6 +121,57 @@ inline QStringList DrawnOver(const VbForm& f)
             if (grown.intersects(other) && !other.contains(drawn) && !covers)
                 out << QStringLiteral("%1 \"%2\" / %3").arg(c->name(), c->Caption(), o->name());
         }
+    }
+    return out;
+}
+
+// "name / container" for every shown option or check box whose box reaches
+// past its container's inner edge, over a frame's outline.
+inline QStringList OverBorder(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* c : f.controls()) {
+        QWidget* w = c->widget();
+        if (!(c->kind() == CtlKind::CheckBox || c->kind() == CtlKind::OptionButton) || !w || !w->parentWidget()
+            || !w->isVisibleTo(c->form()))
+            continue;
+        const QWidget* in = w->parentWidget();
+        const QRect inner = InnerArea(in), g = w->geometry();
+        const int right = inner.x() + inner.width();
+        if (g.x() >= right || g.x() + g.width() <= right) continue;
+        QString container = QStringLiteral("the window");
+        for (VbControl* o : f.controls())
+            if (o->widget() == in) container = o->name();
+        out << QStringLiteral("%1 / %2").arg(c->index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()) : c->name(),
+                   container);
+    }
+    return out;
+}
+
+// "picture (x, y)" for every bordered picture box holding shown controls whose
+// outline, drawn with them, is not whole: the first pixel off it.
+inline QStringList OutlinesCovered(const VbForm& f)
+{
+    QStringList out;
+    for (VbControl* p : f.controls()) {
+        QWidget* w = p->widget();
+        if (p->kind() != CtlKind::PictureBox || !w || !w->property(kBorderedPicture).toBool() || !w->isVisibleTo(p->form())
+            || w->width() < 2 || w->height() < 2)
+            continue;
+        const bool holds = std::any_of(f.controls().begin(), f.controls().end(), [&](const VbControl* c) {
+            return c->widget() && c->widget()->parentWidget() == w && c->widget()->isVisibleTo(c->form());
+        });
+        if (!holds) continue;
+        const QImage image = w->grab().toImage();
+        const QColor outline(128, 128, 128); // as a bordered picture draws it
+        QPoint off(-1, -1);
+        for (int x = 0; x < image.width() && off.x() < 0; ++x)
+            for (int y : {0, image.height() - 1})
+                if (image.pixelColor(x, y) != outline) off = QPoint(x, y);
+        for (int y = 0; y < image.height() && off.x() < 0; ++y)
+            for (int x : {0, image.width() - 1})
+                if (image.pixelColor(x, y) != outline) off = QPoint(x, y);
+        if (off.x() >= 0) out << QStringLiteral("%1 (%2, %3)").arg(p->name()).arg(off.x()).arg(off.y());
     }
     return out;
 }

@@ -13,6 +13,7 @@
 #include "childsupport/Form22.h"
 #include "childsupport/FormDepends.h"
 #include "income/Form23.h"
+#include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "reports/Form15.h"
@@ -595,6 +596,10 @@ void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "", bool 
             << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
     EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "")
         << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    EXPECT_EQ(captions::OverBorder(f).join(u'\n').toStdString(), "")
+        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    EXPECT_EQ(captions::OutlinesCovered(f).join(u'\n').toStdString(), "")
+        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
 }
 
 void ForEachScreen(const std::function<void(const Screen&)>& check)
@@ -681,6 +686,25 @@ TEST(CaptionsWhole, ResultWindowsPreparerColoursScalingAndCalculators)
         Form2& table = forms().get<Form2>();
         ApplyTabFormSettings(table);
         ExpectWhole(table, s);
+    });
+}
+
+// Both income windows as a joint filer's, and with the columns moved right
+// for a single filer: the block's boxes and check boxes move with it.
+TEST(CaptionsWhole, IncomeWindowsInBothColumnLayouts)
+{
+    ForEachScreen([](const Screen& s) {
+        for (int party : {0, 1}) {
+            IncomeForm& f = IncomeFormOf(party);
+            ApplyTabFormSettings(f);
+            f.ShowNewSpouseColumn(true);
+            ExpectWhole(f, s, "two columns");
+            f.ShowNewSpouseColumn(false);
+            f.ShiftIncomeColumns(1);
+            ExpectWhole(f, s, "moved right");
+            f.ShiftIncomeColumns(2);
+            ExpectWhole(f, s, "moved back");
+        }
     });
 }
 
