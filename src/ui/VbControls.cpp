@@ -123,14 +123,14 @@ QRect InnerArea(const QWidget* container)
     const int width = container->width(), height = container->height();
     if (auto* g = qobject_cast<const QGroupBox*>(container); g && !g->isFlat())
         return QRect(0, 0, std::max(0, width - 2), std::max(0, height - 2));
-    if (container->property(kBorderedPicture).toBool())
+    if (IsBorderedPicture(container))
         return QRect(1, 1, std::max(0, width - 2), std::max(0, height - 2));
     return container->rect();
 }
 
 QPoint ContentOrigin(const QWidget* container)
 {
-    return container && container->property(kBorderedPicture).toBool() ? QPoint(1, 1) : QPoint(0, 0);
+    return IsBorderedPicture(container) ? QPoint(1, 1) : QPoint(0, 0);
 }
 
 QSize WrappedTextSize(const QFont& font, int width, const QString& text)

@@ -417,9 +417,14 @@ size_t qHash(const TextNeedKey& k, size_t seed = 0)
 {
     return qHashMulti(seed, k.font, k.text, k.area, k.flags);
 }
+// Where a caption's lines break, and the rows they stand in.
+struct LaidLines {
+    std::vector<ShapedLine> lines;
+    int lineSpacing = 0, ascent = 0;
+};
 struct TextNeeds {
     QHash<TextNeedKey, QRect> bounds;
-    QHash<std::pair<TextNeedKey, int>, std::vector<ShapedLine>> breaks; // and how many lines at most
+    QHash<std::pair<TextNeedKey, int>, LaidLines> breaks; // and how many lines at most
     QHash<TextNeedKey, QRect> inks;
     // Fonts and captions are few; a bound keeps a long run from growing it.
     void trim()
@@ -434,13 +439,13 @@ TextNeeds& textNeeds()
     static TextNeeds t;
     return t;
 }
-QRect cachedInk(const QFont& font, const QFontMetrics& fm, const QString& text)
+QRect cachedInk(const QFont& font, const QString& text)
 {
     TextNeeds& t = textNeeds();
     const TextNeedKey key{font, text, 0, 0};
     if (auto it = t.inks.constFind(key); it != t.inks.cend()) return *it;
     t.trim();
-    const QRect ink = fm.tightBoundingRect(text);
+    const QRect ink = QFontMetrics(font).tightBoundingRect(text);
     t.inks.insert(key, ink);
     return ink;
 }
@@ -509,36 +514,37 @@ struct CaptionLayout {
         return need != INT_MAX && need <= height - padHeight;
     }
     // Where a label's lines break at a box width (the first `most` of them).
-    std::vector<ShapedLine> breaks(const QFont& font, int width, int most = INT_MAX) const
+    LaidLines breaks(const QFont& font, int width, int most = INT_MAX) const
     {
         TextNeeds& t = textNeeds();
         const std::pair<TextNeedKey, int> key{TextNeedKey{font, text, width - padWidth, flags}, most};
         if (auto it = t.breaks.constFind(key); it != t.breaks.cend()) return *it;
         t.trim();
-        std::vector<ShapedLine> out = ShapedTextLines(font, text, width - padWidth, flags & Qt::TextWordWrap, most);
+        const QFontMetrics fm(font);
+        LaidLines out{ShapedTextLines(font, text, width - padWidth, flags & Qt::TextWordWrap, most), fm.lineSpacing(),
+            fm.ascent()};
         t.breaks.insert(key, out);
         return out;
     }
     // A line (the index-th) across, where its letters' advances lie from the
     // text area's left; down, the row it stands in.
-    QRect lineRow(const QFont& font, const ShapedLine& line, int index, int width) const
+    QRect lineRow(const LaidLines& laid, int index, int width) const
     {
-        const QFontMetrics fm(font);
         const int area = width - padWidth;
-        const int advance = int(std::ceil(line.width));
+        const int advance = int(std::ceil(laid.lines[size_t(index)].width));
         int left = 0;
         if (flags & Qt::AlignHCenter) left = (area - advance) / 2;
         else if (flags & Qt::AlignRight) left = area - advance;
-        return QRect(left, index * fm.lineSpacing(), advance, fm.lineSpacing());
+        return QRect(left, index * laid.lineSpacing, advance, laid.lineSpacing);
     }
     // Down, the line's ink from the text area's top. Its ink is a shaping of
     // its own, so it is measured only where a control stands near its row.
-    QRect lineInk(const QFont& font, const ShapedLine& line, int index, int width) const
+    QRect lineInk(const QFont& font, const LaidLines& laid, int index, int width) const
     {
-        const QFontMetrics fm(font);
-        const QRect row = lineRow(font, line, index, width);
-        const QRect ink = cachedInk(font, fm, text.mid(line.start, line.length));
-        return QRect(row.left(), row.top() + fm.ascent() + ink.top(), row.width(), ink.height());
+        const QRect row = lineRow(laid, index, width);
+        const ShapedLine& line = laid.lines[size_t(index)];
+        const QRect ink = cachedInk(font, text.mid(line.start, line.length));
+        return QRect(row.left(), row.top() + laid.ascent + ink.top(), row.width(), ink.height());
     }
     // Where the ink can lie: no letter reaches a line's height above or below its row.
     static QRect inkReach(const QRect& row)
@@ -598,12 +604,11 @@ void VbForm::showCaptionsWhole()
                     const QWidget* w = o->widget();
                     const QRect area = static_cast<const QLabel*>(w)->contentsRect().translated(w->pos());
                     const CaptionLayout layout(*o);
-                    const std::vector<ShapedLine> lines = layout.breaks(w->font(), w->width());
-                    for (int i = 0; i < int(lines.size()); ++i) {
-                        const QRect reach = CaptionLayout::inkReach(layout.lineRow(w->font(), lines[i], i, w->width()))
-                                                .translated(area.topLeft());
+                    const LaidLines laid = layout.breaks(w->font(), w->width());
+                    for (int i = 0; i < int(laid.lines.size()); ++i) {
+                        const QRect reach = CaptionLayout::inkReach(layout.lineRow(laid, i, w->width())).translated(area.topLeft());
                         if (std::any_of(marks.begin(), marks.end(), [&](const QRect& g) { return g.intersects(reach); }))
-                            labelLines.push_back(layout.lineInk(w->font(), lines[i], i, w->width()).translated(area.topLeft()));
+                            labelLines.push_back(layout.lineInk(w->font(), laid, i, w->width()).translated(area.topLeft()));
                     }
                 }
             }
@@ -695,28 +700,29 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         if (const CaptionLayout first(c); first.flags & Qt::AlignTop) {
             const auto covers = [&](const VbControl* o) {
                 const CtlKind k = o->kind();
-                return o->Visible() && k != CtlKind::Label && k != CtlKind::Image && k != CtlKind::Line && k != CtlKind::Shape
-                    && k != CtlKind::Frame && k != CtlKind::PictureBox;
+                return k != CtlKind::Label && k != CtlKind::Image && k != CtlKind::Line && k != CtlKind::Shape
+                    && k != CtlKind::Frame && k != CtlKind::PictureBox && o->Visible();
             };
-            const std::vector<ShapedLine> breaks = first.breaks(w->font(), r.width(), 1);
+            const LaidLines laid = first.breaks(w->font(), r.width(), 1);
+            const bool breaks = !laid.lines.empty();
             // Across, the line lies where its advances do; down, its ink is
             // measured only when a box stands over where it can reach.
-            QRect line = breaks.empty() ? QRect() : first.lineRow(w->font(), breaks.front(), 0, r.width());
+            QRect line = breaks ? first.lineRow(laid, 0, r.width()) : QRect();
             line.translate(r.topLeft());
             // A line longer than its box is drawn cut at the box's edges: what
             // stands beside the box covers none of it.
-            if (!breaks.empty()) {
+            if (breaks) {
                 line.setLeft(std::max(line.left(), r.left()));
                 line.setRight(std::min(line.right(), r.right()));
             }
             const QRect reach = CaptionLayout::inkReach(line);
             const bool near = std::any_of(around.begin(), around.end(), [&](const VbControl* o) {
-                const QRect g = o->widget()->geometry();
-                return covers(o) && g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right()
-                    && g.right() >= line.left();
+                const QRect& g = o->widget()->geometry();
+                return g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right() && g.right() >= line.left()
+                    && covers(o);
             });
-            if (near && !breaks.empty()) {
-                const QRect ink = first.lineInk(w->font(), breaks.front(), 0, r.width());
+            if (near && breaks) {
+                const QRect ink = first.lineInk(w->font(), laid, 0, r.width());
                 line.setTop(r.top() + ink.top());
                 line.setHeight(ink.height());
             }

@@ -39,6 +39,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setProperty(kBorderedPicture, border);
     }
+    bool bordered() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -85,6 +86,15 @@ private:
     Outline* outline_ = nullptr;
     bool making_ = false;
 };
+}
+
+bool IsBorderedPicture(const QWidget* w)
+{
+    // Only a picture box's widget paints every pixel itself: most widgets
+    // asked about are told apart without a look at their type.
+    if (!w || !w->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+    const auto* picture = dynamic_cast<const PictureWidget*>(w);
+    return picture && picture->bordered();
 }
 
 VbPictureBox::VbPictureBox(VbForm* form, const CtlSpec& def, bool border)
