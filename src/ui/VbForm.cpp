@@ -884,6 +884,9 @@ bool InkStaysInside(const QLabel& l, const QString& text)
     qreal top = r.top();
     if (a & Qt::AlignBottom) top = r.top() + r.height() - fm.height();
     else if (a & Qt::AlignVCenter) top = r.top() + (r.height() - fm.height()) / 2;
+    // A line standing within the box keeps the letters of the faces' own
+    // ascent and descent; only a taller line's ink is looked at.
+    if (top >= r.top() && top + fm.height() <= r.top() + r.height()) return true;
     const qreal baseline = top + fm.ascent();
     const QRectF ink = fm.tightBoundingRect(text);
     return std::floor(baseline + ink.top()) >= r.top() && std::ceil(baseline + ink.bottom()) <= r.top() + r.height();
