@@ -44,10 +44,7 @@ QColor resolveColor(VbColor color);
 QSize WrappedTextSize(const QFont& font, int width, const QString& text);
 void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text);
 
-// Set on a picture box's widget that draws a border.
-inline constexpr char kBorderedPicture[] = "tallyraBorderedPicture";
-// Whether a widget is a picture box's that draws a border: asked at every
-// placing of a control, where reading the property above would look its name up.
+// Whether a widget is a picture box's that draws a border.
 bool IsBorderedPicture(const QWidget* w);
 // The part of a container its controls may paint without covering its
 // outline, in the container's pixels: a bordered frame keeps its outline and

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextLayout>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QKeyEvent>

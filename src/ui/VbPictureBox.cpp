@@ -37,7 +37,6 @@ public:
         // Its painting fills every pixel in the back colour first: the
         // window system need not fill them before.
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setProperty(kBorderedPicture, border);
     }
     bool bordered() const { return border_; }
 

@@ -8,6 +8,18 @@
 #include <variant>
 #include <vector>
 
+// One rendering of an order, as one pass of the preview command makes it.
+inline PreviewDocument Rendered(void (*print)(PreviewDocument&))
+{
+    PreviewDocument doc;
+    doc.DocPreviewMode(true);
+    doc.DocTextMode(0);
+    doc.DocBegin();
+    print(doc);
+    doc.DocEnd();
+    return doc;
+}
+
 inline std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
 {
     std::vector<DocTextRun> out;

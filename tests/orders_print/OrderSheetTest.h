@@ -3,6 +3,7 @@
 // measures in the order font apart from the printers.
 #pragma once
 
+#include "DocRuns.h"
 #include "ScriptedUi.h"
 
 #include "common/SharedValues.h"
@@ -41,17 +42,9 @@ struct OrderSheetTest : ::testing::Test {
         box->setValue(value);
     }
 
-    // One rendering, as one pass of the preview command makes it.
     static PreviewDocument print(bool services = true)
     {
-        PreviewDocument doc;
-        doc.DocPreviewMode(true);
-        doc.DocTextMode(0);
-        doc.DocBegin();
-        if (services) PrintChildSupportOrder(doc);
-        else PrintChildSupportOrderNoFriend(doc);
-        doc.DocEnd();
-        return doc;
+        return Rendered(services ? PrintChildSupportOrder : PrintChildSupportOrderNoFriend);
     }
 };
 

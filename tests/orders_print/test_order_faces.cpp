@@ -158,14 +158,7 @@ TEST_F(OrderFaces, SpousalOrderWithContinuationPages)
         spousal.ctl<VbTextBox>(QStringLiteral("SpouseSup"))->setText(QStringLiteral("2500"));
         spousal.ctl<VbTextArea>(QStringLiteral("OtherText"))->setText(Numbered("other line", 120));
         ExpectAsTahoma([services] {
-            PreviewDocument doc;
-            doc.DocPreviewMode(true);
-            doc.DocTextMode(0);
-            doc.DocBegin();
-            if (services) PrintSpousalSupportOrder(doc);
-            else PrintSpousalSupportOrderNoFriend(doc);
-            doc.DocEnd();
-            return doc;
+            return Rendered(services ? PrintSpousalSupportOrder : PrintSpousalSupportOrderNoFriend);
         });
     }
 }

@@ -75,14 +75,7 @@ struct UssoPrint : ::testing::Test {
 
     PreviewDocument print(bool services)
     {
-        PreviewDocument doc;
-        doc.DocPreviewMode(true);
-        doc.DocTextMode(0);
-        doc.DocBegin();
-        if (services) PrintSpousalSupportOrder(doc);
-        else PrintSpousalSupportOrderNoFriend(doc);
-        doc.DocEnd();
-        return doc;
+        return Rendered(services ? PrintSpousalSupportOrder : PrintSpousalSupportOrderNoFriend);
     }
 };
 

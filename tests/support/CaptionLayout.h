@@ -155,7 +155,7 @@ inline QStringList OutlinesCovered(const VbForm& f)
     QStringList out;
     for (VbControl* p : f.controls()) {
         QWidget* w = p->widget();
-        if (p->kind() != CtlKind::PictureBox || !w || !w->property(kBorderedPicture).toBool() || !w->isVisibleTo(p->form())
+        if (p->kind() != CtlKind::PictureBox || !w || !IsBorderedPicture(w) || !w->isVisibleTo(p->form())
             || w->width() < 2 || w->height() < 2)
             continue;
         const bool holds = std::any_of(f.controls().begin(), f.controls().end(), [&](const VbControl* c) {
