@@ -33,7 +33,9 @@ struct Shaped {
         option.setTextDirection(Qt::LeftToRight);
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
-        layout.setCacheEnabled(true); // keeps the glyphs between layouts
+        // A layout pass begun anew shapes the text anew: the pass stays open,
+        // and each width clears only its lines.
+        layout.beginLayout();
         const QFontMetricsF fm(font);
         leading = fm.leading();
         emptyHeight = fm.height();
@@ -96,7 +98,7 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
         height = s.emptyHeight;
     } else {
         const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : qreal(0x01000000);
-        s.layout.beginLayout();
+        s.layout.clearLayout();
         height = -s.leading;
         for (QTextLine line = s.layout.createLine(); line.isValid(); line = s.layout.createLine()) {
             line.setLineWidth(lineWidth);
@@ -104,7 +106,6 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
             height += line.ascent() + line.descent();
             width = std::max(width, line.naturalTextWidth());
         }
-        s.layout.endLayout();
     }
     const QRectF r(rect);
     qreal x = 0, y = 0;
@@ -118,14 +119,13 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
 std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, int area, bool wrap, int most)
 {
     std::vector<ShapedLine> out;
-    const auto read = [&](QTextLayout& layout, qreal lineWidth) {
-        layout.beginLayout();
+    const auto read = [&](QTextLayout& layout, qreal lineWidth) { // within an open layout pass
+        layout.clearLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(lineWidth);
             out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
             if (int(out.size()) == most) break;
         }
-        layout.endLayout();
     };
     // The kept shape reads line feeds, returns and tabs as the metrics do; a
     // text holding one is laid out as it stands.
@@ -134,6 +134,7 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
         QTextOption option(Qt::AlignLeft);
         option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
         layout.setTextOption(option);
+        layout.beginLayout();
         read(layout, area);
         return out;
     }

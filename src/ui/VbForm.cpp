@@ -509,6 +509,12 @@ struct CaptionLayout {
     }
     bool fits(const QFont& font, int width, int height) const
     {
+        // A label's line is never shorter than its face's: a box lower than
+        // that holds it at no width and no spacing, and nothing need be shaped.
+        if (label) {
+            const QFontMetricsF fm(font);
+            if (fm.ascent() + fm.descent() > height - padHeight) return false;
+        }
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
