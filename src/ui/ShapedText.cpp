@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -69,6 +70,19 @@ Shaped& ShapedFor(const QFont& font, const QString& text)
     return *shaped;
 }
 
+// A text of printing characters that does not end in a blank advances as
+// far as its one line does (a line's advance leaves out its trailing blanks,
+// and the metrics read controls and separators their own way).
+bool AdvancesAsItsLine(const QString& text)
+{
+    if (text.isEmpty() || text.back().isSpace()) return false;
+    return std::none_of(text.begin(), text.end(), [](QChar ch) {
+        const QChar::Category c = ch.category();
+        return c == QChar::Other_Control || c == QChar::Other_Format || c == QChar::Separator_Line
+            || c == QChar::Separator_Paragraph;
+    });
+}
+
 } // namespace
 
 void ForgetShapedText()
@@ -82,7 +96,16 @@ int ShapedTextAdvance(const QFont& font, const QString& text)
     const ShapedKey key{font, text};
     if (auto it = kept.constFind(key); it != kept.cend()) return *it;
     if (kept.size() > 50000) kept.clear();
-    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    int advance = 0;
+    if (AdvancesAsItsLine(text)) {
+        QTextLayout& layout = ShapedFor(font, text).layout;
+        layout.clearLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(qreal(0x01000000));
+        advance = qRound(line.horizontalAdvance());
+    } else {
+        advance = QFontMetrics(font).horizontalAdvance(text);
+    }
     kept.insert(key, advance);
     return advance;
 }

@@ -764,6 +764,9 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
             taken.push_back(g);
         }
     }
+    // The room never reaches past its bounds: what stands beyond them is never in the way.
+    const QRect reach(r.topLeft(), QPoint(std::max(r.right(), right), std::max(r.bottom(), bottom)));
+    std::erase_if(taken, [&](const QRect& g) { return !g.intersects(reach); });
     // Only what reaches past its own box must be free.
     const auto free = [&](int width, int height) {
         if (width > r.width() && r.x() + width > right) return false;
