@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
 #include <QTextLayout>
 #include <QTextOption>
@@ -108,6 +110,35 @@ int ShapedTextAdvance(const QFont& font, const QString& text)
     }
     kept.insert(key, advance);
     return advance;
+}
+
+InkReach ShapedTextInkReach(const QFont& font, const QString& text)
+{
+    if (!AdvancesAsItsLine(text)) {
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+        return {ink.top(), ink.bottom()};
+    }
+    // The metrics shape the text again for its glyphs' boxes; the kept shape
+    // has the same glyphs. Down, a box reaches from its glyph's offset, and
+    // the metrics count the baseline itself as reached.
+    QTextLayout& layout = ShapedFor(font, text).layout;
+    layout.clearLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(qreal(0x01000000));
+    const qreal baseline = line.y() + line.ascent();
+    qreal top = 100000, bottom = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = face.boundingRect(glyphs[i]);
+            const qreal down = at[i].y() - baseline;
+            top = std::min(top, down + box.top());
+            bottom = std::max(bottom, down + box.top() + box.height());
+        }
+    }
+    return {top, bottom};
 }
 
 QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect, int flags)

@@ -15,6 +15,13 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
 // What QFontMetrics(font).horizontalAdvance(text) gives, each text measured once.
 int ShapedTextAdvance(const QFont& font, const QString& text);
 
+// How far a one-line text's letters reach above and below its baseline:
+// the top and bottom of QFontMetricsF(font).tightBoundingRect(text).
+struct InkReach {
+    qreal top = 0, bottom = 0;
+};
+InkReach ShapedTextInkReach(const QFont& font, const QString& text);
+
 // Where a text breaks at a width, as a QTextLayout of it in the font breaks it
 // (words wrapped or not; letters from the left): each line's start in the
 // text, its length and its natural width. Only the first `most` lines.

@@ -814,6 +814,11 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     // height only the first can have room.
     const auto deeper = [&](const QFont& font, int less) {
         if (!deepen) return false;
+        // A wider or deeper box only meets more: where no room lies below
+        // for one line of the face at the box's own width, none lies at any.
+        const QFontMetricsF face(font);
+        const int oneLine = std::max(r.height(), int(std::ceil(face.ascent() + face.descent())) + layout.padHeight);
+        if (!free(r.width(), oneLine + gapBelow)) return false;
         int width = r.width();
         while (width <= widest) {
             const int need = layout.heightNeeded(font, width, r.height());
@@ -896,8 +901,8 @@ bool InkStaysInside(const QLabel& l, const QString& text)
     // ascent and descent; only a taller line's ink is looked at.
     if (top >= r.top() && top + fm.height() <= r.top() + r.height()) return true;
     const qreal baseline = top + fm.ascent();
-    const QRectF ink = fm.tightBoundingRect(text);
-    return std::floor(baseline + ink.top()) >= r.top() && std::ceil(baseline + ink.bottom()) <= r.top() + r.height();
+    const InkReach ink = ShapedTextInkReach(l.font(), text);
+    return std::floor(baseline + ink.top) >= r.top() && std::ceil(baseline + ink.bottom) <= r.top() + r.height();
 }
 }
 

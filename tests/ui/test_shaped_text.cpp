@@ -7,6 +7,7 @@
 #include "ui/VbForm.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QSet>
 #include <QStringList>
 #include <QTextLayout>
@@ -130,6 +131,26 @@ TEST(ShapedText, EveryCaptionBreaksAsItsOwnLayoutBreaksIt)
                 ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(font.toString()) << " at " << area
                               << (wrap ? " wrapped" : " unwrapped") << ": " << got.size() << " lines where its layout has "
                               << want.size();
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << compared;
+}
+
+// How far a caption's letters reach up and down, which tells whether a
+// label cuts their tops or tails, is what the font's tight bounds say.
+TEST(ShapedText, EveryCaptionsInkReachesAsTheFontsTightBoundsSay)
+{
+    Draws next;
+    int compared = 0, mismatches = 0;
+    for (const QString& text : EveryCaption()) {
+        for (int draw = 0; draw < 6; ++draw) {
+            const QFont font = DrawnFont(next);
+            const QRectF want = QFontMetricsF(font).tightBoundingRect(text);
+            const InkReach got = ShapedTextInkReach(font, text);
+            ++compared;
+            if ((got.top != want.top() || got.bottom != want.bottom()) && ++mismatches <= 10)
+                ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(font.toString()) << ": " << got.top << " to "
+                              << got.bottom << " where the tight bounds give " << want.top() << " to " << want.bottom();
         }
     }
     EXPECT_EQ(mismatches, 0) << "of " << compared;
