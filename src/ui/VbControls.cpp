@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -710,10 +711,12 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A click selects and never unselects, even an option alone in its
-    // container; only code empties a group.
+    // container; only code empties a group, and the group unselects the
+    // option another one takes the selection from.
     void nextCheckState() override
     {
         if (!isChecked()) setChecked(true);
+        else if (group() && group()->checkedButton() != this) setChecked(false);
     }
     void paintEvent(QPaintEvent* e) override
     {
@@ -733,10 +736,41 @@ protected:
 };
 }
 
+namespace {
+// The options of one container, and only its own: left to itself the toolkit
+// groups every option below the container's widget, so a frame of options
+// inside another frame of options would share its group (arrow keys moving
+// the selection out of it, Tab passing it by).
+QButtonGroup& OptionGroupOf(QWidget* container)
+{
+    static const QString name = QStringLiteral("VbOptionGroup");
+    auto* group = container->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setObjectName(name);
+    }
+    return *group;
+}
+
+// Tab enters a group at its selected option; a group with none selected at
+// the first the tab order reaches.
+void KeepTabOnSelected(const QButtonGroup& group)
+{
+    const QAbstractButton* selected = group.checkedButton();
+    for (QAbstractButton* b : group.buttons()) {
+        const bool stop = !selected || b == selected;
+        b->setFocusPolicy(Qt::FocusPolicy(stop ? b->focusPolicy() | Qt::TabFocus : b->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+}
+
 VbOptionButton::VbOptionButton(VbForm* form, const CtlSpec& def, const QString& caption)
     : VbControl(form, CtlKind::OptionButton, def.name, def.index)
 {
     button_ = new WrappingRadioButton(caption, parentWidget(form, def));
+    QButtonGroup& group = OptionGroupOf(button_->parentWidget());
+    group.addButton(button_);
+    QObject::connect(button_, &QRadioButton::toggled, button_, [&group]() { KeepTabOnSelected(group); });
     setWidget(button_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
@@ -748,10 +782,11 @@ void VbOptionButton::setValue(bool v)
     if (v) {
         button_->setChecked(true);
     } else if (button_->isChecked()) {
-        // A lone option cannot be unchecked while exclusive.
-        button_->setAutoExclusive(false);
+        // The selected option of an exclusive group cannot be unchecked.
+        QButtonGroup* group = button_->group();
+        group->setExclusive(false);
         button_->setChecked(false);
-        button_->setAutoExclusive(true);
+        group->setExclusive(true);
     }
 }
 

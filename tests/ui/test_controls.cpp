@@ -258,6 +258,80 @@ TEST(Controls, AClickOnASelectedOptionKeepsItSelected)
     EXPECT_FALSE(p.a->Value());
 }
 
+// Options in a frame within another frame that holds options of its own, as
+// the case window's "Claimant Is The:" rows: two groups, one per container.
+class NestedGroups : public VbForm {
+public:
+    static constexpr const char* FormName = "NestedGroups";
+    NestedGroups()
+        : VbForm(QStringLiteral("NestedGroups"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        outer = add<VbFrame>(CtlSpec { QStringLiteral("Outer"), -1, { 60, 60, 4000, 2000 } }, QStringLiteral("Case"));
+        mother = add<VbOptionButton>(
+            CtlSpec { QStringLiteral("Mother"), -1, { 1380, 240, 840, 240 }, 8.25f, false, outer }, QStringLiteral("Mother"));
+        father = add<VbOptionButton>(
+            CtlSpec { QStringLiteral("Father"), -1, { 2250, 240, 810, 240 }, 8.25f, false, outer }, QStringLiteral("Father"));
+        inner = add<VbFrame>(CtlSpec { QStringLiteral("Inner"), -1, { 60, 540, 3900, 600 }, 8.25f, false, outer }, QString(), false);
+        plaintiff = add<VbOptionButton>(CtlSpec { QStringLiteral("Plaintiff"), -1, { 1320, 15, 1800, 240 }, 8.25f, false, inner },
+            QStringLiteral("Plaintiff"));
+        defendant = add<VbOptionButton>(CtlSpec { QStringLiteral("Defendant"), -1, { 1320, 300, 1800, 240 }, 8.25f, false, inner },
+            QStringLiteral("Defendant"));
+        after = add<VbTextBox>(CtlSpec { QStringLiteral("After"), -1, { 60, 2200, 1500, 285 } });
+    }
+    VbFrame *outer, *inner;
+    VbOptionButton *mother, *father, *plaintiff, *defendant;
+    VbTextBox* after;
+};
+
+TEST(Controls, AFrameWithinAFrameKeepsItsOptionsToItself)
+{
+    // Arrow keys move within the focused option's own group: the inner
+    // group's selection never changes from the outer one.
+    struct Case {
+        Qt::Key key;
+        const char* selected; // of the outer group afterwards
+    };
+    for (const Case c : { Case { Qt::Key_Down, "Mother" }, Case { Qt::Key_Right, "Father" } }) {
+        freshUi();
+        NestedGroups& f = forms().get<NestedGroups>();
+        f.Show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.mother->setValue(true);
+        f.defendant->setValue(true);
+        f.mother->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.mother->widget(), c.key);
+        EXPECT_TRUE(f.defendant->Value()) << c.selected;
+        EXPECT_FALSE(f.plaintiff->Value()) << c.selected;
+        EXPECT_EQ(f.mother->Value(), QByteArray("Mother") == c.selected);
+        EXPECT_EQ(f.father->Value(), QByteArray("Father") == c.selected);
+        Unload(f);
+    }
+
+    freshUi();
+    NestedGroups& f = forms().get<NestedGroups>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.defendant->setValue(true);
+
+    // Tab goes from the outer group to the inner group's selected option and
+    // on; Shift+Tab back the same way.
+    f.mother->setValue(true);
+    f.mother->widget()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.mother->widget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.defendant->widget());
+    QTest::keyClick(f.defendant->widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.after->edit());
+    QTest::keyClick(f.after->edit(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.defendant->widget());
+    QTest::keyClick(f.defendant->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.mother->widget());
+    EXPECT_TRUE(f.defendant->Value());
+    EXPECT_TRUE(f.mother->Value());
+}
+
 TEST(Controls, EnterAndKeypadEnterPressTheFocusedButton)
 {
     freshUi();
