@@ -109,6 +109,11 @@ protected:
             }
         QWidget::mousePressEvent(e);
     }
+    void showEvent(QShowEvent* e) override
+    {
+        owner_->holdAwayPagesOutOfTabOrder();
+        QWidget::showEvent(e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Left && owner_->Tab() > 0) owner_->setTab(owner_->Tab() - 1);
@@ -163,12 +168,38 @@ void VbTabControl::moveChild(Child& c, bool away)
     if (away) {
         c.awayFrom = c.control->Left();
         c.control->setLeft(c.awayFrom - PageOffset);
+        holdOutOfTabOrder(c);
     } else {
         // Back to its exact place, unless code moved it while it was away.
         const float expected = c.awayFrom - PageOffset;
         c.control->setLeft(c.control->Left() == expected ? c.awayFrom : c.control->Left() + PageOffset);
+        for (const QPointer<QWidget>& x : c.tabStops)
+            if (x) x->setFocusPolicy(Qt::FocusPolicy(x->focusPolicy() | Qt::TabFocus));
+        c.tabStops.clear();
     }
     c.away = away;
+}
+
+// Out of sight, out of the Tab order: the keyboard must not reach what the
+// eye cannot. Controls made in an away frame after it left are caught when
+// the window shows.
+void VbTabControl::holdOutOfTabOrder(Child& c)
+{
+    QWidget* w = c.control->widget();
+    if (!w) return;
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* x : all)
+        if (x->focusPolicy() & Qt::TabFocus) {
+            c.tabStops.emplace_back(x);
+            x->setFocusPolicy(Qt::FocusPolicy(x->focusPolicy() & ~Qt::TabFocus));
+        }
+}
+
+void VbTabControl::holdAwayPagesOutOfTabOrder()
+{
+    for (Child& c : children_)
+        if (c.away) holdOutOfTabOrder(c);
 }
 
 void VbTabControl::setTab(int page)

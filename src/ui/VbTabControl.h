@@ -7,6 +7,7 @@
 #include "ui/VbControls.h"
 
 #include <QImage>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     // Painting taken over: the control draws its face into an image, the
     // filter changes it, and the image is what shows. Empty: drawn directly.
     void setFaceFilter(std::function<void(QImage&)> filter);
+
+    // Takes what the pages not shown hold out of the Tab order (the strip
+    // calls it as it shows; selecting a page does it too).
+    void holdAwayPagesOutOfTabOrder();
     const std::function<void(QImage&)>& faceFilter() const { return faceFilter_; }
 
 private:
@@ -54,8 +59,10 @@ private:
         int page;
         bool away; // moved off to the left
         float awayFrom; // the Left it had on its page when moved away
+        std::vector<QPointer<QWidget>> tabStops; // taken out of the Tab order while away
     };
     void moveChild(Child& c, bool away);
+    static void holdOutOfTabOrder(Child& c);
     QStringList captions_;
     int tab_ = 0;
     std::vector<Child> children_;

@@ -78,6 +78,32 @@ TEST(TabControl, PressOnATabSelectsItsPage)
     w.hide();
 }
 
+// Tab reaches only what the shown page holds: a box kept off to the left is
+// out of sight, and focus there would leave the user typing blind.
+TEST(TabControl, TabPassesTheControlsOfPagesNotShown)
+{
+    freshUi();
+    TabWindow w;
+    auto* first = w.add<VbTextBox>(CtlSpec{QStringLiteral("First"), -1, {300, 300, 1000, 300}, 8.25f, false, w.frames[0]});
+    w.relayout();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        int page;
+        QWidget* reached; // by Tab from the strip
+    };
+    for (const Case c : {Case{0, first->edit()}, Case{2, w.inner->edit()}, Case{1, w.tab->widget()}, Case{0, first->edit()}}) {
+        w.tab->setTab(c.page);
+        w.tab->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.tab->widget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.reached) << c.page;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.tab->widget()) << c.page; // round to the strip again
+    }
+    w.hide();
+}
+
 TEST(TabControl, FittingScalesAControlInItsPagesPlaceAndKeepsItAway)
 {
     freshUi();
