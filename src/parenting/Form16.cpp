@@ -25,6 +25,7 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
     centred = true;
     setCaption(QStringLiteral("Parenting Time - Based On Overnight Possession Of Children"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    closeOnEscape();
 
     int labels = 0;
     auto label = [this, &labels](VbControl* in, const QString& text, TwipsRect r, bool centre = false) {

@@ -15,6 +15,7 @@
 #include "display/Form20.h"
 #include "display/FormScaling.h"
 #include "orders/Form14.h"
+#include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/FormBus.h"
@@ -74,6 +75,7 @@ TEST(EscapeKey, ClosesWhatTheCloseBoxClosesAndLeavesTypedWorkAlone)
         { "pension dialog", [] () -> VbForm& { return PensionDialogOf(0); }, After::Hidden },
         { "business dialog", [] () -> VbForm& { return BusinessDialogOf(1); }, After::Hidden },
         { "overnight estimator", [] () -> VbForm& { return forms().get<Form17>(); }, After::Hidden },
+        { "parenting time", [] () -> VbForm& { return forms().get<Form16>(); }, After::Hidden },
         // Typed entries that closing would drop unasked.
         { "case window", [] () -> VbForm& { return forms().get<Form1>(); }, After::StaysOpen },
         { "defined benefit calculator", [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form7")); }, After::StaysOpen },
