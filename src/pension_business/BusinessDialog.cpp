@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <cmath>
+#include <vector>
 
 // What the claimant's and the other party's business dialogs differ by.
 struct BusinessTwin {
@@ -343,6 +344,25 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
     PTimeLabel->setForeColor(Colors::Red);
     PTimeLabel->setAlignment(Qt::AlignCenter);
     PTimeLabel->label()->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    // Made in another order (the check boxes under the amounts), Tab reads the
+    // rows as the eye does: each business's amounts, its Service Trade box and
+    // tips line, the party's column before the new spouse's, then the totals.
+    std::vector<QWidget*> chain;
+    for (int c = 0; c < 2; ++c) {
+        const size_t k = size_t(c);
+        for (QWidget* w : { AWages[k]->widget(), ANot[k]->widget(), AW2[k]->widget(), ACap[k]->widget(),
+                 ATrade[k]->widget(), ATips[k]->widget(), BWages[k]->widget(), BNot[k]->widget(), BW2[k]->widget(),
+                 BCap[k]->widget(), BTrade[k]->widget(), BTips[k]->widget(), CWages[k]->widget(), CPass[k]->widget(),
+                 CW2[k]->widget(), CCap[k]->widget(), CTrade[k]->widget(), CTips[k]->widget(), DWages[k]->widget(),
+                 DPass[k]->widget(), DW2[k]->widget(), DCap[k]->widget(), DTrade[k]->widget(), REIT[k]->widget() })
+            chain.push_back(w);
+    }
+    for (int c = 0; c < 2; ++c) {
+        chain.push_back(TotalWages[size_t(c)]->widget());
+        chain.push_back(TotalPass[size_t(c)]->widget());
+    }
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     for (int i = 0; i < BusItemCount; ++i) {
         const BusItem item = BusItem(i);

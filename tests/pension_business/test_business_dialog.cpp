@@ -150,6 +150,57 @@ TEST(BusinessDialog, EnterWalksDownTheColumnAndWraps)
     }
 }
 
+// Tab reads the dialog as the eye does: the party's businesses row by row
+// (amounts, then the Service Trade box and the tips line under them), the
+// new spouse's the same way when shown, then the totals. The dialog opens on
+// business A's first amount.
+TEST(BusinessDialog, TabReadsTheRowsInOrderFromBusinessAsFirstAmount)
+{
+    auto walk = [](BusinessDialog& d) {
+        QStringList seen;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            QString name = QStringLiteral("?");
+            for (VbControl* c : d.controls())
+                if (c->widget() == at) name = c->name() + QString::number(c->index());
+            seen << name;
+            QTest::keyClick(at, Qt::Key_Tab);
+            if (QApplication::focusWidget() == d.AWages[0]->edit()) break;
+        }
+        return seen;
+    };
+    auto column = [](const QString& tips, int c) {
+        QStringList names;
+        for (const char* n : { "AWages", "ANot", "AW2", "ACap", "ATrade", "*A", "BWages", "BNot", "BW2", "BCap", "BTrade",
+                 "*B", "CWages", "CPass", "CW2", "CCap", "CTrade", "*C", "DWages", "DPass", "DW2", "DCap", "DTrade", "REIT" })
+            names << (n[0] == '*' ? tips + QLatin1Char(n[1]) + QStringLiteral("Tips") : QString::fromLatin1(n))
+                    + QString::number(c);
+        return names;
+    };
+    for (int party = 0; party < 2; ++party)
+        for (bool joint : { false, true }) {
+            freshUi();
+            ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+            BusinessDialog& d = BusinessDialogOf(party);
+            const QString tips = party == 0 ? QStringLiteral("Claim") : QStringLiteral("Payer");
+            QStringList expected = column(tips, 0);
+            if (joint) expected << column(tips, 1);
+            expected << QStringLiteral("TotalWages0") << QStringLiteral("TotalPass0");
+            if (joint) expected << QStringLiteral("TotalWages1") << QStringLiteral("TotalPass1");
+            QStringList seen;
+            QWidget* first = nullptr;
+            u.modalActions = { [&](VbForm& f) {
+                showActive(f);
+                first = QApplication::focusWidget();
+                seen = walk(d);
+                f.Hide();
+            } };
+            d.ShowForParty(joint);
+            EXPECT_EQ(first, d.AWages[0]->edit()) << party << joint;
+            EXPECT_EQ(seen.join(u' '), expected.join(u' ')) << party << joint;
+        }
+}
+
 TEST(BusinessDialog, TypingStoresOnKeyReleaseAndTotalsWhenTheBoxIsLeft)
 {
     freshUi();
