@@ -840,10 +840,12 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     // few hundredths our faces draw wider than those the windows were laid
     // out in, and no closer than needed. Last, a font the scale rounded up to
     // a whole pixel draws at the pixel below, as the scale asks.
-    const auto inRoom = [&](QFont font, int less) {
+    const auto inRoom = [&](const QFont& font, int less) {
         const auto spaced = [&](int spacing) {
-            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-            return font;
+            if (spacing == 100) return font;
+            QFont closer = font;
+            closer.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            return closer;
         };
         // Closer spacing only narrows letters, so a caption fits at every
         // spacing from the closest to the widest that fits: the closest
