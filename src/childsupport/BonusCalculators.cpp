@@ -170,10 +170,10 @@ void PrintBonusHeader(DirectPrinter& p, const QString& title)
     p.FontSize = 12;
     const QString name = CaseWindowText("ClaimantName");
     if (!name.isEmpty() && name != QStringLiteral(" "))
-        LineAt(p, 15, QStringLiteral("Case Name:  ") + name);
+        PrintWithin(p, 15, PrintedLineEndMm, QStringLiteral("Case Name:  ") + name);
     const QString number = CaseWindowText("CaseNumber");
     if (!number.isEmpty() && number != QStringLiteral(" "))
-        LineAt(p, 15, QStringLiteral("Case Number:  ") + number);
+        PrintWithin(p, 15, PrintedLineEndMm, QStringLiteral("Case Number:  ") + number);
     p.Print();
     auto setting = [](const char* key) {
         return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key));
@@ -183,11 +183,11 @@ void PrintBonusHeader(DirectPrinter& p, const QString& title)
     s.PreparerOfficeSetting = setting("PreparerOffice");
     p.FontSize = 8;
     if (setting("NameCheck") != QStringLiteral("No"))
-        LineAt(p, 15, QStringLiteral("    Prepared By:  ") + s.PreparerNameSetting);
+        PrintWithin(p, 15, PrintedLineEndMm, QStringLiteral("    Prepared By:  ") + s.PreparerNameSetting);
     if (setting("OfficeCheck") != QStringLiteral("No"))
-        LineAt(p, 15, QStringLiteral("    Office:  ") + s.PreparerOfficeSetting);
+        PrintWithin(p, 15, PrintedLineEndMm, QStringLiteral("    Office:  ") + s.PreparerOfficeSetting);
     if (setting("DateCheck") != QStringLiteral("No"))
-        LineAt(p, 15, QStringLiteral("    Date:  ") + ReportDateText());
+        PrintWithin(p, 15, PrintedLineEndMm, QStringLiteral("    Date:  ") + ReportDateText());
     p.Print();
     p.Print();
     p.FontName = QStringLiteral("Tahoma");

@@ -10,7 +10,7 @@
 
 namespace {
 // Column positions in millimetres from the printable area's left edge.
-constexpr double kHeaderX = 15, kLabelX = 17, kClaimX = 75, kPayerX = 115, kFrameLeft = 15, kFrameRight = 191;
+constexpr double kHeaderX = 15, kLabelX = 17, kClaimX = 75, kPayerX = 115, kFrameLeft = 15, kFrameRight = PrintedLineEndMm;
 
 struct RoleWords {
     bool shown = false;
@@ -94,7 +94,8 @@ void Form16::PrintTime()
     VbForm& caseWindow = forms().get<Form1>();
     const auto* caseName = caseWindow.ctl<VbTextBox>(QStringLiteral("ClaimantName"));
     const QString name = caseName ? caseName->Text() : QString();
-    if (!name.isEmpty() && name != QStringLiteral(" ")) at(p, kHeaderX, QStringLiteral("Case Name:  ") + name, true);
+    auto heading = [&p](const QString& text) { PrintWithin(p, kHeaderX, kFrameRight, text); };
+    if (!name.isEmpty() && name != QStringLiteral(" ")) heading(QStringLiteral("Case Name:  ") + name);
 
     auto setting = [](const char* key) { return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key)); };
     const QString preparer = setting("PreparerName");
@@ -105,10 +106,9 @@ void Form16::PrintTime()
     s.PreparerNameSetting = preparer;
     s.PreparerOfficeSetting = office;
     p.FontSize = 10;
-    if (nameCheck != QStringLiteral("No")) at(p, kHeaderX, QStringLiteral("    Prepared By:  ") + preparer, true);
-    if (officeCheck != QStringLiteral("No")) at(p, kHeaderX, QStringLiteral("    Office:  ") + office, true);
-    if (dateCheck != QStringLiteral("No"))
-        at(p, kHeaderX, QStringLiteral("    Date:  ") + ReportDateText(), true);
+    if (nameCheck != QStringLiteral("No")) heading(QStringLiteral("    Prepared By:  ") + preparer);
+    if (officeCheck != QStringLiteral("No")) heading(QStringLiteral("    Office:  ") + office);
+    if (dateCheck != QStringLiteral("No")) heading(QStringLiteral("    Date:  ") + ReportDateText());
     p.FontSize = 12;
     p.Print();
     p.Print();

@@ -221,6 +221,29 @@ void ResetPrinterFont()
     step([&] { p.FillStyle = 0; });
 }
 
+void PrintWithin(DirectPrinter& p, double x, double rightEdge, const QString& text)
+{
+    const double room = rightEdge - x;
+    auto line = [&p, x](const QString& part) {
+        p.CurrentX = x;
+        p.Print(part);
+    };
+    QString rest = text;
+    while (p.TextWidth(rest) > room) {
+        qsizetype cut = 0;
+        for (qsizetype i = rest.size() - 1; i > 0 && cut == 0; --i)
+            if (rest[i] == u' ' && !rest.left(i).trimmed().isEmpty() && p.TextWidth(rest.left(i)) <= room) cut = i;
+        if (cut == 0) {
+            cut = 1;
+            while (cut < rest.size() && p.TextWidth(rest.left(cut + 1)) <= room) ++cut;
+        }
+        line(rest.left(cut));
+        rest = rest.mid(cut);
+        while (rest.startsWith(u' ')) rest.remove(0, 1);
+    }
+    line(rest);
+}
+
 double PrinterWidthFactor(int printQuality)
 {
     const double factor = double(printQuality) / 300.0;

@@ -108,6 +108,17 @@ void resetPrinterState();
 // when one before it failed.
 void ResetPrinterFont();
 
+// Where the direct printouts' lines end, in millimetres from the printable
+// area's left edge: the right edge of the worksheet's and the parenting-time
+// report's frames.
+constexpr double PrintedLineEndMm = 191;
+
+// The text at x, its line ended; a text that would pass rightEdge goes on at
+// x on the next line, broken at a blank (within a word only when one word is
+// wider than the room): a long case name or office would otherwise run off
+// the paper.
+void PrintWithin(DirectPrinter& p, double x, double rightEdge, const QString& text);
+
 // Print quality / 300, raised to 0.6 when smaller; a negative quality (a
 // level code, not a resolution) gives 0.6.
 double PrinterWidthFactor(int printQuality);

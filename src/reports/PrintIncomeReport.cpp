@@ -14,7 +14,7 @@ namespace {
 constexpr double HeadingTop = 15;
 constexpr double HeadingX = 15;
 constexpr double FrameLeft = 15;
-constexpr double FrameRight = 15 + 176;
+constexpr double FrameRight = PrintedLineEndMm;
 constexpr double CaptionX = 15 + 2;
 constexpr double FirstColumn = 146;
 constexpr double SingleColumn = 157;
@@ -164,27 +164,8 @@ private:
         p_.CurrentX = x;
         p_.Print(text, endLine);
     }
-    // A heading line wider than the table goes on at the same x on the next
-    // line, broken at a blank (within a word only when one word is too wide):
-    // a long case name would otherwise run off the paper.
-    void headingLine(const QString& text)
-    {
-        const double room = FrameRight - HeadingX;
-        QString rest = text;
-        while (p_.TextWidth(rest) > room) {
-            qsizetype cut = 0;
-            for (qsizetype i = rest.size() - 1; i > 0 && cut == 0; --i)
-                if (rest[i] == u' ' && !rest.left(i).trimmed().isEmpty() && p_.TextWidth(rest.left(i)) <= room) cut = i;
-            if (cut == 0) {
-                cut = 1;
-                while (cut < rest.size() && p_.TextWidth(rest.left(cut + 1)) <= room) ++cut;
-            }
-            at(HeadingX, rest.left(cut), true);
-            rest = rest.mid(cut);
-            while (rest.startsWith(u' ')) rest.remove(0, 1);
-        }
-        at(HeadingX, rest, true);
-    }
+    // A heading line wider than the table goes on at its x on the next line.
+    void headingLine(const QString& text) { PrintWithin(p_, HeadingX, FrameRight, text); }
     void blankLine() { p_.Print(); }
     void bold(bool on) { p_.FontBold = on; }
 

@@ -35,11 +35,7 @@ QString CaseWindowText(const char* name)
 // Header lines start 15 mm in; the body at the printable area's left edge.
 constexpr double kHeaderX = 15;
 
-void HeaderLine(DirectPrinter& p, const QString& text)
-{
-    p.CurrentX = kHeaderX;
-    p.Print(text);
-}
+void HeaderLine(DirectPrinter& p, const QString& text) { PrintWithin(p, kHeaderX, PrintedLineEndMm, text); }
 
 // A line wider than the box goes on at a blank on the next line, led by a
 // blank as every line is, so that no word is cut at the box's edge.

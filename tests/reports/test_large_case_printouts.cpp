@@ -8,16 +8,21 @@
 
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "income/IncomeForm.h"
+#include "common/Settings.h"
 #include "parenting/Form16.h"
 #include "reports/FormVS.h"
 #include "reports/PrintIncomeReport.h"
 #include "reports/ReportCommands.h"
+#include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,8 +88,9 @@ void EnterLargeCase()
 }
 
 // The words of a saved printout: none overlapping or off the page, no
-// "NaN" or "Inf", and the case name and the large income in full.
-void ExpectClean(const QString& path, size_t pageCount)
+// "NaN" or "Inf", and the case name and the figure in full (the large
+// income, unless the printout shows no incomes).
+void ExpectClean(const QString& path, size_t pageCount, const QString& figure = QStringLiteral("$1,500,000"))
 {
     const auto pages = PdfWords(path);
     ASSERT_EQ(pages.size(), pageCount) << path.toStdString();
@@ -95,7 +101,8 @@ void ExpectClean(const QString& path, size_t pageCount)
         EXPECT_FALSE(text.contains(QString::fromLatin1(bad))) << path.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore")))
         << path.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("$1,500,000"))) << path.toStdString();
+    if (!figure.isEmpty())
+        EXPECT_TRUE(text.contains(figure)) << path.toStdString();
 }
 
 void SaveReport(ScriptedUi& u, const QString& path)
@@ -150,6 +157,68 @@ TEST(LargeCasePrintouts, ChildSupportReportWorksheetAndAlimonyReportKeepTheirWor
     for (const auto& m : u.messages)
         EXPECT_NE(m.title, QStringLiteral("Entry Error")) << m.text.toStdString();
 
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+}
+
+// The printouts that go straight to the printer: the parenting time, the tax
+// credits and the two bonus calculators. Their heading lines (the long case
+// name, a long preparer's office) go on at their x on the next line instead
+// of running off the paper.
+TEST(LargeCasePrintouts, DirectPrintoutsKeepTheirHeadingLinesOnThePaper)
+{
+    ScriptedUi& u = freshUi();
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseReportCommands();
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerOffice"),
+        QStringLiteral("Whitfield, Abernathy-Castellanos, Okonkwo & Rasmussen-Delacroix Family Law Associates of "
+                       "Southeast Michigan PLLC"));
+    u.answers = { "No", "No", "No" };
+    EnterLargeCase();
+    QTemporaryDir dir;
+    // The test printer keeps the file it was made with; each printout gets its own.
+    auto printTo = [&](const char* name) {
+        u.pdfPath = dir.filePath(QString::fromLatin1(name));
+        u.printer().setOutputFileName(u.pdfPath);
+        return u.pdfPath;
+    };
+
+    Form1& f = forms().get<Form1>();
+    f.ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    ASSERT_TRUE(r.isVisible());
+
+    const QString time = printTo("time.pdf");
+    forms().get<Form16>().PrintParentingTime->click();
+    ExpectClean(time, 1, QString());
+
+    r.ButtonPlus1->click();
+    const QString credits = printTo("credits.pdf");
+    forms().get<Form10>().PrintTaxCredits->click();
+    ExpectClean(credits, 1, QString());
+    EXPECT_TRUE(PdfLayoutText(credits).simplified().contains(QStringLiteral("Rasmussen-Delacroix Family Law")));
+
+    FormBonusCS& supportBonus = forms().get<FormBonusCS>();
+    supportBonus.Text2->setText(QStringLiteral("100000"));
+    supportBonus.ButtonPlus1->click();
+    const QString supportBonusPdf = printTo("support-bonus.pdf");
+    supportBonus.PrintTest->action()->trigger();
+    ExpectClean(supportBonusPdf, 1, QStringLiteral("$100000/Yr"));
+
+    r.ReturnToDataCommand->click();
+    f.AlimonyButton->click();
+    ASSERT_TRUE(forms().get<Form3>().isVisible());
+    FormBonusAlm& alimonyBonus = forms().get<FormBonusAlm>();
+    alimonyBonus.Text2->setText(QStringLiteral("100000"));
+    alimonyBonus.ButtonPlus1->click();
+    const QString alimonyBonusPdf = printTo("alimony-bonus.pdf");
+    alimonyBonus.PrintBonus->action()->trigger();
+    ExpectClean(alimonyBonusPdf, 1, QStringLiteral("$100000/Yr"));
+
+    for (const auto& m : u.messages)
+        EXPECT_NE(m.title, QStringLiteral("Entry Error")) << m.text.toStdString();
     alimonyWindowLinks() = {};
     resultWindowLinks() = {};
 }
