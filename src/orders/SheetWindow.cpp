@@ -12,8 +12,9 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <memory>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <limits>
 
 const char* const kOrderReduceSample = "Now is the time for all good men to come to the aid of their country. The quick "
@@ -250,12 +251,16 @@ float SheetWindow::WidthLimit(const VbTextBox& box) const
 void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before)
 {
     const QString now = box.Text();
-    if (now.size() <= before.size() + 1) return; // typed, deleted or replaced: the key rule's
+    const qsizetype common = std::min(now.size(), before.size());
     qsizetype head = 0;
-    while (head < before.size() && now[head] == before[head]) ++head;
+    while (head < common && now[head] == before[head]) ++head;
     qsizetype tail = 0;
-    while (tail < before.size() - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+    while (tail < common - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
     const QString inserted = now.mid(head, now.size() - head - tail);
+    // One character typed (over a selection or not) or a deletion is the key
+    // rule's; a paste over a selection may hold no more characters than it
+    // replaced and still be wider.
+    if (inserted.size() <= 1) return;
     const QString rest = now.right(tail);
     const float limit = WidthLimit(box);
     QString kept = now.left(head);

@@ -221,23 +221,32 @@ TEST_P(LimiterTest, PasteIsHeldToTheLimitTypingHas)
     const double limit = 4965 - 300;
     struct Paste {
         const char* what;
-        const char* before;
+        QString before;
         int caret;
         int pasted;
         bool cut;
+        int selected = 0; // characters after the caret the paste replaces
     };
     const Paste pastes[] = {
-        { "into the empty box", "", 0, 300, true },
-        { "after typed text", "Jane ", 5, 300, true },
+        { "into the empty box", QString(), 0, 300, true },
+        { "after typed text", QStringLiteral("Jane "), 5, 300, true },
         // Into the middle: the text after the caret counts in the width.
-        { "before typed text", "WWWW", 0, 300, true },
-        { "a few characters that fit", "ab", 2, 4, false },
+        { "before typed text", QStringLiteral("WWWW"), 0, 300, true },
+        { "a few characters that fit", QStringLiteral("ab"), 2, 4, false },
+        // Over a selection: no more characters than the box held, but wider
+        // ones, still printed past the box.
+        { "over the whole text, as many characters", QString(100, u'i'), 0, 100, true, 100 },
+        { "over part of the text", QStringLiteral("ab") + QString(60, u'i') + QStringLiteral("cd"), 2, 60, true, 60 },
+        { "over a selection, characters that fit", QStringLiteral("abcdef"), 1, 4, false, 4 },
     };
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.what);
-        const QString before = QString::fromLatin1(p.before);
-        // Typing the characters one by one takes each while the text before it fits.
-        QString expected = before;
+        ASSERT_LE(Width9(p.before), limit);
+        QString before = p.before;
+        // Typing the characters one by one, over the selection, takes each
+        // while the text before it fits.
+        QString expected = before.remove(p.caret, p.selected);
+        before = p.before;
         int taken = 0;
         while (taken < p.pasted && Width9(expected) <= limit) expected.insert(p.caret + taken++, u'n');
         ASSERT_EQ(taken == p.pasted, !p.cut);
@@ -247,6 +256,7 @@ TEST_P(LimiterTest, PasteIsHeldToTheLimitTypingHas)
         p1->setLocked(false);
         p1->edit()->setFocus();
         p1->edit()->setCursorPosition(p.caret);
+        if (p.selected > 0) p1->edit()->setSelection(p.caret, p.selected);
         const int beeps = u->beeps;
         QGuiApplication::clipboard()->setText(QString(p.pasted, u'n'));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
