@@ -109,7 +109,8 @@ bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QStri
     return true;
 }
 
-bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error)
+namespace {
+bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error)
 {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -128,6 +129,19 @@ bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* err
         return false;
     }
     return true;
+}
+}
+
+bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error)
+{
+    // The one printer serves the direct printouts too: they place their text
+    // from the printable area's corner, on the paper the user chose.
+    const QPageLayout chosen = printer.pageLayout();
+    const bool fullPage = printer.fullPage();
+    const bool printed = PrintOnLetter(doc, printer, error);
+    printer.setFullPage(fullPage);
+    printer.setPageLayout(chosen);
+    return printed;
 }
 
 bool WriteDocumentPdf(const PreviewDocument& doc, const QString& path, QString* error)

@@ -24,8 +24,9 @@ void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number);
 bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr, int first = 0,
     int last = 0);
 
-// Sets a printer to the document's letter-size portrait sheet and prints the
-// pages its dialog chose (all unless a range was chosen).
+// Prints the pages the printer's dialog chose (all unless a range was chosen)
+// on the document's letter-size portrait sheet, then gives the printer back
+// the paper, orientation and margins it had.
 bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error = nullptr);
 
 // Writes the document as a PDF file. The file is replaced only when the

@@ -2,9 +2,13 @@
 #include "ScriptedUi.h"
 
 #include "reports/DirectPrinter.h"
+#include "reports/DocPainter.h"
+#include "reports/PreviewDocument.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -188,4 +192,59 @@ TEST(DirectPrinter, AFailingPrinterRaisesAnErrorNamingIt)
         EXPECT_EQ(e.printerName(), QStringLiteral("worksheet.pdf"));
     }
     EXPECT_FALSE(p.documentOpen());
+}
+
+// A document printed from the preview goes out on full US Letter pages; the
+// printer is then as the user set it again, so a direct printout after it
+// still starts at the printable area's corner (not at the paper's edge, out
+// of a real printer's reach) and on the paper chosen.
+TEST(DirectPrinter, APreviewDocumentPrintedBeforeLeavesItsPaperAndMarginsAlone)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    QPrinter& printer = u.printer();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    auto printout = [&](const char* name) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        printer.setOutputFileName(path);
+        DirectPrinter& p = Printer();
+        p.setScaleMode(DirectPrinter::Millimeters);
+        p.FontName = QStringLiteral("Tahoma");
+        p.FontSize = 8;
+        p.CurrentX = 0;
+        p.CurrentY = 20;
+        p.Print(QStringLiteral("Federal"));
+        p.EndDoc();
+        return PdfWords(path);
+    };
+    const auto before = printout("before.pdf");
+    ASSERT_EQ(before.size(), 1u);
+    const PdfWord* first = findWord(before[0], QStringLiteral("Federal"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->xMin, 1) << "the printable area starts inside the paper";
+
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(700);
+    doc.DocParagraph(QStringLiteral("Report"));
+    doc.DocEnd();
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(report);
+    QString error;
+    ASSERT_TRUE(PrintDocumentOn(doc, printer, &error)) << error.toStdString();
+    const auto printed = PdfWords(report);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NEAR(printed[0].width, 612, 0.5); // the document's own US Letter
+    const PdfWord* word = findWord(printed[0], QStringLiteral("Report"));
+    ASSERT_NE(word, nullptr);
+    EXPECT_NEAR(word->xMin, 35, 0.5); // 700 twips from the paper's edge
+
+    const auto after = printout("after.pdf");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NEAR(after[0].width, before[0].width, 0.5);
+    EXPECT_NEAR(after[0].height, before[0].height, 0.5);
+    const PdfWord* again = findWord(after[0], QStringLiteral("Federal"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->xMin, first->xMin, 0.5);
+    EXPECT_NEAR(again->yMin, first->yMin, 0.5);
 }
