@@ -147,6 +147,8 @@ bool Main()
 
     if (!IsFontInstalled(QStringLiteral("Tahoma"))) ShowFontWarning();
     showButtons();
+    // The window took the keyboard before its buttons showed; Enter goes into the case.
+    splash.Command3->widget()->setFocus(Qt::OtherFocusReason);
     s.CourtLinkNoteShown = 0;
     return true;
 }

@@ -7,7 +7,9 @@
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,31 @@ TEST(Splash, EnterCaseDataShowsTheCaseWindowAndUnloadsTheSplash)
     ASSERT_TRUE(Main());
     auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
     splash->Command3->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmSplash")));
+    EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
+}
+
+// The splash comes up, and takes the keyboard, before its buttons show; once
+// they do, Enter takes the user into the case.
+TEST(Splash, EnterOnTheWaitingSplashEntersTheCaseData)
+{
+    ScriptedUi& u = freshUi();
+    bool activated = false;
+    u.duringWait = [&activated]() {
+        auto* splash = forms().find(QStringLiteral("frmSplash"));
+        if (activated || !splash || !splash->isVisible()) return;
+        activated = true;
+        splash->activateWindow();
+        QTest::qWaitForWindowActive(splash);
+    };
+    ASSERT_TRUE(Main());
+    ASSERT_TRUE(activated);
+    auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), splash);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, splash->Command3->widget());
+    QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmSplash")));
     EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
 }
