@@ -29,7 +29,7 @@ QString AsLaidOut(const QString& text)
 
 struct Shaped {
     QTextLayout layout;
-    qreal leading = 0, emptyHeight = 0;
+    qreal leading = 0;
     Shaped(const QString& text, const QFont& font) : layout(AsLaidOut(text), font)
     {
         QTextOption option(Qt::AlignLeft);
@@ -41,7 +41,6 @@ struct Shaped {
         layout.beginLayout();
         const QFontMetricsF fm(font);
         leading = fm.leading();
-        emptyHeight = fm.height();
     }
 };
 
@@ -85,6 +84,17 @@ bool AdvancesAsItsLine(const QString& text)
     });
 }
 
+// An answer kept for the run, keyed by what it was measured from: the same
+// captions are measured in the same fonts by every fitting. A bound keeps a
+// long run from growing the answers.
+template <typename Key, typename Value, typename Measure>
+Value Kept(QHash<Key, Value>& kept, const Key& key, Measure measure)
+{
+    if (auto it = kept.constFind(key); it != kept.cend()) return *it;
+    if (kept.size() > 50000) kept.clear();
+    return *kept.insert(key, measure());
+}
+
 } // namespace
 
 void ForgetShapedText()
@@ -95,24 +105,19 @@ void ForgetShapedText()
 int ShapedTextAdvance(const QFont& font, const QString& text)
 {
     static QHash<ShapedKey, int> kept;
-    const ShapedKey key{font, text};
-    if (auto it = kept.constFind(key); it != kept.cend()) return *it;
-    if (kept.size() > 50000) kept.clear();
-    int advance = 0;
-    if (AdvancesAsItsLine(text)) {
+    return Kept(kept, ShapedKey{font, text}, [&] {
+        if (!AdvancesAsItsLine(text)) return QFontMetrics(font).horizontalAdvance(text);
         QTextLayout& layout = ShapedFor(font, text).layout;
         layout.clearLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(qreal(0x01000000));
-        advance = qRound(line.horizontalAdvance());
-    } else {
-        advance = QFontMetrics(font).horizontalAdvance(text);
-    }
-    kept.insert(key, advance);
-    return advance;
+        return qRound(line.horizontalAdvance());
+    });
 }
 
-InkReach ShapedTextInkReach(const QFont& font, const QString& text)
+namespace {
+
+InkReach MeasuredInkReach(const QFont& font, const QString& text)
 {
     if (!AdvancesAsItsLine(text)) {
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
@@ -141,26 +146,58 @@ InkReach ShapedTextInkReach(const QFont& font, const QString& text)
     return {top, bottom};
 }
 
+// How wide and how deep a text's lines stand at a line width.
+struct Extent {
+    qreal width = 0, height = 0;
+};
+struct ExtentKey {
+    QFont font;
+    QString text;
+    qreal lineWidth = 0;
+    bool operator==(const ExtentKey&) const = default;
+};
+size_t qHash(const ExtentKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.lineWidth);
+}
+
+Extent MeasuredExtent(const QFont& font, const QString& text, qreal lineWidth)
+{
+    if (text.isEmpty()) return {0, QFontMetricsF(font).height()};
+    Shaped& s = ShapedFor(font, text);
+    Extent e;
+    s.layout.clearLayout();
+    e.height = -s.leading;
+    for (QTextLine line = s.layout.createLine(); line.isValid(); line = s.layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        e.height = std::ceil(e.height + s.leading); // lines stand on whole pixels
+        e.height += line.ascent() + line.descent();
+        e.width = std::max(e.width, line.naturalTextWidth());
+    }
+    return e;
+}
+
+Extent TextExtent(const QFont& font, const QString& text, qreal lineWidth)
+{
+    static QHash<ExtentKey, Extent> kept;
+    return Kept(kept, ExtentKey{font, text, lineWidth}, [&] { return MeasuredExtent(font, text, lineWidth); });
+}
+
+} // namespace
+
+InkReach ShapedTextInkReach(const QFont& font, const QString& text)
+{
+    static QHash<ShapedKey, InkReach> kept;
+    return Kept(kept, ShapedKey{font, text}, [&] { return MeasuredInkReach(font, text); });
+}
+
 QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect, int flags)
 {
     const bool plain = (flags & ~(kAlignmentFlags | int(Qt::TextWordWrap))) == 0;
     if (!plain || text.contains(QChar(0x9c)) || (flags & Qt::AlignJustify))
         return QFontMetrics(font).boundingRect(rect, flags, text);
-    Shaped& s = ShapedFor(font, text);
-    qreal width = 0, height = 0;
-    if (text.isEmpty()) {
-        height = s.emptyHeight;
-    } else {
-        const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : qreal(0x01000000);
-        s.layout.clearLayout();
-        height = -s.leading;
-        for (QTextLine line = s.layout.createLine(); line.isValid(); line = s.layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            height = std::ceil(height + s.leading); // lines stand on whole pixels
-            height += line.ascent() + line.descent();
-            width = std::max(width, line.naturalTextWidth());
-        }
-    }
+    const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : qreal(0x01000000);
+    const auto [width, height] = TextExtent(font, text, lineWidth);
     const QRectF r(rect);
     qreal x = 0, y = 0;
     if (flags & Qt::AlignBottom) y = r.height() - height;

@@ -422,13 +422,11 @@ struct LaidLines {
     int lineSpacing = 0, ascent = 0;
 };
 struct TextNeeds {
-    QHash<TextNeedKey, QRect> bounds;
     QHash<std::pair<TextNeedKey, int>, LaidLines> breaks; // and how many lines at most
     QHash<TextNeedKey, QRect> inks;
     // Fonts and captions are few; a bound keeps a long run from growing it.
     void trim()
     {
-        if (bounds.size() > 50000) bounds.clear();
         if (breaks.size() > 50000) breaks.clear();
         if (inks.size() > 50000) inks.clear();
     }
@@ -447,16 +445,6 @@ QRect cachedInk(const QFont& font, const QString& text)
     const QRect ink = QFontMetrics(font).tightBoundingRect(text);
     t.inks.insert(key, ink);
     return ink;
-}
-QRect cachedBounds(const QFont& font, const QString& text, int area, int flags)
-{
-    TextNeeds& t = textNeeds();
-    const TextNeedKey key{font, text, area, flags};
-    if (auto it = t.bounds.constFind(key); it != t.bounds.cend()) return *it;
-    t.trim();
-    const QRect need = ShapedTextBounds(font, text, QRect(0, 0, area, 1 << 20), flags);
-    t.bounds.insert(key, need);
-    return need;
 }
 
 // How a label, option or check box lays its caption out in a box of a given
@@ -504,7 +492,7 @@ struct CaptionLayout {
         if (area <= 0) return INT_MAX;
         if (!label && ShapedTextAdvance(font, text) <= area) return 0;
         if (check && height < 2 * fm.height()) return INT_MAX;
-        const QRect need = cachedBounds(font, text, area, flags);
+        const QRect need = ShapedTextBounds(font, text, QRect(0, 0, area, 1 << 20), flags);
         return need.width() > area ? INT_MAX : need.height();
     }
     bool fits(const QFont& font, int width, int height) const
@@ -559,8 +547,14 @@ struct CaptionLayout {
 };
 
 // The controls of a window by the container and tab page they stand in
-// (-1 off any tab control), in window order.
-using Neighbourhoods = std::map<std::pair<const QWidget*, int>, std::vector<const VbControl*>>;
+// (-1 off any tab control), in window order. The containers come in the
+// order their first control does: a frame's own fitting can change the room
+// of what stands in it, so the order must not follow where memory put them.
+struct Neighbourhood {
+    std::pair<const QWidget*, int> where;
+    std::vector<const VbControl*> controls;
+};
+using Neighbourhoods = std::vector<Neighbourhood>;
 Neighbourhoods NeighbourhoodsIn(const std::vector<VbControl*>& controls)
 {
     std::unordered_map<const VbControl*, int> pages;
@@ -569,10 +563,14 @@ Neighbourhoods NeighbourhoodsIn(const std::vector<VbControl*>& controls)
             for (const VbControl* c : controls)
                 if (const int page = tab->pageOf(c); page >= 0) pages[c] = page;
     Neighbourhoods out;
+    std::map<std::pair<const QWidget*, int>, size_t> at;
     for (const VbControl* c : controls) {
         if (!c->widget() || c->kind() == CtlKind::Menu) continue;
         const auto page = pages.find(c);
-        out[{c->widget()->parentWidget(), page == pages.end() ? -1 : page->second}].push_back(c);
+        const std::pair<const QWidget*, int> where{c->widget()->parentWidget(), page == pages.end() ? -1 : page->second};
+        const auto [it, added] = at.try_emplace(where, out.size());
+        if (added) out.push_back({where, {}});
+        out[it->second].controls.push_back(c);
     }
     return out;
 }
@@ -767,15 +765,19 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     // The room never reaches past its bounds: what stands beyond them is never in the way.
     const QRect reach(r.topLeft(), QPoint(std::max(r.right(), right), std::max(r.bottom(), bottom)));
     std::erase_if(taken, [&](const QRect& g) { return !g.intersects(reach); });
+    // Top down: a room as deep as it is asked meets nothing that starts below it.
+    std::sort(taken.begin(), taken.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
     // Only what reaches past its own box must be free.
     const auto free = [&](int width, int height) {
         if (width > r.width() && r.x() + width > right) return false;
         if (height > r.height() && r.y() + height > bottom) return false;
         const QRect rightPart(r.x() + r.width(), r.y(), width - r.width(), height);
         const QRect lowerPart(r.x(), r.y() + r.height(), width, height - r.height());
-        for (const QRect& g : taken)
+        for (const QRect& g : taken) {
+            if (g.top() >= r.y() + height) break;
             if ((!rightPart.isEmpty() && g.intersects(rightPart)) || (!lowerPart.isEmpty() && g.intersects(lowerPart)))
                 return false;
+        }
         return true;
     };
 
