@@ -1,5 +1,6 @@
 #include "ui/VbControls.h"
 #include "ui/VbForm.h"
+#include "ui/Ui.h"
 
 #include "common/Numbers.h"
 
@@ -604,9 +605,42 @@ void VbLabel::applyColors()
     label_->setAutoFillBackground(opaque_);
 }
 
+namespace {
+// Alt with a letter is a menu's key on the system the windows were made for:
+// it never types the letter into a box, and a letter no menu answers beeps.
+// Qt's boxes type what no shortcut takes, so Alt+F left an "f" in the case
+// name. AltGr arrives without Alt, and Ctrl+Alt is left to the box.
+class AltKeys : public QObject {
+public:
+    static void install()
+    {
+        static AltKeys* keys = [] {
+            auto* k = new AltKeys(qApp);
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        (void)keys;
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+        if (k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QPlainTextEdit*>(watched)) return false;
+        ui().beep();
+        return true;
+    }
+};
+}
+
 VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextBox, def.name, def.index)
 {
+    AltKeys::install();
     edit_ = new QLineEdit(text, parentWidget(form, def));
     setWidget(edit_);
     initGeometry(def.rect);
@@ -624,6 +658,7 @@ void VbTextBox::SetFocus()
 VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextArea, def.name, def.index)
 {
+    AltKeys::install();
     edit_ = new QPlainTextEdit(text, parentWidget(form, def));
     static quint64 boxes = 0;
     serial_ = ++boxes;

@@ -97,6 +97,54 @@ TEST(EntryKeys, AnEntryErrorRaisedByEnterIsClosedByOneEnterAndNotShownAgain)
     EXPECT_EQ(f.amount->Text(), QStringLiteral("500")); // Enter never reaches the text
 }
 
+class Boxes : public VbForm {
+public:
+    static constexpr const char* FormName = "Boxes";
+    Boxes()
+        : VbForm(QStringLiteral("Boxes"))
+    {
+        setDesign(0, 0, 6000, 3000);
+        name = add<VbTextBox>(CtlSpec { QStringLiteral("CaseName"), -1, { 100, 100, 3000, 285 } });
+        other = add<VbTextArea>(CtlSpec { QStringLiteral("Other"), -1, { 100, 600, 3000, 1200 } });
+    }
+    VbTextBox* name;
+    VbTextArea* other;
+};
+
+// Alt with a letter is a menu's key, never typing: Alt+F in the case name
+// left an "f" there. Ctrl+Alt (AltGr on some keyboards) and plain keys type.
+TEST(EntryKeys, AltWithALetterTypesNothingAndBeeps)
+{
+    struct Case {
+        bool area;
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+        int beeps;
+    };
+    const Case cases[] = {
+        { false, 'f', Qt::AltModifier, "", 1 },
+        { false, 'p', Qt::AltModifier | Qt::ShiftModifier, "", 1 },
+        { false, '5', Qt::AltModifier, "", 1 },
+        { true, 'f', Qt::AltModifier, "", 1 },
+        { false, 'f', Qt::NoModifier, "f", 0 },
+        { true, 'f', Qt::NoModifier, "f", 0 },
+        { false, 'e', Qt::ControlModifier | Qt::AltModifier, "e", 0 },
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Boxes& f = forms().get<Boxes>();
+        f.Show();
+        QWidget* box = c.area ? static_cast<QWidget*>(f.other->widget()) : f.name->edit();
+        box->setFocus();
+        QTest::keyClick(box, c.key, c.modifiers);
+        const QString text = c.area ? f.other->Text() : f.name->Text();
+        EXPECT_EQ(text, QLatin1String(c.typed)) << c.key << " in the " << (c.area ? "area" : "box");
+        EXPECT_EQ(u.beeps, c.beeps) << c.key;
+        Unload(f);
+    }
+}
+
 TEST(EntryKeys, AnAmountPastTheSingleRangeIsRefusedAndThePreviousOneKept)
 {
     const QString message = QStringLiteral("Please ReEnter \"Wages, Salary, Tips\" As An Amount Between -3.4E+38 And 3.4E+38");
