@@ -190,6 +190,10 @@ Form3::Form3()
     AssetValuation->onClick([]() { AssetValuationIndex(); });
     RunAlmBonus->onClick([]() { Call(alimonyWindowLinks().bonusRun); });
 
+    // The window opens on its commands, not in the score: the report prints
+    // the score box as it stands, so a stray key must not land there.
+    QWidget::setTabOrder(PresentValueButton->widget(), CaseScore->edit());
+
     installQuoteFilter();
     UseAlimonyForms();
 

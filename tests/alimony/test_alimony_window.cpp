@@ -23,6 +23,7 @@
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -343,6 +344,25 @@ TEST_F(AlimonyWindow, AwardsTheColumnsCannotShowAreRefused)
         EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $1,000,000,032") });
         EXPECT_TRUE(ShownWhole(*r.Picture8));
     }
+}
+
+// The window opens on its first command; the score box, which the report
+// prints as it stands, comes after the commands in the Tab order, so keys
+// typed on opening leave the score alone.
+TEST_F(AlimonyWindow, OpensOnItsCommandsAndTypedKeysLeaveTheScoreAlone)
+{
+    Form3& r = Run();
+    r.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+    const QString score = r.CaseScore->Text();
+    ASSERT_FALSE(score.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), r.UseSuggested->widget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(r.CaseScore->Text(), score);
+    // The score box is still reached, after the present value's command.
+    r.PresentValueButton->widget()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(r.PresentValueButton->widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r.CaseScore->edit());
 }
 
 TEST_F(AlimonyWindow, PresentValueEntries)
