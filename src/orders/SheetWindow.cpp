@@ -74,7 +74,10 @@ SheetWindow::SheetWindow(const QString& name, const SheetProfile& profile) : VbF
         // The text before the latest change, whichever of Qt's two signals
         // for a user's edit comes first.
         auto seen = std::make_shared<std::pair<QString, QString>>(box->Text(), box->Text());
-        QObject::connect(box->edit(), &QLineEdit::textChanged, box->edit(), [seen](const QString& now) {
+        QObject::connect(box->edit(), &QLineEdit::textChanged, box->edit(), [seen, box](const QString& now) {
+            // The change signal of an edit the limiter has already taken back
+            // arrives after the limiter's own: it no longer is the box's text.
+            if (now != box->Text()) return;
             seen->first = seen->second;
             seen->second = now;
         });
@@ -268,8 +271,16 @@ void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before
     while (taken < inserted.size() && PrintedWidth(kept + rest) <= limit) kept += inserted[taken++];
     if (taken == inserted.size()) return;
     QLineEdit* edit = box.edit();
-    edit->setText(kept + rest);
-    edit->setCursorPosition(int(kept.size()));
+    // Not one character fits: the text was past the limit already, as a locked
+    // box is, and the edit is refused whole rather than leaving the selection
+    // it replaced deleted.
+    if (taken == 0) {
+        edit->setText(before);
+        edit->setCursorPosition(int(head));
+    } else {
+        edit->setText(kept + rest);
+        edit->setCursorPosition(int(kept.size()));
+    }
     ui().beep();
 }
 

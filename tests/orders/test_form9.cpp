@@ -267,6 +267,52 @@ TEST_P(LimiterTest, PasteIsHeldToTheLimitTypingHas)
     }
 }
 
+// A box already past its limit (typed to its end, opened from a case, in a
+// wider face) takes nothing from a paste that raises no key (the box's own
+// menu): the selection it would have replaced stays.
+TEST_F(SheetFixture, PasteIntoABoxPastItsLimitLeavesItsText)
+{
+    const QString full(CrossingLength(4965 - 300) + 5, u'n');
+    const struct {
+        const char* name;
+        int selected;
+    } rows[] = { { "Plaintiff1", 0 }, { "Plaintiff2", 3 } };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.selected);
+        VbTextBox* b = box(r.name);
+        b->setText(full);
+        b->setLocked(false);
+        b->edit()->setCursorPosition(4);
+        if (r.selected > 0) b->edit()->setSelection(4, r.selected);
+        const int beeps = u->beeps;
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcd"));
+        b->edit()->paste();
+        EXPECT_EQ(b->Text().toStdString(), full.toStdString());
+        EXPECT_EQ(u->beeps, beeps + 1);
+    }
+}
+
+// The limiter's own correction is the text the next edit starts from (Qt
+// signals the refused edit's change after it): a second paste, over a
+// selection, is measured against the box's text, not the refused one.
+TEST_F(SheetFixture, APasteAfterARefusedOneIsRefusedToo)
+{
+    const QString full(CrossingLength(4965 - 300) + 5, u'n');
+    VbTextBox* b = box("Plaintiff3");
+    b->setText(full);
+    b->setLocked(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcd"));
+    for (int selected : {0, 3}) {
+        SCOPED_TRACE(selected);
+        b->edit()->setCursorPosition(4);
+        if (selected > 0) b->edit()->setSelection(4, selected);
+        const int beeps = u->beeps;
+        b->edit()->paste();
+        EXPECT_EQ(b->Text().toStdString(), full.toStdString());
+        EXPECT_EQ(u->beeps, beeps + 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LimiterTest,
     ::testing::Values(LimiterCase{"full size", false, 0, 0}, LimiterCase{"reduced", true, 0, 0},
         LimiterCase{"reduced, the other sheet back at full size", true, 1.0 / 0.86, 0},
