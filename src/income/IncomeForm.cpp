@@ -299,6 +299,9 @@ void IncomeForm::buildPage1()
     Text4->setLocked(true);
     Text4->setForeColor(Colors::Red);
     Text4->setBackColor(Colors::ButtonFace);
+    // A note, like the caption boxes below: it takes no focus, so choosing
+    // this page leaves the keyboard on the tab strip as the other pages do.
+    Text4->edit()->setFocusPolicy(Qt::NoFocus);
     Label10 = add<VbLabel>(CtlSpec{QStringLiteral("Label10"), -1, {3840, 2400, 3600, 330}, 9.75f, true, SSTab1}, twin_.label10);
     Label10->setForeColor(Colors::Red);
     boxedLabel(Label10);

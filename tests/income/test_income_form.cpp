@@ -405,6 +405,38 @@ TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)
     EXPECT_FALSE(b->edit()->hasSelectedText());
 }
 
+// The arrow keys on the tab strip walk all four pages: no page's first
+// control takes the focus from the strip, the note over the federal
+// adjustments no more than the frames of the other pages.
+TEST(IncomeWindow, ArrowsOnTheTabStripWalkEveryPage)
+{
+    for (int party = 0; party < 2; ++party) {
+        freshUi();
+        IncomeForm& f = IncomeFormOf(party);
+        f.SSTab1->setTab(0);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget* strip = f.SSTab1->widget();
+        strip->setFocus(Qt::TabFocusReason);
+        for (int page : {1, 2, 3}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            EXPECT_EQ(f.SSTab1->Tab(), page) << party;
+            EXPECT_EQ(QApplication::focusWidget(), strip) << party << " page " << page;
+        }
+        for (int page : {2, 1, 0}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            EXPECT_EQ(f.SSTab1->Tab(), page) << party;
+        }
+        // Tab from the strip on the adjustments page goes to its first amount.
+        f.SSTab1->setTab(1);
+        strip->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(strip, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.yearlyBox(YearlyBox::IRADeduct)->edit()) << party;
+        f.hide();
+    }
+}
+
 TEST(IncomeWindow, EveryActivationMakesTheWindowYearlyAndClosingHidesIt)
 {
     ScriptedUi& u = freshUi();
