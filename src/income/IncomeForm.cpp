@@ -169,6 +169,9 @@ void IncomeForm::build()
     setBackColor(VbColor(0x404040));
     FontSize = 9.75f;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Closing keeps the entries (made yearly and handed on), as in the
+    // pension and business dialogs it opens: Esc takes the same road.
+    closeOnEscape();
 
     SSTab1 = add<VbTabControl>(CtlSpec{QStringLiteral("SSTab1"), -1, {twin_.tabLeft, twin_.tabTop, 11280, twin_.tabHeight}},
         QStringList{QStringLiteral("Gross Income"), twin_.page1Caption, QStringLiteral("Fed Tax Credits And Deductions"),

@@ -14,6 +14,7 @@
 #include "childsupport/BonusCalculators.h"
 #include "display/Form20.h"
 #include "display/FormScaling.h"
+#include "income/IncomeForm.h"
 #include "orders/Form14.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
@@ -76,6 +77,8 @@ TEST(EscapeKey, ClosesWhatTheCloseBoxClosesAndLeavesTypedWorkAlone)
         { "business dialog", [] () -> VbForm& { return BusinessDialogOf(1); }, After::Hidden },
         { "overnight estimator", [] () -> VbForm& { return forms().get<Form17>(); }, After::Hidden },
         { "parenting time", [] () -> VbForm& { return forms().get<Form16>(); }, After::Hidden },
+        { "claimant's income", [] () -> VbForm& { return IncomeFormOf(0); }, After::Hidden },
+        { "other party's income", [] () -> VbForm& { return IncomeFormOf(1); }, After::Hidden },
         // Typed entries that closing would drop unasked.
         { "case window", [] () -> VbForm& { return forms().get<Form1>(); }, After::StaysOpen },
         { "defined benefit calculator", [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form7")); }, After::StaysOpen },
