@@ -752,9 +752,16 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     for (const VbControl* o : around) {
         const QRect g = o->widget()->geometry();
         // A control hidden where it overlaps this box is not shown with it
-        // there, and a frame or picture over it hides it whole or is not shown with it.
-        if (g.intersects(r) && (!o->Visible() || o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox))
+        // there, and a frame or picture over it hides it whole or is not
+        // shown with it: one shown around the whole box keeps the caption
+        // within its edges, or what grew past them would show beside it.
+        if (g.intersects(r) && (!o->Visible() || o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox)) {
+            if (o->Visible() && g.contains(r)) {
+                right = std::min(right, g.x() + g.width() - 1);
+                bottom = std::min(bottom, g.y() + g.height() - 1);
+            }
             continue;
+        }
         if (g.contains(r)) { // a shape or box drawn around it: its edges bound the room
             right = std::min(right, g.x() + g.width() - 1);
             bottom = std::min(bottom, g.y() + g.height() - 1);

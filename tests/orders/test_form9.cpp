@@ -702,6 +702,41 @@ std::string LettersCutAtTopOrBottom(const VbForm& f)
 // ("c. Abatement (Payer" of item 10c, whose room the text beside it takes),
 // and no label's letters cut at its top or bottom ("If you disagree ..." of
 // the recommendation, whose tails of y, g and j a taller face ran below its box).
+// The labels a shown frame or picture covers stay under it: in a wider face
+// the no-friend form's cover let the ends of the labels under it grow out
+// past its right edge ("nd." and "ire." beside item h).
+TEST_F(SheetFixture, LabelsUnderACoverStayUnderItInAWiderFace)
+{
+    forms().get<MDIForm1>().Show();
+    sheet->Show();
+    for (const char* face : { "DejaVu Serif", "Tahoma" }) {
+        u->fontAnswers.push_back(QString::fromLatin1(face));
+        sheet->ChangeFont_Click();
+        for (const bool noFriend : { true, false }) {
+            if ((shared().UCSOFriendMode == QStringLiteral("NoFriend")) != noFriend)
+                forms().get<MDIForm1>().NoFriendCommand_Click();
+            int covered = 0;
+            for (VbControl* cover : sheet->controls()) {
+                if ((cover->kind() != CtlKind::Frame && cover->kind() != CtlKind::PictureBox) || !cover->widget()->isVisible())
+                    continue;
+                const QRect panel = cover->widget()->geometry();
+                for (VbControl* c : sheet->controls()) {
+                    QWidget* w = c->widget();
+                    if (c->kind() != CtlKind::Label || !w->isVisible() || w->parentWidget() != cover->widget()->parentWidget()
+                        || !panel.contains(w->geometry().topLeft()))
+                        continue;
+                    ++covered;
+                    EXPECT_TRUE(panel.contains(w->geometry()))
+                        << face << (noFriend ? ", no friend: " : ", friend: ") << c->Caption().toStdString() << " reaches "
+                        << w->geometry().right() << " past " << panel.right();
+                }
+            }
+            if (noFriend) EXPECT_GT(covered, 0) << face; // the cover stands over labels
+        }
+    }
+    sheet->Hide();
+}
+
 TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
 {
     forms().get<MDIForm1>().Show();
