@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 QString EntryCaption(const VbTextBox& box)
@@ -69,6 +72,36 @@ bool ShowsWhole(const VbTextBox& box, const QString& text)
 namespace {
 bool outOfRange(double v, const std::function<bool(double)>& fits) { return !FitsSingle(v) || (fits && !fits(v)); }
 
+// Where the narrower check stops on one side of zero: what fits only shrinks
+// as the amount moves away from zero, so halving finds the edge.
+double FittingEdge(const std::function<bool(double)>& fits, double sign)
+{
+    double in = 0, out = sign * double(std::numeric_limits<float>::max());
+    if (fits(out)) return out;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (in + out) / 2;
+        if (mid == in || mid == out) break;
+        (fits(mid) ? in : out) = mid;
+    }
+    return in;
+}
+
+// Two figures, toward zero, so that every amount of the range shown is taken.
+QString TwoFigures(double v)
+{
+    if (v == 0) return QStringLiteral("0");
+    const int e = int(std::floor(std::log10(std::fabs(v))));
+    const double unit = std::pow(10.0, e - 1);
+    const double figures = std::clamp(std::floor(std::fabs(v) / unit), 10.0, 99.0);
+    return NumberText(std::copysign(figures * unit, v));
+}
+
+// The range a box with a narrower check takes as things stand.
+QString FittingRange(const std::function<bool(double)>& fits)
+{
+    return TwoFigures(FittingEdge(fits, -1)) + QStringLiteral(" And ") + TwoFigures(FittingEdge(fits, 1));
+}
+
 bool refused(const QString& text, const std::function<bool(double)>& fits)
 {
     double v = 0;
@@ -84,9 +117,11 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         if (!refused(t, fits)) *kept = t;
     });
     auto refuse = [&box, entry = handlers.entry, kept, fits = handlers.fits]() {
-        if (!refused(box.Text(), fits)) return;
+        double v = 0;
+        if (!ReadEntryValue(box.Text(), v) || !outOfRange(v, fits)) return;
         box.setText(*kept);
-        ShowAmountEntryError(box, entry);
+        // Within single precision it is the narrower check that refused it: name its range.
+        ShowAmountEntryError(box, entry, FitsSingle(v) ? FittingRange(fits) : QString::fromLatin1(SingleRange));
     };
     // False when the text was refused.
     auto store = [&box, s = handlers.store, refuse, fits = handlers.fits]() {

@@ -437,6 +437,48 @@ TEST(IncomeWindow, ArrowsOnTheTabStripWalkEveryPage)
     }
 }
 
+// An amount that single precision holds but the yearly total cannot is
+// refused with the range the box takes as things stand, not the range of
+// single precision that the amount lies within.
+TEST(IncomeBoxes, AnAmountTheYearlyTotalCannotHoldNamesTheRangeThatFits)
+{
+    struct Case {
+        bool monthly;
+        const char* earned; // already in the wages box
+        const char* typed; // in the tips box
+        const char* range;
+    };
+    const Case cases[] = {
+        { true, "", "3e37", "-2.8E+37 And 2.8E+37" }, // times 12 past the single range
+        { false, "2e38", "2e38", "-3.4E+38 And 1.4E+38" }, // the column's total past it
+        { false, "", "1e39", "-3.4E+38 And 3.4E+38" }, // past single precision itself
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(0);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (c.monthly) f.Monthly_Click();
+        if (*c.earned) {
+            VbTextBox* earned = f.box(I::Earned, 0);
+            earned->SetFocus();
+            earned->setText(QString());
+            QTest::keyClicks(earned->edit(), QString::fromLatin1(c.earned));
+            ASSERT_TRUE(u.messages.empty());
+        }
+        VbTextBox* tips = f.box(I::Tips, 0);
+        tips->SetFocus();
+        tips->setText(QString());
+        QTest::keyClicks(tips->edit(), QString::fromLatin1(c.typed));
+        ASSERT_EQ(u.messages.size(), 1u) << c.typed;
+        EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between ") + QString::fromLatin1(c.range)))
+            << qPrintable(u.messages[0].text);
+        EXPECT_EQ(QApplication::focusWidget(), tips->edit());
+        f.hide();
+    }
+}
+
 TEST(IncomeWindow, EveryActivationMakesTheWindowYearlyAndClosingHidesIt)
 {
     ScriptedUi& u = freshUi();
@@ -695,22 +737,23 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
 {
     // Each amount fits single precision, but the column's yearly total (or
     // the amount turned yearly) does not: the window showed "Inf" in its
-    // total and in the case window's gross income.
+    // total and in the case window's gross income. The refusal names the
+    // range the box takes with the other entries as they stand.
     const QString wages = QStringLiteral(
         "Please ReEnter \"Earned Wages and Salaries, Subject to FICA and Fed/State Tax (Box 1 of Form W-2, Etc)\" "
-        "As An Amount Between -3.4E+38 And 3.4E+38");
+        "As An Amount Between ");
     const struct {
         IncomePeriod period;
         const char* other; // already in the tips box
         const char* typed; // pasted into the wages box
-        bool refused;
+        const char* range; // of the refusal, or none
     } cases[] = {
-        {IncomePeriod::Yearly, "3e38", "3e38", true},
-        {IncomePeriod::Yearly, "3e38", "-3e38", false},
-        {IncomePeriod::Yearly, "", "3e38", false},
-        {IncomePeriod::Hourly, "", "3e38", true},
-        {IncomePeriod::Hourly, "", "1e35", false},
-        {IncomePeriod::Monthly, "2e37", "2e37", true},
+        {IncomePeriod::Yearly, "3e38", "3e38", "-3.4E+38 And 4E+37"},
+        {IncomePeriod::Yearly, "3e38", "-3e38", nullptr},
+        {IncomePeriod::Yearly, "", "3e38", nullptr},
+        {IncomePeriod::Hourly, "", "3e38", "-1.6E+35 And 1.6E+35"},
+        {IncomePeriod::Hourly, "", "1e35", nullptr},
+        {IncomePeriod::Monthly, "2e37", "2e37", "-2.8E+37 And 8.3E+36"},
     };
     for (const auto& c : cases) {
         ScriptedUi& u = freshUi();
@@ -725,9 +768,9 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
         f.box(I::Earned, 0)->edit()->insert(QString::fromLatin1(c.typed));
         QCoreApplication::processEvents();
         const std::string label = std::string(c.other) + " + " + c.typed;
-        if (c.refused) {
+        if (c.range) {
             ASSERT_EQ(u.messages.size(), 1u) << label;
-            EXPECT_EQ(u.messages[0].text, wages) << label;
+            EXPECT_EQ(u.messages[0].text, wages + QString::fromLatin1(c.range)) << label << " " << qPrintable(u.messages[0].text);
             EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("100")) << label;
             EXPECT_EQ(shared().PayerWages, 100.0f) << label;
         } else {
