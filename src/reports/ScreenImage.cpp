@@ -9,6 +9,9 @@
 #include "ui/Ui.h"
 #include "ui/VbForm.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <map>
 
 namespace {
@@ -46,7 +49,21 @@ const ScreenImageSource* FindScreenImageSource(int16_t code)
 
 QPixmap CaptureFormImage(VbForm& form)
 {
-    return form.client()->grab();
+    // The text cursor blinks on the screen only: the box with the focus is
+    // captured without it, or "|32.17" on paper reads as 132.17. A read-only
+    // line draws no cursor and keeps its text and selection as they are.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !form.isAncestorOf(focus)) focus = nullptr;
+    auto* line = qobject_cast<QLineEdit*>(focus);
+    if (line && line->isReadOnly()) line = nullptr;
+    auto* area = qobject_cast<QPlainTextEdit*>(focus);
+    const int areaCursor = area ? area->cursorWidth() : 0;
+    if (line) line->setReadOnly(true);
+    if (area) area->setCursorWidth(0);
+    QPixmap image = form.client()->grab();
+    if (line) line->setReadOnly(false);
+    if (area) area->setCursorWidth(areaCursor);
+    return image;
 }
 
 void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& prepare)

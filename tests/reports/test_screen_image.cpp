@@ -10,7 +10,10 @@
 #include "reports/PrintIncomeReport.h"
 #include "reports/ScreenImage.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
@@ -337,6 +340,66 @@ TEST(CaseWindowImage, AFailingPrinterSaysSoNamingItAndStillGivesTheWindowBack)
     EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("\"image.pdf\"")));
     expectNormal(f, before);
     EXPECT_FALSE(Printer().documentOpen());
+}
+
+class Figures : public VbForm {
+public:
+    static constexpr const char* FormName = "Figures";
+    Figures()
+        : VbForm(QStringLiteral("Figures"))
+    {
+        setDesign(0, 0, 6000, 3000);
+        amount = add<VbTextBox>(CtlSpec{QStringLiteral("Amount"), -1, {200, 200, 2000, 315}}, QStringLiteral("32.17"));
+        other = add<VbTextArea>(CtlSpec{QStringLiteral("Other"), -1, {200, 800, 4000, 1200}}, QStringLiteral("Other provisions"));
+    }
+    VbTextBox* amount;
+    VbTextArea* other;
+};
+
+// What a window's capture shows inside a box, within its frame.
+QImage InsideOf(VbForm& form, QWidget* box)
+{
+    // Clear of the frame's corners, which the focus colours.
+    const QRect inner = box->contentsRect().adjusted(3, 3, -3, -3);
+    return CaptureFormImage(form).toImage().copy(QRect(box->mapTo(form.client(), inner.topLeft()), inner.size()));
+}
+
+// A box with the focus is captured without its text cursor, which the
+// paper would show as a stroke before or after a figure ("|32.17"): inside
+// its frame it is captured as it is without the focus. Its text and what is
+// selected in it stay as they are.
+TEST(ScreenImageCapture, TheBoxWithTheFocusIsCapturedWithoutItsTextCursor)
+{
+    freshUi();
+    Figures& f = forms().get<Figures>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* amount = f.amount->edit();
+    auto* other = static_cast<QPlainTextEdit*>(f.other->widget());
+    amount->end(false);
+    other->moveCursor(QTextCursor::End);
+    for (QWidget* box : {static_cast<QWidget*>(amount), static_cast<QWidget*>(other)}) {
+        QWidget* elsewhere = box == amount ? static_cast<QWidget*>(other) : amount;
+        elsewhere->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = InsideOf(f, box);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        const QImage focused = InsideOf(f, box);
+        EXPECT_EQ(focused, unfocused) << (box == amount ? "text box" : "text area");
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    // The box is as it was: editable, its text whole, its selection kept.
+    amount->setFocus();
+    amount->selectAll();
+    CaptureFormImage(f);
+    EXPECT_EQ(f.amount->Text(), QStringLiteral("32.17"));
+    EXPECT_EQ(amount->selectedText(), QStringLiteral("32.17"));
+    EXPECT_FALSE(amount->isReadOnly());
+    EXPECT_EQ(other->cursorWidth(), 1);
+    Unload(f);
 }
 
 TEST(ScreenImageSources, OnlyTheCaseWindowIsRegisteredAndRowsCanBeAdded)
