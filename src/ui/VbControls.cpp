@@ -606,24 +606,29 @@ void VbLabel::applyColors()
 }
 
 namespace {
+// A filter of the application's keys, made and installed once for all windows.
+template <typename Filter>
+void WatchKeysOnce()
+{
+    static Filter* filter = [] {
+        auto* f = new Filter(qApp);
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+}
+}
+
+namespace {
 // Alt with a letter is a menu's key on the system the windows were made for:
 // it never types the letter into a box, and a letter no menu answers beeps.
 // Qt's boxes type what no shortcut takes, so Alt+F left an "f" in the case
 // name. AltGr arrives without Alt, and Ctrl+Alt is left to the box.
 class AltKeys : public QObject {
 public:
-    static void install()
-    {
-        static AltKeys* keys = [] {
-            auto* k = new AltKeys(qApp);
-            qApp->installEventFilter(k);
-            return k;
-        }();
-        (void)keys;
-    }
+    using QObject::QObject;
 
 protected:
-    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress) return false;
@@ -640,7 +645,7 @@ protected:
 VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextBox, def.name, def.index)
 {
-    AltKeys::install();
+    WatchKeysOnce<AltKeys>();
     edit_ = new QLineEdit(text, parentWidget(form, def));
     setWidget(edit_);
     initGeometry(def.rect);
@@ -658,7 +663,7 @@ void VbTextBox::SetFocus()
 VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextArea, def.name, def.index)
 {
-    AltKeys::install();
+    WatchKeysOnce<AltKeys>();
     edit_ = new QPlainTextEdit(text, parentWidget(form, def));
     static quint64 boxes = 0;
     serial_ = ++boxes;
@@ -1039,18 +1044,9 @@ const char* const kCommandButton = "tallyraCommandButton";
 // window, where a box acting on Enter's release would act again.
 class EnterKeys : public QObject {
 public:
-    static void install()
-    {
-        static EnterKeys* keys = [] {
-            auto* k = new EnterKeys(qApp);
-            qApp->installEventFilter(k);
-            return k;
-        }();
-        (void)keys;
-    }
+    using QObject::QObject;
 
 protected:
-    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
@@ -1081,7 +1077,7 @@ VbButton::VbButton(VbForm* form, const CtlSpec& def, const QString& caption, boo
     QWidget* parent = parentWidget(form, def);
     button_ = styled ? new StyledButtonWidget(this, caption, parent) : new QPushButton(caption, parent);
     button_->setProperty(kCommandButton, true);
-    EnterKeys::install();
+    WatchKeysOnce<EnterKeys>();
     if (styled) {
         Tag = QStringLiteral("1000");
         setBackColor(VbColor(12632319));
