@@ -168,7 +168,8 @@ void IncomeForm::build()
     setCaption(twin_.caption);
     setBackColor(VbColor(0x404040));
     FontSize = 9.75f;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     // Closing keeps the entries (made yearly and handed on), as in the
     // pension and business dialogs it opens: Esc takes the same road.
     closeOnEscape();

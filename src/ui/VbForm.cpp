@@ -224,7 +224,10 @@ void VbForm::applyWindowGeometry()
     const int w = clientDesign ? std::max(50, toPixelsX(cur_.width)) : std::max(50, toPixelsX(cur_.width) - 2 * border);
     const int h = clientDesign ? std::max(30, toPixelsY(cur_.height) + menuH)
                                : std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
-    resize(w, h);
+    // A window of fixed border keeps the size it is given: the window
+    // manager could otherwise cut it down, controls and all, for good.
+    if (windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) setFixedSize(w, h);
+    else resize(w, h);
     placedSize_ = QSize(w, h);
     if (centred) {
         const ScreenInfo s = ui().screen();
@@ -336,6 +339,9 @@ void VbForm::Show(bool modal)
 
 void VbForm::showFullyMaximized()
 {
+    // A window of fixed border is maximised only by code (a screen image).
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager a maximise request changes nothing: take the
     // screen's free area ourselves first.
     if (QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());

@@ -785,3 +785,27 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
         EXPECT_TRUE(std::isfinite(shared().PayerTotalIncome)) << label;
     }
 }
+
+// The income window has a fixed border: the window manager cannot cut it down
+// (its controls went with it, and it opened again at the cut size). A new
+// fitting still gives it the size of the new screen.
+TEST(IncomeWindow, KeepsTheSizeItIsFittedTo)
+{
+    ScriptedUi& u = freshUi();
+    QSize first;
+    for (const ScreenInfo screen : {ScreenInfo{1024, 768, 96, 96}, ScreenInfo{1920, 1080, 96, 96}}) {
+        u.screenInfo = screen;
+        IncomeForm& f = IncomeFormOf(0);
+        ApplyTabFormSettings(f);
+        f.Show();
+        f.Form_Activate(); // back to the normal state
+        const QSize placed = f.size();
+        EXPECT_EQ(f.minimumSize(), placed) << screen.widthPixels;
+        EXPECT_EQ(f.maximumSize(), placed) << screen.widthPixels;
+        f.resize(placed / 2); // a drag of its border
+        EXPECT_EQ(f.size(), placed) << screen.widthPixels;
+        if (first.isEmpty()) first = placed;
+        else EXPECT_GT(placed.width(), first.width());
+    }
+    Unload(IncomeFormOf(0));
+}
