@@ -145,7 +145,7 @@ TEST(Splash, EnterOnTheWaitingSplashEntersTheCaseData)
         if (activated || !splash || !splash->isVisible()) return;
         activated = true;
         splash->activateWindow();
-        QTest::qWaitForWindowActive(splash);
+        (void)QTest::qWaitForWindowActive(splash); // the keys below show whether it took the focus
     };
     ASSERT_TRUE(Main());
     ASSERT_TRUE(activated);
