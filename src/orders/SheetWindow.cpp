@@ -208,13 +208,15 @@ void SheetWindow::AfterCaptionPass()
     if (shared().OrderFormFont.Name != OrderFont().Name) FitCaptionsToTheirBoxes();
 }
 
-// A face wider than the sheet's own can leave a label the caption pass cannot
-// fit, its room taken by the text beside it ("c. Abatement (Payer" of item
-// 10c): such a label is drawn smaller until its caption fits its box.
+// A face wider than the sheet's own can leave a caption the caption pass
+// cannot fit, its room taken by the text beside it ("c. Abatement (Payer" of
+// item 10c) or by the frame around it (the deviation's box 1b of the
+// no-friend form): such a label or box is drawn smaller until its caption
+// fits.
 void SheetWindow::FitCaptionsToTheirBoxes()
 {
     for (VbControl* c : controls())
-        if (dynamic_cast<VbLabel*>(c))
+        if (dynamic_cast<VbLabel*>(c) || c->kind() == CtlKind::CheckBox || c->kind() == CtlKind::OptionButton)
             ShrinkCaptionToItsBox(*c, std::max(1, int(c->exactFontPixels() * 0.6)), false);
 }
 

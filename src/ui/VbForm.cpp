@@ -340,8 +340,10 @@ void VbForm::Show(bool modal)
 void VbForm::showFullyMaximized()
 {
     // A window of fixed border is maximised only by code (a screen image).
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     // Without a window manager a maximise request changes nothing: take the
     // screen's free area ourselves first.
     if (QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());
@@ -552,6 +554,13 @@ struct CaptionLayout {
     }
 };
 
+// Whether one of two sibling widgets is drawn over the other.
+bool StackedAbove(const QWidget* upper, const QWidget* lower)
+{
+    const QObjectList& siblings = upper->parentWidget()->children();
+    return siblings.indexOf(upper) > siblings.indexOf(lower);
+}
+
 // The controls of a window by the container and tab page they stand in
 // (-1 off any tab control), in window order. The containers come in the
 // order their first control does: a frame's own fitting can change the room
@@ -759,10 +768,11 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         const QRect g = o->widget()->geometry();
         // A control hidden where it overlaps this box is not shown with it
         // there, and a frame or picture over it hides it whole or is not
-        // shown with it: one shown around the whole box keeps the caption
-        // within its edges, or what grew past them would show beside it.
+        // shown with it: one shown around the whole box and stacked above it
+        // keeps the caption within its edges, or what grew past them would
+        // show beside it. One stacked below is the ground it is drawn on.
         if (g.intersects(r) && (!o->Visible() || o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox)) {
-            if (o->Visible() && g.contains(r)) {
+            if (o->Visible() && g.contains(r) && StackedAbove(o->widget(), w)) {
                 right = std::min(right, g.x() + g.width() - 1);
                 bottom = std::min(bottom, g.y() + g.height() - 1);
             }
@@ -925,8 +935,16 @@ bool InkStaysInside(const QLabel& l, const QString& text)
 
 void ShrinkCaptionToItsBox(VbControl& c, int floorPixels, bool wholeWords)
 {
+    if (c.Caption().trimmed().isEmpty() || !c.widget()) return;
+    if (c.kind() == CtlKind::CheckBox || c.kind() == CtlKind::OptionButton) {
+        // A box's caption stands beside its mark, as its painting lays it out.
+        QWidget* w = c.widget();
+        while (!CaptionLayout(c).fits(w->font(), w->width(), w->height()) && w->font().pixelSize() > floorPixels)
+            c.setCaptionFontLess(c.captionFontLess() + 1);
+        return;
+    }
     auto* l = qobject_cast<QLabel*>(c.widget());
-    if (!l || c.Caption().trimmed().isEmpty()) return;
+    if (!l) return;
     const auto fits = [&] {
         const QRect r = l->contentsRect();
         const QFontMetrics fm(l->font());

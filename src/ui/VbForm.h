@@ -217,13 +217,14 @@ private:
     void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);
 };
 
-// A label whose caption its box still cuts after the caption pass (its room
-// taken by the controls around it) draws a pixel smaller at a time until the
-// caption fits or the font reaches the floor; the design font stays, so the
-// next caption, size or fitting starts from it again. With whole words, a
-// word wider than the box counts as cut too (a figure must not run out of
-// its label); without, only lines below the box do (dot leaders may run on).
-void ShrinkCaptionToItsBox(VbControl& label, int floorPixels, bool wholeWords);
+// A label, check or option box whose caption its box still cuts after the
+// caption pass (its room taken by the controls around it) draws a pixel
+// smaller at a time until the caption fits or the font reaches the floor; the
+// design font stays, so the next caption, size or fitting starts from it
+// again. With whole words, a word wider than a label counts as cut too (a
+// figure must not run out of its label); without, only lines below the box
+// do (dot leaders may run on).
+void ShrinkCaptionToItsBox(VbControl& control, int floorPixels, bool wholeWords);
 
 // The registry of windows: created on their first reference, asked whether
 // they are loaded, unloaded by name.

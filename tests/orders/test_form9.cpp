@@ -11,7 +11,10 @@
 #include "orders/TextAreaLines.h"
 #include "reports/FormVS.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -733,6 +736,38 @@ TEST_F(SheetFixture, LabelsUnderACoverStayUnderItInAWiderFace)
             }
             if (noFriend) EXPECT_GT(covered, 0) << face; // the cover stands over labels
         }
+    }
+    sheet->Hide();
+}
+
+// A box's caption stays whole in a wider face, on one line or wrapped onto
+// the lines its height holds: the deviation's box 1b of the no-friend form
+// was cut after "The attached deviati".
+TEST_F(SheetFixture, BoxCaptionsStayWholeInAWiderFace)
+{
+    forms().get<MDIForm1>().Show();
+    sheet->Show();
+    u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
+    sheet->ChangeFont_Click();
+    for (const bool noFriend : {true, false}) {
+        if ((shared().UCSOFriendMode == QStringLiteral("NoFriend")) != noFriend)
+            forms().get<MDIForm1>().NoFriendCommand_Click();
+        int boxes = 0;
+        for (VbControl* c : sheet->controls()) {
+            auto* box = qobject_cast<QCheckBox*>(c->widget());
+            if (!box || !box->isVisible() || c->Caption().trimmed().isEmpty()) continue;
+            ++boxes;
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const QFontMetrics fm(box->font());
+            if (fm.horizontalAdvance(box->text()) <= area.width()) continue; // one line
+            EXPECT_GE(box->height(), 2 * fm.height()) << c->Caption().toStdString() << " is cut on its one line";
+            const QRect need = fm.boundingRect(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, box->text());
+            EXPECT_LE(need.height(), area.height()) << c->Caption().toStdString();
+        }
+        EXPECT_GE(boxes, 5) << noFriend; // the boxes were looked at
     }
     sheet->Hide();
 }
