@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kAlignmentFlags = int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+// A line width no caption reaches: the text stands on one line.
+constexpr qreal kOneLineWidth = qreal(0x01000000);
 
 // The text as the metrics read it: a line feed breaks the line, a carriage
 // return or a tab (tabs are not expanded) is a blank.
@@ -84,6 +86,16 @@ bool AdvancesAsItsLine(const QString& text)
     });
 }
 
+// The kept shape laid out again as one line.
+QTextLine OneLineOf(const QFont& font, const QString& text)
+{
+    QTextLayout& layout = ShapedFor(font, text).layout;
+    layout.clearLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kOneLineWidth);
+    return line;
+}
+
 // An answer kept for the run, keyed by what it was measured from: the same
 // captions are measured in the same fonts by every fitting. A bound keeps a
 // long run from growing the answers.
@@ -107,11 +119,7 @@ int ShapedTextAdvance(const QFont& font, const QString& text)
     static QHash<ShapedKey, int> kept;
     return Kept(kept, ShapedKey{font, text}, [&] {
         if (!AdvancesAsItsLine(text)) return QFontMetrics(font).horizontalAdvance(text);
-        QTextLayout& layout = ShapedFor(font, text).layout;
-        layout.clearLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(qreal(0x01000000));
-        return qRound(line.horizontalAdvance());
+        return qRound(OneLineOf(font, text).horizontalAdvance());
     });
 }
 
@@ -126,13 +134,10 @@ InkReach MeasuredInkReach(const QFont& font, const QString& text)
     // The metrics shape the text again for its glyphs' boxes; the kept shape
     // has the same glyphs. Down, a box reaches from its glyph's offset, and
     // the metrics count the baseline itself as reached.
-    QTextLayout& layout = ShapedFor(font, text).layout;
-    layout.clearLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(qreal(0x01000000));
+    const QTextLine line = OneLineOf(font, text);
     const qreal baseline = line.y() + line.ascent();
     qreal top = 100000, bottom = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont face = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> at = run.positions();
@@ -196,7 +201,7 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
     const bool plain = (flags & ~(kAlignmentFlags | int(Qt::TextWordWrap))) == 0;
     if (!plain || text.contains(QChar(0x9c)) || (flags & Qt::AlignJustify))
         return QFontMetrics(font).boundingRect(rect, flags, text);
-    const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : qreal(0x01000000);
+    const qreal lineWidth = (flags & Qt::TextWordWrap) ? std::max(0, rect.width()) : kOneLineWidth;
     const auto [width, height] = TextExtent(font, text, lineWidth);
     const QRectF r(rect);
     qreal x = 0, y = 0;
@@ -229,6 +234,6 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
         read(layout, area);
         return out;
     }
-    read(ShapedFor(font, text).layout, wrap ? qreal(area) : qreal(0x01000000));
+    read(ShapedFor(font, text).layout, wrap ? qreal(area) : kOneLineWidth);
     return out;
 }

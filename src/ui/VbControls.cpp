@@ -617,9 +617,7 @@ void WatchKeysOnce()
     }();
     (void)filter;
 }
-}
 
-namespace {
 // Alt with a letter is a menu's key on the system the windows were made for:
 // it never types the letter into a box, and a letter no menu answers beeps.
 // Qt's boxes type what no shortcut takes, so Alt+F left an "f" in the case

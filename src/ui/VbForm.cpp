@@ -226,7 +226,7 @@ void VbForm::applyWindowGeometry()
                                : std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
     // A window of fixed border keeps the size it is given: the window
     // manager could otherwise cut it down, controls and all, for good.
-    if (windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) setFixedSize(w, h);
+    if (fixedBorder()) setFixedSize(w, h);
     else resize(w, h);
     placedSize_ = QSize(w, h);
     if (centred) {
@@ -337,10 +337,15 @@ void VbForm::Show(bool modal)
     forms().activate(*this);
 }
 
+bool VbForm::fixedBorder() const
+{
+    return windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
 void VbForm::showFullyMaximized()
 {
     // A window of fixed border is maximised only by code (a screen image).
-    if (windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
+    if (fixedBorder()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -455,6 +460,13 @@ QRect cachedInk(const QFont& font, const QString& text)
     return ink;
 }
 
+// The height of one line in a face: no line of text in it is lower.
+qreal FaceLineHeight(const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    return fm.ascent() + fm.descent();
+}
+
 // How a label, option or check box lays its caption out in a box of a given
 // size: what it needs of the box is what its own painting needs.
 struct CaptionLayout {
@@ -507,10 +519,7 @@ struct CaptionLayout {
     {
         // A label's line is never shorter than its face's: a box lower than
         // that holds it at no width and no spacing, and nothing need be shaped.
-        if (label) {
-            const QFontMetricsF fm(font);
-            if (fm.ascent() + fm.descent() > height - padHeight) return false;
-        }
+        if (label && FaceLineHeight(font) > height - padHeight) return false;
         const int need = heightNeeded(font, width, height);
         return need != INT_MAX && need <= height - padHeight;
     }
@@ -769,19 +778,15 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         // A control hidden where it overlaps this box is not shown with it
         // there, and a frame or picture over it hides it whole or is not
         // shown with it: one shown around the whole box and stacked above it
-        // keeps the caption within its edges, or what grew past them would
-        // show beside it. One stacked below is the ground it is drawn on.
-        if (g.intersects(r) && (!o->Visible() || o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox)) {
-            if (o->Visible() && g.contains(r) && StackedAbove(o->widget(), w)) {
-                right = std::min(right, g.x() + g.width() - 1);
-                bottom = std::min(bottom, g.y() + g.height() - 1);
-            }
-            continue;
-        }
-        if (g.contains(r)) { // a shape or box drawn around it: its edges bound the room
+        // covers it, and what grew past its edges would show beside it. One
+        // stacked below is the ground the caption is drawn on.
+        const bool panel = o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox;
+        const bool apart = g.intersects(r) && (!o->Visible() || panel);
+        if (g.contains(r) && (!apart || (o->Visible() && StackedAbove(o->widget(), w)))) {
+            // A shape or box drawn around it, or a cover over it: its edges bound the room.
             right = std::min(right, g.x() + g.width() - 1);
             bottom = std::min(bottom, g.y() + g.height() - 1);
-        } else if (!g.isEmpty()) {
+        } else if (!apart && !g.isEmpty()) {
             taken.push_back(g);
         }
     }
@@ -841,8 +846,7 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         if (!deepen) return false;
         // A wider or deeper box only meets more: where no room lies below
         // for one line of the face at the box's own width, none lies at any.
-        const QFontMetricsF face(font);
-        const int oneLine = std::max(r.height(), int(std::ceil(face.ascent() + face.descent())) + layout.padHeight);
+        const int oneLine = std::max(r.height(), int(std::ceil(FaceLineHeight(font))) + layout.padHeight);
         if (!free(r.width(), oneLine + gapBelow)) return false;
         int width = r.width();
         while (width <= widest) {

@@ -188,6 +188,8 @@ private:
     void applyWindowGeometry();
     void placeMenuBarAndClient(int width, int height);
     void showFullyMaximized();
+    // A window of fixed border: the user cannot change its size.
+    bool fixedBorder() const;
     QString name_;
     TwipsRect design_, cur_;
     VbColor back_ = Colors::ButtonFace;

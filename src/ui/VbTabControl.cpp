@@ -151,7 +151,7 @@ void VbTabControl::fitTabStrip(float horizontal, float vertical)
 
 void VbTabControl::addToPage(VbControl* control, int page)
 {
-    children_.push_back({control, page, false, 0});
+    children_.push_back({control, page, false, 0, {}});
     if (page != tab_) moveChild(children_.back(), true);
 }
 

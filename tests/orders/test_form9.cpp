@@ -48,6 +48,21 @@ struct SheetFixture : ::testing::Test {
     }
     void TearDown() override { orderLinks() = OrderLinks{}; }
 
+    // The sheet on screen in its container, its font changed by its command.
+    void showInFace(const char* face)
+    {
+        forms().get<MDIForm1>().Show();
+        sheet->Show();
+        u->fontAnswers.push_back(QString::fromLatin1(face));
+        sheet->ChangeFont_Click();
+    }
+    // The friend-of-the-court form or the other, by the container's command.
+    static void setNoFriend(bool noFriend)
+    {
+        if ((shared().UCSOFriendMode == QStringLiteral("NoFriend")) != noFriend)
+            forms().get<MDIForm1>().NoFriendCommand_Click();
+    }
+
     VbTextBox* box(const char* name, int index = -1) const
     {
         return sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
@@ -710,14 +725,10 @@ std::string LettersCutAtTopOrBottom(const VbForm& f)
 // past its right edge ("nd." and "ire." beside item h).
 TEST_F(SheetFixture, LabelsUnderACoverStayUnderItInAWiderFace)
 {
-    forms().get<MDIForm1>().Show();
-    sheet->Show();
     for (const char* face : { "DejaVu Serif", "Tahoma" }) {
-        u->fontAnswers.push_back(QString::fromLatin1(face));
-        sheet->ChangeFont_Click();
+        showInFace(face);
         for (const bool noFriend : { true, false }) {
-            if ((shared().UCSOFriendMode == QStringLiteral("NoFriend")) != noFriend)
-                forms().get<MDIForm1>().NoFriendCommand_Click();
+            setNoFriend(noFriend);
             int covered = 0;
             for (VbControl* cover : sheet->controls()) {
                 if ((cover->kind() != CtlKind::Frame && cover->kind() != CtlKind::PictureBox) || !cover->widget()->isVisible())
@@ -745,13 +756,9 @@ TEST_F(SheetFixture, LabelsUnderACoverStayUnderItInAWiderFace)
 // was cut after "The attached deviati".
 TEST_F(SheetFixture, BoxCaptionsStayWholeInAWiderFace)
 {
-    forms().get<MDIForm1>().Show();
-    sheet->Show();
-    u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
-    sheet->ChangeFont_Click();
+    showInFace("DejaVu Serif");
     for (const bool noFriend : {true, false}) {
-        if ((shared().UCSOFriendMode == QStringLiteral("NoFriend")) != noFriend)
-            forms().get<MDIForm1>().NoFriendCommand_Click();
+        setNoFriend(noFriend);
         int boxes = 0;
         for (VbControl* c : sheet->controls()) {
             auto* box = qobject_cast<QCheckBox*>(c->widget());
@@ -774,10 +781,7 @@ TEST_F(SheetFixture, BoxCaptionsStayWholeInAWiderFace)
 
 TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
 {
-    forms().get<MDIForm1>().Show();
-    sheet->Show();
-    u->fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
-    sheet->ChangeFont_Click();
+    showInFace("DejaVu Serif");
     EXPECT_EQ(LettersCutAtTopOrBottom(*sheet), "");
     // Each size command lays the captions out again: they stay whole after it.
     const std::pair<const char*, std::function<void()>> steps[] = {
