@@ -32,6 +32,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+QString WithDefaultExtension(const QString& path, const QString& extension)
+{
+    if (extension.isEmpty() || path.isEmpty()) return path;
+    const QString ending = u'.' + extension;
+    if (path.endsWith(ending, Qt::CaseInsensitive)) return path;
+    // "Doe." is "Doe" with the point the extension brings.
+    return (path.endsWith(u'.') ? path.chopped(1) : path) + ending;
+}
+
 QStringList PrinterFontFamilies()
 {
     QStringList out;
@@ -137,6 +146,25 @@ QString qtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+// Qt adds the default extension only to a name without any point, so a case
+// named "Doe v. Doe" was saved without ".ALM" and the open dialog, which
+// lists ".ALM" files, no longer showed it. The name is completed before the
+// dialog's own accepting, so the replace question asks about the file that
+// will be written.
+class SaveFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !QFileInfo(chosen.front()).isDir()) {
+            const QString completed = WithDefaultExtension(chosen.front(), defaultSuffix());
+            if (completed != chosen.front()) selectFile(completed);
+        }
+        QFileDialog::accept();
+    }
+};
+
 class QtUi : public Ui {
 public:
     ScreenInfo screen() override
@@ -177,7 +205,7 @@ public:
     }
     QString saveFileName(const FileDialogRequest& r) override
     {
-        QFileDialog d(nullptr, r.title, r.initialDir, qtFilter(r.filter));
+        SaveFileDialog d(nullptr, r.title, r.initialDir, qtFilter(r.filter));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(r.defaultExtension);
         if (!r.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);

@@ -34,6 +34,11 @@ struct FileDialogRequest {
     bool overwritePrompt = false;
 };
 
+// The name a save dialog settles on: the default extension is added unless
+// the name already ends in it, letter case aside ("Doe v. Doe" becomes
+// "Doe v. Doe.ALM"; "doe.alm" stays).
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
 enum class OpenResult { Opened, NoHandler, Failed };
 
 class Ui {

@@ -1,0 +1,132 @@
+// The real save dialog of the seam, driven as a person would: a name typed
+// into it, Save pressed, the replace question answered.
+#include "ScriptedUi.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+TEST(SaveDialog, TheDefaultExtensionIsAddedUnlessTheNameEndsInIt)
+{
+    const struct {
+        const char* typed;
+        const char* extension;
+        const char* saved;
+    } cases[] = {
+        { "/cases/Doe", "ALM", "/cases/Doe.ALM" },
+        { "/cases/Doe v. Doe", "ALM", "/cases/Doe v. Doe.ALM" },
+        { "/cases/O'Brien, 'Jr.' v. M\u00fcller 2026", "ALM", "/cases/O'Brien, 'Jr.' v. M\u00fcller 2026.ALM" },
+        { "/cases/Doe.ALM", "ALM", "/cases/Doe.ALM" },
+        { "/cases/doe.alm", "ALM", "/cases/doe.alm" },
+        { "/cases/Doe.", "ALM", "/cases/Doe.ALM" },
+        { "/cases/Doe.txt", "ALM", "/cases/Doe.txt.ALM" },
+        { "/cases/v. 2/Doe", "ALM", "/cases/v. 2/Doe.ALM" },
+        { "/reports/Doe v. Doe support", "pdf", "/reports/Doe v. Doe support.pdf" },
+        { "/reports/Doe.PDF", "pdf", "/reports/Doe.PDF" },
+        { "/reports/Doe v. Doe", "", "/reports/Doe v. Doe" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDefaultExtension(QString::fromUtf8(c.typed), QString::fromLatin1(c.extension)),
+            QString::fromUtf8(c.saved))
+            << c.typed;
+}
+
+QFileDialog* ShownDialog()
+{
+    return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+}
+
+// Types the name into the shown dialog and presses Enter, as a person would.
+void TypeAndPressEnter(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+FileDialogRequest CaseRequest(const QString& folder)
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Tallyra_2026 Files|*.ALM");
+    request.defaultExtension = QStringLiteral("ALM");
+    request.overwritePrompt = true;
+    request.initialDir = folder;
+    return request;
+}
+
+class RealSaveDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        freshUi();
+        setUi(makeQtUi());
+    }
+    void TearDown() override { freshUi(); }
+};
+
+TEST_F(RealSaveDialog, ACaseNameWithAPointIsSavedAsACaseFile)
+{
+    QTemporaryDir dir;
+    for (const QString& typed : { QStringLiteral("Doe v. Doe"), QStringLiteral("Doe"), QStringLiteral("Doe v. Doe.alm") }) {
+        QTimer::singleShot(0, [typed = typed] {
+            QFileDialog* dialog = ShownDialog();
+            ASSERT_NE(dialog, nullptr);
+            TypeAndPressEnter(dialog, typed);
+        });
+        const QString path = ui().saveFileName(CaseRequest(dir.path()));
+        EXPECT_EQ(QFileInfo(path).fileName(),
+            typed.endsWith(QLatin1String(".alm")) ? typed : typed + QStringLiteral(".ALM"));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    }
+}
+
+// The replace question is asked about the file that would be written, and
+// "No" leaves the dialog open.
+TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("Doe v. Doe.ALM")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("\"Doe v. Doe\"\r\n");
+    existing.close();
+
+    QString asked;
+    bool dialogStayed = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked = question->text();
+            question->button(QMessageBox::No)->click();
+        });
+        TypeAndPressEnter(dialog, QStringLiteral("Doe v. Doe"));
+        dialogStayed = dialog->isVisible();
+        dialog->reject();
+    });
+    EXPECT_EQ(ui().saveFileName(CaseRequest(dir.path())), QString());
+    EXPECT_TRUE(asked.contains(QLatin1String("Doe v. Doe.ALM"))) << asked.toStdString();
+    EXPECT_TRUE(dialogStayed);
+    QFile kept(existing.fileName());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("\"Doe v. Doe\"\r\n"));
+}
+
+} // namespace
