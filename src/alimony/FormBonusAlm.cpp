@@ -4,6 +4,7 @@
 #include "alimony/AlimonyWindowLinks.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
+#include "calculators/WholeFigures.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/FormDepends.h"
@@ -110,6 +111,8 @@ void FormBonusAlm::ButtonPlus1_Click()
     AwardBonusDifference = difference;
     AlimonyBonusShare = share;
 }
+
+void FormBonusAlm::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void FormBonusAlm::PrintAlimonyBonusReport()
 {

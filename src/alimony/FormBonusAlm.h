@@ -34,6 +34,10 @@ public:
 
     void ButtonPlus1_Click();
     void PrintAlimonyBonusReport();
+
+protected:
+    // A share drawn smaller stays whole after the window is fitted again.
+    void AfterCaptionPass() override;
 };
 
 // The alimony result window's "Run A Bonus Transfer Calculation".

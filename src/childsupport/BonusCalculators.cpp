@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "app/Fitting.h"
+#include "calculators/WholeFigures.h"
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
 #include "common/Numbers.h"
@@ -112,14 +113,14 @@ bool ReadAverageBonus(VbTextBox& box, float& bonus)
 
 namespace {
 
-bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox& shareBox, const QString& share,
-    const VbPictureBox& picture, const QStringList& lines)
+// The share's box is narrow: a share past 100 % or below 0 (the alimony
+// share of an award typed on the result window) is drawn smaller in it, as
+// the calculators' results are, rather than taken for a bonus too large.
+bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbPictureBox& picture, const QStringList& lines)
 {
     for (float f : figures)
         if (!std::isfinite(f))
             return false;
-    if (!ShowsWhole(shareBox, share))
-        return false;
     for (const QString& line : lines)
         if (picture.TextWidth(line) > picture.ScaleWidth())
             return false;
@@ -131,7 +132,7 @@ bool BonusFiguresShowWhole(std::initializer_list<float> figures, const VbTextBox
 bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox, VbTextBox& shareBox,
     const QString& share, VbPictureBox& picture, const QStringList& lines)
 {
-    if (!BonusFiguresShowWhole(figures, shareBox, share, picture, lines)) {
+    if (!BonusFiguresShowWhole(figures, picture, lines)) {
         bonusBox.SetFocus();
         ui().beep();
         ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
@@ -139,7 +140,7 @@ bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox,
             0, QStringLiteral("Entry Error"));
         return false;
     }
-    shareBox.setText(share);
+    ShowWhole(shareBox, share);
     picture.Cls();
     for (const QString& line : lines)
         picture.Print(line);
@@ -344,6 +345,8 @@ void FormBonusCS::PrintSupportBonusReport()
     PrintBonusNotes(p, false);
     p.EndDoc();
 }
+
+void FormBonusCS::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void RunSupportBonus()
 {

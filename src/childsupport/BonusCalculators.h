@@ -19,9 +19,10 @@ void RefreshOtherPartyIncome();
 // a number past single precision gets the amount boxes' entry error.
 bool ReadAverageBonus(VbTextBox& box, float& bonus);
 // Shows a calculation's share and lines when its figures show whole (each a
-// finite number, the share's text within its box, every line within the
-// picture) and answers true; otherwise the bonus box takes the focus and the
-// entry error, and the last calculation shown stays.
+// finite number, every line within the picture; the share is drawn in a
+// smaller font when its box is too narrow for it) and answers true; otherwise
+// the bonus box takes the focus and the entry error, and the last
+// calculation shown stays.
 bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox, VbTextBox& shareBox,
     const QString& share, VbPictureBox& picture, const QStringList& lines);
 // The monthly support in the case window's ChildSupport box: the number at
@@ -80,6 +81,10 @@ public:
 
     void ButtonPlus1_Click();
     void PrintSupportBonusReport();
+
+protected:
+    // A share drawn smaller stays whole after the window is fitted again.
+    void AfterCaptionPass() override;
 };
 
 // The result window's "Run A Bonus Transfer Calculation": fitted and shown modally.

@@ -397,3 +397,64 @@ TEST_F(Bonus, AFailingPrinterSaysSo)
     forms().get<FormBonusCS>().PrintTest->action()->trigger();
     EXPECT_EQ(u().messages.size(), 1u);
 }
+
+TEST_F(Bonus, ShareOfATypedAwardShowsWholeInItsBox)
+{
+    // With an award typed on the result window the share compares the
+    // suggestion with the bonus to the typed award, so it may pass 100 % or
+    // fall below 0; the box is narrow for such figures, which are drawn
+    // smaller rather than refused (a bonus of 10,000 was refused as "too large").
+    struct Case {
+        const char* award;
+        int screenWidth, screenHeight;
+    };
+    const Case cases[] = {
+        { "$1,250.00", 800, 600 }, { "$1,250.00", 1024, 768 }, { "60000", 800, 600 }, { "60000", 1024, 768 },
+        { "0", 1024, 768 },
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.award) + " at " + std::to_string(c.screenWidth);
+        u().screenInfo = ScreenInfo { c.screenWidth, c.screenHeight, 96, 96 };
+        EnterNoChildCase().AlimonyButton->click();
+        Form3& r = forms().get<Form3>();
+        r.NewAward->setText(QString::fromLatin1(c.award));
+        r.ChangeAward->click();
+        const float typed = shared().AlimonyAward;
+        int longShareLess = 0;
+        for (int opening = 0; opening < 2; ++opening) {
+            u().messages.clear();
+            u().modalActions.push_back([opening](VbForm& w) {
+                auto& calc = static_cast<FormBonusAlm&>(w);
+                // The first opening calculates; the second only shows it again.
+                if (opening == 0) {
+                    calc.Text2->setText(QStringLiteral("$10,000"));
+                    calc.ButtonPlus1->click();
+                }
+                w.Hide();
+            });
+            r.RunAlmBonus->action()->trigger();
+            FormBonusAlm& calc = forms().get<FormBonusAlm>();
+            for (const auto& m : u().messages)
+                ADD_FAILURE() << what << ": " << m.text.toStdString();
+            EXPECT_FLOAT_EQ(calc.AwardWithoutBonus, typed) << what;
+            EXPECT_FLOAT_EQ(calc.AlimonyBonusShare, (calc.AwardWithBonus - typed) / 10'000.0f) << what;
+            EXPECT_TRUE(calc.AlimonyBonusShare > 1 || calc.AlimonyBonusShare < 0) << what;
+            EXPECT_EQ(calc.Text1->Text(), FormatNumber(calc.AlimonyBonusShare, QStringLiteral("##.#0%"))) << what;
+            EXPECT_LE(calc.Text1->edit()->fontMetrics().horizontalAdvance(calc.Text1->Text()), TextRoom(*calc.Text1))
+                << what << " opening " << opening;
+            longShareLess = calc.Text1->captionFontLess();
+        }
+        EXPECT_GT(longShareLess, 0) << what;
+        // The next, shorter share is drawn in a larger font again.
+        r.UseSuggested->click();
+        u().modalActions.push_back([](VbForm& w) {
+            auto& calc = static_cast<FormBonusAlm&>(w);
+            calc.ButtonPlus1->click();
+            w.Hide();
+        });
+        r.RunAlmBonus->action()->trigger();
+        FormBonusAlm& calc = forms().get<FormBonusAlm>();
+        EXPECT_LT(calc.Text1->captionFontLess(), longShareLess) << what << ' ' << calc.Text1->Text().toStdString();
+        r.ReturnToDataCommand->click();
+    }
+}
