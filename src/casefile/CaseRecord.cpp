@@ -146,9 +146,8 @@ QString describe(const Variant& slot)
 void appendQuoted(QByteArray& out, const QString& text)
 {
     out.append('"');
-    QString plain = text;
-    plain.replace(QLatin1Char('"'), QLatin1Char('\''));
-    out.append(EncodeWindows1252(plain));
+    // After the code page, which may bring one in for a wide form of it.
+    out.append(EncodeWindows1252(text).replace('"', '\''));
     out.append('"');
 }
 

@@ -1,6 +1,8 @@
 #include "casefile/Windows1252.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace casefile {
 namespace {
@@ -13,14 +15,60 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
 };
 
-char encodeOne(char16_t c)
+// The byte of a character of the code page; nothing for any other.
+std::optional<char> byteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (std::size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] == c)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+// Letters that carry their mark in their shape, so that no decomposition
+// takes it off, and dashes the code page lacks.
+constexpr std::pair<char16_t, char> kPlain[] = {
+    { 0x0141, 'L' }, { 0x0142, 'l' }, { 0x0110, 'D' }, { 0x0111, 'd' }, { 0x0126, 'H' }, { 0x0127, 'h' },
+    { 0x0131, 'i' }, { 0x0166, 'T' }, { 0x0167, 't' }, { 0x0181, 'B' }, { 0x0180, 'b' }, { 0x01B5, 'Z' },
+    { 0x01B6, 'z' }, { 0x0248, 'J' }, { 0x0249, 'j' }, { 0x2010, '-' }, { 0x2011, '-' }, { 0x2012, '-' },
+    { 0x2015, '-' }, { 0x2212, '-' },
+};
+
+// A character outside the code page as the nearest the code page has: the
+// letter with as many of its marks as the code page shows ("\u00ea" for a
+// Vietnamese e with circumflex and tilde, "a" for a Polish a with ogonek),
+// a compatibility form in its plain letters, and "?" where nothing is near.
+void appendNearest(QByteArray& bytes, QStringView c)
+{
+    if (c.size() == 1)
+        for (const auto& [from, to] : kPlain)
+            if (c[0] == from) {
+                bytes.append(to);
+                return;
+            }
+    const QString marked = c.toString().normalized(QString::NormalizationForm_D);
+    for (qsizetype k = marked.size() - 1; k >= 1; --k) {
+        const QString fewer = marked.left(k).normalized(QString::NormalizationForm_C);
+        if (fewer.size() == 1)
+            if (const auto b = byteOf(fewer[0].unicode())) {
+                bytes.append(*b);
+                return;
+            }
+    }
+    // A mark left alone belongs to the letter before it, already written.
+    QByteArray near;
+    for (const QChar d : c.toString().normalized(QString::NormalizationForm_KD)) {
+        if (d.category() == QChar::Mark_NonSpacing)
+            continue;
+        const auto b = byteOf(d.unicode());
+        if (!b) {
+            bytes.append('?');
+            return;
+        }
+        near.append(*b);
+    }
+    bytes.append(near);
 }
 
 } // namespace
@@ -38,14 +86,26 @@ QString DecodeWindows1252(QByteArrayView bytes)
 
 QByteArray EncodeWindows1252(QStringView text)
 {
+    // A letter typed as a base and a mark ("e" and an acute, as some systems
+    // paste it) is the code page's one letter.
+    QString composed;
+    for (const QChar c : text)
+        if (!byteOf(c.unicode())) {
+            composed = text.toString().normalized(QString::NormalizationForm_C);
+            text = composed;
+            break;
+        }
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A character beyond the 16-bit plane is one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        bytes.append(encodeOne(c.unicode()));
+        if (const auto b = byteOf(text[i].unicode())) {
+            bytes.append(*b);
+            continue;
+        }
+        // A character beyond the 16-bit plane is taken whole.
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        appendNearest(bytes, text.sliced(i, n));
+        i += n - 1;
     }
     return bytes;
 }

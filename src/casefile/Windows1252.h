@@ -2,7 +2,8 @@
 // The case file's code page. Every byte reads as one character and back:
 // the five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) read as the control characters of the same number. A character
-// outside the code page is written "?".
+// outside the code page is written as the nearest one it has (the letter
+// without the mark it cannot show), "?" where none is near.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

@@ -166,6 +166,30 @@ TEST(Windows1252, CharactersOutsideTheCodePageAreWrittenAsQuestionMarks)
     EXPECT_EQ(EncodeWindows1252(u"\u0080\u20AC"), QByteArray("?\x80"));
 }
 
+// Names a Michigan case file meets: what the code page lacks is written as
+// the nearest letter it has, never a "?" in the middle of a name.
+TEST(Windows1252, LettersOutsideTheCodePageAreWrittenAsTheNearestLetter)
+{
+    const struct {
+        const char16_t* typed;
+        const char* written;
+    } cases[] = {
+        { u"D\u0105browski", "Dabrowski" },
+        { u"\u0141ukasz Wi\u015bniewski", "Lukasz Wisniewski" },
+        { u"Ko\u0142odziej \u017bak", "Kolodziej Zak" },
+        { u"Nguy\u1ec5n", "Nguy\xEAn" },                     // e with circumflex and tilde keeps its circumflex
+        { u"Jose\u0301 Nu\u0301n\u0303ez", "Jos\xE9 N\xFA\xF1" "ez" }, // letters pasted as base and mark
+        { u"Dvo\u0159\u00e1k", "Dvor\xE1k" },
+        { u"\u015eahin \u0130lhan", "Sahin Ilhan" },
+        { u"x\u0301", "x" },                                   // a mark with no letter of its own
+        { u"\uFB01nal 26\u2011123\u2011DM", "final 26-123-DM" },
+        { u"\U0001D400", "A" },                                 // beyond the 16-bit plane, taken whole
+        { u"M\u00fcller \u00c9lise \u20ac", "M\xFCller \xC9lise \x80" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeWindows1252(QStringView(c.typed)), QByteArray(c.written)) << QString::fromUtf16(c.typed).toStdString();
+}
+
 TEST(CaseRecord, GoldenFileReadsIntoItsSlots)
 {
     const QByteArray bytes = golden();
@@ -327,4 +351,12 @@ TEST(CaseRecord, WriterGuardsItsSyntax)
     // What the writer wrote reads back.
     const CaseRecord r = recordOf(ReadCaseRecord(bytes));
     EXPECT_EQ(r.items.fields[19], Variant(true));
+
+    // A wide double quote is a double quote once in the code page: written
+    // as an apostrophe, it leaves the fields in place.
+    values[0] = QStringLiteral("\uFF02Jr.\uFF02, D\u0105b");
+    const QByteArray wide = WriteCaseRecord(values);
+    EXPECT_TRUE(wide.startsWith("\"'Jr.', Dab\","));
+    EXPECT_EQ(splitItems(wide).size(), 702);
+    EXPECT_EQ(recordOf(ReadCaseRecord(wide)).values[0].toText(), QStringLiteral("'Jr.', Dab"));
 }
