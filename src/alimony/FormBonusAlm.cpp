@@ -2,6 +2,7 @@
 
 #include "alimony/AlimonyModel.h"
 #include "alimony/AlimonyWindowLinks.h"
+#include "alimony/Form3.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "calculators/WholeFigures.h"
@@ -53,6 +54,10 @@ void FormBonusAlm::ButtonPlus1_Click()
     float bonus = 0;
     if (!ReadAverageBonus(*Text2, bonus))
         return;
+    // The runs below compute the award again and drop one typed on the
+    // result window: a present value shown there belongs to the award before.
+    if (IsFormLoaded(QString::fromLatin1(Form3::FormName)))
+        forms().get<Form3>().Picture8->Cls();
     auto& s = shared();
     Form1& caseWindow = forms().get<Form1>();
     const float supportWithout = CaseWindowMonthlySupport();

@@ -458,3 +458,50 @@ TEST_F(Bonus, ShareOfATypedAwardShowsWholeInItsBox)
         r.ReturnToDataCommand->click();
     }
 }
+
+TEST_F(Bonus, PresentValueOfTheFormerAwardIsClearedByABonusRun)
+{
+    // A bonus run computes the award again, and drops an award typed on the
+    // result window: a present value shown for the award before it no longer
+    // belongs to the award shown ($4,648 stood beside $14,642). A bonus
+    // refused at its entry runs nothing and leaves it.
+    struct Case {
+        const char* typedAward; // nullptr: the suggestion
+        const char* bonus;
+        bool cleared;
+    };
+    const Case cases[] = {
+        { "$1,250.00", "10000", true },
+        { nullptr, "10000", true },
+        { "$1,250.00", "", false },
+        { nullptr, "-5", false },
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.typedAward ? c.typedAward : "suggested") + " bonus " + c.bonus;
+        EnterNoChildCase().AlimonyButton->click();
+        Form3& r = forms().get<Form3>();
+        if (c.typedAward) {
+            r.NewAward->setText(QString::fromLatin1(c.typedAward));
+            r.ChangeAward->click();
+        }
+        r.PresentValueDuration->setText(QStringLiteral("5"));
+        r.PresentValueTax->setText(QStringLiteral(".2"));
+        r.PresentValueDiscount->setText(QStringLiteral(".03"));
+        r.PresentValueButton->click();
+        const QStringList presentValue = Texts(*r.Picture8);
+        ASSERT_EQ(presentValue.size(), 1) << what;
+        FormBonusAlm& calc = forms().get<FormBonusAlm>();
+        calc.Text2->setText(QString::fromLatin1(c.bonus));
+        calc.ButtonPlus1->click();
+        EXPECT_EQ(Texts(*r.Picture8), c.cleared ? QStringList() : presentValue) << what;
+        if (c.cleared) {
+            // Asked again, it is the present value of the award in force.
+            r.PresentValueButton->click();
+            EXPECT_EQ(Texts(*r.Picture8).value(0),
+                QStringLiteral("  ") + FormatNumber(AlimonyPresentValue(shared().AlimonyAward, 5, .2f, .03f),
+                                           QStringLiteral("$##,###,##0")))
+                << what;
+        }
+        r.ReturnToDataCommand->click();
+    }
+}
