@@ -230,6 +230,9 @@ void Form72t::drawTable(const IraResult& r)
     const float needed = Picture1->CurrentY + Picture1->TextHeight();
     if (Picture1->Height() < needed) Picture1->setHeight(needed);
     VScroll1->setMax(std::max(0, int(std::ceil(needed - Picture2->Height()))));
+    // A click in the track, and the wheel, which moves no more than that,
+    // turn the table by most of a window, as the sideways bar does.
+    VScroll1->setLargeChange(std::max(1, int(Picture2->Height() * 0.9f)));
 }
 
 void Form72t::VScroll1_Change()

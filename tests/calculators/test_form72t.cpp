@@ -6,7 +6,10 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -395,5 +398,45 @@ TEST(Form72t, ATableDrawnAfterAFittingTakesThatFittingsSizes)
         EXPECT_EQ(refitted.scrollMax, fresh.scrollMax) << at;
         EXPECT_FALSE(refitted.sideways) << at;
         EXPECT_FALSE(fresh.sideways) << at;
+    }
+}
+
+// Fault mended: a click in the scroll bar's track or a turn of the mouse
+// wheel over it moved the table by a twip or two (70 turns of the wheel moved
+// it two rows), so only the arrows, 50 twips a click, walked the 94 rows.
+TEST(Form72t, TheTrackAndTheWheelMoveTheTableByRows)
+{
+    ScriptedUi& u = freshUi();
+    Form72t& f = openIra();
+    f.MethodMin->setValue(true);
+    fill(f, "18", "112", "250000", "4.5", "5");
+    f.Run72TReport->click();
+    ASSERT_TRUE(u.messages.empty());
+    const float row = f.Picture1->TextHeight();
+    QScrollBar* bar = f.VScroll1->bar();
+    struct Action {
+        const char* what;
+        float atLeast; // rows
+        std::function<void()> act;
+    };
+    const Action actions[] = {
+        { "a click in the track", 10, [bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); } },
+        { "a turn of the wheel", 0.5f,
+            [bar] {
+                const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+                QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(bar, &wheel);
+            } },
+    };
+    for (const Action& a : actions) {
+        // Away from the top, whose position 0 stands the table at its design place.
+        f.VScroll1->setValue(1000);
+        const float before = f.Picture1->Top();
+        a.act();
+        const float moved = before - f.Picture1->Top();
+        EXPECT_GE(moved, a.atLeast * row) << a.what;
+        // No row passes by unseen.
+        EXPECT_LE(moved, f.Picture2->Height()) << a.what;
     }
 }
