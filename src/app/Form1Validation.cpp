@@ -48,6 +48,17 @@ Reading readMonthly(const VbTextBox* box)
     return r;
 }
 
+// A monthly child support for the alimony run: a year of it no larger than
+// the alimony result window's columns show of an award (1e30 a month stood
+// cut there, and against the award it made gave nets of single-precision
+// noise).
+Reading readSupport(const VbTextBox* box)
+{
+    Reading r = readAmount(box);
+    r.numeric = r.numeric && std::fabs(12.0 * r.value) <= 999'999'999.0;
+    return r;
+}
+
 // A whole count that fits the 16-bit value it is stored in.
 bool fitsCount(double value) { return std::nearbyint(value) <= 32767.0; }
 
@@ -551,14 +562,14 @@ int16_t Form1::CheckDataEntry2()
     if (ChildSupport->Visible()) {
         const QString message
             = QStringLiteral("Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments");
-        const Reading support = readMonthly(ChildSupport);
+        const Reading support = readSupport(ChildSupport);
         if (ChildSupport->Text().isEmpty() || !support.numeric) {
             EntryError(message, ChildSupport, true);
             return 1;
         }
         s.ClaimChildSupport = Sng(support.value);
         if (s.CustodyCode == QStringLiteral("ThirdSepHouse")) {
-            const Reading other = readMonthly(ChildSupport2);
+            const Reading other = readSupport(ChildSupport2);
             if (ChildSupport2->Text().isEmpty() || !other.numeric) {
                 EntryError(message, ChildSupport, true);
                 return 1;

@@ -674,6 +674,18 @@ TEST(AlimonyValidation, EntriesAreCheckedAndCopied)
             [](Form1& f) { f.ChildSupport->setText(QStringLiteral("-$30,000,000,000,000,000,000,000,000,000,000,000,000")); },
             "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
             &Form1::ChildSupport },
+        // A support of 1e30 a month stood cut in the alimony columns, and
+        // against the award it made, a net income of $604,462,909,807,315,...
+        // (single precision cancelling): a year of support takes no more
+        // than the columns show of an award.
+        { "support whose year the alimony columns cannot show",
+            [](Form1& f) { f.ChildSupport->setText(QStringLiteral("$83,333,334")); },
+            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
+            &Form1::ChildSupport },
+        { "support paid whose year the alimony columns cannot show",
+            [](Form1& f) { f.ChildSupport->setText(QStringLiteral("-1e30")); },
+            "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
+            &Form1::ChildSupport },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -718,6 +730,15 @@ TEST(AlimonyValidation, EdgesOfTheAlimonyEntries)
     EXPECT_EQ(g.focusWidget(), g.ChildSupport->edit());
     g.ChildSupport2->setText(QStringLiteral("3e38"));
     EXPECT_EQ(g.CheckDataEntry2(), 1);
+    g.ChildSupport2->setText(QStringLiteral("1e30"));
+    EXPECT_EQ(g.CheckDataEntry2(), 1);
+    // The largest support whose year the columns show passes, either way.
+    for (const char* largest : { "$83,333,333", "-83333333" }) {
+        g.ChildSupport->setText(QString::fromLatin1(largest));
+        g.ChildSupport2->setText(QString::fromLatin1(largest));
+        EXPECT_EQ(g.CheckDataEntry2(), 0) << largest;
+    }
+    g.ChildSupport->setText(QStringLiteral("100"));
     g.ChildSupport2->setText(QStringLiteral("$75"));
     EXPECT_EQ(g.CheckDataEntry2(), 0);
     EXPECT_EQ(shared().PayerChildSupport, 75.0f);
