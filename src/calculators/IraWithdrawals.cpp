@@ -120,10 +120,11 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& in, IraKept& kept)
 
     // The typed end age is bounded before it becomes a 16-bit count, and so
     // the table's rows stay within the life expectancy table.
-    if (!numeric(in.AgeEndYrs, v) || !(v - kept.IRAHolderAge >= 5) || v > IraLastEndAge)
+    if (!numeric(in.AgeEndYrs, v) || !(v - kept.IRAHolderAge >= 5))
         return refusal("AgeEndYrs",
             "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current "
             "Age)");
+    if (v > IraLastEndAge) return refusal("AgeEndYrs", IraEndAgeTooLateMessage);
     kept.IRAEndAge = CIntHalfEven(v);
     kept.IRAWithdrawalYears = int16_t(kept.IRAEndAge - kept.IRAHolderAge);
 

@@ -79,6 +79,10 @@ IraOutcome CalculateIra(const IraKept& kept);
 
 // The design caption of the table's frame, with its trailing blank.
 inline const char* const IraTableCaption = "Projected IRA Account Balance/Yr ";
+// An end age past the last the life expectancy table covers: the minimum
+// the box's own message names is not what is wrong there.
+inline const char* const IraEndAgeTooLateMessage
+    = "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Max Is 112)";
 inline const char* const IraBalanceMessage = "Please ReEnter The Current IRA Amount";
 inline const char* const IraRateMessage = "Please ReEnter The Interest Rate(As A Percentage)";
 inline const char* const IraGainMessage = "Please ReEnter Annual Gain of the IRA (As A Percentage)";

@@ -155,7 +155,7 @@ TEST(Form72t, ARefusalBeepsMovesTheFocusAndKeepsTheResults)
         { "55", "59.9", "1", "5", "6", "AgeEndYrs",
             "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current Age)" },
         { "55", "113", "1", "5", "6", "AgeEndYrs",
-            "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current Age)" },
+            "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Max Is 112)" },
         { "55", "60", "100000 dollars", "5", "6", "IRAAmount", "Please ReEnter The Current IRA Amount" },
         { "55", "60", "1", "-100", "6", "InterestRate", "Please ReEnter The Interest Rate(As A Percentage)" },
         { "55", "60", "1", "5", "100", "IraInterestRate", "Please ReEnter Annual Gain of the IRA (As A Percentage)" },

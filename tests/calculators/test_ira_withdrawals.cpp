@@ -109,11 +109,13 @@ TEST(IraEntryCheck, EntriesMessagesAndFocus)
         // The discount is undefined at -100 and below.
         { "50", "56", "100000", "-100", "6", "InterestRate", IraRateMessage },
         { "50", "56", "100000", "-99.5", "6", nullptr, nullptr },
-        // The end age stays within the life expectancy table.
+        // The end age stays within the life expectancy table, and a later
+        // one is told the largest (it was told the least, 5 years on).
         { "50", "112", "100000", "5", "6", nullptr, nullptr },
-        { "50", "112.3", "100000", "5", "6", "AgeEndYrs", EndMessage },
-        { "50", "113", "100000", "5", "6", "AgeEndYrs", EndMessage },
-        { "50", "40000", "100000", "5", "6", "AgeEndYrs", EndMessage },
+        { "50", "112.3", "100000", "5", "6", "AgeEndYrs", IraEndAgeTooLateMessage },
+        { "50", "113", "100000", "5", "6", "AgeEndYrs", IraEndAgeTooLateMessage },
+        { "50", "40000", "100000", "5", "6", "AgeEndYrs", IraEndAgeTooLateMessage },
+        { "50", "1e39", "100000", "5", "6", "AgeEndYrs", IraEndAgeTooLateMessage },
         // Any balance a single holds passes, past 2^24 too; past the single
         // range the balance has its plain message.
         { "50", "56", "$16,777,216", "5", "6", nullptr, nullptr },
