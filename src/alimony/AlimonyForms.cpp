@@ -5,6 +5,7 @@
 #include "alimony/Form3.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
+#include "calculators/WholeFigures.h"
 #include "childsupport/PictureSheet.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
@@ -294,13 +295,14 @@ void ShowAlimonyResults()
     f.Picture3->Cls();
     const float yearly = s.SuggestedAlimonyAward;
     const float monthly = yearly / 12.0f;
+    // An award of an absurd income's size is drawn smaller, not cut.
     if (!(yearly > 0))
-        f.Picture3->Print(QStringLiteral(" No Alimony Is Recommended."));
+        PrintWhole(*f.Picture3, QStringLiteral(" No Alimony Is Recommended."));
     else if (s.AlimonyCaseScore >= 25)
-        f.Picture3->Print(QStringLiteral(" Recommended Alimony Is ") + Fmt(yearly, "$###,###,##0")
+        PrintWhole(*f.Picture3, QStringLiteral(" Recommended Alimony Is ") + Fmt(yearly, "$###,###,##0")
             + QStringLiteral(" Per Year  Or  ") + Fmt(monthly, "$###,###,##0") + QStringLiteral(" Per Month."));
     else
-        f.Picture3->Print(QStringLiteral(" If Alimony Is Awarded, ") + Fmt(yearly, "$###,###,##0")
+        PrintWhole(*f.Picture3, QStringLiteral(" If Alimony Is Awarded, ") + Fmt(yearly, "$###,###,##0")
             + QStringLiteral(" Per Year  Or  ") + Fmt(monthly, "$###,###,##0")
             + QStringLiteral(" Per Month Is Suggested."));
 

@@ -6,6 +6,8 @@
 #include "common/SharedValues.h"
 #include "ui/VbPictureBox.h"
 
+#include <algorithm>
+
 class Sheet {
 public:
     explicit Sheet(VbPictureBox& p)
@@ -28,8 +30,27 @@ public:
     float edge() const { return p_.Width() - 50 * shared().HorizontalScale; }
     void value(const QString& v)
     {
-        at(edge() - width(v));
+        float w = width(v);
+        const float room = edge() - p_.CurrentX;
+        if (w <= room || !(room > 0)) {
+            at(edge() - w);
+            end(v);
+            return;
+        }
+        // A figure wider than the room its label leaves (an income of 1e30)
+        // is drawn smaller, whole and clear of the label; the line keeps the
+        // font's height, so the rows stay level with the other column's.
+        const float size = p_.FontSize();
+        const float y = p_.CurrentY;
+        for (float smaller = size; w > room && smaller > 1;) {
+            smaller = std::max(1.0f, smaller * 0.95f);
+            p_.setFontSize(smaller);
+            w = width(v);
+        }
+        at(edge() - w);
         end(v);
+        p_.setFontSize(size);
+        p_.CurrentY = y + p_.TextHeight();
     }
     void row(const QString& label, const QString& v)
     {

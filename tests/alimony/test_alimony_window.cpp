@@ -24,6 +24,7 @@
 #include "tax/TaxRunWindows.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -607,4 +608,51 @@ TEST_F(AlimonyWindow, JointClaimantWithoutSpouseEarningsGetsNoCareCreditInTheAwa
     const float oneInCare = award(QStringLiteral("1"));
     EXPECT_GT(oneInCare, 0);
     EXPECT_FLOAT_EQ(oneInCare, award(QStringLiteral("0")));
+}
+
+namespace {
+
+// A run's width in the font it was drawn in.
+float RunWidth(const VbPictureBox& p, const PictureRun& r)
+{
+    QFont f(r.fontName);
+    f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / p.form()->tppY()))));
+    f.setBold(r.bold);
+    f.setItalic(r.italic);
+    return float(QFontMetricsF(f).horizontalAdvance(r.text) * p.form()->tppX());
+}
+
+} // namespace
+
+// Fault mended: an income of 1e15 or 1e30 (the income windows take any
+// amount a single holds) gave figures the columns and the award's sentence
+// cut at their right edge, or drew over their labels. A figure too wide is
+// drawn smaller, whole, and its row keeps its place beside the other column's.
+TEST_F(AlimonyWindow, FiguresTooWideForTheirColumnsAreDrawnSmallerAndWhole)
+{
+    for (const ScreenInfo screen : { ScreenInfo { 800, 600, 96, 96 }, ScreenInfo { 1024, 768, 96, 96 } })
+        for (const char* wages : { "1e15", "1e30" }) {
+            const std::string what = std::string(wages) + " at " + std::to_string(screen.widthPixels);
+            u().screenInfo = screen;
+            NoChildCase c;
+            c.payerWages = QString::fromLatin1(wages);
+            Form3& r = Run(false, false, c);
+            for (VbPictureBox* p : { r.Picture3, r.Picture5, r.Picture6 }) {
+                const PictureRun* before = nullptr;
+                for (const PictureRun& run : p->runs()) {
+                    EXPECT_LE(run.x + RunWidth(*p, run), p->Width()) << what << ": " << run.text.toStdString();
+                    if (before && before->y == run.y)
+                        EXPECT_LE(before->x + RunWidth(*p, *before), run.x) << what << ": " << run.text.toStdString();
+                    before = &run;
+                }
+            }
+            // Row by row at the font's own pitch, level in both columns.
+            for (VbPictureBox* p : { r.Picture5, r.Picture6 }) {
+                const float pitch = p->TextHeight();
+                for (const PictureRun& run : p->runs())
+                    EXPECT_NEAR(std::fmod(run.y + pitch / 2, pitch), pitch / 2, 0.5) << what << ": " << run.text.toStdString();
+            }
+            EXPECT_EQ(Lines(*r.Picture6).value(0).left(14), QStringLiteral(" Gross Income$")) << what;
+            r.ReturnToDataCommand->click();
+        }
 }
