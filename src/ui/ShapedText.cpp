@@ -46,15 +46,7 @@ struct Shaped {
     }
 };
 
-struct ShapedKey {
-    QFont font;
-    QString text;
-    bool operator==(const ShapedKey&) const = default;
-};
-size_t qHash(const ShapedKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.font, k.text);
-}
+using ShapedKey = FontTextKey;
 
 QHash<ShapedKey, std::shared_ptr<Shaped>>& KeptShapes()
 {
@@ -107,7 +99,41 @@ Value Kept(QHash<Key, Value>& kept, const Key& key, Measure measure)
     return *kept.insert(key, measure());
 }
 
+// The caller's own string is asked after again and again: its hash is kept
+// by where its letters lie. Should other letters come to lie there, the key
+// still compares the text itself, so a stale hash can only miss.
+size_t TextHash(const QString& text)
+{
+    static const QChar* lastLetters = nullptr;
+    static qsizetype lastSize = -1;
+    static size_t lastHash = 0;
+    if (text.constData() != lastLetters || text.size() != lastSize) {
+        lastLetters = text.constData();
+        lastSize = text.size();
+        lastHash = qHash(text);
+    }
+    return lastHash;
+}
+
+// A font's own hash leaves its letter spacing out, and the fittings try a
+// caption at several spacings of one font.
+size_t FontHash(const QFont& font)
+{
+    static QFont last;
+    static size_t lastHash = qHashMulti(0, last, last.letterSpacing(), int(last.letterSpacingType()));
+    if (!(font == last)) {
+        last = font;
+        lastHash = qHashMulti(0, font, font.letterSpacing(), int(font.letterSpacingType()));
+    }
+    return lastHash;
+}
+
 } // namespace
+
+FontTextKey::FontTextKey(const QFont& f, const QString& t)
+    : font(f), text(t), hash(qHashMulti(0, FontHash(f), TextHash(t)))
+{
+}
 
 void ForgetShapedText()
 {
@@ -156,14 +182,13 @@ struct Extent {
     qreal width = 0, height = 0;
 };
 struct ExtentKey {
-    QFont font;
-    QString text;
+    FontTextKey of;
     qreal lineWidth = 0;
     bool operator==(const ExtentKey&) const = default;
 };
 size_t qHash(const ExtentKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.text, k.lineWidth);
+    return qHashMulti(seed, k.of.hash, k.lineWidth);
 }
 
 Extent MeasuredExtent(const QFont& font, const QString& text, qreal lineWidth)
@@ -185,7 +210,7 @@ Extent MeasuredExtent(const QFont& font, const QString& text, qreal lineWidth)
 Extent TextExtent(const QFont& font, const QString& text, qreal lineWidth)
 {
     static QHash<ExtentKey, Extent> kept;
-    return Kept(kept, ExtentKey{font, text, lineWidth}, [&] { return MeasuredExtent(font, text, lineWidth); });
+    return Kept(kept, ExtentKey{{font, text}, lineWidth}, [&] { return MeasuredExtent(font, text, lineWidth); });
 }
 
 } // namespace

@@ -33,3 +33,15 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
 
 // Lets the shapes kept so far go (each answer above stays as it was).
 void ForgetShapedText();
+
+// A font and a text an answer about them is kept by. Captions run to
+// hundreds of letters and a fitting asks after the same one many times in a
+// row: the hash is worked out once, as the key is made, and compared first.
+struct FontTextKey {
+    QFont font;
+    QString text;
+    size_t hash = 0;
+    FontTextKey(const QFont& f, const QString& t);
+    bool operator==(const FontTextKey& o) const { return hash == o.hash && text == o.text && font == o.font; }
+};
+inline size_t qHash(const FontTextKey& k, size_t seed = 0) { return k.hash ^ seed; }

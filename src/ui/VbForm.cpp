@@ -420,14 +420,13 @@ namespace {
 // sheets share most of theirs, and every opened case refits them), and
 // shaping is the cost of a pass: each answer is worked out once.
 struct TextNeedKey {
-    QFont font;
-    QString text;
+    FontTextKey of;
     int area, flags;
     bool operator==(const TextNeedKey&) const = default;
 };
 size_t qHash(const TextNeedKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.text, k.area, k.flags);
+    return qHashMulti(seed, k.of.hash, k.area, k.flags);
 }
 // Where a caption's lines break, and the rows they stand in.
 struct LaidLines {
@@ -452,7 +451,7 @@ TextNeeds& textNeeds()
 QRect cachedInk(const QFont& font, const QString& text)
 {
     TextNeeds& t = textNeeds();
-    const TextNeedKey key{font, text, 0, 0};
+    const TextNeedKey key{{font, text}, 0, 0};
     if (auto it = t.inks.constFind(key); it != t.inks.cend()) return *it;
     t.trim();
     const QRect ink = QFontMetrics(font).tightBoundingRect(text);
@@ -527,7 +526,7 @@ struct CaptionLayout {
     LaidLines breaks(const QFont& font, int width, int most = INT_MAX) const
     {
         TextNeeds& t = textNeeds();
-        const std::pair<TextNeedKey, int> key{TextNeedKey{font, text, width - padWidth, flags}, most};
+        const std::pair<TextNeedKey, int> key{TextNeedKey{{font, text}, width - padWidth, flags}, most};
         if (auto it = t.breaks.constFind(key); it != t.breaks.cend()) return *it;
         t.trim();
         const QFontMetrics fm(font);
@@ -715,9 +714,11 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     if (!c.isCaptionControl() || !w || !w->parentWidget() || c.Caption().trimmed().isEmpty()) return;
     const QRect r = w->geometry();
     QWidget* parent = w->parentWidget();
-    std::vector<const VbControl*> around;
-    for (const VbControl* o : neighbours)
-        if (o != &c) around.push_back(o);
+    // The other controls of its neighbourhood.
+    const auto others = [&](const auto& each) {
+        for (const VbControl* o : neighbours)
+            if (o != &c) each(o);
+    };
 
     // A box or button standing over the top of a label's first line, or
     // ending on the row its tallest letters reach above the label's box,
@@ -743,10 +744,12 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
                 line.setRight(std::min(line.right(), r.right()));
             }
             const QRect reach = CaptionLayout::inkReach(line);
-            const bool near = std::any_of(around.begin(), around.end(), [&](const VbControl* o) {
+            bool near = false;
+            others([&](const VbControl* o) {
                 const QRect& g = o->widget()->geometry();
-                return g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right() && g.right() >= line.left()
-                    && covers(o);
+                near = near
+                    || (g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right() && g.right() >= line.left()
+                        && covers(o));
             });
             if (near && breaks) {
                 const QRect ink = first.lineInk(w->font(), laid, 0, r.width());
@@ -755,12 +758,12 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
             }
             if (near) {
                 const int top = std::min(r.top(), line.top());
-                for (const VbControl* o : around) {
-                    if (!covers(o)) continue;
+                others([&](const VbControl* o) {
+                    if (!covers(o)) return;
                     const QRect g = o->widget()->geometry();
                     if (g.top() <= top && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
                         inset = std::max(inset, g.bottom() - line.top() + 2);
-                }
+                });
             }
             if (inset) c.setCaptionGrowth(0, 0, 0, 100, inset);
         }
@@ -773,8 +776,10 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     const QRect inner = InnerArea(parent);
     int right = inner.x() + inner.width(), bottom = inner.y() + inner.height();
     std::vector<QRect> taken;
-    for (const VbControl* o : around) {
+    others([&](const VbControl* o) {
         const QRect g = o->widget()->geometry();
+        // What ends above the box is neither around it nor in its room.
+        if (g.bottom() < r.top()) return;
         // A control hidden where it overlaps this box is not shown with it
         // there, and a frame or picture over it hides it whole or is not
         // shown with it: one shown around the whole box and stacked above it
@@ -789,7 +794,7 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         } else if (!apart && !g.isEmpty()) {
             taken.push_back(g);
         }
-    }
+    });
     // The room never reaches past its bounds: what stands beyond them is never in the way.
     const QRect reach(r.topLeft(), QPoint(std::max(r.right(), right), std::max(r.bottom(), bottom)));
     std::erase_if(taken, [&](const QRect& g) { return !g.intersects(reach); });
