@@ -599,6 +599,24 @@ Neighbourhoods NeighbourhoodsIn(const std::vector<VbControl*>& controls)
 }
 }
 
+// What the caption searches read of a neighbour, side by side: a pass reads
+// every neighbour for every caption, and each control lies elsewhere in memory.
+struct VbForm::Standing {
+    VbControl* control;
+    QRect geometry;
+    CtlKind kind;
+    bool visible;
+};
+
+std::vector<VbForm::Standing> VbForm::standingOf(const std::vector<const VbControl*>& controls)
+{
+    std::vector<Standing> out;
+    out.reserve(controls.size());
+    for (const VbControl* c : controls)
+        out.push_back({const_cast<VbControl*>(c), c->widget()->geometry(), c->kind(), c->Visible()});
+    return out;
+}
+
 void VbForm::showCaptionsWhole()
 {
     captionsBeforeShow_ = false;
@@ -643,11 +661,24 @@ void VbForm::showCaptionsWhole()
                 labelLines.begin(), labelLines.end(), [&](const QRect& line) { return line.intersects(g); }));
         }
     }
-    for (const auto& [where, controls] : all)
-        for (const VbControl* c : controls) {
-            if (c->isCaptionControl()) showCaptionWhole(*const_cast<VbControl*>(c), controls);
-            else if (auto* f = dynamic_cast<const VbFrame*>(c)) showFrameTitleWhole(*const_cast<VbFrame*>(f), controls);
+    // What stands in each container, for the frames' titles.
+    std::unordered_map<const QWidget*, std::vector<const VbControl*>> inside;
+    for (const auto& [where, controls] : all) {
+        auto& in = inside[where.first];
+        in.insert(in.end(), controls.begin(), controls.end());
+    }
+    const std::vector<const VbControl*> none;
+    for (const auto& [where, controls] : all) {
+        std::vector<Standing> standing = standingOf(controls);
+        for (Standing& c : standing) {
+            if (c.control->isCaptionControl()) {
+                showCaptionWhole(*c.control, standing);
+            } else if (auto* f = dynamic_cast<VbFrame*>(c.control)) {
+                const auto in = inside.find(f->widget());
+                showFrameTitleWhole(*f, controls, in == inside.end() ? none : in->second);
+            }
         }
+    }
     captionsShownWhole_ = true;
     AfterCaptionPass();
     ForgetShapedText(); // the answers are kept; the shapes behind them would only hold memory
@@ -675,13 +706,21 @@ void VbForm::showCaptionWhole(VbControl& c)
     if (!c.isCaptionControl() && !frame) return;
     for (const auto& [where, controls] : NeighbourhoodsIn(order_))
         if (std::find(controls.begin(), controls.end(), &c) != controls.end()) {
-            if (frame) showFrameTitleWhole(*frame, controls);
-            else showCaptionWhole(c, controls);
+            if (frame) {
+                std::vector<const VbControl*> inside;
+                for (const VbControl* o : order_)
+                    if (o->widget() && o->widget()->parentWidget() == frame->widget()) inside.push_back(o);
+                showFrameTitleWhole(*frame, controls, inside);
+            } else {
+                std::vector<Standing> standing = standingOf(controls);
+                showCaptionWhole(c, standing);
+            }
             return;
         }
 }
 
-void VbForm::showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings)
+void VbForm::showFrameTitleWhole(
+    VbFrame& f, const std::vector<const VbControl*>& siblings, const std::vector<const VbControl*>& inside)
 {
     QWidget* w = f.widget();
     if (!w) return;
@@ -695,8 +734,8 @@ void VbForm::showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>
     std::vector<QRect> over;
     for (const VbControl* o : siblings)
         if (o != &f && stands(o)) over.push_back(o->widget()->geometry().translated(-w->geometry().topLeft()));
-    for (const VbControl* o : order_)
-        if (stands(o) && o->widget()->parentWidget() == w) over.push_back(o->widget()->geometry());
+    for (const VbControl* o : inside)
+        if (stands(o)) over.push_back(o->widget()->geometry());
     const auto covered = [&](int spacing) {
         const QRect title = f.titleExtent(spacing);
         return !title.isEmpty()
@@ -708,16 +747,26 @@ void VbForm::showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>
     f.setTitleSpacing(covered(spacing) ? 100 : spacing);
 }
 
-void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours)
+void VbForm::showCaptionWhole(VbControl& c, std::vector<Standing>& neighbours)
 {
     QWidget* w = c.widget();
     if (!c.isCaptionControl() || !w || !w->parentWidget() || c.Caption().trimmed().isEmpty()) return;
+    // Only the caption's own box changes here: its neighbours read it anew.
+    const struct Restand {
+        VbControl& c;
+        std::vector<Standing>& neighbours;
+        ~Restand()
+        {
+            for (Standing& s : neighbours)
+                if (s.control == &c) s.geometry = c.widget()->geometry();
+        }
+    } restand{c, neighbours};
     const QRect r = w->geometry();
     QWidget* parent = w->parentWidget();
     // The other controls of its neighbourhood.
     const auto others = [&](const auto& each) {
-        for (const VbControl* o : neighbours)
-            if (o != &c) each(o);
+        for (const Standing& o : neighbours)
+            if (o.control != &c) each(o);
     };
 
     // A box or button standing over the top of a label's first line, or
@@ -726,10 +775,10 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     int inset = 0;
     if (c.kind() == CtlKind::Label) {
         if (const CaptionLayout first(c); first.flags & Qt::AlignTop) {
-            const auto covers = [&](const VbControl* o) {
-                const CtlKind k = o->kind();
+            const auto covers = [&](const Standing& o) {
+                const CtlKind k = o.kind;
                 return k != CtlKind::Label && k != CtlKind::Image && k != CtlKind::Line && k != CtlKind::Shape
-                    && k != CtlKind::Frame && k != CtlKind::PictureBox && o->Visible();
+                    && k != CtlKind::Frame && k != CtlKind::PictureBox && o.visible;
             };
             const LaidLines laid = first.breaks(w->font(), r.width(), 1);
             const bool breaks = !laid.lines.empty();
@@ -745,8 +794,8 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
             }
             const QRect reach = CaptionLayout::inkReach(line);
             bool near = false;
-            others([&](const VbControl* o) {
-                const QRect& g = o->widget()->geometry();
+            others([&](const Standing& o) {
+                const QRect& g = o.geometry;
                 near = near
                     || (g.top() <= r.top() && g.bottom() >= reach.top() && g.left() <= line.right() && g.right() >= line.left()
                         && covers(o));
@@ -758,9 +807,9 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
             }
             if (near) {
                 const int top = std::min(r.top(), line.top());
-                others([&](const VbControl* o) {
+                others([&](const Standing& o) {
                     if (!covers(o)) return;
-                    const QRect g = o->widget()->geometry();
+                    const QRect& g = o.geometry;
                     if (g.top() <= top && g.bottom() >= line.top() && g.left() <= line.right() && g.right() >= line.left())
                         inset = std::max(inset, g.bottom() - line.top() + 2);
                 });
@@ -776,8 +825,8 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
     const QRect inner = InnerArea(parent);
     int right = inner.x() + inner.width(), bottom = inner.y() + inner.height();
     std::vector<QRect> taken;
-    others([&](const VbControl* o) {
-        const QRect g = o->widget()->geometry();
+    others([&](const Standing& o) {
+        const QRect& g = o.geometry;
         // What ends above the box is neither around it nor in its room.
         if (g.bottom() < r.top()) return;
         // A control hidden where it overlaps this box is not shown with it
@@ -785,9 +834,9 @@ void VbForm::showCaptionWhole(VbControl& c, const std::vector<const VbControl*>&
         // shown with it: one shown around the whole box and stacked above it
         // covers it, and what grew past its edges would show beside it. One
         // stacked below is the ground the caption is drawn on.
-        const bool panel = o->kind() == CtlKind::Frame || o->kind() == CtlKind::PictureBox;
-        const bool apart = g.intersects(r) && (!o->Visible() || panel);
-        if (g.contains(r) && (!apart || (o->Visible() && StackedAbove(o->widget(), w)))) {
+        const bool panel = o.kind == CtlKind::Frame || o.kind == CtlKind::PictureBox;
+        const bool apart = g.intersects(r) && (!o.visible || panel);
+        if (g.contains(r) && (!apart || (o.visible && StackedAbove(o.control->widget(), w)))) {
             // A shape or box drawn around it, or a cover over it: its edges bound the room.
             right = std::min(right, g.x() + g.width() - 1);
             bottom = std::min(bottom, g.y() + g.height() - 1);

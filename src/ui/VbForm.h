@@ -215,8 +215,11 @@ private:
     std::vector<QPointer<VbForm>> owned_windows_;
     QSize placedSize_;
     void unloadOwnedWindows();
-    void showCaptionWhole(VbControl& c, const std::vector<const VbControl*>& neighbours);
-    void showFrameTitleWhole(VbFrame& f, const std::vector<const VbControl*>& siblings);
+    struct Standing;
+    static std::vector<Standing> standingOf(const std::vector<const VbControl*>& controls);
+    void showCaptionWhole(VbControl& c, std::vector<Standing>& neighbours);
+    void showFrameTitleWhole(
+        VbFrame& f, const std::vector<const VbControl*>& siblings, const std::vector<const VbControl*>& inside);
 };
 
 // A label, check or option box whose caption its box still cuts after the
