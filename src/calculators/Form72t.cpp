@@ -5,10 +5,30 @@
 #include "common/Numbers.h"
 #include "ui/Ui.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+// The wheel turned over the table's rows scrolls them as it does over the
+// scroll bar.
+class WheelToBar : public QObject {
+public:
+    WheelToBar(QObject* parent, QScrollBar* bar) : QObject(parent), bar_(bar) { }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel || !bar_->isVisible()) return false;
+        QCoreApplication::sendEvent(bar_, e);
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
 constexpr VbColor ResultCyan = VbColor(0xFFFFC0);
 constexpr float PictureDesignTop = -75;
 constexpr float PictureDesignLeft = -30;
@@ -102,6 +122,9 @@ Form72t::Form72t()
 
     Run72TReport->onClick([this]() { Run72TReport_Click(); });
     VScroll1->onChange([this]() { VScroll1_Change(); });
+    auto* wheel = new WheelToBar(this, VScroll1->bar());
+    for (VbPictureBox* p : { Picture2, Picture1 })
+        p->widget()->installEventFilter(wheel);
     HScroll1->onChange([this]() { HScroll1_Change(); });
 
     buildFrame();

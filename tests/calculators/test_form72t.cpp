@@ -419,15 +419,18 @@ TEST(Form72t, TheTrackAndTheWheelMoveTheTableByRows)
         float atLeast; // rows
         std::function<void()> act;
     };
+    const auto wheelOver = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent wheel(
+            at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    };
     const Action actions[] = {
         { "a click in the track", 10, [bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); } },
-        { "a turn of the wheel", 0.5f,
-            [bar] {
-                const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
-                QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(bar, &wheel);
-            } },
+        { "a turn of the wheel", 0.5f, [bar, wheelOver] { wheelOver(bar); } },
+        // The wheel turned over the rows themselves did nothing.
+        { "a turn of the wheel over the table", 0.5f, [&f, wheelOver] { wheelOver(f.Picture1->widget()); } },
+        { "a turn of the wheel over the table's window", 0.5f, [&f, wheelOver] { wheelOver(f.Picture2->widget()); } },
     };
     for (const Action& a : actions) {
         // Away from the top, whose position 0 stands the table at its design place.
