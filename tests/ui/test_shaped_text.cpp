@@ -173,4 +173,26 @@ TEST(ShapedText, AWidthMeasuredAgainAfterOthersGivesItsFirstAnswer)
     EXPECT_GT(first.height(), QFontMetrics(font).height()); // it wraps there
 }
 
+// Answers are kept by font and text, with a hash worked out once per text
+// the caller holds: a text changed since, or a font that differs only in its
+// letter spacing, is measured anew, never given the answer of the other.
+TEST(ShapedText, AChangedTextOrSpacingIsMeasuredAnew)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    const int flags = int(Qt::AlignLeft | Qt::TextWordWrap);
+    const QRect area(0, 0, 40, 1 << 20);
+    QString text = QStringLiteral("iiii total");
+    for (const char16_t first : {u'i', u'W', u'i'}) {
+        text[0] = text[1] = QChar(first);
+        EXPECT_EQ(ShapedTextAdvance(font, text), QFontMetrics(font).horizontalAdvance(text)) << text.toStdString();
+        EXPECT_EQ(ShapedTextBounds(font, text, area, flags), QFontMetrics(font).boundingRect(area, flags, text))
+            << text.toStdString();
+    }
+    for (int spacing : {95, 100, 97, 95}) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        EXPECT_EQ(ShapedTextAdvance(font, text), QFontMetrics(font).horizontalAdvance(text)) << spacing;
+    }
+}
+
 } // namespace
