@@ -148,21 +148,41 @@ QString qtFilter(const QString& filter)
 
 // Qt adds the default extension only to a name without any point, so a case
 // named "Doe v. Doe" was saved without ".ALM" and the open dialog, which
-// lists ".ALM" files, no longer showed it. The name is completed before the
-// dialog's own accepting, so the replace question asks about the file that
-// will be written.
+// lists ".ALM" files, no longer showed it. The dialog cannot be given the
+// completed name while its name box has the cursor, so it is kept here, and
+// the replace question asks about the file that will be written.
 class SaveFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
+    QString chosen() const
+    {
+        if (!completed_.isEmpty()) return completed_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.front();
+    }
     void accept() override
     {
-        const QStringList chosen = selectedFiles();
-        if (chosen.size() == 1 && !QFileInfo(chosen.front()).isDir()) {
-            const QString completed = WithDefaultExtension(chosen.front(), defaultSuffix());
-            if (completed != chosen.front()) selectFile(completed);
+        completed_.clear();
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+            const QString completed = WithDefaultExtension(files.front(), defaultSuffix());
+            if (completed != files.front()) {
+                if (QFileInfo::exists(completed) && !testOption(DontConfirmOverwrite)
+                    && QMessageBox::warning(this, windowTitle(),
+                           tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(completed).fileName()),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                        != QMessageBox::Yes)
+                    return;
+                completed_ = completed;
+                QDialog::accept();
+                return;
+            }
         }
         QFileDialog::accept();
     }
+
+private:
+    QString completed_;
 };
 
 class QtUi : public Ui {
@@ -210,8 +230,8 @@ public:
         d.setDefaultSuffix(r.defaultExtension);
         if (!r.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
         if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-        return d.selectedFiles().first();
+        if (d.exec() != QDialog::Accepted) return QString();
+        return d.chosen();
     }
     QString browseForFolder(const QString& prompt, const QString& start) override
     {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -49,13 +50,44 @@ QFileDialog* ShownDialog()
     return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
 }
 
+// The dialog active with the cursor in its name box, as a person has it.
+QLineEdit* FocusedNameBox(QFileDialog* dialog)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return nullptr;
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    edit->setFocus();
+    EXPECT_TRUE(edit->hasFocus());
+    return edit;
+}
+
 // Types the name into the shown dialog and presses Enter, as a person would.
 void TypeAndPressEnter(QFileDialog* dialog, const QString& name)
 {
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* edit = FocusedNameBox(dialog);
     ASSERT_NE(edit, nullptr);
-    edit->setText(name);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Answers "No" to the question box once it shows, for a few seconds at most.
+void AnswerNoWhenAsked(QString& asked)
+{
+    auto* poll = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, ticks, &asked] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question) {
+            asked = question->text();
+            question->button(QMessageBox::No)->click();
+        }
+        if (question || ++*ticks > 500)
+            poll->deleteLater(), poll->stop();
+    });
+    poll->start(10);
 }
 
 FileDialogRequest CaseRequest(const QString& folder)
@@ -95,6 +127,24 @@ TEST_F(RealSaveDialog, ACaseNameWithAPointIsSavedAsACaseFile)
     }
 }
 
+// The case name the dialog offers, taken with Enter alone.
+TEST_F(RealSaveDialog, TheOfferedCaseNameIsSavedAsACaseFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Alm Data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FileDialogRequest request = CaseRequest(folder);
+    request.fileName = QStringLiteral("Doe v. Doe");
+    QTimer::singleShot(0, [] {
+        QFileDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* edit = FocusedNameBox(dialog);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui().saveFileName(request), QDir(folder).filePath(QStringLiteral("Doe v. Doe.ALM")));
+}
+
 // The replace question is asked about the file that would be written, and
 // "No" leaves the dialog open.
 TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
@@ -110,14 +160,10 @@ TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = ShownDialog();
         ASSERT_NE(dialog, nullptr);
-        QTimer::singleShot(0, [&] {
-            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!question)
-                return;
-            asked = question->text();
-            question->button(QMessageBox::No)->click();
-        });
+        AnswerNoWhenAsked(asked);
         TypeAndPressEnter(dialog, QStringLiteral("Doe v. Doe"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
+        QTest::qWait(20);
         dialogStayed = dialog->isVisible();
         dialog->reject();
     });
