@@ -6,7 +6,10 @@
 #include "common/SharedValues.h"
 #include "ui/AmountBox.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,4 +273,26 @@ TEST(Form21, ALongValueIsDrawnAsLargeAsFitsAfterTheWindowIsFittedAgain)
     };
     for (const Case c : { Case { "1", "0.75" }, Case { "0.75", "1" }, Case { "1", "0.87" } })
         EXPECT_EQ(valueAt(c.first, c.then), valueAt(c.then, nullptr)) << c.first << " then " << c.then;
+}
+
+// Fault mended: the window opens in its first explanatory text, and Tab
+// there typed a tab character into the text ("sole prop	rietor") instead
+// of going on to the entries, so the keyboard never left the box; Shift+Tab
+// did the same the other way.
+TEST(Form21, TabLeavesTheExplanatoryTextsAsItFound)
+{
+    freshUi();
+    Form21& f = openBv();
+    QApplication::setActiveWindow(&f);
+    for (VbTextArea* t : { f.Text2, f.Text6, f.Text4, f.Text16, f.Text17 })
+        for (const Qt::KeyboardModifiers mods : { Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier) }) {
+            const QString text = t->edit()->toPlainText();
+            t->edit()->setFocus();
+            t->edit()->moveCursor(QTextCursor::Start);
+            ASSERT_TRUE(t->edit()->hasFocus()) << t->name().toStdString();
+            QKeyEvent press(QEvent::KeyPress, mods ? Qt::Key_Backtab : Qt::Key_Tab, mods, mods ? QString() : QStringLiteral("\t"));
+            QCoreApplication::sendEvent(t->edit(), &press);
+            EXPECT_EQ(t->edit()->toPlainText(), text) << t->name().toStdString();
+            EXPECT_FALSE(t->edit()->hasFocus()) << t->name().toStdString() << (mods ? " Shift+Tab" : " Tab");
+        }
 }
