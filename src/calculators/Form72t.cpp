@@ -8,25 +8,41 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The wheel turned over the table's rows scrolls them as it does over the
-// scroll bar.
-class WheelToBar : public QObject {
+// The wheel, over the table's rows or its scroll bar, turns the table by
+// three of its rows a notch (the bar's own wheel went by three 50-twip
+// arrow steps, under half a row on a large screen), never past a page.
+class WheelByRows : public QObject {
 public:
-    WheelToBar(QObject* parent, QScrollBar* bar) : QObject(parent), bar_(bar) { }
+    WheelByRows(QObject* parent, QScrollBar* bar, std::function<float()> rowHeight)
+        : QObject(parent)
+        , bar_(bar)
+        , rowHeight_(std::move(rowHeight))
+    {
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::Wheel || !bar_->isVisible()) return false;
-        QCoreApplication::sendEvent(bar_, e);
+        auto* wheel = static_cast<QWheelEvent*>(e);
+        pending_ += wheel->angleDelta().y();
+        const int notches = pending_ / 120;
+        pending_ -= notches * 120;
+        const int step = std::min(bar_->pageStep(), std::max(1, int(std::lround(3 * rowHeight_()))));
+        bar_->setValue(bar_->value() - notches * step);
         return true;
     }
 
 private:
     QScrollBar* bar_;
+    std::function<float()> rowHeight_;
+    int pending_ = 0; // a fine wheel's part of a notch
 };
 
 constexpr VbColor ResultCyan = VbColor(0xFFFFC0);
@@ -122,9 +138,9 @@ Form72t::Form72t()
 
     Run72TReport->onClick([this]() { Run72TReport_Click(); });
     VScroll1->onChange([this]() { VScroll1_Change(); });
-    auto* wheel = new WheelToBar(this, VScroll1->bar());
-    for (VbPictureBox* p : { Picture2, Picture1 })
-        p->widget()->installEventFilter(wheel);
+    auto* wheel = new WheelByRows(this, VScroll1->bar(), [this]() { return Picture1->TextHeight(); });
+    for (QWidget* w : { Picture2->widget(), Picture1->widget(), static_cast<QWidget*>(VScroll1->bar()) })
+        w->installEventFilter(wheel);
     HScroll1->onChange([this]() { HScroll1_Change(); });
 
     buildFrame();

@@ -427,10 +427,11 @@ TEST(Form72t, TheTrackAndTheWheelMoveTheTableByRows)
     };
     const Action actions[] = {
         { "a click in the track", 10, [bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); } },
-        { "a turn of the wheel", 0.5f, [bar, wheelOver] { wheelOver(bar); } },
-        // The wheel turned over the rows themselves did nothing.
-        { "a turn of the wheel over the table", 0.5f, [&f, wheelOver] { wheelOver(f.Picture1->widget()); } },
-        { "a turn of the wheel over the table's window", 0.5f, [&f, wheelOver] { wheelOver(f.Picture2->widget()); } },
+        // A notch of the wheel, three rows: over the bar it went three 50-twip
+        // arrow steps, and over the rows themselves it did nothing.
+        { "a turn of the wheel", 3, [bar, wheelOver] { wheelOver(bar); } },
+        { "a turn of the wheel over the table", 3, [&f, wheelOver] { wheelOver(f.Picture1->widget()); } },
+        { "a turn of the wheel over the table's window", 3, [&f, wheelOver] { wheelOver(f.Picture2->widget()); } },
     };
     for (const Action& a : actions) {
         // Away from the top, whose position 0 stands the table at its design place.
@@ -438,7 +439,7 @@ TEST(Form72t, TheTrackAndTheWheelMoveTheTableByRows)
         const float before = f.Picture1->Top();
         a.act();
         const float moved = before - f.Picture1->Top();
-        EXPECT_GE(moved, a.atLeast * row) << a.what;
+        EXPECT_GE(moved, a.atLeast * row - 1) << a.what;
         // No row passes by unseen.
         EXPECT_LE(moved, f.Picture2->Height()) << a.what;
     }
