@@ -87,6 +87,12 @@ void CourtFormWriter::underlined(const QStringList& pieces) const
     underline(false);
 }
 
+void CourtFormWriter::inCell(const QString& t, double cellEnd, const QString& after) const
+{
+    if (!t.isEmpty()) doc.DocTextWithin(t, cellEnd - kCellClearance - doc.DocTextWidth(after));
+    text(after);
+}
+
 void CourtFormWriter::rightAligned(const QString& t, double right) const
 {
     at(right - doc.DocTextWidth(t));
@@ -98,13 +104,17 @@ void CourtFormWriter::write(const FormWrite& w) const
     if (w.size > 0) size(w.size);
     bold(w.bold);
     underline(w.underline);
-    QString t;
+    QString t, after;
     bool ends = false;
     switch (w.op) {
     case FormOp::Text: t = QString::fromLatin1(w.text); break;
     case FormOp::Line: t = QString::fromLatin1(w.text); ends = true; break;
-    case FormOp::BoxText: t = boxText(w.control, w.index); break;
-    case FormOp::BoxLine: t = boxText(w.control, w.index); ends = true; break;
+    case FormOp::BoxText: t = boxText(w.control, w.index); after = QString::fromLatin1(w.text); break;
+    case FormOp::BoxLine:
+        t = boxText(w.control, w.index);
+        after = QString::fromLatin1(w.text);
+        ends = true;
+        break;
     case FormOp::Check: t = QString::fromLatin1(checked(w.control, w.index) ? w.text : w.alt); break;
     case FormOp::Option: t = QString::fromLatin1(selected(w.control, w.index) ? w.text : w.alt); break;
     case FormOp::Fill:
@@ -114,8 +124,14 @@ void CourtFormWriter::write(const FormWrite& w) const
     }
     if (w.x == kCentred) at(centreLeft + ((centreRight - centreLeft) - doc.DocTextWidth(t)) / 2);
     else if (w.x >= 0) at(w.x);
-    if (ends) line(t);
-    else text(t);
+    if (w.cellEnd > 0) {
+        inCell(t, w.cellEnd, after);
+        if (ends) line();
+    } else if (ends) {
+        line(t + after);
+    } else {
+        text(t + after);
+    }
 }
 
 void CourtFormWriter::write(std::span<const FormWrite> rows) const

@@ -17,6 +17,8 @@ class VbForm;
 constexpr double kFormLeftMargin = 720;
 constexpr double kFormRightEdge = 11520;
 constexpr double kFormTopLine = 1440;
+// A box's text stops this far short of the rule or column that ends its cell.
+constexpr double kCellClearance = 100;
 
 // A box's text through a display pattern ("$###,##0", "##.0%", "#"): a text
 // that reads as a number an amount can hold (single precision) is
@@ -64,8 +66,8 @@ struct FormHeader {
 enum class FormOp {
     Text,     // the literal, the line goes on
     Line,     // the literal, then the line ends
-    BoxText,  // the control's text
-    BoxLine,  // the control's text, then the line ends
+    BoxText,  // the control's text, then the literal
+    BoxLine,  // the control's text and the literal, then the line ends
     Check,    // the literal when the check box's value is 1, else `alt`
     Option,   // the literal when the option is selected, else `alt`
     Fill,     // the control's text, or `blanks` blanks when it is empty
@@ -85,6 +87,7 @@ struct FormWrite {
     bool underline = false;
     double size = 0; // points; 0 keeps the size in force
     int blanks = 0;
+    double cellEnd = 0; // > 0: the box's text keeps inside the cell ending here (see inCell)
 };
 
 class CourtFormWriter {
@@ -122,6 +125,11 @@ public:
         const QString& uncheckedText = QStringLiteral("[ ] ")) const;
     // Underline on, the pieces, underline off.
     void underlined(const QStringList& pieces) const;
+    // A box's text, then `after` in the font in force, both ending inside the
+    // cell whose rule or next column stands at `cellEnd`: a text too long for
+    // it (the preparer's defaults are taken as typed) is drawn smaller, on
+    // its usual line.
+    void inCell(const QString& t, double cellEnd, const QString& after = QString()) const;
     // Ends exactly at `right`.
     void rightAligned(const QString& t, double right) const;
 

@@ -32,12 +32,10 @@ constexpr FormWrite kHeading[] = {
     { .x = LM + 540, .text = "STATE OF MICHIGAN", .bold = true },
     { .x = LM + 3590, .text = "UNIFORM CHILD SUPPORT ORDER", .bold = true },
     { .x = LM + 8280, .op = Op::Line, .text = "CASE NO. and JUDGE", .bold = true },
-    { .x = LM + 180, .op = Op::BoxText, .control = "Circuit", .bold = true },
-    { .text = " JUDICIAL CIRCUIT", .bold = true },
+    { .x = LM + 180, .op = Op::BoxText, .text = " JUDICIAL CIRCUIT", .control = "Circuit", .bold = true, .cellEnd = LM + 3240 },
     { .x = LM + 3590, .text = "     DEVIATION ADDENDUM", .bold = true },
     { .x = kCaseX, .op = Op::BoxLine, .control = "CaseNo", .bold = true },
-    { .x = LM + 180, .op = Op::BoxText, .control = "County", .bold = true },
-    { .text = " COUNTY", .bold = true },
+    { .x = LM + 180, .op = Op::BoxText, .text = " COUNTY", .control = "County", .bold = true, .cellEnd = LM + 3240 },
     { .x = kCaseX, .op = Op::BoxLine, .control = "Judge", .bold = true },
 };
 
@@ -47,9 +45,9 @@ constexpr FormWrite kCourtRow[] = {
 };
 
 constexpr FormWrite kCourtAddress[] = {
-    { .x = LM + 200, .op = Op::BoxLine, .control = "CourtAdd1" },
-    { .x = LM + 200, .op = Op::BoxText, .control = "CourtAdd2" },
-    { .x = LM + 9000, .op = Op::BoxLine, .control = "CourtPhone" },
+    { .x = LM + 200, .op = Op::BoxLine, .control = "CourtAdd1", .cellEnd = LM + 9000 },
+    { .x = LM + 200, .op = Op::BoxText, .control = "CourtAdd2", .cellEnd = LM + 9000 },
+    { .x = LM + 9000, .op = Op::BoxLine, .control = "CourtPhone", .cellEnd = RE },
 };
 
 constexpr FormWrite kParties[] = {

@@ -11,15 +11,13 @@ constexpr FormWrite kTitleWithServices[] = {
     { .x = 1260, .text = "STATE OF MICHIGAN", .bold = true },
     { .x = kCentred, .text = "UNIFORM CHILD SUPPORT ORDER", .bold = true },
     { .x = 9000, .op = Op::Line, .text = "CASE NO. and JUDGE", .bold = true },
-    { .x = 900, .op = Op::BoxText, .control = "Circuit", .bold = true },
-    { .text = " JUDICIAL CIRCUIT", .bold = true },
+    { .x = 900, .op = Op::BoxText, .text = " JUDICIAL CIRCUIT", .control = "Circuit", .bold = true, .cellEnd = OrderRun::Tab2 },
     { .x = 4680, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "ExParte", .bold = true },
     { .text = "EX PARTE", .bold = true },
     { .x = 6660, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Temp", .bold = true },
     { .text = "TEMPORARY", .bold = true },
     { .x = 9000, .op = Op::BoxLine, .control = "CaseNo", .bold = true },
-    { .x = 900, .op = Op::BoxText, .control = "County", .bold = true },
-    { .text = " COUNTY", .bold = true },
+    { .x = 900, .op = Op::BoxText, .text = " COUNTY", .control = "County", .bold = true, .cellEnd = OrderRun::Tab2 },
     { .x = 4680, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Mod", .bold = true },
     { .text = "MODIFIED", .bold = true },
     { .x = 6660, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Final", .bold = true },
@@ -31,12 +29,10 @@ constexpr FormWrite kTitleWithoutServices[] = {
     { .x = 1260, .text = "STATE OF MICHIGAN", .bold = true },
     { .x = kCentred, .text = "UNIFORM CHILD SUPPORT ORDER", .bold = true },
     { .x = 9000, .op = Op::Line, .text = "CASE NO. and JUDGE", .bold = true },
-    { .x = 900, .op = Op::BoxText, .control = "Circuit", .bold = true },
-    { .text = " JUDICIAL CIRCUIT", .bold = true },
+    { .x = 900, .op = Op::BoxText, .text = " JUDICIAL CIRCUIT", .control = "Circuit", .bold = true, .cellEnd = OrderRun::Tab2 },
     { .x = kCentred, .text = "NO FRIEND OF THE COURT SERVICES", .bold = true },
     { .x = 8480, .op = Op::BoxLine, .control = "CaseNo", .bold = true },
-    { .x = 900, .op = Op::BoxText, .control = "County", .bold = true },
-    { .text = " COUNTY", .bold = true },
+    { .x = 900, .op = Op::BoxText, .text = " COUNTY", .control = "County", .bold = true, .cellEnd = OrderRun::Tab2 },
     { .x = 4680, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "ExParte", .bold = true },
     { .text = "EX PARTE", .bold = true },
     { .x = 6660, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Temp", .bold = true },
@@ -84,13 +80,14 @@ void WritePair(OrderRun& run, const BoxPair& pair, bool parties)
         const QByteArray left = QByteArray(pair.left) + QByteArray::number(k);
         const QByteArray right = QByteArray(pair.right) + QByteArray::number(k);
         w.at(920);
-        w.text(w.boxText(left.constData()));
+        w.inCell(w.boxText(left.constData()), OrderRun::Tab4);
         if (parties && k == 2) {
             w.at(OrderRun::Tab5);
             w.text(QStringLiteral("V "));
         }
         w.at(6680);
-        w.line(w.boxText(right.constData()));
+        w.inCell(w.boxText(right.constData()), OrderRun::RightEdge);
+        w.line();
     }
     w.down(w.rowHeight / 4);
 }
@@ -118,11 +115,13 @@ void PrintCaptionBlock(OrderRun& run)
 
     w.down(w.rowHeight / 4);
     w.at(920);
-    w.line(w.boxText("CourtAdd1"));
+    w.inCell(w.boxText("CourtAdd1"), OrderRun::Tab9);
+    w.line();
     w.at(920);
-    w.text(w.boxText("CourtAdd2"));
+    w.inCell(w.boxText("CourtAdd2"), OrderRun::Tab9);
     w.at(OrderRun::Tab9);
-    w.line(w.boxText("CourtPhone"));
+    w.inCell(w.boxText("CourtPhone"), OrderRun::RightEdge);
+    w.line();
     if (run.services) w.downX(0.5);
     else w.down(w.rowHeight / 2);
 

@@ -119,8 +119,7 @@ void TitleBand(Run& r)
     w.line(QStringLiteral("CASE NO. and JUDGE"));
 
     w.at(L + 180);
-    w.text(r.box("Circuit"));
-    w.text(QStringLiteral(" JUDICIAL CIRCUIT"));
+    w.inCell(r.box("Circuit"), MiddleCell, QStringLiteral(" JUDICIAL CIRCUIT"));
     if (r.form.services) {
         w.at(MiddleCell + 90);
         r.option("ExParte");
@@ -135,8 +134,7 @@ void TitleBand(Run& r)
     w.line(r.box("CaseNo"));
 
     w.at(L + 180);
-    w.text(r.box("County"));
-    w.text(QStringLiteral(" COUNTY"));
+    w.inCell(r.box("County"), MiddleCell, QStringLiteral(" COUNTY"));
     w.at(MiddleCell + 90);
     if (r.form.services) {
         r.option("Mod");
@@ -169,11 +167,13 @@ void TitleBand(Run& r)
     w.bold(false);
     r.quarter();
     w.at(L + 200);
-    w.line(r.box("CourtAdd1"));
+    w.inCell(r.box("CourtAdd1"), PhoneColumn);
+    w.line();
     w.at(L + 200);
-    w.text(r.box("CourtAdd2"));
+    w.inCell(r.box("CourtAdd2"), PhoneColumn);
     w.at(PhoneColumn);
-    w.line(r.box("CourtPhone"));
+    w.inCell(r.box("CourtPhone"), R);
+    w.line();
     r.half();
     r.doc().DocDrawLine(MiddleCell, topRule, MiddleCell, bandRule);
     r.doc().DocDrawLine(RightCell, topRule, RightCell, bandRule);
@@ -215,13 +215,14 @@ void PartyBoxes(Run& r)
         w.size(9);
         for (int k = 1; k <= pair.lines; ++k) {
             w.at(L + 200);
-            w.text(r.box((QByteArray(pair.left) + QByteArray::number(k)).constData()));
+            w.inCell(r.box((QByteArray(pair.left) + QByteArray::number(k)).constData()), PlaintiffRight);
             if (&pair == kPairs && k == 2) {
                 w.at(L + 5400);
                 w.text(QStringLiteral("V "));
             }
             w.at(DefendantColumn + 200);
-            w.line(r.box((QByteArray(pair.right) + QByteArray::number(k)).constData()));
+            w.inCell(r.box((QByteArray(pair.right) + QByteArray::number(k)).constData()), R);
+            w.line();
         }
     }
     r.quarter();

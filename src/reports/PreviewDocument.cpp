@@ -246,6 +246,23 @@ void PreviewDocument::DocText(const QString& text) { flow({ DocSpan { text, fitt
 
 void PreviewDocument::DocParagraph(const QString& text) { flow({ DocSpan { text, fitted(text) } }, true); }
 
+void PreviewDocument::DocTextWithin(const QString& text, double right)
+{
+    DocFont f = fitted(text);
+    const double room = right - x_;
+    const double width = Widest(f, text);
+    if (width > room && room > 0) {
+        if (f.metricsFace.isEmpty())
+            f.metricsFace = f.name;
+        if (!(f.metricsSize > 0))
+            f.metricsSize = f.size;
+        // By whole twips, checked downwards as the face fitting does.
+        double twips = std::floor(f.size * 20.0 * room / width);
+        for (f.size = twips / 20.0; twips > 1 && Widest(f, text) > room; f.size = --twips / 20.0) {}
+    }
+    flow({ DocSpan { text, f } }, false);
+}
+
 void PreviewDocument::DocInsertRtf(const QByteArray& rtf)
 {
     std::vector<DocSpan> spans;

@@ -114,6 +114,10 @@ public:
     // Text.
     void DocText(const QString& text);
     void DocParagraph(const QString& text);
+    // Text as DocText that ends by `right`: where it would not, it is set
+    // smaller, on the line height and ascent of the size in force, so the
+    // lines around it stay where they were.
+    void DocTextWithin(const QString& text, double right);
     void DocInsertRtf(const QByteArray& rtf);
     double DocTextWidth(const QString& text) const;
     double DocTextHeight(const QString& text) const;

@@ -114,6 +114,52 @@ TEST_F(DocTest, PositionAfterTextAndParagraph)
     }
 }
 
+TEST_F(DocTest, TextWithinEndsByItsRightOnTheLineOfTheSizeInForce)
+{
+    // 40 "N" at 10 points are 5336 twips wide.
+    const QString forty(40, QLatin1Char('N'));
+    struct Case {
+        const char* face;
+        const char* fitTo; // the face fitting, or none
+        double right;      // from x 1000
+        bool smaller;
+    };
+    const Case cases[] = {
+        { "Tahoma", "", 7000, false },
+        { "Tahoma", "", 4000, true },
+        { "Tahoma", "", 1200, true },
+        { "DejaVu Sans", "Tahoma", 7000, false },
+        { "DejaVu Sans", "Tahoma", 4000, true },
+        { "DejaVu Serif", "", 3000, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.face << " fitted to " << c.fitTo << ", right " << c.right);
+        SetUp();
+        doc.DocFontName(QString::fromLatin1(c.face));
+        doc.DocFitToFace(QString::fromLatin1(c.fitTo));
+        const double lineHeight = doc.DocTextHeight(forty);
+        const double asWritten = doc.DocTextWidth(forty);
+        doc.DocX(1000);
+        doc.DocTextWithin(forty, c.right);
+        doc.DocParagraph(QString());
+        const auto r = runs(1);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0]->text, forty);
+        EXPECT_DOUBLE_EQ(r[0]->x, 1000);
+        EXPECT_LE(r[0]->x + r[0]->width, c.right + 1e-6);
+        if (c.smaller) {
+            EXPECT_LT(r[0]->font.size, 10);
+            // Within a twip of the room: no smaller than it needs.
+            EXPECT_GT(r[0]->x + r[0]->width, c.right - asWritten / 200 - 1);
+        } else {
+            EXPECT_NEAR(r[0]->width, asWritten, 1e-6);
+        }
+        EXPECT_NEAR(r[0]->y, 720, 1e-6);
+        EXPECT_NEAR(r[0]->height, lineHeight, 1e-6);
+        EXPECT_NEAR(doc.DocY(), 720 + lineHeight, 1e-6);
+    }
+}
+
 TEST_F(DocTest, MarginsSetRightAfterBeginMoveTheStart)
 {
     PreviewDocument d;
