@@ -185,6 +185,37 @@ private:
     QString completed_;
 };
 
+// The open dialog takes a typed name without its extension, as the save
+// dialog writes it: "Doe v. Doe" opens "Doe v. Doe.ALM" when no file of the
+// typed name is there. Qt's own completion skips a name with a point in it.
+class OpenFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString chosen() const
+    {
+        if (!completed_.isEmpty()) return completed_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.front();
+    }
+    void accept() override
+    {
+        completed_.clear();
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.front())) {
+            const QString completed = WithDefaultExtension(files.front(), defaultSuffix());
+            if (completed != files.front() && QFileInfo(completed).isFile()) {
+                completed_ = completed;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString completed_;
+};
+
 class QtUi : public Ui {
 public:
     ScreenInfo screen() override
@@ -221,7 +252,12 @@ public:
     }
     QString openFileName(const FileDialogRequest& r) override
     {
-        return QFileDialog::getOpenFileName(nullptr, r.title, r.initialDir, qtFilter(r.filter));
+        OpenFileDialog d(nullptr, r.title, r.initialDir, qtFilter(r.filter));
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(r.defaultExtension);
+        if (d.exec() != QDialog::Accepted) return QString();
+        return d.chosen();
     }
     QString saveFileName(const FileDialogRequest& r) override
     {

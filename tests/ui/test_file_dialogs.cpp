@@ -1,5 +1,5 @@
-// The real save dialog of the seam, driven as a person would: a name typed
-// into it, Save pressed, the replace question answered.
+// The real file dialogs of the seam, driven as a person would: a name typed
+// into them, Enter pressed, the dialog's questions answered.
 #include "ScriptedUi.h"
 
 #include <QApplication>
@@ -73,16 +73,16 @@ void TypeAndPressEnter(QFileDialog* dialog, const QString& name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// Answers "No" to the question box once it shows, for a few seconds at most.
-void AnswerNoWhenAsked(QString& asked)
+// Answers the dialog's question box once it shows, for a few seconds at most.
+void AnswerWhenAsked(QString& asked, QMessageBox::StandardButton answer)
 {
     auto* poll = new QTimer;
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, ticks, &asked] {
+    QObject::connect(poll, &QTimer::timeout, [poll, ticks, &asked, answer] {
         auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (question) {
             asked = question->text();
-            question->button(QMessageBox::No)->click();
+            question->button(answer)->click();
         }
         if (question || ++*ticks > 500)
             poll->deleteLater(), poll->stop();
@@ -100,7 +100,7 @@ FileDialogRequest CaseRequest(const QString& folder)
     return request;
 }
 
-class RealSaveDialog : public ::testing::Test {
+class RealFileDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -111,7 +111,7 @@ protected:
     void TearDown() override { freshUi(); }
 };
 
-TEST_F(RealSaveDialog, ACaseNameWithAPointIsSavedAsACaseFile)
+TEST_F(RealFileDialog, ACaseNameWithAPointIsSavedAsACaseFile)
 {
     QTemporaryDir dir;
     for (const QString& typed : { QStringLiteral("Doe v. Doe"), QStringLiteral("Doe"), QStringLiteral("Doe v. Doe.alm") }) {
@@ -128,7 +128,7 @@ TEST_F(RealSaveDialog, ACaseNameWithAPointIsSavedAsACaseFile)
 }
 
 // The case name the dialog offers, taken with Enter alone.
-TEST_F(RealSaveDialog, TheOfferedCaseNameIsSavedAsACaseFile)
+TEST_F(RealFileDialog, TheOfferedCaseNameIsSavedAsACaseFile)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Alm Data"));
@@ -147,7 +147,7 @@ TEST_F(RealSaveDialog, TheOfferedCaseNameIsSavedAsACaseFile)
 
 // The replace question is asked about the file that would be written, and
 // "No" leaves the dialog open.
-TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
+TEST_F(RealFileDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
 {
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("Doe v. Doe.ALM")));
@@ -160,7 +160,7 @@ TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = ShownDialog();
         ASSERT_NE(dialog, nullptr);
-        AnswerNoWhenAsked(asked);
+        AnswerWhenAsked(asked, QMessageBox::No);
         TypeAndPressEnter(dialog, QStringLiteral("Doe v. Doe"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
         QTest::qWait(20);
@@ -173,6 +173,46 @@ TEST_F(RealSaveDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
     QFile kept(existing.fileName());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("\"Doe v. Doe\"\r\n"));
+}
+
+// A name typed without its extension opens the case file of that name; a
+// name with a point that is a file as typed opens that file; a name of
+// neither is refused by the dialog.
+TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
+{
+    QTemporaryDir dir;
+    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2" }) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* typed;
+        const char* opened; // empty: not found
+    } cases[] = {
+        { "Roe v. Roe", "Roe v. Roe.ALM" },
+        { "Roe", "Roe.ALM" },
+        { "Roe v. Roe.ALM", "Roe v. Roe.ALM" },
+        { "notes", "notes.ALM" },
+        { "draft v. 2", "draft v. 2" },
+        { "Poe v. Poe", "" },
+    };
+    for (const auto& c : cases) {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = ShownDialog();
+            ASSERT_NE(dialog, nullptr);
+            AnswerWhenAsked(asked, QMessageBox::Ok);
+            TypeAndPressEnter(dialog, QString::fromLatin1(c.typed));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const QString opened = ui().openFileName(CaseRequest(dir.path()));
+        const QString expected = *c.opened ? dir.filePath(QString::fromLatin1(c.opened)) : QString();
+        EXPECT_EQ(QFileInfo(opened).absoluteFilePath(), expected.isEmpty() ? QString() : QFileInfo(expected).absoluteFilePath())
+            << c.typed;
+        EXPECT_EQ(asked.isEmpty(), *c.opened != 0) << c.typed << ": " << asked.toStdString();
+    }
 }
 
 } // namespace
