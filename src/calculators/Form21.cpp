@@ -69,9 +69,6 @@ Form21::Form21()
     auto notes = [this](const char* name, TwipsRect r, VbControl* in, const QString& text) {
         auto* t = add<VbTextArea>(CtlSpec { QString::fromLatin1(name), -1, r, 8.25f, false, in }, text);
         t->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // Tab goes on to the next entry, as from every other box; the window
-        // opens in the first of these texts.
-        t->edit()->setTabChangesFocus(true);
         t->setBackColor(Colors::White);
         t->setForeColor(VbColor(0));
         return t;

@@ -81,7 +81,6 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             a->edit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            a->edit()->setTabChangesFocus(true);
             made = a;
             break;
         }

@@ -663,6 +663,10 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
 {
     WatchKeysOnce<AltKeys>();
     edit_ = new QPlainTextEdit(text, parentWidget(form, def));
+    // Tab goes on to the next control from a box of several lines too, as
+    // from every other box: a window that opens in such a box would keep the
+    // keyboard in it, typing tabs into its text.
+    edit_->setTabChangesFocus(true);
     static quint64 boxes = 0;
     serial_ = ++boxes;
     QObject::connect(edit_->document(), &QTextDocument::contentsChanged, edit_, [this]() { ++revision_; });

@@ -8,6 +8,9 @@
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,5 +163,28 @@ TEST(ScalingDialog, StartUpWindowsMoveByTheirOwnFit)
     EXPECT_FLOAT_EQ(income.Total[0]->Left(), left + 500 * 1.28f);
     income.ShiftIncomeColumns(2);
     EXPECT_FLOAT_EQ(income.Total[0]->Left(), left);
+}
+
+// Fault mended: Tab in the dialog's explanation typed a tab character into
+// it and kept the keyboard there; Shift+Tab did the same the other way. From
+// a box of several lines, as from every other box, Tab goes on.
+TEST(ScalingDialog, TabLeavesTheExplanationAsItFound)
+{
+    freshUi();
+    FormScaling& f = forms().get<FormScaling>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    QPlainTextEdit* text = f.Scale->edit();
+    const QString before = text->toPlainText();
+    for (const bool back : {false, true}) {
+        text->setFocus();
+        text->moveCursor(QTextCursor::Start);
+        ASSERT_TRUE(text->hasFocus());
+        QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier,
+            back ? QString() : QStringLiteral("\t"));
+        QCoreApplication::sendEvent(text, &press);
+        EXPECT_EQ(text->toPlainText(), before) << (back ? "Shift+Tab" : "Tab");
+        EXPECT_FALSE(text->hasFocus()) << (back ? "Shift+Tab" : "Tab");
+    }
 }
 }
