@@ -5,6 +5,7 @@
 #include "alimony/Form2.h"
 #include "app/Box.h"
 #include "calculators/CalculatorWindow.h"
+#include "calculators/WholeFigures.h"
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "common/Numbers.h"
@@ -184,10 +185,18 @@ Form1::Form1()
     CaregiverOptions = { CharOption1, CharOption2, CharOption3 };
     HouseholdOptions = { SepHouseOption, SameHouseOption };
 
+    // An amount wider than its box is drawn smaller rather than cut.
+    for (VbTextBox* t : { ClaimGrossInc, PayGrossInc, ClaimStateTax, PayerStateTax, ClaimLocalTax, PayerLocalTax,
+             ClaimDayCare, ClaimHealthCare, OtherDayCare, OtherHealthCare, ThirdHealthCare, ThirdDayCare, ChildSupport,
+             ChildSupport2 })
+        KeepWholeAsItChanges(*t);
+
     connectHandlers();
     connectPrintCommands();
     installQuoteFilter();
 }
+
+void Form1::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void Form1::buildCaseStatus()
 {

@@ -256,6 +256,9 @@ public:
     void Quit_Click();
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
+protected:
+    void AfterCaptionPass() override;
+
 private:
     void buildCaseStatus();
     void buildCustody();

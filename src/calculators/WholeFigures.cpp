@@ -4,6 +4,7 @@
 #include "ui/VbPictureBox.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -50,11 +51,13 @@ void ShowWhole(VbTextBox& box, const QString& text)
     KeepWhole(box);
 }
 
-void KeepWhole(VbTextBox& box)
+namespace {
+
+// Drawn smaller by pixels below the fitted font, the design font left
+// alone: a later fitting at another scale starts from it.
+void fitBoxFont(VbTextBox& box)
 {
     box.widget()->setProperty(WholeFigure, true);
-    // Drawn smaller by pixels below the fitted font, the design font left
-    // alone: a later fitting at another scale starts from it.
     box.setCaptionFontLess(0);
     const QString text = box.Text();
     QFont font = box.edit()->font();
@@ -66,8 +69,23 @@ void KeepWhole(VbTextBox& box)
         return QFontMetricsF(font).horizontalAdvance(text);
     });
     box.setCaptionFontLess(fitted - px);
+}
+
+} // namespace
+
+void KeepWhole(VbTextBox& box)
+{
+    fitBoxFont(box);
     // The start of the figure in view, now that all of it fits.
     if (!box.edit()->hasFocus()) box.edit()->setCursorPosition(0);
+}
+
+void KeepWholeAsItChanges(VbTextBox& box)
+{
+    // The caret stays where the edit left it: keys may come while the box
+    // holds no focus, and a text that fits shows whole wherever the caret is.
+    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [&box]() { fitBoxFont(box); });
+    fitBoxFont(box);
 }
 
 void KeepFiguresWhole(VbForm& form)

@@ -15,6 +15,9 @@ class VbPictureBox;
 void ShowWhole(VbTextBox& box, const QString& text);
 // The same for the text the box holds.
 void KeepWhole(VbTextBox& box);
+// An entry box kept whole from now on: each change of its text, typed or
+// written by code, draws it in a font small enough for all of it.
+void KeepWholeAsItChanges(VbTextBox& box);
 // Prints the text at the picture's drawing position and ends the line, in a
 // font small enough for the text to end inside the picture.
 void PrintWhole(VbPictureBox& picture, const QString& text);

@@ -1,6 +1,7 @@
 #include "income/IncomeForm.h"
 
 #include "app/Form1.h"
+#include "calculators/WholeFigures.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -598,6 +599,16 @@ void IncomeForm::bindBoxes()
     }
     for (auto& column : Items)
         for (VbTextBox* b : column) b->setBackColor(b->Locked() ? VbColor(0xFFFFC0) : Colors::White);
+    // A figure wider than its box (the boxes take any amount a year's total
+    // can hold) is drawn smaller rather than cut.
+    auto keepWhole = [](VbTextBox* b) {
+        if (b) KeepWholeAsItChanges(*b);
+    };
+    for (auto& row : Items)
+        for (VbTextBox* b : row) keepWhole(b);
+    for (VbTextBox* b : Total) keepWhole(b);
+    for (VbTextBox* b : Deductions) keepWhole(b);
+    for (VbTextBox* b : YearlyBoxes) keepWhole(b);
     for (YearlyBox b : {Y::IRADeduct, Y::OtherDeduct, Y::SelfRetirementDeduct, Y::SelfHealthDeduct, Y::ItemizedAmount,
              Y::ItemizedNoLimit, Y::OtherCredits}) {
         yearlyBox(b)->setBackColor(Colors::White);
@@ -608,6 +619,8 @@ void IncomeForm::bindBoxes()
 // The amount turned yearly and its column's yearly total, with the amount in
 // the item's place, stay in single precision: the totals, the gross income
 // and a switch to yearly amounts never overflow.
+void IncomeForm::AfterCaptionPass() { KeepFiguresWhole(*this); }
+
 bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
 {
     const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);

@@ -123,6 +123,7 @@ public:
 
 protected:
     explicit IncomeForm(const IncomeTwin& twin);
+    void AfterCaptionPass() override;
 
 private:
     void build();

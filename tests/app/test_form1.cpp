@@ -1,10 +1,12 @@
 #include "ScriptedUi.h"
 
+#include "app/Fitting.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
+#include "ui/AmountBox.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -700,3 +702,32 @@ TEST(CaseWindow, AClickOnTheSelectedOptionKeepsItInEveryGroup)
     }
 }
 }
+
+namespace {
+// The amounts typed on the case window, as long as a practitioner types
+// them, show whole once the box is left, on the screens in use; a short
+// amount keeps the full font.
+TEST(CaseWindow, TypedAmountsShowWholeInTheirBoxesOnEveryScreen)
+{
+    const char* const figures[] = { "12345678.90", "-1234567.89", "$12,345,678.90", "98765432109876543210" };
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = screen;
+        Form1& f = caseWindow();
+        ApplyFormSettings(f);
+        for (VbTextBox* box : { f.ClaimStateTax, f.PayerStateTax, f.ClaimLocalTax, f.PayerLocalTax, f.ClaimDayCare,
+                 f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ThirdHealthCare, f.ThirdDayCare,
+                 f.ChildSupport, f.ChildSupport2 }) {
+            for (const char* figure : figures) {
+                SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels << " "
+                                                << box->name().toStdString() << " " << figure);
+                type(box, QString::fromLatin1(figure));
+                ASSERT_EQ(box->Text(), QString::fromLatin1(figure));
+                EXPECT_TRUE(ShowsWhole(*box, box->Text()));
+            }
+            type(box, QStringLiteral("250"));
+            EXPECT_EQ(box->captionFontLess(), 0) << box->name().toStdString();
+        }
+    }
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include "ScriptedUi.h"
 
+#include "app/Fitting.h"
+#include "app/Form1.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -7,10 +9,12 @@
 #include "display/Form20.h"
 #include "income/IncomeForm.h"
 #include "pension_business/PensionDialog.h"
+#include "ui/AmountBox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -809,3 +813,69 @@ TEST(IncomeWindow, KeepsTheSizeItIsFittedTo)
     }
     Unload(IncomeFormOf(0));
 }
+
+namespace {
+
+// Amounts the boxes take (a year's total holds up to the single range),
+// typed on the screens practitioners use: every box, the totals and the case
+// window's gross income show all of each figure, a short one in the full font.
+TEST(IncomeWindow, EveryAmountShowsWholeInItsBoxOnEveryScreen)
+{
+    using D = FormulaDeduction;
+    const char* const figures[] = { "12345678.9", "-12345678.9", "123456789012", "98765432109876543210987654321" };
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        for (const int party : { 0, 1 }) {
+            ScriptedUi& u = freshUi();
+            u.screenInfo = screen;
+            Form1& caseWindow = forms().get<Form1>();
+            ApplyFormSettings(caseWindow);
+            IncomeForm& f = IncomeFormOf(party);
+            ApplyTabFormSettings(f);
+            f.ShowNewSpouseColumn(true);
+            auto* gross = caseWindow.ctl<VbTextBox>(party == 0 ? QStringLiteral("ClaimGrossInc")
+                                                                 : QStringLiteral("PayGrossInc"));
+            ASSERT_TRUE(gross);
+            for (const char* figure : figures) {
+                SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels << " party "
+                                                << party << " " << figure);
+                for (VbMenu* m : { f.Yearly, f.Monthly, f.SemiWeekly, f.Weekly, f.Hourly }) m->setChecked(m == f.Yearly);
+                std::vector<VbTextBox*> boxes;
+                for (int c = 0; c < 2; ++c) {
+                    for (int i = 0; i < IncomeItemCount; ++i) {
+                        VbTextBox* b = f.box(IncomeItem(i), c);
+                        if (!b) continue;
+                        b->setText(i == 0 ? QString::fromLatin1(figure) : QString());
+                        if (i == 0) f.values().item(IncomeItem(i), c).set(std::stod(figure));
+                        boxes.push_back(b);
+                    }
+                    f.AddIncomeVars(int16_t(c));
+                    boxes.push_back(f.Total[size_t(c)]);
+                }
+                for (D d : { D::PriorChildSupport, D::LifeIns, D::PriorMaintPaid }) {
+                    f.deductionBox(d)->setText(QString::fromLatin1(figure));
+                    boxes.push_back(f.deductionBox(d));
+                }
+                for (YearlyBox y : { YearlyBox::IRADeduct, YearlyBox::OtherDeduct, YearlyBox::ItemizedAmount }) {
+                    f.yearlyBox(y)->setText(QString::fromLatin1(figure));
+                    boxes.push_back(f.yearlyBox(y));
+                }
+                f.AssignDeductBoxes();
+                boxes.push_back(gross);
+                for (VbTextBox* b : boxes)
+                    EXPECT_TRUE(ShowsWhole(*b, b->Text())) << b->name().toStdString() << b->index() << " \""
+                                                           << b->Text().toStdString() << "\"";
+                EXPECT_EQ(f.box(IncomeItem(0), 0)->Text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).size(),
+                    QString::fromLatin1(figure).section(u'.', 0, 0).remove(u'-').size() + 2);
+            }
+            // A short figure again: the full font.
+            f.box(IncomeItem(0), 0)->setText(QStringLiteral("100"));
+            f.values().item(IncomeItem(0), 0).set(100);
+            f.AddIncomeVars(0);
+            ASSERT_EQ(f.Total[0]->Text(), QStringLiteral("$ 100.00"));
+            EXPECT_EQ(f.box(IncomeItem(0), 0)->captionFontLess(), 0);
+            EXPECT_EQ(f.Total[0]->captionFontLess(), 0);
+        }
+    }
+}
+
+} // namespace
