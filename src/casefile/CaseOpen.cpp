@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "casefile/CaseSave.h"
 #include "casefile/DataFolder.h"
+#include "casefile/Windows1252.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -247,8 +248,12 @@ OpenOutcome OpenCaseFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
+    // A case file saved again by an editor that marks it as UTF-8 holds the
+    // same record in other bytes: it is read as its mark says.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = EncodeWindows1252(QString::fromUtf8(bytes.sliced(3)));
     const auto result = ReadCaseRecord(bytes);
     if (const auto* refusal = std::get_if<CaseRefusal>(&result))
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));

@@ -5,6 +5,7 @@
 #include "childsupport/Form5.h"
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
+#include "casefile/Windows1252.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
@@ -154,6 +155,26 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
     EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), first);
     EXPECT_FALSE(f.ClaimMarried->Value());
     EXPECT_TRUE(f.ClaimSingle->Value());
+    EXPECT_TRUE(u.messages.empty());
+}
+
+// Fault mended: a case file saved again by an editor as UTF-8 with its mark
+// was refused ("a double quote stands inside an item without quotes"). It
+// holds the same record, accented letters and all.
+TEST(CaseOpen, ACaseFileSavedAgainAsMarkedUtf8OpensToTheSameRecord)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    QTemporaryDir dir;
+    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    Form1& f = forms().get<Form1>();
+    f.CaseNumber->setText(QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
+    const QByteArray record = WriteCaseRecord(GatherCaseValues());
+    const QByteArray marked = QByteArray("\xEF\xBB\xBF") + DecodeWindows1252(record).toUtf8();
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), marked)), OpenOutcome::Opened);
+    EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
+    EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), record);
     EXPECT_TRUE(u.messages.empty());
 }
 
