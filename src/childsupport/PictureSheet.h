@@ -28,13 +28,26 @@ public:
         bold(true);
     }
     float edge() const { return p_.Width() - 50 * shared().HorizontalScale; }
-    void value(const QString& v)
+    // A figure right-aligned at the value edge.
+    void value(const QString& v) { endWithin(v, true); }
+    // A sentence from the drawing position, ending the line inside the value
+    // edge.
+    void line(const QString& t) { endWithin(t, false); }
+    void row(const QString& label, const QString& v)
     {
-        float w = width(v);
+        text(label);
+        value(v);
+    }
+    void rule(const QString& line = QStringLiteral("----------")) { value(line); }
+
+private:
+    void endWithin(const QString& t, bool rightAligned)
+    {
+        float w = width(t);
         const float room = edge() - p_.CurrentX;
         if (w <= room || !(room > 0)) {
-            at(edge() - w);
-            end(v);
+            if (rightAligned) at(edge() - w);
+            end(t);
             return;
         }
         // A figure wider than the room its label leaves (an income of 1e30)
@@ -45,20 +58,13 @@ public:
         for (float smaller = size; w > room && smaller > 1;) {
             smaller = std::max(1.0f, smaller * 0.95f);
             p_.setFontSize(smaller);
-            w = width(v);
+            w = width(t);
         }
-        at(edge() - w);
-        end(v);
+        if (rightAligned) at(edge() - w);
+        end(t);
         p_.setFontSize(size);
         p_.CurrentY = y + p_.TextHeight();
     }
-    void row(const QString& label, const QString& v)
-    {
-        text(label);
-        value(v);
-    }
-    void rule(const QString& line = QStringLiteral("----------")) { value(line); }
 
-private:
     VbPictureBox& p_;
 };

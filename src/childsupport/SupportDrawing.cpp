@@ -321,28 +321,29 @@ void DrawSupplements(VbPictureBox& picture, bool nonparent)
     Sheet p(picture);
     p.clear();
     if (s.ChildCarePaid != QStringLiteral("N"))
-        p.end(QStringLiteral(" Day Care Supplement Is ") + Fmt(std::fabs(s.DayCareSupplement), "$###,##0")
+        p.line(QStringLiteral(" Day Care Supplement Is ") + Fmt(std::fabs(s.DayCareSupplement), "$###,##0")
             + QStringLiteral(" Per Mo") + Direction(s.DayCareSupplement, nonparent));
     else
-        p.end(QStringLiteral(" No Child Day Care Payments Were Indicated"));
+        p.line(QStringLiteral(" No Child Day Care Payments Were Indicated"));
     if (!nonparent)
-        p.end(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(std::fabs(s.HealthPremiumAdjust), "$###,##0")
+        p.line(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(std::fabs(s.HealthPremiumAdjust), "$###,##0")
             + QStringLiteral(" Per Mo") + Direction(s.HealthPremiumAdjust, false));
     else
-        p.end(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.PayerCustodianPremiumShare, "$###,##0")
+        p.line(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.PayerCustodianPremiumShare, "$###,##0")
             + QStringLiteral(" Per Mo"));
-    p.end(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(std::fabs(s.OMSupplement), "$###,##0")
+    p.line(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(std::fabs(s.OMSupplement), "$###,##0")
         + QStringLiteral(" Per Mo") + Direction(s.OMSupplement, nonparent));
-    p.end(QStringLiteral(" The Child Support Payments By Guideline Are:"));
+    p.line(QStringLiteral(" The Child Support Payments By Guideline Are:"));
     const double direction = R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement) + R(s.HealthPremiumAdjust);
     const double total = R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement)
         + R(nonparent ? s.PayerCustodianPremiumShare : s.HealthPremiumAdjust);
-    p.text(Fmt(std::fabs(s.BaseSupport), " $###,##0") + QStringLiteral(" +/-  The Supplements = ")
-        + Fmt(std::fabs(total), "$###,##0") + QStringLiteral(" Per Mo "));
+    QString last = Fmt(std::fabs(s.BaseSupport), " $###,##0") + QStringLiteral(" +/-  The Supplements = ")
+        + Fmt(std::fabs(total), "$###,##0") + QStringLiteral(" Per Mo ");
     if (!nonparent && direction < 0)
-        p.end(s.PayerPaidToLabel);
+        last += s.PayerPaidToLabel;
     else if (!nonparent && direction > 0)
-        p.end(s.ClaimPaidToLabel);
+        last += s.ClaimPaidToLabel;
+    p.line(last);
 }
 
 void DrawBaseSupportExplanation(VbPictureBox& picture)
@@ -350,16 +351,16 @@ void DrawBaseSupportExplanation(VbPictureBox& picture)
     const auto& s = shared();
     Sheet p(picture);
     p.clear();
-    p.end(s.PayerParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
+    p.line(s.PayerParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
         + Fmt(s.PayerBaseObligation, "$###,##0") + QStringLiteral(" Per Mo "));
-    p.end(s.ClaimParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
+    p.line(s.ClaimParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
         + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(" Per Mo "));
     const double c = std::pow(double(s.ClaimFormulaNights), 2.5);
     const double o = std::pow(double(s.PayerFormulaNights), 2.5);
     // No nights on either side leaves nothing to share: both factors show 0.
     const double f1 = c + o > 0 ? c / (c + o) : 0;
     const double f2 = c + o > 0 ? o / (c + o) : 0;
-    p.end(QStringLiteral("(") + Fmt(f1, ".##0") + QStringLiteral(" Of ") + Fmt(s.PayerBaseObligation, "$###,##0")
+    p.line(QStringLiteral("(") + Fmt(f1, ".##0") + QStringLiteral(" Of ") + Fmt(s.PayerBaseObligation, "$###,##0")
         + QStringLiteral(") Minus (") + Fmt(f2, ".##0") + QStringLiteral(" Of ")
         + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(") Is The Net Transfer"));
     QString net = QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
@@ -368,8 +369,8 @@ void DrawBaseSupportExplanation(VbPictureBox& picture)
         net += u' ' + s.ClaimPaidToLabel;
     else if (s.BaseSupport < 0)
         net += u' ' + s.PayerPaidToLabel;
-    p.end(net);
-    p.end(s.BaseSupport >= 0 ? QStringLiteral("Sum of Days to the 2.5 Power Formula")
+    p.line(net);
+    p.line(s.BaseSupport >= 0 ? QStringLiteral("Sum of Days to the 2.5 Power Formula")
                              : QStringLiteral("Sum of Days to the 2.5 PowerFormula"));
 }
 
@@ -386,7 +387,7 @@ void DrawTiers(Form5& f)
             continue;
         p.text(QString::fromLatin1(labels[k - 1]));
         p.at(t3);
-        p.end(QStringLiteral(" Base Support/Mo Is ") + Fmt(TierBaseSupport(k), "$###,##0")
+        p.line(QStringLiteral(" Base Support/Mo Is ") + Fmt(TierBaseSupport(k), "$###,##0")
             + QStringLiteral(" & Ord. Med. Is ") + Fmt(TierOMSupplement(k), "$###,##0"));
     }
     if (s.MinorChildren < 1)
@@ -423,7 +424,7 @@ void DrawNotes(VbPictureBox& picture, bool nonparent)
     Sheet p(picture);
     if (nonparent) {
         p.clear();
-        p.end(QStringLiteral("Each Parent's Support Obligation Is Calculated By Using Other Parent's Income As Zero"));
+        p.line(QStringLiteral("Each Parent's Support Obligation Is Calculated By Using Other Parent's Income As Zero"));
     }
     if (s.PayerChildrenSocialSecurity > 0 && s.ClaimChildrenSocialSecurity > 0)
         p.clear();
@@ -432,10 +433,10 @@ void DrawNotes(VbPictureBox& picture, bool nonparent)
         + R(nonparent ? s.PayerCustodianPremiumShare : s.HealthPremiumAdjust));
     if (s.PayerChildrenSocialSecurity > 0 && direction > 0
         && (nonparent || RepPayeeTicked("Form13", "PayerRepPayee")))
-        p.end(SocialSecurityCredit(s.PayerChildrenSocialSecurity, total, s.PayerPaidToLabel, s.PayerParentLabel));
+        p.line(SocialSecurityCredit(s.PayerChildrenSocialSecurity, total, s.PayerPaidToLabel, s.PayerParentLabel));
     if (s.ClaimChildrenSocialSecurity > 0 && direction < 0
         && (nonparent || RepPayeeTicked("Form12", "ClaimRepPayee")))
-        p.end(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
+        p.line(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
 }
 
 void SetPartyCaptions(Form5& f)
@@ -517,21 +518,21 @@ void DrawNonparentWorksheet()
     Sheet p(*f.Picture2);
     p.clear();
     if (s.ChildCarePaid != QStringLiteral("N"))
-        p.end(QStringLiteral(" Day Care Supplement Is ") + Fmt(-double(s.DayCareSupplement), "$###,##0")
+        p.line(QStringLiteral(" Day Care Supplement Is ") + Fmt(-double(s.DayCareSupplement), "$###,##0")
             + QStringLiteral(" Per Mo "));
     else
-        p.end(QStringLiteral(" No Child Day Care Payments Were Indicated"));
-    p.end(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.ClaimCustodianPremiumShare, "$###,##0")
+        p.line(QStringLiteral(" No Child Day Care Payments Were Indicated"));
+    p.line(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.ClaimCustodianPremiumShare, "$###,##0")
         + QStringLiteral(" Per Mo "));
-    p.end(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(-double(s.OMSupplement), "$###,##0")
+    p.line(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(-double(s.OMSupplement), "$###,##0")
         + QStringLiteral(" Per Mo "));
-    p.end(QStringLiteral(" The Child Support Payments By Guideline Are:"));
-    p.end(Fmt(-double(s.BaseSupport), " $###,##0") + QStringLiteral("  +/-  The Supplements = ")
+    p.line(QStringLiteral(" The Child Support Payments By Guideline Are:"));
+    p.line(Fmt(-double(s.BaseSupport), " $###,##0") + QStringLiteral("  +/-  The Supplements = ")
         + Fmt(total, "$###,##0") + QStringLiteral(" Per Mo "));
 
     if (s.ClaimChildrenSocialSecurity > 0 && owedSum < 0) {
         Sheet notes(*f.Picture3);
-        notes.end(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
+        notes.line(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
     }
 
     DrawPartyColumn(*f.Picture5, ClaimantColumn(true), true);

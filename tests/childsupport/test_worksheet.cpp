@@ -541,6 +541,76 @@ TEST_F(Worksheet, NonparentCustodyDrawsBothObligations)
     EXPECT_EQ(Lines(*f().Picture3).size(), 1);
 }
 
+// Supports of thirty digits (an income of 1e29 is one the income windows
+// take): every sentence of the supplements, the explanation, the tiers and
+// the notes ends inside its picture, drawn smaller where it must be, each at
+// its line's usual pitch; the usual figures keep the picture's font.
+TEST_F(Worksheet, SentencesWithThirtyDigitFiguresEndInsideTheirPictures)
+{
+    struct Case {
+        const char* name;
+        int tiers;
+        bool nonparent;
+        float base, dayCare, medical, premium;
+    };
+    const Case cases[] = {
+        { "supplements and explanation", 0, false, -1.1206997e28f, 3.3e27f, 1.7e27f, -2.1e27f },
+        { "tiers", 1, false, 1.1206997e28f, -3.3e27f, 1.7e27f, 2.1e27f },
+        { "nonparent custody", 0, true, 9.8765432e28f, 3.3e27f, 1.7e27f, 0 },
+        { "usual figures", 0, false, 450, 60.4f, 20, -35.5f },
+    };
+    for (const ScreenInfo screen : { ScreenInfo { 800, 600, 96, 96 }, ScreenInfo { 1024, 768, 96, 96 },
+             ScreenInfo { 1920, 1080, 96, 96 } }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels << " " << c.name);
+            SetUp();
+            dynamic_cast<ScriptedUi&>(ui()).screenInfo = screen;
+            ApplyFormSettings(f());
+            auto& s = shared();
+            const bool huge = std::fabs(c.base) > 1e20f;
+            s.MinorChildren = 3;
+            s.ShowTiers = c.tiers;
+            s.BaseSupport = c.base;
+            s.DayCareSupplement = c.dayCare;
+            s.OMSupplement = c.medical;
+            s.HealthPremiumAdjust = c.premium;
+            if (huge) {
+                s.ClaimBaseObligation = 4.7e28f;
+                s.PayerBaseObligation = 5.9e28f;
+                s.TierBaseSupport1 = c.base;
+                s.TierBaseSupport2 = -c.base * 1.5f;
+                s.TierBaseSupport3 = c.base * 2;
+                s.TierOMSupplement1 = c.medical;
+                s.TierOMSupplement2 = -c.medical;
+                s.TierOMSupplement3 = c.medical * 3;
+                s.PayerChildrenSocialSecurity = 3.6e28f;
+                s.ClaimChildrenSocialSecurity = 3.6e28f;
+                s.PayerCustodianPremiumShare = 2.5e27f;
+                s.ClaimCustodianPremiumShare = 2.5e27f;
+            }
+            if (c.nonparent) {
+                s.CustodyCode = QStringLiteral("ThirdSepHouse");
+                DrawSupportWorksheet();
+                DrawNonparentWorksheet();
+            } else {
+                DrawSupportWorksheet();
+            }
+            for (VbPictureBox* p : { f().Picture1, f().Picture2, f().Picture3 }) {
+                SCOPED_TRACE(p->name().toStdString());
+                const float pitch = p->TextHeight();
+                float lastY = -1;
+                for (const PictureRun& r : p->runs()) {
+                    EXPECT_LE(RunEnd(*p, r), p->Width()) << r.text.toStdString();
+                    if (!huge) EXPECT_FLOAT_EQ(r.fontSize, p->FontSize()) << r.text.toStdString();
+                    if (lastY >= 0 && r.y != lastY) EXPECT_NEAR(r.y - lastY, pitch, 0.5) << r.text.toStdString();
+                    lastY = r.y;
+                }
+            }
+            if (huge) EXPECT_TRUE(Lines(*f().Picture1).last().contains(QStringLiteral(",000,000 +/-")));
+        }
+    }
+}
+
 TEST_F(Worksheet, DrawnWhileTheWindowIsHidden)
 {
     ASSERT_FALSE(f().isVisible());
