@@ -146,12 +146,10 @@ QString qtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
-// Qt adds the default extension only to a name without any point, so a case
-// named "Doe v. Doe" was saved without ".ALM" and the open dialog, which
-// lists ".ALM" files, no longer showed it. The dialog cannot be given the
-// completed name while its name box has the cursor, so it is kept here, and
-// the replace question asks about the file that will be written.
-class SaveFileDialog : public QFileDialog {
+// A file dialog that may complete the name it accepts: Qt's own completion
+// skips a name with a point in it. The dialog cannot be given the completed
+// name while its name box has the cursor, so it is kept here.
+class CompletingFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
     QString chosen() const
@@ -160,60 +158,66 @@ public:
         const QStringList files = selectedFiles();
         return files.isEmpty() ? QString() : files.front();
     }
-    void accept() override
+
+protected:
+    // The one name chosen, with the default extension, when it differs from
+    // the name as typed; nothing otherwise.
+    QString completion()
     {
         completed_.clear();
         const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
-            const QString completed = WithDefaultExtension(files.front(), defaultSuffix());
-            if (completed != files.front()) {
-                if (QFileInfo::exists(completed) && !testOption(DontConfirmOverwrite)
-                    && QMessageBox::warning(this, windowTitle(),
-                           tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(completed).fileName()),
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                        != QMessageBox::Yes)
-                    return;
-                completed_ = completed;
-                QDialog::accept();
-                return;
-            }
-        }
-        QFileDialog::accept();
+        if (files.size() != 1) return QString();
+        const QString completed = WithDefaultExtension(files.front(), defaultSuffix());
+        return completed != files.front() ? completed : QString();
+    }
+    void acceptAs(const QString& completed)
+    {
+        completed_ = completed;
+        QDialog::accept();
     }
 
 private:
     QString completed_;
 };
 
-// The open dialog takes a typed name without its extension, as the save
-// dialog writes it: "Doe v. Doe" opens "Doe v. Doe.ALM" when no file of the
-// typed name is there. Qt's own completion skips a name with a point in it.
-class OpenFileDialog : public QFileDialog {
+// A case named "Doe v. Doe" was saved without ".ALM", and the open dialog,
+// which lists ".ALM" files, no longer showed it. The replace question asks
+// about the file that will be written.
+class SaveFileDialog : public CompletingFileDialog {
 public:
-    using QFileDialog::QFileDialog;
-    QString chosen() const
-    {
-        if (!completed_.isEmpty()) return completed_;
-        const QStringList files = selectedFiles();
-        return files.isEmpty() ? QString() : files.front();
-    }
+    using CompletingFileDialog::CompletingFileDialog;
     void accept() override
     {
-        completed_.clear();
-        const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo::exists(files.front())) {
-            const QString completed = WithDefaultExtension(files.front(), defaultSuffix());
-            if (completed != files.front() && QFileInfo(completed).isFile()) {
-                completed_ = completed;
-                QDialog::accept();
-                return;
-            }
+        const QString completed = completion();
+        if (completed.isEmpty() || QFileInfo(selectedFiles().front()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        if (QFileInfo::exists(completed) && !testOption(DontConfirmOverwrite)
+            && QMessageBox::warning(this, windowTitle(),
+                   tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(completed).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes)
+            return;
+        acceptAs(completed);
+    }
+};
+
+// The open dialog takes a typed name without its extension, as the save
+// dialog writes it: "Doe v. Doe" opens "Doe v. Doe.ALM" when no file of the
+// typed name is there.
+class OpenFileDialog : public CompletingFileDialog {
+public:
+    using CompletingFileDialog::CompletingFileDialog;
+    void accept() override
+    {
+        const QString completed = completion();
+        if (!completed.isEmpty() && !QFileInfo::exists(selectedFiles().front()) && QFileInfo(completed).isFile()) {
+            acceptAs(completed);
+            return;
         }
         QFileDialog::accept();
     }
-
-private:
-    QString completed_;
 };
 
 class QtUi : public Ui {
