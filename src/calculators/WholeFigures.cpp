@@ -3,6 +3,7 @@
 #include "ui/VbForm.h"
 #include "ui/VbPictureBox.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -80,11 +81,38 @@ void KeepWhole(VbTextBox& box)
     if (!box.edit()->hasFocus()) box.edit()->setCursorPosition(0);
 }
 
+namespace {
+// A box not on screen is fitted as it shows: an opened case writes hundreds
+// of figures into windows nobody is looking at, each one measured otherwise.
+class FitAsShown : public QObject {
+public:
+    FitAsShown(VbTextBox& box) : QObject(box.edit()), box_(box) { box.edit()->installEventFilter(this); }
+    void changed()
+    {
+        if (box_.edit()->isVisible()) fitBoxFont(box_);
+        else pending_ = true;
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && pending_) {
+            pending_ = false;
+            fitBoxFont(box_);
+        }
+        return false;
+    }
+
+private:
+    VbTextBox& box_;
+    bool pending_ = false;
+};
+} // namespace
+
 void KeepWholeAsItChanges(VbTextBox& box)
 {
     // The caret stays where the edit left it: keys may come while the box
     // holds no focus, and a text that fits shows whole wherever the caret is.
-    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [&box]() { fitBoxFont(box); });
+    auto* fit = new FitAsShown(box);
+    QObject::connect(box.edit(), &QLineEdit::textChanged, fit, [fit]() { fit->changed(); });
     fitBoxFont(box);
 }
 

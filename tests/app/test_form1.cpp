@@ -715,9 +715,15 @@ TEST(CaseWindow, TypedAmountsShowWholeInTheirBoxesOnEveryScreen)
         u.screenInfo = screen;
         Form1& f = caseWindow();
         ApplyFormSettings(f);
-        for (VbTextBox* box : { f.ClaimStateTax, f.PayerStateTax, f.ClaimLocalTax, f.PayerLocalTax, f.ClaimDayCare,
-                 f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ThirdHealthCare, f.ThirdDayCare,
-                 f.ChildSupport, f.ChildSupport2 }) {
+        f.Show();
+        const std::initializer_list<VbTextBox*> boxes = { f.ClaimStateTax, f.PayerStateTax, f.ClaimLocalTax, f.PayerLocalTax, f.ClaimDayCare,
+            f.ClaimHealthCare, f.OtherDayCare, f.OtherHealthCare, f.ThirdHealthCare, f.ThirdDayCare, f.ChildSupport,
+            f.ChildSupport2 };
+        for (VbTextBox* box : boxes) {
+            // Shown, with what holds it, as the option that shows it would.
+            box->setVisible(true);
+            for (QWidget* w = box->edit(); w && !w->isWindow(); w = w->parentWidget()) w->setVisible(true);
+            ASSERT_TRUE(box->edit()->isVisible()) << box->name().toStdString();
             for (const char* figure : figures) {
                 SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels << " "
                                                 << box->name().toStdString() << " " << figure);
@@ -728,6 +734,18 @@ TEST(CaseWindow, TypedAmountsShowWholeInTheirBoxesOnEveryScreen)
             type(box, QStringLiteral("250"));
             EXPECT_EQ(box->captionFontLess(), 0) << box->name().toStdString();
         }
+        // Figures written while the window is away (an opened case) are
+        // whole when it is back, and a short one in the full font again.
+        f.Hide();
+        for (VbTextBox* box : boxes) box->setText(QString::fromLatin1(figures[3]));
+        f.Show();
+        for (VbTextBox* box : boxes)
+            EXPECT_TRUE(ShowsWhole(*box, box->Text())) << "written while hidden: " << box->name().toStdString();
+        f.Hide();
+        for (VbTextBox* box : boxes) box->setText(QStringLiteral("250"));
+        f.Show();
+        for (VbTextBox* box : boxes)
+            EXPECT_EQ(box->captionFontLess(), 0) << "written while hidden: " << box->name().toStdString();
     }
 }
 } // namespace

@@ -829,8 +829,10 @@ TEST(IncomeWindow, EveryAmountShowsWholeInItsBoxOnEveryScreen)
             u.screenInfo = screen;
             Form1& caseWindow = forms().get<Form1>();
             ApplyFormSettings(caseWindow);
+            caseWindow.Show();
             IncomeForm& f = IncomeFormOf(party);
             ApplyTabFormSettings(f);
+            f.Show();
             f.ShowNewSpouseColumn(true);
             auto* gross = caseWindow.ctl<VbTextBox>(party == 0 ? QStringLiteral("ClaimGrossInc")
                                                                  : QStringLiteral("PayGrossInc"));
@@ -861,6 +863,9 @@ TEST(IncomeWindow, EveryAmountShowsWholeInItsBoxOnEveryScreen)
                 }
                 f.AssignDeductBoxes();
                 boxes.push_back(gross);
+                // A box an option keeps hidden is fitted as the option shows it.
+                for (VbTextBox* b : boxes)
+                    if (!b->edit()->isVisible()) b->setVisible(true);
                 for (VbTextBox* b : boxes)
                     EXPECT_TRUE(ShowsWhole(*b, b->Text())) << b->name().toStdString() << b->index() << " \""
                                                            << b->Text().toStdString() << "\"";
