@@ -668,9 +668,11 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
         if (controls.of(side.party).localTaxCombo != QLatin1String("Non-Listed Area")) {
-            double nonresident = double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.IncomeSubjectToSE;
+            // A nonresident owes on what was earned in the city; tips and
+            // overtime premium are wages there, whatever the federal tax does.
+            double nonresident = EarnedWages(v) + v.IncomeSubjectToSE;
             if (FilesJointly(v))
-                nonresident += double(v.SpouseWagesPlusSCorpWages) + v.SpouseFICAOnlyEarnings + v.SpouseIncomeSubjectToSE;
+                nonresident += SpouseEarnedWages(v) + v.SpouseIncomeSubjectToSE;
             const float income = Sng(nonresident);
             CalculateCityTax(v.CityTaxBase, income, v.StateExemptions, v.LocalTaxCode, v.CityTax);
         } else {

@@ -832,3 +832,54 @@ TEST(CalculateNetIncomes, BusinessDeductionReadsOnlyTheTaxedBenefits)
         }
     }
 }
+
+// A nonresident pays the city tax on what was earned there: tips and overtime
+// premium are wages like any other, and the city tax is not prorated.
+TEST(CalculateNetIncomes, NonResidentCityTaxCountsTipsAndOvertime)
+{
+    struct Case {
+        const char* name;
+        bool joint;
+        const char* code;
+        int16_t exemptions;
+        float wages, tips, overtime, spouseTips, spouseOvertime;
+        float city;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 1.2% x (50,000 - 600) = 592.80.
+        { "wages alone", false, "2NR", 1, 50'000, 0, 0, 0, 0, 593 },
+        // 1.2% x (50,000 + 5,000 + 4,000 - 600) = 700.80.
+        { "single with tips and overtime", false, "2NR", 1, 50'000, 5'000, 4'000, 0, 0, 701 },
+        // 0.5% x (40,000 + 6,000 + 2,000 - 2 x 600) = 234.
+        { "joint, the new spouse's tips and overtime", true, "1NR", 2, 40'000, 0, 0, 6'000, 2'000, 234 },
+        // 0.75% x (30,000 + 3,000 + 1,000 + 2,000 + 500 - 2 x 750) = 262.50.
+        { "joint, both spouses' tips and overtime", true, "5NR", 2, 30'000, 3'000, 1'000, 2'000, 500, 263 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = QStringLiteral("Single");
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 30'000;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 30'000;
+        s.PayerFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        s.PayerStateExemptions = k.exemptions;
+        s.PayerLocalTaxCode = QString::fromLatin1(k.code);
+        s.PayerWages = s.PayerWagesPlusSCorpWages = k.wages;
+        s.PayerEmployeeTips = k.tips;
+        s.PayerOvertimePremium = k.overtime;
+        s.PayerTotalIncome = s.PayerGrossIncome = k.wages + k.tips + k.overtime;
+        s.PayerSpouseEmployeeTips = k.spouseTips;
+        s.PayerSpouseOvertimePremium = k.spouseOvertime;
+        s.PayerSpouseTotalIncome = k.spouseTips + k.spouseOvertime;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = true;
+        c.payer.mfj = k.joint;
+        c.payer.single = !k.joint;
+        c.payer.localTaxCombo = QStringLiteral("Detroit Non-Res");
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.PayerCityTax, k.city);
+    }
+}
