@@ -79,7 +79,10 @@ bool SupportFiguresFinite(int n)
             return false;
     for (float v : { s.BaseSupport, s.ClaimMonthlyNet, s.PayerMonthlyNet, s.ClaimIncomeShare, s.PayerIncomeShare,
              s.DayCareSupplement, s.HealthPremiumAdjust, s.OMSupplement, s.ClaimOMSupplementShare,
-             s.PayerOMSupplementShare, s.ClaimNetBeforeBaseSupport, s.PayerNetBeforeBaseSupport })
+             s.PayerOMSupplementShare, s.ClaimNetBeforeBaseSupport, s.PayerNetBeforeBaseSupport,
+             // Each column's net income after support, as the worksheet adds it.
+             Sng(double(s.ClaimNetBeforeBaseSupport) + s.BaseSupport),
+             Sng(double(s.PayerNetBeforeBaseSupport) - s.BaseSupport) })
         if (!std::isfinite(v)) return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "FakeSupportWindows.h"
 #include "childsupport/BaseSupportSchedule.h"
 #include "childsupport/ChildSupport.h"
+#include "common/Numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -275,6 +276,40 @@ TEST_F(NonparentCustody, DefendantClaimantFillsTheOrderGridsTwice)
     ApplySupportFormula();
     EXPECT_EQ(w.ucsoFills, 2);
     EXPECT_EQ(w.addendumFills, 2);
+}
+
+
+// Nets as large as a typed net may be: the worksheet's " Net Income/Mo" of
+// each column (net before base support plus or minus the base support, in
+// single precision) must still be a number, or the run stops with a message
+// before anything is drawn.
+TEST(SupportFormula, NetIncomeRowPastSinglePrecisionStopsTheRun)
+{
+    struct Row {
+        const char* name;
+        float claimNet, payerNet, claimNights;
+        bool runs;
+    } rows[] = {
+        { "claimant receives the other's whole capped obligation", 3e38f, 3e38f, 365, false },
+        { "other party receives the claimant's", 3e38f, 3e38f, 0, false },
+        { "equal nights: the transfer is small", 3e38f, 3e38f, 182.5f, true },
+        { "large but within range", 1e38f, 1e38f, 365, true },
+    };
+    for (const Row& r : rows) {
+        FakeSupportWindows w;
+        w.form5Visible = true;
+        auto& s = ParentsCase(r.claimNet, r.payerNet, 2, r.claimNights);
+        EXPECT_EQ(ApplySupportFormula(), r.runs) << r.name;
+        EXPECT_EQ(w.worksheets, r.runs ? 1 : 0) << r.name;
+        EXPECT_EQ(w.childSupport == QStringLiteral("untouched"), !r.runs) << r.name;
+        if (r.runs) {
+            EXPECT_TRUE(std::isfinite(Sng(double(s.ClaimNetBeforeBaseSupport) + s.BaseSupport))) << r.name;
+            EXPECT_TRUE(std::isfinite(Sng(double(s.PayerNetBeforeBaseSupport) - s.BaseSupport))) << r.name;
+        } else {
+            ASSERT_EQ(w.questions.size(), 1u) << r.name;
+            EXPECT_EQ(w.questions[0].title, QStringLiteral("Entry Error")) << r.name;
+        }
+    }
 }
 
 } // namespace
