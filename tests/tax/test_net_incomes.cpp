@@ -883,3 +883,52 @@ TEST(CalculateNetIncomes, NonResidentCityTaxCountsTipsAndOvertime)
         EXPECT_FLOAT_EQ(s.PayerCityTax, k.city);
     }
 }
+
+// The benefits' taxable part is settled on the income the federal tax reaches
+// (plus half the benefits): earnings only subject to payroll tax, such as
+// 401(k) deferrals, and income only the state taxes stay out of it.
+TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutIncomeTheFederalTaxDoesNotReach)
+{
+    struct Case {
+        const char* name;
+        bool joint;
+        float benefits, wages, ficaOnly, stateOnly, spouseWages, spouseFicaOnly;
+        float nontaxable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 20,000 + 10,000 = 30,000: half of 5,000 above 25,000 is taxed.
+        { "single, wages alone", false, 20'000, 20'000, 0, 0, 0, 0, 17'500 },
+        // The 10,000 deferred is not in the income: the same 30,000.
+        { "single, 401(k) deferrals", false, 20'000, 20'000, 10'000, 0, 0, 0, 17'500 },
+        // 15,000 + 10,000 = 25,000, not above the first base: none taxed.
+        { "single, state-only interest", false, 20'000, 15'000, 0, 8'000, 0, 0, 20'000 },
+        // Joint: 30,000 + 12,000 = 42,000; half of 10,000 above 32,000.
+        { "joint, the new spouse's deferrals", true, 24'000, 0, 0, 0, 30'000, 5'000, 19'000 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        s.ClaimStateExemptions = k.joint ? 2 : 1;
+        s.ClaimSocialSecurityBenefits = k.benefits;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimFICAOnlyEarnings = k.ficaOnly;
+        s.ClaimStateOnlyIncome = k.stateOnly;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.benefits + k.wages + k.ficaOnly + k.stateOnly;
+        s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
+        s.ClaimSpouseFICAOnlyEarnings = k.spouseFicaOnly;
+        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseFicaOnly;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = k.joint;
+        c.claim.single = !k.joint;
+        c.payer.single = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, k.nontaxable);
+        // The federal base holds the wages and the taxed part of the benefits.
+        EXPECT_FLOAT_EQ(s.ClaimAGIForTax, k.wages + k.spouseWages + k.benefits - k.nontaxable);
+    }
+}
