@@ -640,19 +640,21 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         const PartyValues& v = side.v;
         double earned = EarnedWages(v);
         double selfEmployment = v.IncomeSubjectToSE;
+        // A joint return's refundable credit is held to both spouses'
+        // payroll tax, as its half self-employment tax is both spouses'.
+        double payroll = v.PayrollTax;
         if (FilesJointly(v)) {
             earned += SpouseEarnedWages(v);
             selfEmployment += v.SpouseIncomeSubjectToSE;
+            payroll += v.SpousePayrollTax;
         }
-        const float e = Sng(earned), se = Sng(selfEmployment);
+        const float e = Sng(earned), se = Sng(selfEmployment), p = Sng(payroll);
         if (controls.of(side.party).ctcRefundable)
-            ApplyCreditsRefundableCTC(e, se, v.ChildrenUnder17, v.FederalTax, v.PayrollTax, v.HalfSETax,
-                v.ChildCareCredit, v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits,
-                v.AdditionalCTC);
+            ApplyCreditsRefundableCTC(e, se, v.ChildrenUnder17, v.FederalTax, p, v.HalfSETax, v.ChildCareCredit,
+                v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits, v.AdditionalCTC);
         else
-            ApplyCreditsWithAdditionalCTC(e, se, v.ChildrenUnder17, v.FederalTax, v.PayrollTax, v.HalfSETax,
-                v.ChildCareCredit, v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits,
-                v.AdditionalCTC);
+            ApplyCreditsWithAdditionalCTC(e, se, v.ChildrenUnder17, v.FederalTax, p, v.HalfSETax, v.ChildCareCredit,
+                v.ChildTaxCredit, v.EarnedIncomeCredit, v.OtherFederalCredits, v.TaxCredits, v.AdditionalCTC);
     }
 
     for (const Side& side : sides)

@@ -932,3 +932,54 @@ TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutIncomeTheFederalTaxDoesNotReach)
         EXPECT_FLOAT_EQ(s.ClaimAGIForTax, k.wages + k.spouseWages + k.benefits - k.nontaxable);
     }
 }
+
+// With three or more children the refundable child tax credit may be the
+// payroll tax less its deductible half instead of 15% of the earnings; a joint
+// return counts both spouses' payroll tax, as it counts both spouses' earnings
+// and halves.
+TEST(CalculateNetIncomes, AdditionalChildTaxCreditOfAJointReturnCountsBothPayrollTaxes)
+{
+    struct Case {
+        const char* name;
+        bool joint;
+        float wages, selfEmployment, spouseWages, spouseSelfEmployment;
+        double additional;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // 15% x (4,000 - 2,500) = 225 against 7.65% x 4,000 = 306.
+        { "single, wages", false, 4'000, 0, 0, 0, 306 },
+        // 15% x (2,000 + 2,000 - 2,500) = 225 against 153 + 153 = 306.
+        { "joint, both spouses' wages", true, 2'000, 0, 2'000, 0, 306 },
+        // The spouse's 4,000 of business income: 92.35% is 3,694, taxed
+        // 15.3% = 565.18 -> 565, half 282.591. 15% x (4,000 - 282.591 -
+        // 2,500) = 182.61 against 565 - 282.591 = 282.41.
+        { "joint, the spouse's business", true, 0, 0, 0, 4'000, 282.409 },
+        // The party's business and the spouse's wages: 565 + 153 - 282.591 =
+        // 435.41 against 15% x (2,000 + 4,000 - 282.591 - 2,500) = 482.61.
+        { "joint, earnings above the payroll alternative", true, 0, 4'000, 2'000, 0, 482.611 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head");
+        s.ClaimStateExemptions = 4;
+        s.ClaimChildrenUnder17 = 3;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = k.selfEmployment;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages + k.selfEmployment;
+        s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
+        s.ClaimSpouseBusinessIncome = s.ClaimSpouseIncomeSubjectToSE = k.spouseSelfEmployment;
+        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseSelfEmployment;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = k.joint;
+        c.claim.headHouse = !k.joint;
+        c.payer.single = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0);
+        EXPECT_NEAR(s.ClaimAdditionalCTC, k.additional, 0.005);
+    }
+}
