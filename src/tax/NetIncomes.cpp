@@ -222,9 +222,10 @@ float SpousePayrollWages(const PartyValues& v)
         + v.SpouseOvertimePremium + v.SpouseMilitaryPay);
 }
 
-// Earnings as an employee that the credits count. Qualified tips and
-// overtime premium are wages; only their deductions come off below the
-// adjusted gross income.
+// Earnings as an employee, tips and overtime premium included: only their
+// deductions come off below the adjusted gross income. Active military pay is
+// earned income to the credits too, but the cities do not tax it, so the
+// credits add it themselves.
 double EarnedWages(const PartyValues& v)
 {
     return double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium;
@@ -626,11 +627,11 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         }
         double investment = double(v.ShortTermPlusPassThru) + v.LongTermGains + v.TaxFreeIncome
             + StateOnlyIncome(side.party);
-        double earned = EarnedWages(v) + v.IncomeSubjectToSE;
+        double earned = EarnedWages(v) + v.MilitaryPay + v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
             investment += double(v.SpouseShortTermPlusPassThru) + v.SpouseLongTermGains + v.SpouseTaxFreeIncome
                 + SpouseStateOnlyIncome(side.party);
-            earned += SpouseEarnedWages(v) + v.SpouseIncomeSubjectToSE;
+            earned += SpouseEarnedWages(v) + v.SpouseMilitaryPay + v.SpouseIncomeSubjectToSE;
         }
         CalculateEarnedIncomeCredit(v.AGIForTax, Sng(earned), Sng(investment), v.HalfSETax, v.FilingStatus,
             v.EICChildren, v.EarnedIncomeCredit);
@@ -638,13 +639,13 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
-        double earned = EarnedWages(v);
+        double earned = EarnedWages(v) + v.MilitaryPay;
         double selfEmployment = v.IncomeSubjectToSE;
         // A joint return's refundable credit is held to both spouses'
         // payroll tax, as its half self-employment tax is both spouses'.
         double payroll = v.PayrollTax;
         if (FilesJointly(v)) {
-            earned += SpouseEarnedWages(v);
+            earned += SpouseEarnedWages(v) + v.SpouseMilitaryPay;
             selfEmployment += v.SpouseIncomeSubjectToSE;
             payroll += v.SpousePayrollTax;
         }

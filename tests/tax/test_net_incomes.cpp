@@ -983,3 +983,54 @@ TEST(CalculateNetIncomes, AdditionalChildTaxCreditOfAJointReturnCountsBothPayrol
         EXPECT_NEAR(s.ClaimAdditionalCTC, k.additional, 0.005);
     }
 }
+
+// Active military pay is taxed as wages and is earned income to the earned
+// income credit and to the refundable child tax credit's 15% limit, as it is
+// to the care credit.
+TEST(CalculateNetIncomes, MilitaryPayIsEarnedIncomeToTheCredits)
+{
+    struct Case {
+        const char* name;
+        bool joint;
+        int16_t children;
+        float wages, militaryPay, spouseMilitaryPay;
+        double eic, additional;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Head, two children, 40,000 of military pay: federal 10% of 15,850
+        // = 1,585. EIC past the 23,890 start: 7,316 - 21.06% x 16,110 =
+        // 3,923.23. Of the 4,400 child credit 2,815 is left over, within
+        // 15% x 37,500 = 5,625 and 1,700 a child.
+        { "head of household, military pay alone", false, 2, 0, 40'000, 0, 3'923.234, 2'815 },
+        // Joint, one child, 5,000 of wages and the new spouse's 25,000 of
+        // military pay: 30,000 earned is within the 31,160 joint start, the
+        // 4,427 maximum; no federal tax, the 2,200 credit is refundable up to
+        // 1,700 (15% x 27,500 = 4,125 does not bind).
+        { "joint, the new spouse's military pay", true, 1, 5'000, 0, 25'000, 4'427, 1'700 },
+        // Wages alone, for comparison: the same figures as the first case.
+        { "head of household, wages", false, 2, 40'000, 0, 0, 3'923.234, 2'815 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head");
+        s.ClaimStateExemptions = 3;
+        s.ClaimChildrenUnder17 = s.ClaimEICChildren = k.children;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimMilitaryPay = k.militaryPay;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages + k.militaryPay;
+        s.ClaimSpouseMilitaryPay = s.ClaimSpouseTotalIncome = k.spouseMilitaryPay;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = k.joint;
+        c.claim.headHouse = !k.joint;
+        c.claim.eicCheck = true;
+        c.payer.single = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.eic, 0.005);
+        EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, k.additional);
+    }
+}
