@@ -13,6 +13,7 @@ constexpr double kTaxAtWageBase = 14'114.25; // 184,500 x 7.65%
 constexpr double kSelfEmploymentShare = 0.9235;
 constexpr double kSESocialSecurityRate = 0.124;
 constexpr double kSEMedicareRate = 0.029;
+constexpr double kSelfEmploymentFloor = 400;
 constexpr double kAdditionalMedicareRate = 0.009;
 
 struct AdditionalMedicareRow {
@@ -51,11 +52,13 @@ OwnPayroll OwnPayrollOf(float& wages, float& selfEmploymentBase)
     if (room < 0)
         room = 0;
     double socialSecurity = 0, medicare = 0;
-    if (earnings > 0) {
+    // IRC 1402(b)(2): net earnings under 400 are no self-employment income.
+    if (earnings >= kSelfEmploymentFloor) {
         socialSecurity = kSESocialSecurityRate * (earnings < room ? earnings : room);
         medicare = kSEMedicareRate * earnings;
     }
-    return { earnings + w, taxOnWages + medicare + socialSecurity, (socialSecurity + medicare) / 2 };
+    const double taxedEarnings = earnings >= kSelfEmploymentFloor ? earnings : 0.0;
+    return { taxedEarnings + w, taxOnWages + medicare + socialSecurity, (socialSecurity + medicare) / 2 };
 }
 
 // 0.9% of the Medicare wages and self-employment earnings above the status's

@@ -28,6 +28,11 @@ const PayrollCase kCases[] = {
     { "negative wages with business income",  "Single",      -5'000,  10'000,    1'413, 706.4775f,         0,  10'000 },
     { "76.50 rounds up to 77",                "Single",       1'000,       0,       77,        0,      1'000,       0 },
     { "unknown status: no additional tax",    "",           300'000,       0,   15'789,        0,    300'000,       0 },
+    // Net earnings below 400 are no self-employment income: 92.35% of 433 is 399.88.
+    { "earnings below 400: no SE tax",        "Single",           0,     433,        0,        0,          0,     433 },
+    { "below 400 beside wages",               "Single",      10'000,     433,      765,        0,     10'000,     433 },
+    // 461.75 of earnings: 57.257 + 13.39075 = 70.64775, half 35.323875.
+    { "earnings of 461.75 are taxed",         "Single",           0,     500,       71, 35.323875f,        0,     500 },
 };
 // clang-format on
 
