@@ -69,8 +69,9 @@ double NetCareCost(float monthlyCare, float yearlyCredit)
 }
 
 // Whether every figure the worksheet and the result boxes show is a number
-// that single precision holds.
-bool SupportFiguresFinite(int n)
+// that single precision holds. In nonparent custody the claimant's own pass
+// comes later: the claimant's net before support still holds an earlier run's.
+bool SupportFiguresFinite(int n, bool parents)
 {
     const auto& s = shared();
     for (int k = 1; k <= n; ++k)
@@ -79,11 +80,13 @@ bool SupportFiguresFinite(int n)
             return false;
     for (float v : { s.BaseSupport, s.ClaimMonthlyNet, s.PayerMonthlyNet, s.ClaimIncomeShare, s.PayerIncomeShare,
              s.DayCareSupplement, s.HealthPremiumAdjust, s.OMSupplement, s.ClaimOMSupplementShare,
-             s.PayerOMSupplementShare, s.ClaimNetBeforeBaseSupport, s.PayerNetBeforeBaseSupport,
-             // Each column's net income after support, as the worksheet adds it.
-             Sng(double(s.ClaimNetBeforeBaseSupport) + s.BaseSupport),
+             s.PayerOMSupplementShare, s.PayerNetBeforeBaseSupport,
+             // The other party's net income after support, as the worksheet adds it.
              Sng(double(s.PayerNetBeforeBaseSupport) - s.BaseSupport) })
         if (!std::isfinite(v)) return false;
+    if (parents)
+        for (float v : { s.ClaimNetBeforeBaseSupport, Sng(double(s.ClaimNetBeforeBaseSupport) + s.BaseSupport) })
+            if (!std::isfinite(v)) return false;
     return true;
 }
 
@@ -231,7 +234,7 @@ bool ApplySupportFormula()
                 - R(s.PayerCustodianPremiumShare) - R(s.DayCareSupplement) - R(s.PayerHealthPremium));
     }
 
-    if (!SupportFiguresFinite(n)) {
+    if (!SupportFiguresFinite(n, parents)) {
         w.Ask(QStringLiteral("This Case Gives No Child Support Amount: Please Check Each Party's Income And The "
                              "Overnights Of Each Child (0 To 365 Per Year)"),
             0, QStringLiteral("Entry Error"));

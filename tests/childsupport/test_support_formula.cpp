@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +310,22 @@ TEST(SupportFormula, NetIncomeRowPastSinglePrecisionStopsTheRun)
             ASSERT_EQ(w.questions.size(), 1u) << r.name;
             EXPECT_EQ(w.questions[0].title, QStringLiteral("Entry Error")) << r.name;
         }
+    }
+}
+
+
+TEST_F(NonparentCustody, AnEarlierRunsClaimantNetDoesNotStopTheOtherPartysPass)
+{
+    // The claimant's net before support is the earlier run's until the
+    // claimant's pass: a large one, or none, must not refuse this run.
+    s.PayerMonthlyNet = 3.4e38f;
+    for (float stale : { 3e38f, std::numeric_limits<float>::infinity() }) {
+        s.ClaimNetBeforeBaseSupport = stale;
+        EXPECT_TRUE(ApplySupportFormula()) << stale;
+        EXPECT_TRUE(w.questions.empty()) << stale;
+        // The claimant's pass then sets it again: beside the other party's
+        // net her share of the custodian's costs is nil.
+        EXPECT_FLOAT_EQ(s.ClaimNetBeforeBaseSupport, 2000) << stale;
     }
 }
 
