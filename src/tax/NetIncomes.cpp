@@ -223,9 +223,8 @@ float SpousePayrollWages(const PartyValues& v)
 }
 
 // Earnings as an employee, tips and overtime premium included: only their
-// deductions come off below the adjusted gross income. Active military pay is
-// earned income to the credits too, but the cities do not tax it, so the
-// credits add it themselves.
+// deductions come off below the adjusted gross income. The cities tax them
+// with the earnings only subject to payroll tax.
 double EarnedWages(const PartyValues& v)
 {
     return double(v.FICAOnlyEarnings) + v.WagesPlusSCorpWages + v.EmployeeTips + v.OvertimePremium;
@@ -235,6 +234,20 @@ double SpouseEarnedWages(const PartyValues& v)
 {
     return double(v.SpouseFICAOnlyEarnings) + v.SpouseWagesPlusSCorpWages + v.SpouseEmployeeTips
         + v.SpouseOvertimePremium;
+}
+
+// IRC 32(c)(2): the credits' earned income is the pay the income tax reaches
+// (military pay included, 401(k) deferrals and other earnings only subject to
+// payroll tax not).
+double CreditWages(const PartyValues& v)
+{
+    return double(v.WagesPlusSCorpWages) + v.EmployeeTips + v.OvertimePremium + v.MilitaryPay;
+}
+
+double SpouseCreditWages(const PartyValues& v)
+{
+    return double(v.SpouseWagesPlusSCorpWages) + v.SpouseEmployeeTips + v.SpouseOvertimePremium
+        + v.SpouseMilitaryPay;
 }
 
 struct HalfSETaxes {
@@ -287,10 +300,9 @@ float AdjustedGrossBefore(const PartyValues& v, const float& income)
 // to the smaller spouse's.
 float CareCreditEarned(const PartyValues& v, double ownHalfSETax, double spouseHalfSETax)
 {
-    double earned = EarnedWages(v) + v.MilitaryPay + (double(v.IncomeSubjectToSE) - ownHalfSETax);
+    double earned = CreditWages(v) + (double(v.IncomeSubjectToSE) - ownHalfSETax);
     if (FilesJointly(v))
-        earned = std::min(
-            earned, SpouseEarnedWages(v) + v.SpouseMilitaryPay + (double(v.SpouseIncomeSubjectToSE) - spouseHalfSETax));
+        earned = std::min(earned, SpouseCreditWages(v) + (double(v.SpouseIncomeSubjectToSE) - spouseHalfSETax));
     return Sng(earned);
 }
 
@@ -627,11 +639,11 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         }
         double investment = double(v.ShortTermPlusPassThru) + v.LongTermGains + v.TaxFreeIncome
             + StateOnlyIncome(side.party);
-        double earned = EarnedWages(v) + v.MilitaryPay + v.IncomeSubjectToSE;
+        double earned = CreditWages(v) + v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
             investment += double(v.SpouseShortTermPlusPassThru) + v.SpouseLongTermGains + v.SpouseTaxFreeIncome
                 + SpouseStateOnlyIncome(side.party);
-            earned += SpouseEarnedWages(v) + v.SpouseMilitaryPay + v.SpouseIncomeSubjectToSE;
+            earned += SpouseCreditWages(v) + v.SpouseIncomeSubjectToSE;
         }
         CalculateEarnedIncomeCredit(v.AGIForTax, Sng(earned), Sng(investment), v.HalfSETax, v.FilingStatus,
             v.EICChildren, v.EarnedIncomeCredit);
@@ -639,13 +651,13 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
-        double earned = EarnedWages(v) + v.MilitaryPay;
+        double earned = CreditWages(v);
         double selfEmployment = v.IncomeSubjectToSE;
         // A joint return's refundable credit is held to both spouses'
         // payroll tax, as its half self-employment tax is both spouses'.
         double payroll = v.PayrollTax;
         if (FilesJointly(v)) {
-            earned += SpouseEarnedWages(v) + v.SpouseMilitaryPay;
+            earned += SpouseCreditWages(v);
             selfEmployment += v.SpouseIncomeSubjectToSE;
             payroll += v.SpousePayrollTax;
         }

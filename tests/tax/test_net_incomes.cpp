@@ -1034,3 +1034,56 @@ TEST(CalculateNetIncomes, MilitaryPayIsEarnedIncomeToTheCredits)
         EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, k.additional);
     }
 }
+
+// The credits count earnings the income tax reaches: 401(k) deferrals and
+// other earnings only subject to payroll tax are no earned income to the
+// earned income credit, the refundable child tax credit or the care credit.
+TEST(CalculateNetIncomes, EarningsOnlySubjectToPayrollTaxAreNoEarnedIncomeToTheCredits)
+{
+    struct Case {
+        const char* name;
+        bool head;
+        int16_t children, careChildren;
+        float wages, ficaOnly, pension, childCare;
+        double eic, additional, care;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Single, two children, 15,000 of wages: no federal tax; EIC 7,316 x
+        // 15,000 / 18,290 = 6,000; the 4,400 child credit is refundable up to
+        // 15% x 12,500 = 1,875.
+        { "wages alone", false, 2, 0, 15'000, 0, 0, 0, 6'000, 1'875, 0 },
+        // 3,000 deferred besides: the same credits.
+        { "wages and 401(k) deferrals", false, 2, 0, 15'000, 3'000, 0, 0, 6'000, 1'875, 0 },
+        // Head, a 40,000 pension and 4,000 of wages (2,000 deferred besides),
+        // two children in paid care at 500 a month: federal 10% of 17,700 +
+        // 12% of 2,150 = 2,028; the care counts up to the 4,000 of earnings,
+        // 35% (income 44,000) = 1,400.
+        { "care beyond the earnings", true, 0, 2, 4'000, 2'000, 40'000, 500, 0, 0, 1'400 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.head ? QStringLiteral("Head") : QStringLiteral("Single");
+        s.ClaimStateExemptions = 3;
+        s.ClaimChildrenUnder17 = s.ClaimEICChildren = k.children;
+        s.ClaimCareCreditChildren = k.careChildren;
+        s.ClaimChildCare = k.childCare;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimFICAOnlyEarnings = k.ficaOnly;
+        s.ClaimPensionIncome = k.pension;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages + k.ficaOnly + k.pension;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.headHouse = k.head;
+        c.claim.single = !k.head;
+        c.claim.eicCheck = k.children > 0;
+        c.payer.single = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.eic, 0.005);
+        EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, k.additional);
+        EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, k.care);
+    }
+}
