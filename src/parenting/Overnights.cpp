@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 
+#include <cmath>
+
 OvernightEntry ReadOvernightEntry(const QString& text, std::optional<double> weeksDefault)
 {
     OvernightEntry e;
@@ -23,6 +25,11 @@ OvernightEntry ReadOvernightEntry(const QString& text, std::optional<double> wee
 }
 
 namespace {
+// Entries typed in tenths do not add up exactly in binary (36.7 + 2.1 + 2.2
+// + 11 is 52.00000000000001): a difference this small is no entry's.
+constexpr double kSlack = 1e-9;
+bool exceeds(double value, double limit) { return value > limit + kSlack; }
+
 OvernightOutcome refuse(const char* message, OvernightBox focus, bool beep = true)
 {
     OvernightOutcome o;
@@ -50,7 +57,7 @@ OvernightOutcome EstimateOvernights(const OvernightEntries& e)
         {e.summerWeeks, OvernightBox::SummerWeeks}};
     for (const auto& [value, box] : weeks)
         if (value < 0) return refuse(weeksMessage, box);
-    if (e.schoolWeeks + e.xmassWeeks + e.breakWeeks + e.summerWeeks != 52)
+    if (std::fabs(e.schoolWeeks + e.xmassWeeks + e.breakWeeks + e.summerWeeks - 52) > kSlack)
         return refuse(weeksMessage, OvernightBox::SchoolWeeks);
 
     if (e.schoolNightsEmpty || e.schoolNights < 0) return refuse(schoolMessage, OvernightBox::SchoolNights);
@@ -72,7 +79,7 @@ OvernightOutcome EstimateOvernights(const OvernightEntries& e)
         break;
     }
     if (e.xmassNights < 0) return refuse(xmassMessage, OvernightBox::XMassNights);
-    if (e.xmassNights > 7 * e.xmassWeeks)
+    if (exceeds(e.xmassNights, 7 * e.xmassWeeks))
         return refuse("Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days "
                       "Per Week.",
             OvernightBox::XMassNights);
@@ -89,7 +96,7 @@ OvernightOutcome EstimateOvernights(const OvernightEntries& e)
         break;
     }
     if (e.breakNights < 0) return refuse(breakMessage, OvernightBox::BreakNights);
-    if (e.breakNights > 7 * e.breakWeeks)
+    if (exceeds(e.breakNights, 7 * e.breakWeeks))
         return refuse("Please Enter The Number Of Overnights Per School Break Periods. It Can Not Be More Than 7 Days "
                       "Per Week.",
             OvernightBox::BreakNights);
@@ -109,7 +116,7 @@ OvernightOutcome EstimateOvernights(const OvernightEntries& e)
         break;
     }
     if (e.summerNights < 0) return refuse(summerMessage, OvernightBox::SummerNights);
-    if (e.summerNights > 7 * e.summerWeeks)
+    if (exceeds(e.summerNights, 7 * e.summerWeeks))
         return refuse("Please Enter The Number Of Overnights Per Summer Vacation Period. It Can Not Be More Than 7 "
                       "Days Per Week.",
             OvernightBox::SummerNights);
@@ -122,7 +129,7 @@ OvernightOutcome EstimateOvernights(const OvernightEntries& e)
         return refuse("Please Enter The Number Of Other Possible Overnights.", OvernightBox::OtherNights);
 
     const double total = school + xmass + breaks + summer + e.otherNights;
-    if (total > 365)
+    if (exceeds(total, 365))
         return refuse("Please ReCheck Your Entries. The Total Number Of Calculated Overnights Is Greater Than 365 "
                       "days.",
             OvernightBox::OtherNights, false);

@@ -187,3 +187,47 @@ TEST(ReadOvernightEntry, WeeksTakeTheirDefaultOtherBoxesEmpty)
         }
     }
 }
+
+// Weeks and nights typed in tenths do not add up exactly in binary: a year
+// of 36.7 + 2.1 + 2.2 + 11 weeks is 52 weeks, and 9.8 nights in 1.4 weeks is
+// 7 a week. They are taken as typed; a tenth off is still refused.
+TEST(EstimateOvernights, EntriesInTenthsAddUpAsTyped)
+{
+    struct Case {
+        const char* name;
+        double school, xmass, breaks, summer;
+        double xmassNights; // typed under "Other"; below 0: halves
+        double schoolNights;
+        double otherNights;
+        bool ok;
+        double total;
+    };
+    const Case cases[] = {
+        // 36.7 / 2 x 7 + 7 x 2.1 / 2 ... : half of the year's nights.
+        {"tenths of weeks that make 52", 36.7, 2.1, 2.2, 11, -1, 7, 0, true, 182.0},
+        {"another such year", 30.1, 1.3, 2, 18.6, -1, 7, 0, true, 182.0},
+        {"a tenth short of 52", 36.7, 2.1, 2.2, 10.9, -1, 7, 0, false, 0},
+        {"all of 1.4 weeks at Christmas", 37, 1.4, 2.6, 11, 9.8, 7, 0, true, 129.5 + 9.8 + 9.1 + 38.5},
+        {"a tenth more than 1.4 weeks hold", 37, 1.4, 2.6, 11, 9.9, 7, 0, false, 0},
+        // 14 nights every two weeks in tenths of weeks, and one more: 365.
+        {"every night of the year", 36.7, 2.1, 2.2, 11, -1, 14, 1, true, 365.0},
+    };
+    for (const Case& c : cases) {
+        OvernightEntries e = halves();
+        e.schoolWeeks = c.school, e.xmassWeeks = c.xmass, e.breakWeeks = c.breaks, e.summerWeeks = c.summer;
+        e.schoolNights = c.schoolNights, e.otherNights = c.otherNights;
+        if (c.schoolNights == 14) {
+            e.xmass = e.breaks = HolidayChoice::Continuation;
+            e.summer = SummerChoice::Continuation;
+        }
+        if (c.xmassNights >= 0) {
+            e.xmass = HolidayChoice::Other;
+            e.xmassNights = c.xmassNights, e.xmassNightsEmpty = false;
+        }
+        const OvernightOutcome o = EstimateOvernights(e);
+        EXPECT_EQ(o.ok, c.ok) << c.name << ": " << o.message.toStdString();
+        if (c.ok) {
+            EXPECT_NEAR(o.total, c.total, 1e-9) << c.name;
+        }
+    }
+}
