@@ -270,22 +270,23 @@ HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
 
 // IRC 86: the part of the benefits (for a joint filer the household's) the
 // federal tax does not reach. The other income holds the alimony received
-// (negative: paid) and leaves out what is outside the federal income
-// (earnings only subject to payroll tax, income only the state taxes); the
-// adjustments the deductible half of the self-employment tax.
-float NontaxableBenefits(const PartyValues& v, Party party, double alimony, double halfSETax)
+// (negative: paid) and leaves out the earnings only subject to payroll tax,
+// which are not in the adjusted gross income; interest free of the federal
+// tax (out-of-state municipal interest among the state-only income) stays
+// in, as IRC 86(b)(2)(B) counts it. The adjustments hold the deductible half
+// of the self-employment tax.
+float NontaxableBenefits(const PartyValues& v, double alimony, double halfSETax)
 {
     const float adjustments = Sng(double(v.IncomeAdjustments) + halfSETax);
     float nontaxable = 0;
     if (!FilesJointly(v)) {
         const float other = Sng(double(v.TotalIncome) + alimony - v.SocialSecurityBenefits - v.ChildrenSocialSecurity
-            - v.FICAOnlyEarnings - StateOnlyIncome(party));
+            - v.FICAOnlyEarnings);
         CalculateNontaxableSocialSecurity(v.SocialSecurityBenefits, other, v.FilingStatus, adjustments, nontaxable);
     } else {
         const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
         const float other = Sng(double(v.TotalIncome) + alimony + v.SpouseTotalIncome - v.ChildrenSocialSecurity
-            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits - v.FICAOnlyEarnings - StateOnlyIncome(party)
-            - v.SpouseFICAOnlyEarnings - SpouseStateOnlyIncome(party));
+            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits - v.FICAOnlyEarnings - v.SpouseFICAOnlyEarnings);
         CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, nontaxable);
     }
     return nontaxable;
@@ -426,7 +427,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     const HalfSETaxes halves = HalfSETaxesOf(v, joint);
     const float halfSETax = Sng(halves.own + halves.spouse);
     const HalfSETaxes filed = FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v));
-    const float nontaxable = NontaxableBenefits(v, party, 0, Sng(filed.own + filed.spouse));
+    const float nontaxable = NontaxableBenefits(v, 0, Sng(filed.own + filed.spouse));
     const float phaseOutIncome = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
     const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
     CalculateOTDeduction(statusWord, phaseOutIncome, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
@@ -587,7 +588,7 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     }
 
     for (const Side& side : sides)
-        side.v.NontaxableSocialSecurity = NontaxableBenefits(side.v, side.party, side.alimony, side.v.HalfSETax);
+        side.v.NontaxableSocialSecurity = NontaxableBenefits(side.v, side.alimony, side.v.HalfSETax);
 
     // The bases of the previous refresh: this run's own refresh comes after.
     // The stored adjusted gross income is less the tips and overtime

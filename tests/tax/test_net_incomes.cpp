@@ -886,8 +886,9 @@ TEST(CalculateNetIncomes, NonResidentCityTaxCountsTipsAndOvertime)
 
 // The benefits' taxable part is settled on the income the federal tax reaches
 // (plus half the benefits): earnings only subject to payroll tax, such as
-// 401(k) deferrals, and income only the state taxes stay out of it.
-TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutIncomeTheFederalTaxDoesNotReach)
+// 401(k) deferrals, stay out of it; interest free of the federal tax, such
+// as out-of-state municipal interest, counts (IRC 86(b)(2)(B)).
+TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutPayrollOnlyEarningsAndCountTaxFreeInterest)
 {
     struct Case {
         const char* name;
@@ -901,8 +902,8 @@ TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutIncomeTheFederalTaxDoesNotReach)
         { "single, wages alone", false, 20'000, 20'000, 0, 0, 0, 0, 17'500 },
         // The 10,000 deferred is not in the income: the same 30,000.
         { "single, 401(k) deferrals", false, 20'000, 20'000, 10'000, 0, 0, 0, 17'500 },
-        // 15,000 + 10,000 = 25,000, not above the first base: none taxed.
-        { "single, state-only interest", false, 20'000, 15'000, 0, 8'000, 0, 0, 20'000 },
+        // 15,000 + 8,000 + 10,000 = 33,000: half of 8,000 above 25,000 is taxed.
+        { "single, out-of-state municipal interest", false, 20'000, 15'000, 0, 8'000, 0, 0, 16'000 },
         // Joint: 30,000 + 12,000 = 42,000; half of 10,000 above 32,000.
         { "joint, the new spouse's deferrals", true, 24'000, 0, 0, 0, 30'000, 5'000, 19'000 },
     };
