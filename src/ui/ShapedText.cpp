@@ -151,6 +151,8 @@ int ShapedTextAdvance(const QFont& font, const QString& text)
 
 namespace {
 
+InkReach ReachOf(const QTextLine& line);
+
 InkReach MeasuredInkReach(const QFont& font, const QString& text)
 {
     if (!AdvancesAsItsLine(text)) {
@@ -158,9 +160,14 @@ InkReach MeasuredInkReach(const QFont& font, const QString& text)
         return {ink.top(), ink.bottom()};
     }
     // The metrics shape the text again for its glyphs' boxes; the kept shape
-    // has the same glyphs. Down, a box reaches from its glyph's offset, and
-    // the metrics count the baseline itself as reached.
-    const QTextLine line = OneLineOf(font, text);
+    // has the same glyphs.
+    return ReachOf(OneLineOf(font, text));
+}
+
+// Down, a glyph's box reaches from its offset, and the metrics count the
+// baseline itself as reached.
+InkReach ReachOf(const QTextLine& line)
+{
     const qreal baseline = line.y() + line.ascent();
     qreal top = 100000, bottom = 0;
     for (const QGlyphRun& run : line.glyphRuns()) {
@@ -219,6 +226,42 @@ InkReach ShapedTextInkReach(const QFont& font, const QString& text)
 {
     static QHash<ShapedKey, InkReach> kept;
     return Kept(kept, ShapedKey{font, text}, [&] { return MeasuredInkReach(font, text); });
+}
+
+namespace {
+struct LineInkKey {
+    FontTextKey of;
+    int area = 0, index = 0;
+    bool wrap = false;
+    bool operator==(const LineInkKey&) const = default;
+};
+size_t qHash(const LineInkKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.of.hash, k.area, k.index, k.wrap);
+}
+} // namespace
+
+InkReach ShapedTextLineInkReach(const QFont& font, const QString& text, int area, bool wrap, int index)
+{
+    static QHash<LineInkKey, InkReach> kept;
+    return Kept(kept, LineInkKey{{font, text}, area, index, wrap}, [&]() -> InkReach {
+        const std::vector<ShapedLine> lines = ShapedTextLines(font, text, area, wrap, index + 1);
+        if (int(lines.size()) <= index) return {};
+        const ShapedLine& at = lines[size_t(index)];
+        const QString own = text.mid(at.start, at.length);
+        // A line the metrics would read otherwise than its shape (blanks
+        // alone, a control or separator in it) is measured as they measure
+        // it. Blanks ending a line have no ink either way.
+        const bool plain = std::any_of(own.begin(), own.end(), [](QChar ch) { return !ch.isSpace(); })
+            && AdvancesAsItsLine(own.trimmed());
+        if (AsLaidOut(text) != text || !plain) {
+            const QRectF ink = QFontMetricsF(font).tightBoundingRect(own);
+            return {ink.top(), ink.bottom()};
+        }
+        // ShapedTextLines left the kept shape broken through this line.
+        QTextLayout& layout = ShapedFor(font, text).layout;
+        return ReachOf(layout.lineAt(index));
+    });
 }
 
 QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect, int flags)

@@ -31,6 +31,12 @@ struct ShapedLine {
 };
 std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, int area, bool wrap, int most = INT_MAX);
 
+// The ink's reach of one line (the index-th, from 0) of a text broken at an
+// area's width as ShapedTextLines breaks it: the top and bottom of
+// QFontMetricsF(font).tightBoundingRect of that line's text, read from the
+// text's own shape. Nothing where there is no such line.
+InkReach ShapedTextLineInkReach(const QFont& font, const QString& text, int area, bool wrap, int index);
+
 // Lets the shapes kept so far go (each answer above stays as it was).
 void ForgetShapedText();
 

@@ -435,28 +435,16 @@ struct LaidLines {
 };
 struct TextNeeds {
     QHash<std::pair<TextNeedKey, int>, LaidLines> breaks; // and how many lines at most
-    QHash<TextNeedKey, QRect> inks;
     // Fonts and captions are few; a bound keeps a long run from growing it.
     void trim()
     {
         if (breaks.size() > 50000) breaks.clear();
-        if (inks.size() > 50000) inks.clear();
     }
 };
 TextNeeds& textNeeds()
 {
     static TextNeeds t;
     return t;
-}
-QRect cachedInk(const QFont& font, const QString& text)
-{
-    TextNeeds& t = textNeeds();
-    const TextNeedKey key{{font, text}, 0, 0};
-    if (auto it = t.inks.constFind(key); it != t.inks.cend()) return *it;
-    t.trim();
-    const QRect ink = QFontMetrics(font).tightBoundingRect(text);
-    t.inks.insert(key, ink);
-    return ink;
 }
 
 // The height of one line in a face: no line of text in it is lower.
@@ -546,14 +534,14 @@ struct CaptionLayout {
         else if (flags & Qt::AlignRight) left = area - advance;
         return QRect(left, index * laid.lineSpacing, advance, laid.lineSpacing);
     }
-    // Down, the line's ink from the text area's top. Its ink is a shaping of
-    // its own, so it is measured only where a control stands near its row.
+    // Down, the line's ink from the text area's top: its glyphs' boxes, so
+    // it is read only where a control stands near its row.
     QRect lineInk(const QFont& font, const LaidLines& laid, int index, int width) const
     {
         const QRect row = lineRow(laid, index, width);
-        const ShapedLine& line = laid.lines[size_t(index)];
-        const QRect ink = cachedInk(font, text.mid(line.start, line.length));
-        return QRect(row.left(), row.top() + laid.ascent + ink.top(), row.width(), ink.height());
+        const InkReach ink = ShapedTextLineInkReach(font, text, width - padWidth, flags & Qt::TextWordWrap, index);
+        const int top = qRound(ink.top), height = qRound(ink.bottom - ink.top); // as the metrics round them
+        return QRect(row.left(), row.top() + laid.ascent + top, row.width(), height);
     }
     // Where the ink can lie: no letter reaches a line's height above or below its row.
     static QRect inkReach(const QRect& row)

@@ -156,6 +156,38 @@ TEST(ShapedText, EveryCaptionsInkReachesAsTheFontsTightBoundsSay)
     EXPECT_EQ(mismatches, 0) << "of " << compared;
 }
 
+// Each line of a caption broken at a width has the ink its own text has by
+// the metrics: the fitting reads a label's lines' ink from the caption's
+// shape, where the metrics would shape each line again.
+TEST(ShapedText, EveryCaptionsLinesInkAsTheirOwnTextsTightBoundsSay)
+{
+    Draws next;
+    int compared = 0, mismatches = 0;
+    for (const QString& text : EveryCaption()) {
+        for (int round = 0; round < 2; ++round) {
+            const QFont font = DrawnFont(next);
+            const int area = 20 + next(400);
+            const bool wrap = next(4) != 0;
+            const std::vector<ShapedLine> lines = ShapedTextLines(font, text, area, wrap);
+            for (int i = 0; i < int(lines.size()); ++i) {
+                const QRect want = QFontMetrics(font).tightBoundingRect(text.mid(lines[size_t(i)].start, lines[size_t(i)].length));
+                const InkReach got = ShapedTextLineInkReach(font, text, area, wrap, i);
+                ++compared;
+                if (qRound(got.top) != want.top() || qRound(got.bottom - got.top) != want.height()) {
+                    ++mismatches;
+                    ADD_FAILURE() << font.family().toStdString() << " " << font.pixelSize() << " area " << area << " line "
+                                  << i << " of \"" << text.toStdString() << "\": top " << got.top << " bottom "
+                                  << got.bottom << " want " << want.top() << " + " << want.height();
+                }
+            }
+            EXPECT_EQ(ShapedTextLineInkReach(font, text, area, wrap, int(lines.size())).bottom, 0); // no such line
+        }
+        if (mismatches > 10) break;
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << compared;
+    EXPECT_GT(compared, 1000);
+}
+
 // The same shaped caption measured at one width, then others, then the
 // first again gives the first answer again: nothing of a layout stays behind.
 TEST(ShapedText, AWidthMeasuredAgainAfterOthersGivesItsFirstAnswer)
