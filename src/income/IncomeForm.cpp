@@ -596,6 +596,7 @@ void IncomeForm::bindBoxes()
         EventHooks ev;
         ev.gotFocus = [t]() { SetSelStart(*t, 1); };
         HookEvents(*t, std::move(ev));
+        RefusePastSinglePrecision(*t);
     }
     for (auto& column : Items)
         for (VbTextBox* b : column) b->setBackColor(b->Locked() ? VbColor(0xFFFFC0) : Colors::White);

@@ -109,6 +109,22 @@ bool refused(const QString& text, const std::function<bool(double)>& fits)
 }
 }
 
+void RefusePastSinglePrecision(VbTextBox& box)
+{
+    auto kept = std::make_shared<QString>(box.Text());
+    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept](const QString& t) {
+        if (!refused(t, {})) *kept = t;
+    });
+    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, kept](const QString& t) {
+        if (!refused(t, {})) return;
+        QTimer::singleShot(0, box.edit(), [&box, kept]() {
+            if (!refused(box.Text(), {})) return;
+            box.setText(*kept);
+            ShowAmountEntryError(box);
+        });
+    });
+}
+
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
 {
     // The box's last text that was not refused, whoever wrote it.

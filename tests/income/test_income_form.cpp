@@ -790,6 +790,41 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
     }
 }
 
+// The yearly boxes read only when the deductions are formatted (credits,
+// itemized and self-employed deductions) took a number past single precision
+// as it stood, and their next formatting showed "Inf". They refuse it like
+// every amount box, keeping the text they had, and the typing still stores
+// nothing until the deductions are read.
+TEST(IncomeBoxes, YearlyBoxesReadLaterRefuseANumberPastSinglePrecision)
+{
+    const YearlyBox boxes[] = {YearlyBox::SelfRetirementDeduct, YearlyBox::SelfHealthDeduct,
+        YearlyBox::ItemizedAmount, YearlyBox::OtherCredits};
+    for (int party = 0; party < 2; ++party) {
+        for (YearlyBox b : boxes) {
+            for (const char* typed : {"1e39", "-1e39"}) {
+                ScriptedUi& u = freshUi();
+                IncomeForm& f = IncomeFormOf(party);
+                VbTextBox* t = f.yearlyBox(b);
+                const std::string label = std::to_string(party) + " " + qPrintable(YearlyBoxStem(b)) + " " + typed;
+                t->edit()->selectAll();
+                t->edit()->insert(QStringLiteral("250"));
+                const double before = f.values().yearlyValue(b).get();
+                t->edit()->selectAll();
+                t->edit()->insert(QString::fromLatin1(typed));
+                QCoreApplication::processEvents();
+                ASSERT_EQ(u.messages.size(), 1u) << label;
+                EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between -3.4E+38 And 3.4E+38")))
+                    << label << " " << qPrintable(u.messages[0].text);
+                EXPECT_EQ(t->Text(), QStringLiteral("250")) << label;
+                EXPECT_EQ(f.values().yearlyValue(b).get(), before) << label;
+                f.AssignDeductBoxes();
+                EXPECT_TRUE(std::isfinite(f.values().yearlyValue(b).get())) << label;
+                EXPECT_FALSE(t->Text().contains(QStringLiteral("Inf"))) << label;
+            }
+        }
+    }
+}
+
 // The income window has a fixed border: the window manager cannot cut it down
 // (its controls went with it, and it opened again at the cut size). A new
 // fitting still gives it the size of the new screen.
