@@ -325,7 +325,10 @@ void EndEvents(Run& r)
     r.mark("Untildatecheck");
     w.text(QStringLiteral("Date: "));
     const QString date = r.box("Untildate");
-    w.underlined({ date.isEmpty() ? QString(25, QLatin1Char(' ')) : date });
+    // The date box takes any length; the date stays before the next event.
+    w.underline(true);
+    w.inCell(date.isEmpty() ? QString(25, QLatin1Char(' ')) : date, L + 2880);
+    w.underline(false);
     w.at(L + 2880);
     r.mark("Untilpaidcheck");
     const QString paid = r.box("Untilpaid");
@@ -412,9 +415,11 @@ void TaxAndPayments(Run& r)
             r.box(("Payto" + k).constData()),
             r.box(("End" + k).constData()),
         };
+        // The date boxes take any length: each cell's text ends inside it.
+        constexpr double cellEnd[] = { L + 2880, L + 4608, L + 5760, L + 9072, R };
         for (int c = 0; c < 5; ++c) {
             w.at(textX[c]);
-            w.text(cells[c]);
+            w.inCell(cells[c], cellEnd[c]);
         }
         w.line();
     }

@@ -352,6 +352,40 @@ TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
     }
 }
 
+// Fault mended: the payments' start and end dates and the "until" date take
+// any length on the sheet, and a written-out date ran over the next column
+// on paper ("September 30, 2027" into "Pay to"). Each ends inside its cell,
+// whole, drawn smaller only when it must.
+TEST_F(UssoPrint, LongDatesStayInTheirCells)
+{
+    struct Cell {
+        const char* box;
+        const char* text;
+        double right;
+    };
+    const Cell cells[] = { { "Start1", "September 30, 2027", 6480 }, { "Start4", "on entry of this order", 6480 },
+        { "End2", "September 30, 2035, or the payee's remarriage", 11520 }, { "Start2", "10/1/27", 6480 },
+        { "Untildate", "September 30, 2035 (the youngest child's 18th birthday)", 3600 } };
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setCheck("Untildatecheck", 1);
+        for (const Cell& cell : cells) setText(cell.box, QString::fromLatin1(cell.text));
+        const auto runs = Runs(print(form.services), 1);
+        for (const Cell& cell : cells) {
+            SCOPED_TRACE(cell.box);
+            const DocTextRun* run = Exact(runs, QString::fromLatin1(cell.text));
+            ASSERT_TRUE(run);
+            EXPECT_LE(run->x + run->width, cell.right - 90);
+        }
+        // A date that fits keeps the table's own size.
+        const DocTextRun* type = Exact(runs, QStringLiteral("Type "));
+        const DocTextRun* shortDate = Exact(runs, QStringLiteral("10/1/27"));
+        ASSERT_TRUE(type && shortDate);
+        EXPECT_DOUBLE_EQ(shortDate->font.size, type->font.size);
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
