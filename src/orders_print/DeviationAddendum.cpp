@@ -36,7 +36,7 @@ constexpr FormWrite kHeading[] = {
     { .x = LM + 3590, .text = "     DEVIATION ADDENDUM", .bold = true },
     { .x = kCaseX, .op = Op::BoxLine, .control = "CaseNo", .bold = true },
     { .x = LM + 180, .op = Op::BoxText, .text = " COUNTY", .control = "County", .bold = true, .cellEnd = LM + 3240 },
-    { .x = kCaseX, .op = Op::BoxLine, .control = "Judge", .bold = true },
+    { .x = kCaseX, .op = Op::BoxLine, .control = "Judge", .bold = true, .cellEnd = RE },
 };
 
 constexpr FormWrite kCourtRow[] = {

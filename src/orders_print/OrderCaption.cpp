@@ -22,7 +22,7 @@ constexpr FormWrite kTitleWithServices[] = {
     { .text = "MODIFIED", .bold = true },
     { .x = 6660, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Final", .bold = true },
     { .text = "FINAL", .bold = true },
-    { .x = 9000, .op = Op::BoxLine, .control = "Judge", .bold = true },
+    { .x = 9000, .op = Op::BoxLine, .control = "Judge", .bold = true, .cellEnd = kFormRightEdge },
 };
 
 constexpr FormWrite kTitleWithoutServices[] = {
@@ -41,7 +41,7 @@ constexpr FormWrite kTitleWithoutServices[] = {
     { .text = "MODIFIED", .bold = true },
     { .x = 6660, .op = Op::Option, .text = "[X] ", .alt = "[ ] ", .control = "Final", .bold = true },
     { .text = "FINAL", .bold = true },
-    { .x = 8480, .op = Op::BoxLine, .control = "Judge", .bold = true },
+    { .x = 8480, .op = Op::BoxLine, .control = "Judge", .bold = true, .cellEnd = kFormRightEdge },
 };
 
 constexpr FormWrite kCourtRow[] = {

@@ -155,7 +155,9 @@ void TitleBand(Run& r)
     }
     w.at(RightCell + 200);
     w.size(9);
-    w.line(r.box("Judge"));
+    // The judge's box takes any length; the name stays on the form.
+    w.inCell(r.box("Judge"), R);
+    w.line();
     w.downX(0.5);
     const double bandRule = r.y();
     w.rule();

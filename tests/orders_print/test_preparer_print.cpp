@@ -14,11 +14,13 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
 #include "orders_print/ChildSupportOrderPrint.h"
+#include "orders_print/CourtFormWriter.h"
 #include "orders_print/SpousalSupportOrderPrint.h"
 #include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
@@ -248,6 +250,29 @@ TEST_F(PreparerPrint, EveryDefaultStaysInsideItsCellOnEveryForm)
 
 // The whole printout through the preview's PDF command: no word over
 // another, none off the paper. ORDER_PDF_DIR keeps the files to look at.
+// Fault mended: the judge's box on the sheets takes any length, and a long
+// name ran past the form's right edge in the case cell. It ends inside the
+// cell on every form, whole; a short one keeps the cell's size.
+TEST_F(PreparerPrint, AJudgesNameStaysInsideTheCaseCellOnEveryForm)
+{
+    for (const Printout& p : kPrintouts) {
+        for (const char* judge : { "Hon. Ann Lee", "Hon. Alexandra Konstantinopoulou-Whitfield (Family Division)" }) {
+            SCOPED_TRACE(testing::Message() << p.name << ", " << judge);
+            prepare(p);
+            target->ctl<VbTextBox>(QStringLiteral("Judge"))->setText(QString::fromLatin1(judge));
+            const PreviewDocument doc = render(p);
+            const int page = p.form == Form::Addendum ? AddendumPage(doc) : 1;
+            ASSERT_GT(page, 0);
+            const auto runs = Runs(doc, page);
+            const auto at = std::find_if(runs.begin(), runs.end(),
+                [&](const DocTextRun& r) { return r.text == QString::fromLatin1(judge); });
+            ASSERT_NE(at, runs.end());
+            EXPECT_LE(at->x + at->width, kFormRightEdge - kClearance);
+            if (QString::fromLatin1(judge).size() < 20) EXPECT_EQ(at->font.size, 9);
+        }
+    }
+}
+
 TEST_F(PreparerPrint, LongDefaultsSavedAsPdfOverlapNothing)
 {
     const QString outDir = qEnvironmentVariable("ORDER_PDF_DIR");
