@@ -30,6 +30,20 @@ TaxRunControls MichiganNoCity()
     return c;
 }
 
+// The claimant filing as `status` ("Single", "Head" or "MFJ") and the other
+// party single, both in Michigan outside any taxing city.
+TaxRunControls ClaimantFilingAs(const QString& status)
+{
+    s.ClaimFilingStatus = status;
+    s.PayerFilingStatus = QStringLiteral("Single");
+    TaxRunControls c = MichiganNoCity();
+    c.claim.single = status == QStringLiteral("Single");
+    c.claim.headHouse = status == QStringLiteral("Head");
+    c.claim.mfj = status == QStringLiteral("MFJ");
+    c.payer.single = true;
+    return c;
+}
+
 // Claimant: head of household, W-2 60,000, two children, 500 a month of day
 // care, a Detroit resident. Other party: single, W-2 90,000, working in
 // Detroit, union dues 1,200 and court-ordered life insurance 600.
@@ -807,20 +821,15 @@ TEST(CalculateNetIncomes, BusinessDeductionReadsOnlyTheTaxedBenefits)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         resetShared();
-        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        TaxRunControls c = ClaimantFilingAs(k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single"));
         s.ClaimStateExemptions = k.joint ? 2 : 1;
         s.ClaimBusAWages = k.profit;
         s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = k.profit;
         s.ClaimSocialSecurityBenefits = k.benefits;
         s.ClaimTotalIncome = s.ClaimGrossIncome = k.profit + k.benefits;
         s.ClaimSpouseSocialSecurityBenefits = s.ClaimSpouseTotalIncome = k.spouseBenefits;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.mfj = k.joint;
-        c.claim.single = !k.joint;
         c.claim.age65 = k.age65;
         c.claim.trade[0][0] = k.trade;
-        c.payer.single = true;
 
         RefreshBoth(c);
         EXPECT_NEAR(s.ClaimBusinessDeduction, k.deduction, 0.005) << "refresh";
@@ -911,7 +920,7 @@ TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutPayrollOnlyEarningsAndCountTaxFre
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         resetShared();
-        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        const TaxRunControls c = ClaimantFilingAs(k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single"));
         s.ClaimStateExemptions = k.joint ? 2 : 1;
         s.ClaimSocialSecurityBenefits = k.benefits;
         s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
@@ -921,11 +930,6 @@ TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutPayrollOnlyEarningsAndCountTaxFre
         s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
         s.ClaimSpouseFICAOnlyEarnings = k.spouseFicaOnly;
         s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseFicaOnly;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.mfj = k.joint;
-        c.claim.single = !k.joint;
-        c.payer.single = true;
         RefreshBoth(c);
         CalculateNetIncomes(0, c);
         EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, k.nontaxable);
@@ -964,7 +968,7 @@ TEST(CalculateNetIncomes, AdditionalChildTaxCreditOfAJointReturnCountsBothPayrol
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         resetShared();
-        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head");
+        const TaxRunControls c = ClaimantFilingAs(k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head"));
         s.ClaimStateExemptions = 4;
         s.ClaimChildrenUnder17 = 3;
         s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
@@ -973,11 +977,6 @@ TEST(CalculateNetIncomes, AdditionalChildTaxCreditOfAJointReturnCountsBothPayrol
         s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
         s.ClaimSpouseBusinessIncome = s.ClaimSpouseIncomeSubjectToSE = k.spouseSelfEmployment;
         s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseSelfEmployment;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.mfj = k.joint;
-        c.claim.headHouse = !k.joint;
-        c.payer.single = true;
         RefreshBoth(c);
         CalculateNetIncomes(0, c);
         EXPECT_FLOAT_EQ(s.ClaimFederalTax, 0);
@@ -1016,19 +1015,14 @@ TEST(CalculateNetIncomes, MilitaryPayIsEarnedIncomeToTheCredits)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         resetShared();
-        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head");
+        TaxRunControls c = ClaimantFilingAs(k.joint ? QStringLiteral("MFJ") : QStringLiteral("Head"));
         s.ClaimStateExemptions = 3;
         s.ClaimChildrenUnder17 = s.ClaimEICChildren = k.children;
         s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
         s.ClaimMilitaryPay = k.militaryPay;
         s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages + k.militaryPay;
         s.ClaimSpouseMilitaryPay = s.ClaimSpouseTotalIncome = k.spouseMilitaryPay;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.mfj = k.joint;
-        c.claim.headHouse = !k.joint;
         c.claim.eicCheck = true;
-        c.payer.single = true;
         RefreshBoth(c);
         CalculateNetIncomes(0, c);
         EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.eic, 0.005);
@@ -1066,7 +1060,7 @@ TEST(CalculateNetIncomes, EarningsOnlySubjectToPayrollTaxAreNoEarnedIncomeToTheC
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         resetShared();
-        s.ClaimFilingStatus = k.head ? QStringLiteral("Head") : QStringLiteral("Single");
+        TaxRunControls c = ClaimantFilingAs(k.head ? QStringLiteral("Head") : QStringLiteral("Single"));
         s.ClaimStateExemptions = 3;
         s.ClaimChildrenUnder17 = s.ClaimEICChildren = k.children;
         s.ClaimCareCreditChildren = k.careChildren;
@@ -1075,12 +1069,7 @@ TEST(CalculateNetIncomes, EarningsOnlySubjectToPayrollTaxAreNoEarnedIncomeToTheC
         s.ClaimFICAOnlyEarnings = k.ficaOnly;
         s.ClaimPensionIncome = k.pension;
         s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages + k.ficaOnly + k.pension;
-        s.PayerFilingStatus = QStringLiteral("Single");
-        TaxRunControls c = MichiganNoCity();
-        c.claim.headHouse = k.head;
-        c.claim.single = !k.head;
         c.claim.eicCheck = k.children > 0;
-        c.payer.single = true;
         RefreshBoth(c);
         CalculateNetIncomes(0, c);
         EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.eic, 0.005);
