@@ -445,8 +445,15 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     // it. The adjusted gross income the tests read is this plus the two.
     v.AdjustedGross = Sng(double(v.AdjustedGross) - v.OvertimeDeduction - v.TipsDeduction);
 
-    // The pension subtraction as stored now, from the pension window or from
-    // an earlier refresh's age-67 amount.
+    // The pension subtraction worked out afresh: the one stored may be an
+    // earlier refresh's age-67 amount, or the pension window's from before
+    // the filing status changed (a new spouse's pensions under the joint
+    // limit on a party now filing alone).
+    const auto refreshPension = [&] {
+        if (hooks.getPensionDeduction)
+            hooks.getPensionDeduction(party);
+    };
+    refreshPension();
     v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction));
 
     double local = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
@@ -462,10 +469,6 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     v.LocalTaxable = Sng(local);
 
     const float age67 = Sng(joint ? kAge67DeductionJoint : kAge67Deduction);
-    auto refreshPension = [&] {
-        if (hooks.getPensionDeduction)
-            hooks.getPensionDeduction(party);
-    };
     if (c.sd4652) {
         refreshPension();
         v.MichiganAge67Deduction = age67;

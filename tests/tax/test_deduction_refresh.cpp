@@ -164,10 +164,14 @@ TEST(AssignDeductValues, MichiganPensionAndAgeSixtySeven)
         // Six exemptions in full: 5,000 + 35,400 is above 20,000.
         { "after 1952, six exemptions",            false, false, true, 6, 0, 0, 30'000, 5'000, 0, 0, 0,
           0, 0, 30'000, 5'000 },
-        // Joint with S at or above 40,000: the taxable income of step 12 with
-        // the subtraction stored before the refresh stays.
+        // Joint with S at or above 40,000: the pension subtraction the window
+        // works out now, not the 10,000 an earlier refresh left.
         { "after 1952 joint, S not below 40,000",  true, false, true, 2, 10'000, 25'000, 50'000, 5'000, 0, 25'000, 0,
-          25'000, 0, 65'000, 15'000 },
+          25'000, 0, 50'000, 30'000 },
+        // No age-67 box: a subtraction left from a joint return (the new
+        // spouse's pensions) gives way to the window's for the party alone.
+        { "no age-67 box, stored subtraction stale", false, false, false, 1, 50'000, 0, 60'000, 0, 0, 0, 0,
+          0, 0, 60'000, 0 },
         { "negative Michigan income is 0",         false, false, false, 1, 0, 0, 2'000, 0, 0, 0, 3'000,
           0, 0, 0, 2'000 },
     };

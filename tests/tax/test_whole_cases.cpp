@@ -10,6 +10,7 @@
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "pension_business/BusinessDialog.h"
+#include "pension_business/PensionDialog.h"
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
@@ -309,4 +310,54 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
                 ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
         k.check(shared());
     }
+}
+
+// The claimant files jointly, 4 exemptions, wages 60,000 and the new spouse's
+// private pension 50,000 (born after 1958), typed in the pension dialog:
+// Michigan 4.25% of 110,000 - 50,000 - 23,600 = 1,547, the party's 6/11 of
+// it 844. Filing as head of household with 3 exemptions instead, run again
+// without the pension dialog: the spouse's pension is no subtraction of
+// hers, 4.25% of 60,000 - 17,700 = 1,798, and the breakdown shows none.
+TEST(WholeCase, PensionSubtractionFollowsTheFilingStatus)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("60,000");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimHeadHouse->setValue(false);
+        f.ClaimMFJ->setValue(true);
+        f.ClaimDependents->setText(QStringLiteral("4"));
+    };
+    c.claimIncome = [&u](IncomeForm& claim) {
+        claim.ShowNewSpouseColumn(true);
+        u.modalActions.push_back([](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            d.PensionAge[2]->setValue(true);
+            Type(d.PrivatePension[1], QStringLiteral("50,000"));
+            d.ExitOut->click();
+        });
+        claim.Test->click();
+    };
+    Form1& f = EnterTwoChildCase(c);
+    u.answers = { "No", "No", "No" };
+    f.ChildSupportButton->click();
+    SharedValues& s = shared();
+    ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("MFJ"));
+    EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 50'000);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 844);
+
+    forms().get<Form5>().Hide();
+    f.Show();
+    f.ClaimMFJ->setValue(false);
+    f.ClaimHeadHouse->setValue(true);
+    f.ClaimDependents->setText(QStringLiteral("3"));
+    u.answers = { "No", "No", "No" };
+    f.ChildSupportButton->click();
+    ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("Head"));
+    EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 0);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 60'000);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'798);
+    forms().get<Form5>().ButtonPlus2->click();
+    EXPECT_FALSE(forms().get<Form10>().Picture1->text().contains(QStringLiteral("Pension")));
 }
