@@ -58,6 +58,7 @@ void AssignOMSupplementPayers(int n)
     // The payer amount carries from one size to the next smaller one: a size
     // whose base support rounds to 0 with unequal overnights keeps it.
     float m = 0;
+    bool carried = false;
     for (int k = n; k >= 1; --k) {
         const double rounded = RoundDollars(TierBaseSupport(k));
         const float claimNights = s.ClaimTierNights[k];
@@ -84,7 +85,13 @@ void AssignOMSupplementPayers(int n)
             JoinTierList(s.OMQuestionZeroBaseTiers, k);
             if (s.OMQuestionZeroBase == 2)
                 m = claimPays;
+        } else if (!carried) {
+            // Nothing to carry from a larger size, yet someone pays the
+            // supplement: the party with fewer nights, whom the formula
+            // leans towards paying.
+            m = claimNights < payerNights ? claimPays : otherPays;
         }
+        carried = true;
 
         // The dialog's choice overrides both the rule and a No answer.
         if (s.OMPayerChosen == 1) {

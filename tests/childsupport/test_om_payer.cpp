@@ -1,7 +1,13 @@
 #include "FakeSupportWindows.h"
 #include "childsupport/ChildSupport.h"
+#include "common/Numbers.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -226,15 +232,41 @@ TEST(OMPayer, ZeroBaseWithUnequalNightsKeepsTheCarriedPayer)
     s.OMPayerChosen = 1;
     ApplySupportFormula();
     EXPECT_NEAR(s.TierOMSupplement1, s.PayerOMSupplementShare / 2, 1e-5);
+}
 
-    // As the first size visited it has no payer at all, whatever the dialog says.
-    ParentsCase(1000, 618, 1, 200);
-    s.OMPayerChosen = 1;
-    w.claimOMS[1] = true;
-    ApplySupportFormula();
-    EXPECT_EQ(s.TierOMSupplement1, 0);
-    EXPECT_EQ(s.OMSupplement, 0);
-    EXPECT_EQ(s.OMQuestionZeroBase, 0);
+// The case's own size with a base support that rounds to 0 and unequal
+// nights has no larger size to take a payer from: the party with fewer
+// nights pays, the dialog may still choose the other, and no question comes.
+TEST(OMPayer, ZeroBaseWithUnequalNightsAndNothingToCarry)
+{
+    struct Row {
+        const char* what;
+        float claimNet, payerNet, claimNights;
+        bool chooseClaimant;
+        bool claimantPays;
+        const char* childSupport;
+    } rows[] = {
+        // Base -0.0129 (10 % of each net, 200 of 365 nights with the claimant).
+        { "other party has fewer nights", 1000, 618, 200, false, false, "$6" },
+        // Base 0.0119, the claimant with 165 nights.
+        { "claimant has fewer nights", 618, 1000, 165, false, true, "-$6" },
+        { "the dialog chooses the claimant", 1000, 618, 200, true, true, "-$10" },
+    };
+    for (const Row& r : rows) {
+        FakeSupportWindows w;
+        auto& s = ParentsCase(r.claimNet, r.payerNet, 1, r.claimNights);
+        s.OMPayerChosen = r.chooseClaimant ? 1 : 0;
+        w.claimOMS[1] = r.chooseClaimant;
+        CalculateChildSupport();
+        ASSERT_EQ(RoundDollars(s.TierBaseSupport1), 0) << r.what;
+        const float expected = r.claimantPays ? -s.ClaimOMSupplementShare : s.PayerOMSupplementShare;
+        EXPECT_GT(std::abs(expected), 6) << r.what;
+        EXPECT_FLOAT_EQ(s.TierOMSupplement1, expected) << r.what;
+        EXPECT_FLOAT_EQ(s.OMSupplement, expected) << r.what;
+        EXPECT_EQ(w.childSupport, QString::fromLatin1(r.childSupport)) << r.what;
+        EXPECT_EQ(s.OMQuestionZeroBase + s.OMQuestionClaimPaysBase + s.OMQuestionOtherPaysBase, 0) << r.what;
+        EXPECT_TRUE(w.questions.empty()) << r.what;
+    }
 }
 
 TEST(OMPayer, ZeroBaseQuestionAndRestoreFlags)
