@@ -317,6 +317,9 @@ void Form3::CalculatePresentValue()
     ReadEntry(PresentValueDiscount, s.PresentValueRate);
     const double value
         = AlimonyPresentValue(s.AlimonyAward, s.PresentValueYears, s.PresentValueTaxRate, s.PresentValueRate);
+    s.PresentValueYearsUsed = s.PresentValueYears;
+    s.PresentValueTaxRateUsed = s.PresentValueTaxRate;
+    s.PresentValueDiscountUsed = PresentValueDiscount->Text();
     s.PresentValueRate = s.PresentValueRate / 12.0f;
     s.PresentValueAmount = value;
     Picture8->Cls();

@@ -12,7 +12,6 @@ AlimonyReportInputs GatherAlimonyReportInputs()
     in.claimantName = LoadedWindowText("Form3", "ClaimantName", in.claimantName);
     in.caseNumber = LoadedWindowText("Form3", "CaseNumber", in.caseNumber);
     in.caseScoreText = LoadedWindowText("Form3", "CaseScore", QString());
-    in.discountText = LoadedWindowText("Form3", "PresentValueDiscount", QString());
     in.caseScore = s.AlimonyCaseScore;
     in.suggestedAward = s.SuggestedAlimonyAward;
     in.award = s.AlimonyAward;
@@ -23,8 +22,10 @@ AlimonyReportInputs GatherAlimonyReportInputs()
     in.claimNetWithAlimony = s.ClaimNetWithAlimony;
     in.payerNetWithAlimony = s.PayerNetWithAlimony;
     in.presentValue = s.PresentValueAmount;
-    in.presentValueYears = s.PresentValueYears;
-    in.presentValueTaxRate = s.PresentValueTaxRate;
+    // Beside the value, the entries it was worked from.
+    in.presentValueYears = s.PresentValueYearsUsed;
+    in.presentValueTaxRate = s.PresentValueTaxRateUsed;
+    in.discountText = s.PresentValueDiscountUsed;
     return in;
 }
 

@@ -11,6 +11,7 @@
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "reports/AlimonyReport.h"
 #include "reports/FormVS.h"
 #include "reports/ReportCommands.h"
 #include "tax/TaxRunWindows.h"
@@ -66,6 +67,64 @@ TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
     vs->Exit->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
     EXPECT_TRUE(r.isVisible());
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+}
+
+// Fault mended: the report printed the present value beside the entries as
+// they stood at printing. A later press whose tax rate was refused had
+// stored its new duration (10 years printed beside a value worked over 4.5),
+// and a discount rate typed without a new press printed as the rate used.
+TEST(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
+{
+    ScriptedUi& u = freshUi();
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseReportCommands();
+    Form1& f = EnterNoChildCase();
+    f.OptionTaxedToPayee->setValue(true);
+    f.AlimonyButton->click();
+    Form3& r = forms().get<Form3>();
+    ASSERT_TRUE(r.isVisible());
+
+    r.PresentValueDuration->setText(QStringLiteral("4.5"));
+    r.PresentValueTax->setText(QStringLiteral(".25"));
+    r.PresentValueDiscount->setText(QStringLiteral(".03"));
+    r.PresentValueButton->click();
+    const double value = shared().PresentValueAmount.toDouble();
+    ASSERT_GT(value, 0);
+
+    struct Later {
+        const char *years, *tax, *discount;
+        bool press;
+    };
+    for (const Later& later : { Later { "10", "2", ".03", true }, Later { "4.5", ".25", ".05", false },
+             Later { "7", "-1", ".09", true } }) {
+        u.messages.clear();
+        r.PresentValueDuration->setText(QString::fromLatin1(later.years));
+        r.PresentValueTax->setText(QString::fromLatin1(later.tax));
+        r.PresentValueDiscount->setText(QString::fromLatin1(later.discount));
+        if (later.press)
+            r.PresentValueButton->click();
+        EXPECT_EQ(u.messages.size(), later.press ? 1u : 0u) << later.years;
+        const AlimonyReportInputs in = GatherAlimonyReportInputs();
+        EXPECT_DOUBLE_EQ(in.presentValue.toDouble(), value) << later.years;
+        EXPECT_FLOAT_EQ(in.presentValueYears, 4.5f) << later.years;
+        EXPECT_FLOAT_EQ(in.presentValueTaxRate, 0.25f) << later.years;
+        EXPECT_EQ(in.discountText, QStringLiteral(".03")) << later.years;
+    }
+
+    // A new value prints beside its own entries.
+    r.PresentValueDuration->setText(QStringLiteral("6"));
+    r.PresentValueTax->setText(QStringLiteral("0"));
+    r.PresentValueDiscount->setText(QStringLiteral(".05"));
+    r.PresentValueButton->click();
+    const AlimonyReportInputs in = GatherAlimonyReportInputs();
+    EXPECT_NE(in.presentValue.toDouble(), value);
+    EXPECT_FLOAT_EQ(in.presentValueYears, 6);
+    EXPECT_FLOAT_EQ(in.presentValueTaxRate, 0);
+    EXPECT_EQ(in.discountText, QStringLiteral(".05"));
     alimonyWindowLinks() = {};
     resultWindowLinks() = {};
 }

@@ -31,4 +31,9 @@ struct AlimonyValues {
     float PresentValueTaxRate = 0;
     float PresentValueRate = 0;
     Variant PresentValueAmount;
+    // The entries the last value was worked from, for the report: an entry
+    // typed, or stored before a refused one, since then is not its own.
+    float PresentValueYearsUsed = 0;
+    float PresentValueTaxRateUsed = 0;
+    QString PresentValueDiscountUsed;
 };
