@@ -23,6 +23,7 @@
 
 namespace {
 const QString kMichigan = QStringLiteral("Michigan");
+const QString kOtherState = QStringLiteral("Other State");
 const QString kNonListed = QStringLiteral("Non-Listed Area");
 // Back colour of the display boxes that other windows fill.
 const VbColor kDisplayBack = VbColor(0xFFFFC0);
@@ -63,6 +64,28 @@ const CityClass kCities[] = {
     { "Springfield Resident", "Springfield Non-Res", 11, 11 },
     { "Walker Resident", "Walker Non-Res", 1, 1 },
 };
+
+// The list entry a typed or stored text names when it differs only in letter
+// case or blanks: "Lansing Resident " is Lansing, not a place with no city
+// tax that looks like Lansing on screen. Any other text is kept as it is.
+QString ListEntryNamed(const QStringList& list, const QString& text)
+{
+    const QString key = text.simplified();
+    for (const QString& entry : list)
+        if (entry.compare(key, Qt::CaseInsensitive) == 0)
+            return entry;
+    return text;
+}
+
+// The entry a combo's text names, written back so that the tax run, the
+// case file and the alimony model all read the list's own text.
+QString TakeListEntry(VbComboBox* combo, const QStringList& list)
+{
+    const QString text = ListEntryNamed(list, combo->Text());
+    if (text != combo->Text())
+        combo->setText(text);
+    return text;
+}
 
 // The number a count box starts with, blanks skipped; empty or no number is 0.
 double typed(const VbTextBox* box) { return Val(box->Text()); }
@@ -351,7 +374,7 @@ void Form1::buildParty(bool claimant)
     VbComboBox* stateCombo
         = add<VbComboBox>(CtlSpec { QString::fromLatin1(pick("ClaimStateTaxCombo", "PayerStateTaxCombo")), -1,
                               { 120, 2835, 2340, 300 }, 8.25f, false, frame },
-            QStringList { kMichigan, QStringLiteral("Other State") }, true);
+            QStringList { kMichigan, kOtherState }, true);
     stateCombo->setText(kMichigan);
     VbTextBox* stateTax = b.text(pick("ClaimStateTax", "PayerStateTax"), { 2520, 2835, 1290, 285 }, frame);
     stateTax->setText(QStringLiteral("$0"));
@@ -1016,7 +1039,7 @@ void Form1::LocalTaxCombo_Click(bool claimant)
     VbComboBox* combo = claimant ? ClaimLocalTaxCombo : PayerLocalTaxCombo;
     VbTextBox* box = claimant ? ClaimLocalTax : PayerLocalTax;
     QString& code = claimant ? shared().ClaimLocalTaxCode : shared().PayerLocalTaxCode;
-    const QString text = combo->Text();
+    const QString text = TakeListEntry(combo, CityTaxAreas());
     const auto listed = CityTaxCode(text, claimant);
     if (!listed) {
         // A text not in the list names no city the tax knows: no city tax,
@@ -1037,7 +1060,7 @@ void Form1::StateTaxCombo_Click(bool claimant)
 {
     VbComboBox* combo = claimant ? ClaimStateTaxCombo : PayerStateTaxCombo;
     VbTextBox* box = claimant ? ClaimStateTax : PayerStateTax;
-    if (combo->Text() == kMichigan) {
+    if (TakeListEntry(combo, { kMichigan, kOtherState }) == kMichigan) {
         box->setVisible(false);
         box->setText(QString());
     } else {

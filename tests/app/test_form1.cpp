@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -489,11 +490,63 @@ TEST(CaseWindow, CityTextOutsideTheListTaxesNoCityAndKeepsTheAmount)
     EXPECT_FALSE(f.ClaimLocalTax->Visible());
 
     f.PayerLocalTax->setText(QStringLiteral("$75"));
-    f.PayerLocalTaxCombo->setText(QStringLiteral("detroit resident")); // case counts
+    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Res"));
     f.PayerLocalTaxCombo_Click();
     EXPECT_EQ(shared().PayerLocalTaxCode, QStringLiteral("Other"));
     EXPECT_TRUE(f.PayerLocalTax->Visible());
     EXPECT_EQ(f.PayerLocalTax->Text(), QStringLiteral("$75"));
+    EXPECT_EQ(f.PayerLocalTaxCombo->Text(), QStringLiteral("Detroit Res"));
+}
+
+// Every list entry, typed (or read from a case file) in other letters or with
+// stray blanks, is that entry: the combo shows it and the party gets its
+// class, as a choice from the list gives.
+TEST(CaseWindow, CityAndStateTypedInOtherCaseOrWithBlanksAreTheirEntries)
+{
+    freshUi();
+    Form1& f = caseWindow();
+    const std::function<QString(const QString&)> spellings[] = {
+        [](const QString& e) { return e.toLower(); },
+        [](const QString& e) { return e.toUpper(); },
+        [](const QString& e) { return e + u' '; },
+        [](const QString& e) { return QStringLiteral("  ") + e; },
+        [](const QString& e) { return QString(e).replace(u' ', QStringLiteral("  ")); },
+    };
+    for (const QString& entry : CityTaxAreas()) {
+        for (const bool claimant : { true, false }) {
+            const QString code = *CityTaxCode(entry, claimant);
+            VbComboBox* combo = claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo;
+            VbTextBox* box = claimant ? f.ClaimLocalTax : f.PayerLocalTax;
+            const QString& taken = claimant ? shared().ClaimLocalTaxCode : shared().PayerLocalTaxCode;
+            for (const auto& spell : spellings) {
+                const QString typed = spell(entry);
+                combo->setText(QStringLiteral("Detroit Resident"));
+                claimant ? f.ClaimLocalTaxCombo_Click() : f.PayerLocalTaxCombo_Click();
+                combo->setText(typed);
+                claimant ? f.ClaimLocalTaxCombo_Click() : f.PayerLocalTaxCombo_Click();
+                EXPECT_EQ(combo->Text().toStdString(), entry.toStdString()) << typed.toStdString();
+                EXPECT_EQ(taken.toStdString(), code.toStdString()) << typed.toStdString();
+                EXPECT_EQ(box->Visible(), entry == QStringLiteral("Non-Listed Area")) << typed.toStdString();
+            }
+        }
+    }
+
+    const struct {
+        const char* typed;
+        const char* entry;
+        bool boxShown;
+    } states[] = {
+        { "michigan", "Michigan", false },
+        { " Michigan ", "Michigan", false },
+        { "OTHER  STATE", "Other State", true },
+        { "Ohio", "Ohio", true },
+    };
+    for (const auto& st : states) {
+        f.ClaimStateTaxCombo->setText(QString::fromLatin1(st.typed));
+        f.ClaimStateTaxCombo_Click();
+        EXPECT_EQ(f.ClaimStateTaxCombo->Text(), QString::fromLatin1(st.entry)) << st.typed;
+        EXPECT_EQ(f.ClaimStateTax->Visible(), st.boxShown) << st.typed;
+    }
 }
 
 TEST(CaseWindow, TypedCityAndStateRunTheirHandlersWhenLeft)

@@ -14,6 +14,7 @@
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -360,4 +361,35 @@ TEST(WholeCase, PensionSubtractionFollowsTheFilingStatus)
     EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'798);
     forms().get<Form5>().ButtonPlus2->click();
     EXPECT_FALSE(forms().get<Form10>().Picture1->text().contains(QStringLiteral("Pension")));
+}
+
+// City names typed with a stray blank or in other letters, as the combo's
+// line takes them. Claimant head, 3 exemptions, wages 50,000, "Lansing
+// Resident ": Michigan 4.25% of 32,300 = 1,373, Lansing 1% of 48,200 = 482.
+// Other party single, wages 90,000, "detroit non-res": Michigan 3,574,
+// Detroit 1.2% of 89,400 = 1,073.
+TEST(WholeCase, TypedCityNamesTaxAsTheListedCity)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("50,000");
+    c.caseWindow = [](Form1& f) {
+        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "Lansing Resident " },
+                 std::pair { f.PayerLocalTaxCombo, "detroit non-res" } }) {
+            QLineEdit* line = combo->combo()->lineEdit();
+            line->clear();
+            QTest::keyClicks(line, QString::fromLatin1(typed));
+            emit line->editingFinished();
+        }
+    };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    SharedValues& s = shared();
+    EXPECT_FLOAT_EQ(s.ClaimCityTax, 482);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'855);
+    EXPECT_FLOAT_EQ(s.PayerCityTax, 1'073);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 4'647);
 }
