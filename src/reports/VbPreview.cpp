@@ -93,6 +93,7 @@ PreviewView::PreviewView(PreviewDocument& doc, QWidget* parent) : QWidget(parent
     connect(last_, &QToolButton::clicked, this, [this] { showPage(doc_.pageCount()); });
     connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
     scroll_->viewport()->installEventFilter(this);
+    scroll_->installEventFilter(this); // it has the focus once the page is clicked
     applyZoom();
     updateBar();
 }
@@ -123,8 +124,11 @@ double PreviewView::scale() const
 void PreviewView::applyZoom()
 {
     const double s = scale();
-    pageWidget_->resize(int(std::ceil(DocPageWidth * s)) + 2 * PageGap + 4,
-        int(std::ceil(DocPageHeight * s)) + 2 * PageGap + 4);
+    // A fitted zoom's page is a whole number of pixels give or take a rounding
+    // error; rounded up it would be a pixel wider than the view and bring a
+    // scroll bar along.
+    const auto pixels = [](double v) { return int(std::ceil(v - 1e-6)); };
+    pageWidget_->resize(pixels(DocPageWidth * s) + 2 * PageGap + 4, pixels(DocPageHeight * s) + 2 * PageGap + 4);
     pageWidget_->update();
 }
 
@@ -133,16 +137,43 @@ bool PreviewView::eventFilter(QObject* watched, QEvent* e)
     // The fitted zooms follow the visible area.
     if (watched == scroll_->viewport() && e->type() == QEvent::Resize)
         applyZoom();
+    if (watched == scroll_ && e->type() == QEvent::KeyPress && pageKey(static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(watched, e);
+}
+
+bool PreviewView::pageKey(QKeyEvent* e)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    switch (e->key()) {
+    case Qt::Key_PageDown:
+        // Paging on at a page's foot reads on into the next page.
+        if (page_ >= doc_.pageCount() || (!ctrl && bar->value() < bar->maximum()))
+            return ctrl;
+        showPage(page_ + 1);
+        return true;
+    case Qt::Key_PageUp:
+        if (page_ <= 1 || (!ctrl && bar->value() > bar->minimum()))
+            return ctrl;
+        showPage(page_ - 1);
+        if (!ctrl)
+            bar->setValue(bar->maximum()); // back to where that page was left
+        return true;
+    case Qt::Key_Home:
+        showPage(1);
+        return true;
+    case Qt::Key_End:
+        showPage(doc_.pageCount());
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PreviewView::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_PageDown && (e->modifiers() & Qt::ControlModifier))
-        showPage(page_ + 1);
-    else if (e->key() == Qt::Key_PageUp && (e->modifiers() & Qt::ControlModifier))
-        showPage(page_ - 1);
-    else
+    if (!pageKey(e))
         QWidget::keyPressEvent(e);
 }
 

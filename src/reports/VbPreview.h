@@ -30,6 +30,10 @@ public:
 private:
     void updateBar();
     void applyZoom();
+    // The page keys: PgDn and PgUp scroll on into the next or previous page
+    // at a page's end (with Ctrl they turn the page), Home and End go to the
+    // first and last page. True when the key was used.
+    bool pageKey(QKeyEvent* e);
     PreviewDocument& doc_;
     int page_ = 1;
     QToolButton *first_, *prev_, *next_, *last_;

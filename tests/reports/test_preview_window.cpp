@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -568,6 +570,61 @@ TEST_F(PreviewWindow, PrintGoesToTheCurrentPrinter)
     vs.PrintDocument->click();
     ASSERT_EQ(u->messages.size(), 1u);
     EXPECT_TRUE(u->messages[0].text.contains(broken)) << u->messages[0].text.toStdString();
+}
+
+// Reading a long document from the keyboard: PgDn and PgUp scroll through a
+// page and on into the next or previous one, Ctrl with them turns the page,
+// Home and End go to the first and last page. At "Page Width" the page is
+// never wider than the view.
+TEST_F(PreviewWindow, PageKeysReadOnAcrossPages)
+{
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        ScriptedUi& s = freshUi();
+        s.screenInfo = screen;
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+            for (int p = 1; p <= 3; ++p) {
+                if (p > 1)
+                    d.DocNewPage();
+                d.DocParagraph(QStringLiteral("page %1").arg(p));
+            }
+        });
+        vs.resize(screen.widthPixels, screen.heightPixels);
+        QCoreApplication::processEvents();
+        auto* area = vs.VS->view()->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        QScrollBar* bar = area->verticalScrollBar();
+        const auto where = [&] { return std::pair { vs.VS->DocPreviewPage(), bar->value() }; };
+        const auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QKeyEvent e(QEvent::KeyPress, key, mods);
+            QApplication::sendEvent(area, &e);
+        };
+        const QString at = QStringLiteral("%1x%2").arg(screen.widthPixels).arg(screen.heightPixels);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << at.toStdString();
+        ASSERT_GT(bar->maximum(), 0) << at.toStdString(); // the page is taller than the view
+
+        press(Qt::Key_PageDown); // within the page first
+        EXPECT_EQ(where().first, 1) << at.toStdString();
+        EXPECT_GT(where().second, 0) << at.toStdString();
+        for (int n = 0; n < 20 && bar->value() < bar->maximum(); ++n)
+            press(Qt::Key_PageDown);
+        press(Qt::Key_PageDown); // at the foot: on to the next page's top
+        EXPECT_EQ(where(), (std::pair { 2, 0 })) << at.toStdString();
+        press(Qt::Key_PageUp); // at the top: back to the foot of the page before
+        EXPECT_EQ(where(), (std::pair { 1, bar->maximum() })) << at.toStdString();
+        press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(where(), (std::pair { 2, 0 })) << at.toStdString();
+        press(Qt::Key_End);
+        EXPECT_EQ(where(), (std::pair { 3, 0 })) << at.toStdString();
+        for (int n = 0; n < 20 && bar->value() < bar->maximum(); ++n)
+            press(Qt::Key_PageDown);
+        press(Qt::Key_PageDown); // the last page's foot stays put
+        EXPECT_EQ(where(), (std::pair { 3, bar->maximum() })) << at.toStdString();
+        press(Qt::Key_Home);
+        EXPECT_EQ(where(), (std::pair { 1, 0 })) << at.toStdString();
+        press(Qt::Key_PageUp); // the first page's top stays put
+        EXPECT_EQ(where(), (std::pair { 1, 0 })) << at.toStdString();
+        vs.Exit->click();
+    }
 }
 
 TEST_F(PreviewWindow, HelpDocumentsFromTheProgramFolder)
