@@ -237,8 +237,14 @@ void FormDepends::CalculateRevisedSupport()
     s.PayerStateExemptions = CIntHalfEven(RevisedPayerExemptions);
     s.ClaimChildrenUnder17 = CIntHalfEven(RevisedClaimUnder17);
     s.PayerChildrenUnder17 = CIntHalfEven(RevisedPayerUnder17);
-    s.ClaimTierNights[size_t(n)] = RevisedClaimNights;
-    s.PayerTierNights[size_t(n)] = RevisedPayerNights;
+    // Nights left as the case shows them are the case's own: its family-size
+    // nights round the same average to the even tenth (100.25 to 100.2, shown
+    // as 100.3), and that alone must not show as a difference.
+    const auto shown = [](float nights) { return Sng(Val(FormatNumber(nights, QStringLiteral("##0.0")))); };
+    if (RevisedClaimNights != shown(s.ClaimAverageNights) || RevisedPayerNights != shown(s.PayerAverageNights)) {
+        s.ClaimTierNights[size_t(n)] = RevisedClaimNights;
+        s.PayerTierNights[size_t(n)] = RevisedPayerNights;
+    }
     CalculateChildSupport();
 
     QString text = forms().get<Form1>().ChildSupport->Text();

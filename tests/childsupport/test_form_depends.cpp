@@ -255,6 +255,49 @@ TEST_F(Depends, TheCasesOwnValuesMakeNoDifference)
         f.Pictures[0]->Width() - 100 * shared().HorizontalScale, 1);
 }
 
+// Four children with 100, 100, 100 and 101 nights average 100.25 with the
+// claimant: the case shows 100.3, and the calculator opens with it, while the
+// family-size nights of four children take the even tenth, 100.2. Nights left
+// as shown are the case's own and make no difference; typed ones still do.
+TEST_F(Depends, NightsLeftAsTheCaseShowsThemAreTheCasesOwn)
+{
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) {
+        f.NumChild->setText(QStringLiteral("4"));
+        f.NumMinor->setText(QStringLiteral("4"));
+    };
+    Form1& f = EnterTwoChildCase(c);
+    Form16& parenting = forms().get<Form16>();
+    const char* nights[] = { "100", "100", "100", "101" };
+    for (int i = 0; i < 4; ++i)
+        Type(parenting.ClaimDays[size_t(i)], QString::fromLatin1(nights[i]));
+    parenting.CalculateTierTotal();
+    ASSERT_EQ(f.ClaimDays->Text(), QStringLiteral("100.3"));
+    f.ChildSupportButton->click();
+    ASSERT_TRUE(r().isVisible());
+    ASSERT_FLOAT_EQ(shared().ClaimTierNights[4], 100.2f);
+    const QString support = f.ChildSupport->Text();
+    r().RunFlip->action()->trigger();
+    FormDepends& d = this->d();
+    ASSERT_EQ(d.ClaimNights->Text(), QStringLiteral("100.3"));
+    ASSERT_EQ(d.PayerNights->Text(), QStringLiteral("264.7"));
+
+    for (const char* typed : { "", "100.3" }) {
+        if (*typed)
+            Type(d.ClaimNights, QString::fromLatin1(typed));
+        d.Calculate->click();
+        EXPECT_EQ(Lines(*d.Picture4).value(2), QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"))
+            << typed;
+        EXPECT_EQ(Lines(*d.Pictures[0]).value(1), QStringLiteral("  No Change In Child Support Paid/Yr   $0")) << typed;
+    }
+    // Other nights are the revised ones.
+    Type(d.ClaimNights, QStringLiteral("120"));
+    d.Calculate->click();
+    EXPECT_TRUE(Lines(*d.Picture4).value(2).startsWith(QStringLiteral(" Difference In Child Support Amounts = $")));
+    EXPECT_FLOAT_EQ(shared().ClaimTierNights[4], 100.2f);
+    EXPECT_EQ(f.ChildSupport->Text(), support);
+}
+
 TEST_F(Depends, FewerNightsAndTheCaseComesBack)
 {
     FormDepends& f = d();
