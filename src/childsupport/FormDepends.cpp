@@ -201,13 +201,17 @@ int16_t FormDepends::CheckRevisedEntries()
     if (!ReadEntry(PayerDepend17, RevisedPayerUnder17))
         return refuse(PayerDepend17, "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The "
                                      "Other Party (For The Federal Child Tax Credit), Or Enter 0 If None");
-    if (RevisedClaimUnder17 > s.MinorChildren)
+    // A second family's minors count as the case window counts them, so the
+    // case's own children under 17 pass.
+    const int claimMinors = s.MinorChildren + s.ClaimSecondFamilyMinors;
+    const int payerMinors = s.MinorChildren + s.PayerSecondFamilyMinors;
+    if (RevisedClaimUnder17 > claimMinors)
         return refuse(ClaimDepend17, "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should "
                                      "Be Less Than Or Equal To The Total Number Of Minors");
-    if (RevisedPayerUnder17 > s.MinorChildren)
+    if (RevisedPayerUnder17 > payerMinors)
         return refuse(PayerDepend17, "Number Of Children That Are Other Party's Revised Dependents Under Age 17 "
                                      "Should Be Less Than Or Equal To The Total Number Of Minors");
-    if (RevisedClaimUnder17 + RevisedPayerUnder17 > s.MinorChildren)
+    if (RevisedClaimUnder17 + RevisedPayerUnder17 > claimMinors + s.PayerSecondFamilyMinors)
         return refuse(ClaimDepend17, "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party "
                                      "Should Be Less Than Or Equal To The Total Number Of Minors");
     if (!ReadEntry(ClaimNights, RevisedClaimNights))

@@ -298,6 +298,53 @@ TEST_F(Depends, NightsLeftAsTheCaseShowsThemAreTheCasesOwn)
     EXPECT_EQ(f.ChildSupport->Text(), support);
 }
 
+// The case window takes children under 17 up to the minors of the case and
+// of the party's second family; the calculator takes the case's own counts
+// and refuses only what the case window would.
+TEST_F(Depends, SecondFamiliesChildrenUnder17CountAsOnTheCaseWindow)
+{
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) {
+        f.ClaimantSecondFamily->setValue(1);
+        f.ClaimantSecondMinors->setText(QStringLiteral("1"));
+        f.PayerSecondFamily->setValue(1);
+        f.PayerSecondMinors->setText(QStringLiteral("2"));
+        f.ClaimDepend17->setText(QStringLiteral("3"));
+        f.PayerDepend17->setText(QStringLiteral("2"));
+    };
+    EnterTwoChildCase(c).ChildSupportButton->click();
+    ASSERT_TRUE(r().isVisible());
+    r().RunFlip->action()->trigger();
+    FormDepends& f = d();
+    ASSERT_EQ(f.ClaimDepend17->Text(), QStringLiteral("3"));
+    ASSERT_EQ(f.PayerDepend17->Text(), QStringLiteral("2"));
+    u().messages.clear();
+    f.Calculate->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_EQ(Lines(*f.Picture4).value(2), QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"));
+
+    struct Case {
+        const char *claim17, *payer17, *message;
+    };
+    for (const Case& k : std::initializer_list<Case> {
+             { "4", "0",
+                 "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less Than Or Equal "
+                 "To The Total Number Of Minors" },
+             { "0", "5",
+                 "Number Of Children That Are Other Party's Revised Dependents Under Age 17 Should Be Less Than Or "
+                 "Equal To The Total Number Of Minors" },
+             { "3", "3",
+                 "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party Should Be Less Than Or "
+                 "Equal To The Total Number Of Minors" } }) {
+        u().messages.clear();
+        f.ClaimDepend17->setText(QString::fromLatin1(k.claim17));
+        f.PayerDepend17->setText(QString::fromLatin1(k.payer17));
+        f.Calculate->click();
+        ASSERT_EQ(u().messages.size(), 1u) << k.claim17 << '/' << k.payer17;
+        EXPECT_EQ(u().messages[0].text, QString::fromLatin1(k.message));
+    }
+}
+
 TEST_F(Depends, FewerNightsAndTheCaseComesBack)
 {
     FormDepends& f = d();
