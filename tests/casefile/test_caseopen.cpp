@@ -461,3 +461,52 @@ TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
     EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, claimNet);
     EXPECT_FLOAT_EQ(shared().PayerMonthlyNet, payerNet);
 }
+
+// A joint filer born 1953-1958 whose pension subtraction, social security
+// and exemptions reach the age-67 amount: the refresh before the first run
+// counts the exemptions of the case before (none after start), and a Michigan
+// tax worked from that refresh's subtraction gave $248 on the first run after
+// entering or opening the case and $254 on every later one.
+TEST(CaseOpen, AnAgeSixtySevenJointCaseGivesOneSupportOnEveryRunAndAfterOpening)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    UseTaxRunWindows();
+    Form1& f = EnterFullCase();
+    PensionDialog& pension = PensionDialogOf(0);
+    pension.PublicPension[0]->setText(QStringLiteral("7,000"));
+    pension.MilRail[0]->setText(QStringLiteral("3,000"));
+    pension.AssignPensionVars(0);
+    pension.ExitOut->click();
+    IncomeForm& claim = IncomeFormOf(0);
+    Type(claim.box(IncomeItem::SS, 1), QStringLiteral("6,000"));
+    claim.Exitout_Click();
+    auto run = [&] {
+        u.answers = { "No", "No", "No", "No" };
+        f.ChildSupportButton->click();
+        const QString support = f.ChildSupport->Text();
+        forms().get<Form5>().ReturnToDataCommand->click();
+        return support;
+    };
+    const QString first = run();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(run(), first);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("joint.ALM"));
+    u.fileNames.push_back(path);
+    f.Save->click();
+    // Opened over a case of one exemption, and after a clear.
+    for (const bool clear : { false, true }) {
+        f.ClaimDependents->setText(QStringLiteral("1"));
+        run();
+        if (clear) {
+            u.answers = { "Yes" };
+            f.ClearData->click();
+        }
+        u.fileNames.push_back(path);
+        f.Open->click();
+        EXPECT_EQ(run(), first) << clear;
+        EXPECT_EQ(run(), first) << clear;
+    }
+}

@@ -172,6 +172,15 @@ TEST(AssignDeductValues, MichiganPensionAndAgeSixtySeven)
         // spouse's pensions) gives way to the window's for the party alone.
         { "no age-67 box, stored subtraction stale", false, false, false, 1, 50'000, 0, 60'000, 0, 0, 0, 0,
           0, 0, 60'000, 0 },
+        // An earlier refresh left 40,000 (its exemptions were 0); with three
+        // S = 22,000 + 17,700 + 6,000: the 22,000 counts, as it did for a
+        // second refresh (72,000 + 6,000 - 22,000 - 6,000).
+        { "after 1952 joint, an earlier 40,000",   true, false, true, 3, 40'000, 22'000, 50'000, 0, 6'000, 22'000, 0,
+          22'000, 0, 50'000, 28'000 },
+        // 1946-1952 after a joint refresh left 40,000: single now, the
+        // window's 30,000 is above 20,000 and is the subtraction.
+        { "1946-1952, an earlier joint 40,000",    false, true, false, 1, 40'000, 30'000, 30'000, 0, 0, 30'000, 0,
+          30'000, 0, 30'000, 30'000 },
         { "negative Michigan income is 0",         false, false, false, 1, 0, 0, 2'000, 0, 0, 0, 3'000,
           0, 0, 0, 2'000 },
     };
