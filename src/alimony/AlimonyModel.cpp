@@ -124,7 +124,7 @@ GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
     const float rf = Sng(double(v.federalTax) / (double(v.gross) + v.guard));
     const float gf = Sng(1.0 / (1.0 - double(rf)));
 
-    if (c.localTaxCombo != QLatin1String("Non-Listed Area")) {
+    if (c.localTaxCombo != QLatin1String("Non-Listed Area") && IsCityClass(v.localTaxCode)) {
         double resident = v.totalIncome;
         double nonresident = double(v.ficaOnly) + v.wagesPlusSCorp + v.subjectToSE;
         if (v.joint()) {

@@ -65,14 +65,40 @@ const CityClass kCities[] = {
     { "Walker Resident", "Walker Non-Res", 1, 1 },
 };
 
+// A place's words as the list abbreviates them, in small letters: "Grand
+// Rapids Resident", "Battle Creek Nonresident" and "Highland Park Resident"
+// are the list's "G. Rapids Resident", "Battle Crk Non-Res" and "Highland
+// Park Res".
+QString PlaceKey(const QString& text)
+{
+    QString t = text.toLower();
+    t.replace(u'.', u' ');
+    t.replace(u'-', u' ');
+    QStringList words;
+    for (const QString& w : t.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (w == QLatin1String("nonresident") || w == QLatin1String("nonres"))
+            words << QStringLiteral("non") << QStringLiteral("res");
+        else if (w == QLatin1String("resident"))
+            words << QStringLiteral("res");
+        else if (w == QLatin1String("creek"))
+            words << QStringLiteral("crk");
+        else if (w == QLatin1String("grand"))
+            words << QStringLiteral("g");
+        else
+            words << w;
+    }
+    return words.join(u' ');
+}
+
 // The list entry a typed or stored text names when it differs only in letter
-// case or blanks: "Lansing Resident " is Lansing, not a place with no city
-// tax that looks like Lansing on screen. Any other text is kept as it is.
+// case, blanks or the list's abbreviations: "Lansing Resident " is Lansing,
+// not a place with no city tax that looks like Lansing on screen. Any other
+// text is kept as it is.
 QString ListEntryNamed(const QStringList& list, const QString& text)
 {
-    const QString key = text.simplified();
+    const QString key = PlaceKey(text);
     for (const QString& entry : list)
-        if (entry.compare(key, Qt::CaseInsensitive) == 0)
+        if (PlaceKey(entry) == key)
             return entry;
     return text;
 }
@@ -1042,8 +1068,10 @@ void Form1::LocalTaxCombo_Click(bool claimant)
     const QString text = TakeListEntry(combo, CityTaxAreas());
     const auto listed = CityTaxCode(text, claimant);
     if (!listed) {
-        // A text not in the list names no city the tax knows: no city tax,
-        // and a typed amount stays.
+        // A place the list lacks is a non-listed area: its typed tax shows and
+        // counts, and an amount already typed stays.
+        box->setVisible(true);
+        box->setEnabled(true);
         code = QStringLiteral("Other");
     } else if (text == kNonListed) {
         box->setVisible(true);

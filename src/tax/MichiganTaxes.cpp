@@ -64,3 +64,11 @@ void CalculateCityTax(const float& residentIncome, const float& nonresidentIncom
         tax = 0;
     cityTax = Sng(RoundDollars(tax));
 }
+
+bool IsCityClass(const QString& cityCode)
+{
+    for (const auto& row : kCityClasses)
+        if (cityCode == QLatin1String(row.code))
+            return true;
+    return false;
+}

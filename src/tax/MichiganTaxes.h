@@ -14,3 +14,7 @@ void CalculateMichiganTax(
 // not in the table ("Other" included) has no city tax.
 void CalculateCityTax(const float& residentIncome, const float& nonresidentIncome, const int16_t& exemptions,
     const QString& cityCode, float& cityTax);
+
+// Whether the code is one of the table's classes: a party without one ("Other",
+// or no code yet) pays the local tax typed for a non-listed area.
+bool IsCityClass(const QString& cityCode);

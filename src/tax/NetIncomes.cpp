@@ -689,7 +689,8 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
-        if (controls.of(side.party).localTaxCombo != QLatin1String("Non-Listed Area")) {
+        if (controls.of(side.party).localTaxCombo != QLatin1String("Non-Listed Area")
+            && IsCityClass(v.LocalTaxCode)) {
             // A nonresident owes on what was earned in the city; tips and
             // overtime premium are wages there, whatever the federal tax does.
             double nonresident = EarnedWages(v) + v.IncomeSubjectToSE;

@@ -477,30 +477,37 @@ TEST(CaseWindow, CityEntriesGiveEachPartysCode)
     }
 }
 
-TEST(CaseWindow, CityTextOutsideTheListTaxesNoCityAndKeepsTheAmount)
+// A place the list lacks is a non-listed area: no class, and the typed local
+// tax shows (a listed city had hidden it) with the amount it held.
+TEST(CaseWindow, CityTextOutsideTheListIsANonListedAreaAndKeepsTheAmount)
 {
     freshUi();
     Form1& f = caseWindow();
     f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
     f.ClaimLocalTaxCombo_Click();
     ASSERT_EQ(shared().ClaimLocalTaxCode, QStringLiteral("2R"));
+    ASSERT_FALSE(f.ClaimLocalTax->Visible());
     f.ClaimLocalTaxCombo->setText(QStringLiteral("Lansing"));
     f.ClaimLocalTaxCombo_Click();
     EXPECT_EQ(shared().ClaimLocalTaxCode, QStringLiteral("Other"));
-    EXPECT_FALSE(f.ClaimLocalTax->Visible());
+    EXPECT_TRUE(f.ClaimLocalTax->Visible());
+    EXPECT_TRUE(f.ClaimLocalTax->Enabled());
+    EXPECT_EQ(f.ClaimLocalTax->Text(), QStringLiteral("$0"));
+    EXPECT_EQ(f.ClaimLocalTaxCombo->Text(), QStringLiteral("Lansing"));
 
     f.PayerLocalTax->setText(QStringLiteral("$75"));
-    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Res"));
+    f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit"));
     f.PayerLocalTaxCombo_Click();
     EXPECT_EQ(shared().PayerLocalTaxCode, QStringLiteral("Other"));
     EXPECT_TRUE(f.PayerLocalTax->Visible());
     EXPECT_EQ(f.PayerLocalTax->Text(), QStringLiteral("$75"));
-    EXPECT_EQ(f.PayerLocalTaxCombo->Text(), QStringLiteral("Detroit Res"));
+    EXPECT_EQ(f.PayerLocalTaxCombo->Text(), QStringLiteral("Detroit"));
 }
 
-// Every list entry, typed (or read from a case file) in other letters or with
-// stray blanks, is that entry: the combo shows it and the party gets its
-// class, as a choice from the list gives.
+// Every list entry, typed (or read from a case file) in other letters, with
+// stray blanks or with the list's abbreviations written out, is that entry:
+// the combo shows it and the party gets its class, as a choice from the list
+// gives.
 TEST(CaseWindow, CityAndStateTypedInOtherCaseOrWithBlanksAreTheirEntries)
 {
     freshUi();
@@ -511,6 +518,16 @@ TEST(CaseWindow, CityAndStateTypedInOtherCaseOrWithBlanksAreTheirEntries)
         [](const QString& e) { return e + u' '; },
         [](const QString& e) { return QStringLiteral("  ") + e; },
         [](const QString& e) { return QString(e).replace(u' ', QStringLiteral("  ")); },
+        [](const QString& e) {
+            return QString(e)
+                .replace(QStringLiteral("Non-Res"), QStringLiteral("Nonresident"))
+                .replace(QStringLiteral("Park Res"), QStringLiteral("Park Resident"))
+                .replace(QStringLiteral("Crk"), QStringLiteral("Creek"))
+                .replace(QStringLiteral("G. "), QStringLiteral("Grand "));
+        },
+        [](const QString& e) {
+            return QString(e).replace(QStringLiteral("Non-Res"), QStringLiteral("Non-Resident"));
+        },
     };
     for (const QString& entry : CityTaxAreas()) {
         for (const bool claimant : { true, false }) {

@@ -393,3 +393,36 @@ TEST(WholeCase, TypedCityNamesTaxAsTheListedCity)
     EXPECT_FLOAT_EQ(s.PayerCityTax, 1'073);
     EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 4'647);
 }
+
+// A place the list lacks, typed over "Non-Listed Area" whose typed local tax
+// is 500, is a non-listed area: the 500 counts (4,074 with Michigan's 3,574).
+// "Highland Park Resident" written out is the list's "Highland Park Res":
+// 2% of 50,000 - 1,800 = 964, with Michigan 1,373.
+TEST(WholeCase, UnlistedPlaceTakesTheTypedLocalTax)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("50,000");
+    c.caseWindow = [](Form1& f) {
+        f.PayerLocalTax->setText(QStringLiteral("500"));
+        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "Highland Park Resident" },
+                 std::pair { f.PayerLocalTaxCombo, "Ann Arbor" } }) {
+            QLineEdit* line = combo->combo()->lineEdit();
+            line->clear();
+            QTest::keyClicks(line, QString::fromLatin1(typed));
+            emit line->editingFinished();
+        }
+    };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    SharedValues& s = shared();
+    EXPECT_EQ(f.ClaimLocalTaxCombo->Text(), QStringLiteral("Highland Park Res"));
+    EXPECT_FLOAT_EQ(s.ClaimCityTax, 964);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 2'337);
+    EXPECT_TRUE(f.PayerLocalTax->Visible());
+    EXPECT_FLOAT_EQ(s.PayerCityTax, 500);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 4'074);
+}
