@@ -116,13 +116,18 @@ void FederalTax(Side& v, const float& income, const float& adjustedGross)
         v.netInvestmentIncome);
 }
 
+// Taxes that take the whole gross income (a typed tax as large as it) leave
+// nothing after tax to gross up: such a rate grosses up by 1, not by an
+// infinity that turns the award and both nets into NaN.
+float GrossUpOf(float rate) { return rate == 1.0f ? 1.0f : Sng(1.0 / (1.0 - double(rate))); }
+
 GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
 {
     // Federal rate on total income; a joint filer's share of the joint tax.
     if (v.joint())
         v.federalTax = Sng(double(v.federalTax) * v.mfjShare);
     const float rf = Sng(double(v.federalTax) / (double(v.gross) + v.guard));
-    const float gf = Sng(1.0 / (1.0 - double(rf)));
+    const float gf = GrossUpOf(rf);
 
     if (c.localTaxCombo != QLatin1String("Non-Listed Area") && IsCityClass(v.localTaxCode)) {
         double resident = v.totalIncome;
@@ -146,11 +151,13 @@ GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
     if (v.joint())
         stateForRate *= v.mfjShare;
     const float rs = Sng(stateForRate / (double(v.gross) + v.guard));
-    const float gs = Sng(1.0 / (1.0 - double(rs)));
+    const float gs = GrossUpOf(rs);
 
     GrossUp g;
     g.X = Sng((double(gf) - 1.0) * v.outsideFederalBase + (double(gs) - 1.0) * v.outsideMichiganBase);
-    g.K = Sng(1.2 / (1.0 - (1.0 - 1.0 / double(gf)) - (1.0 - 1.0 / double(gs))));
+    // Rates that together take it all weigh as no tax, for the same reason.
+    const double keeps = 1.0 - (1.0 - 1.0 / double(gf)) - (1.0 - 1.0 / double(gs));
+    g.K = Sng(1.2 / (keeps == 0 ? 1.0 : keeps));
     return g;
 }
 

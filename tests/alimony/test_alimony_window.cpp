@@ -27,6 +27,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -262,6 +263,53 @@ TEST_F(AlimonyWindow, SingleScoreWeightRoundsTheHalfDollarCase)
     r.PresentValueDiscount->setText(QStringLiteral("0"));
     r.PresentValueButton->click();
     EXPECT_EQ(Lines(*r.Picture8), QStringList { QStringLiteral("  $16,016") });
+}
+
+// Fault mended: a typed state or city tax equal to the party's gross income
+// made that party's tax rate 1 in single precision, its gross-up infinite,
+// and the award, both columns' nets and the report "NaN". Taxes that take the
+// whole gross income leave nothing to gross up: the award is that of a tax a
+// dollar lower (where nothing else is grossed up, the same award).
+TEST_F(AlimonyWindow, TaxesAsLargeAsTheGrossIncomeGiveFigures)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Form1&, const QString&)> type;
+        int gross;
+    };
+    const Case cases[] = {
+        { "claimant's other state",
+            [](Form1& f, const QString& tax) {
+                f.ClaimStateTaxCombo->setText(QStringLiteral("Other State"));
+                f.ClaimStateTaxCombo_Click();
+                f.ClaimStateTax->setText(tax);
+            },
+            30'000 },
+        { "other party's unlisted city", [](Form1& f, const QString& tax) { f.PayerLocalTax->setText(tax); },
+            100'000 },
+    };
+    for (const Case& c : cases) {
+        float awards[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            Form1& f = EnterNoChildCase();
+            c.type(f, QString::number(c.gross - 1 + k));
+            f.OptionTaxedToPayee->setValue(true);
+            u().messages.clear();
+            f.AlimonyButton->click();
+            ASSERT_TRUE(u().messages.empty()) << c.name;
+            Form3& r = forms().get<Form3>();
+            awards[k] = shared().SuggestedAlimonyAward;
+            EXPECT_TRUE(std::isfinite(shared().ClaimNetWithAlimony)) << c.name;
+            EXPECT_TRUE(std::isfinite(shared().PayerNetWithAlimony)) << c.name;
+            for (const VbPictureBox* p : { r.Picture3, r.Picture4, r.Picture5, r.Picture6 })
+                for (const QString& line : Lines(*p))
+                    EXPECT_FALSE(line.contains(QStringLiteral("NaN")) || line.contains(QStringLiteral("Inf")))
+                        << c.name << ": " << line.toStdString();
+            r.ReturnToDataCommand->click();
+        }
+        EXPECT_GT(awards[0], 0) << c.name;
+        EXPECT_FLOAT_EQ(awards[1], awards[0]) << c.name;
+    }
 }
 
 namespace {
