@@ -56,6 +56,9 @@ const std::vector<ClearReset>& ClearCaseResets()
                 "ClaimDayCare", "ClaimNumCare", "OtherDayCare", "PayerNumCare", "ClaimStateTax", "PayerStateTax" },
             A::Text);
         add("Form1", { "ClaimStateTax", "PayerStateTax" }, A::Hide);
+        // The "Itemizes" and "Self-employed" marks of the last case would
+        // stand beside the new one's empty incomes (and in its window image).
+        add("Form1", { "ClaimItemizedCheck", "ClaimSelfCheck", "PayerItemizedCheck", "PayerSelfCheck" }, A::Hide);
         add("Form1", { "ClaimStateTaxCombo", "PayerStateTaxCombo" }, A::ComboText, "Michigan");
 
         // Step 3: the income windows' first boxes, claimant's then other party's each.

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "common/SharedValues.h"
+#include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
@@ -912,6 +913,32 @@ TEST(ClearCase, YesEmptiesTheCase)
     EXPECT_TRUE(stopped(f.CheckDataEntry1()));
     ASSERT_FALSE(u.messages.empty());
     EXPECT_EQ(u.messages.back().text, QStringLiteral("Please Enter The Family Custody Status"));
+}
+
+// Fault mended: after a case that itemized and had business income, the
+// cleared case window still showed "Itemizes" and "Self-employed" ticked for
+// both parties, beside empty incomes, until the income windows were visited.
+TEST(ClearCase, TheItemizedAndSelfEmployedMarksGoWithTheCase)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = sharedCase();
+    const std::pair<VbCheckBox*, const char*> marks[] = { { f.ClaimItemizedCheck, "ClaimItemizedCheck" },
+        { f.ClaimSelfCheck, "ClaimSelfCheck" }, { f.PayerItemizedCheck, "PayerItemizedCheck" },
+        { f.PayerSelfCheck, "PayerSelfCheck" } };
+    IncomeFormOf(0).ItemizedDeduction->setValue(true);
+    IncomeFormOf(1).ItemizedDeduction->setValue(true);
+    f.ClaimSelfCheck->setVisible(true);
+    f.PayerSelfCheck->setVisible(true);
+    for (const auto& [mark, name] : marks)
+        ASSERT_TRUE(mark->Visible()) << name;
+    u.answers = { QStringLiteral("No") };
+    f.ClearData->click();
+    for (const auto& [mark, name] : marks)
+        EXPECT_TRUE(mark->Visible()) << name;
+    u.answers = { QStringLiteral("Yes") };
+    f.ClearData->click();
+    for (const auto& [mark, name] : marks)
+        EXPECT_FALSE(mark->Visible()) << name;
 }
 
 TEST(ClearCase, EveryResetFindsItsControlOnTheLoadedWindows)
