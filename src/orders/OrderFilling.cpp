@@ -181,8 +181,13 @@ void FillSupportGrid(SupportGridCopy which)
     for (int k = 1; k <= n; ++k)
         out.cell(Adj, k) = FormatNumber(parents ? s.HealthPremiumAdjust : defendantPremium, QStringLiteral("$###,###"));
 
+    // Child care stands in one column: the case's size, six for none.
+    const int careColumn = n >= 1 && n <= 5 ? n : 6;
+
     // 8. Benefit credit. In parent custody the column's direction picks the
-    // paying side, and only that side's payee box counts.
+    // paying side, and only that side's payee box counts. The direction is
+    // that of the amounts the column holds: child care a column does not
+    // hold must not turn a credit against the party who pays there.
     const bool claimPayee = parents && RepPayeeTicked("Form12");
     const bool payerPayee = parents && RepPayeeTicked("Form13");
     for (int k = 1; k <= n; ++k) {
@@ -190,7 +195,8 @@ void FillSupportGrid(SupportGridCopy which)
             out.cell(SS, k) = BenefitCredit(-defendantBenefits / 12.0f);
             continue;
         }
-        const float t = TierBaseSupport(k) + TierOMSupplement(k) + s.HealthPremiumAdjust + s.DayCareSupplement;
+        const float care = k == careColumn ? s.DayCareSupplement : 0.0f;
+        const float t = TierBaseSupport(k) + TierOMSupplement(k) + s.HealthPremiumAdjust + care;
         if (t > 0) {
             if (payerPayee)
                 out.cell(SS, k) = BenefitCredit(-s.PayerChildrenSocialSecurity / 12.0f);
@@ -199,8 +205,7 @@ void FillSupportGrid(SupportGridCopy which)
         }
     }
 
-    // 9. Child care in one column: the case's size, six for none.
-    const int careColumn = n >= 1 && n <= 5 ? n : 6;
+    // 9. Child care, signed as the grid holds it.
     const float care = !parents && defendantIsClaimant ? -s.DayCareSupplement : s.DayCareSupplement;
     out.cell(Care, careColumn) = FormatNumber(care, QStringLiteral("$###,###"));
 

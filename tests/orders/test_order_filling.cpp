@@ -8,9 +8,13 @@
 #include "childsupport/SupportDrawing.h"
 #include "income/IncomeForm.h"
 #include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "orders/OrderFilling.h"
 
 #include <gtest/gtest.h>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -184,6 +188,37 @@ TEST_F(FillFixture, ParentCustodyAmountsAndBenefitCredits)
     FillBoth();
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(cell("Adj", k), QStringLiteral("-$36"));
     EXPECT_EQ(cell("Care", 3, 1), QStringLiteral("$120"));
+}
+
+// Child care stands in the case's own column only, so a smaller family's
+// column whose support the claimant pays gets the claimant's side of the
+// credit, not the other party's benefits added to her payment.
+TEST_F(FillFixture, ChildCareOutsideAColumnDoesNotTurnItsCredit)
+{
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 2;
+    s.TierBaseSupport1 = -100;
+    s.TierBaseSupport2 = -50;
+    s.TierOMSupplement1 = 0;
+    s.TierOMSupplement2 = 0;
+    s.HealthPremiumAdjust = 0;
+    s.DayCareSupplement = 120;
+    s.PayerChildrenSocialSecurity = 1200;
+    s.ClaimChildrenSocialSecurity = 600;
+    Payees(1, 1);
+    FillBoth();
+    forms().get<MDIForm1>().CalculateWS();
+    for (int e = 0; e < 2; ++e) {
+        SCOPED_TRACE(e);
+        // Column 1: -100 to the other party; the claimant's own $50 credit.
+        EXPECT_EQ(cell("SS", 1, e), QStringLiteral("$50"));
+        EXPECT_EQ(cell("Grand", 1, e), QStringLiteral("-$50"));
+        // Column 2 holds the care: 70 to the claimant, less the other party's $100.
+        EXPECT_EQ(cell("Care", 2, e), QStringLiteral("$120"));
+        EXPECT_EQ(cell("SS", 2, e), QStringLiteral("-$100"));
+        EXPECT_EQ(cell("Grand", 2, e), QStringLiteral("$0"));
+    }
 }
 
 TEST_F(FillFixture, DefendantRuleColumnsAndChildCare)
