@@ -30,6 +30,18 @@ Reading readCount(const VbTextBox* box)
     return { IsNumeric(t), Val(t) };
 }
 
+// An alimony entry (age, years, skill score): the number the whole text
+// reads as must be the one its leading characters give, or a score typed
+// "$12" would count as 0 and "1,5" years as 1, a figure nobody typed.
+Reading readAlimonyEntry(const VbTextBox* box)
+{
+    const QString t = box->Text();
+    double whole = 0;
+    const bool numeric = ReadNumeric(t, whole);
+    const double value = Val(t);
+    return { numeric && whole == value, value };
+}
+
 // A money or overnights box: "$", "," and blanks removed first.
 Reading readAmount(const VbTextBox* box)
 {
@@ -523,13 +535,13 @@ int16_t Form1::CheckDataEntry2()
         s.ClaimChildSupport = 0;
         s.PayerChildSupport = 0;
     }
-    const Reading age = readCount(ClaimAge);
+    const Reading age = readAlimonyEntry(ClaimAge);
     if (!age.numeric || !(age.value > 13) || !(age.value < 100)) {
         EntryError(QStringLiteral("Please ReEnter Claimant's Age"), ClaimAge, true);
         return 1;
     }
     s.ClaimantAge = Sng(age.value);
-    const Reading years = readCount(YrsMarriage);
+    const Reading years = readAlimonyEntry(YrsMarriage);
     if (!years.numeric || !(years.value > 0) || !(years.value < 100)) {
         EntryError(QStringLiteral("Please ReEnter Years Of Marriage"), YrsMarriage, true);
         return 1;
@@ -552,7 +564,7 @@ int16_t Form1::CheckDataEntry2()
         // answer, never the last case's.
         s.CaregiverCode = 0;
     }
-    const Reading skill = readCount(EdSkillScore);
+    const Reading skill = readAlimonyEntry(EdSkillScore);
     if (!skill.numeric || skill.value < 0 || skill.value > 15) {
         EntryError(
             QStringLiteral("Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"), EdSkillScore, true);

@@ -664,6 +664,17 @@ TEST(AlimonyValidation, EntriesAreCheckedAndCopied)
             "Please Enter The Primary Caregiver Characterization", nullptr },
         { "skill 15.5", [](Form1& f) { f.EdSkillScore->setText(QStringLiteral("15.5")); },
             "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15", &Form1::EdSkillScore },
+        // Numbers as a whole whose leading characters read otherwise were
+        // taken as the leading number: a score of "$12" as 0, "1,5" years
+        // as 1.
+        { "skill after a dollar sign", [](Form1& f) { f.EdSkillScore->setText(QStringLiteral("$12")); },
+            "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15", &Form1::EdSkillScore },
+        { "skill with a comma", [](Form1& f) { f.EdSkillScore->setText(QStringLiteral("1,5")); },
+            "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15", &Form1::EdSkillScore },
+        { "years with a comma", [](Form1& f) { f.YrsMarriage->setText(QStringLiteral("1,5")); },
+            "Please ReEnter Years Of Marriage", &Form1::YrsMarriage },
+        { "age after a dollar sign", [](Form1& f) { f.ClaimAge->setText(QStringLiteral("$45")); },
+            "Please ReEnter Claimant's Age", &Form1::ClaimAge },
         { "support empty", [](Form1& f) { f.ChildSupport->setText(QString()); },
             "Please ReEnter Monthly Child Support Payment, Or Enter A $0 If There Are No Payments",
             &Form1::ChildSupport },
@@ -714,6 +725,14 @@ TEST(AlimonyValidation, EdgesOfTheAlimonyEntries)
     f.YrsMarriage->setText(QStringLiteral("0.5"));
     EXPECT_EQ(f.CheckDataEntry2(), 0);
     EXPECT_EQ(shared().ClaimantAge, 13.5f);
+    // A sign, an exponent: the number typed (the boxes take five characters).
+    f.ClaimAge->setText(QStringLiteral("4.5e1"));
+    f.YrsMarriage->setText(QStringLiteral("+20"));
+    f.EdSkillScore->setText(QStringLiteral("1d1"));
+    EXPECT_EQ(f.CheckDataEntry2(), 0);
+    EXPECT_EQ(shared().ClaimantAge, 45.0f);
+    EXPECT_EQ(shared().YearsOfMarriage, 20.0f);
+    EXPECT_EQ(shared().SkillScore, 10.0f);
 
     // Nonparent custody: the other party's payment is refused on the claimant's box.
     ScriptedUi& u = freshUi();
