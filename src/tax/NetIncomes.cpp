@@ -313,12 +313,14 @@ constexpr double kMichiganExemption = 5'900;
 constexpr double kAge67Deduction = 20'000;
 constexpr double kAge67DeductionJoint = 40'000;
 
-// Michigan taxable income with the given pension subtraction.
-double MichiganTaxableWith(const PartyValues& v, bool joint, double pensionSubtraction)
+// Michigan taxable income with the given pension subtraction. It starts from
+// the federal adjusted gross income (MCL 206.30(1)), so the deductible half
+// of the self-employment tax comes off as the other adjustments do.
+double MichiganTaxableWith(const PartyValues& v, bool joint, double pensionSubtraction, double halfSETax)
 {
     double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction - pensionSubtraction - v.TaxFreeIncome
         - v.FICAOnlyEarnings - v.SocialSecurityBenefits - v.MilitaryPay - v.FederalOnlyIncome - v.IncomeAdjustments
-        - v.ChildrenSocialSecurity;
+        - halfSETax - v.ChildrenSocialSecurity;
     if (joint)
         t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
             - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
@@ -454,7 +456,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             hooks.getPensionDeduction(party);
     };
     refreshPension();
-    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction));
+    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax));
 
     double local = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
         - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
@@ -474,7 +476,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         v.MichiganAge67Deduction = age67;
         if (v.PensionDeduction < age67) {
             v.PensionDeduction = age67;
-            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67));
+            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67, halfSETax));
         } else {
             v.MichiganAge67Deduction = 0;
         }
@@ -491,7 +493,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             // allowance the Michigan tax takes off is added back.
             double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction
                 + kMichiganExemption * v.StateExemptions - age67 - v.TaxFreeIncome - v.FICAOnlyEarnings
-                - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+                - v.FederalOnlyIncome - v.IncomeAdjustments - halfSETax - v.ChildrenSocialSecurity;
             if (joint)
                 t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
                     - v.SpouseFederalOnlyIncome - v.SpouseChildrenSocialSecurity;
@@ -499,9 +501,13 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         } else {
             v.MichiganAge67Deduction = 0;
             if (!joint)
-                v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction));
+                v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax));
         }
     }
+    // The alimony model grosses up income no tax reaches; the half of the
+    // self-employment tax is no such income, as it is none outside the
+    // federal base.
+    const double michiganReach = std::max(0.0, double(v.MichiganTaxable) + halfSETax);
     if (v.MichiganTaxable < 0)
         v.MichiganTaxable = 0;
 
@@ -529,7 +535,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     if (joint)
         total += v.SpouseTotalIncome;
     v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
-    SetIncomeOutsideMichiganBase(party, total - v.MichiganTaxable);
+    SetIncomeOutsideMichiganBase(party, total - michiganReach);
 
     const float income = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
     BusinessDeductionOf(v, filed, income, c);

@@ -208,6 +208,27 @@ TEST(AssignDeductValues, MichiganPensionAndAgeSixtySeven)
     }
 }
 
+// Joint: wages 40,000 and the new spouse's business profit 20,000, whose
+// self-employment tax is 15.3% of 18,470 = 2,825.91, half 1,412.955. The
+// Michigan base is the adjusted gross income after that half: 58,587.05;
+// the city base keeps it. The half is no income outside the Michigan base.
+TEST(AssignDeductValues, MichiganBaseAfterTheHalfSelfEmploymentTax)
+{
+    resetShared();
+    s.ClaimFilingStatus = QStringLiteral("MFJ");
+    s.ClaimStateExemptions = 2;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 40'000;
+    s.ClaimTotalIncome = 40'000;
+    s.ClaimSpouseBusinessIncome = s.ClaimSpouseIncomeSubjectToSE = 20'000;
+    s.ClaimSpouseTotalIncome = 20'000;
+    TaxRunControls c;
+    c.claim.mfj = true;
+    AssignDeductValues(Party::Claimant, c);
+    EXPECT_NEAR(s.ClaimMichiganTaxable, 58'587.045, 0.005);
+    EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, 60'000);
+    EXPECT_NEAR(s.ClaimIncomeOutsideMichiganBase, 0, 0.005);
+}
+
 TEST(AssignDeductValues, LocalPensionBoxKeepsPensionsOutOfTheCityBase)
 {
     for (const bool local : { true, false }) {
