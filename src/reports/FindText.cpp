@@ -28,10 +28,12 @@ bool FindInDocument(PreviewDocument& doc, const QString& text, bool first)
         s.FindTop = s.FindLeft = -1;
         return false;
     }
-    s.FindTop = doc.DocFoundTop();
-    s.FindLeft = doc.DocFoundLeft();
+    s.FindTop = doc.DocFoundStart().y();
+    s.FindLeft = doc.DocFoundStart().x();
     doc.DocBeginOverlay(s.FindPage);
-    doc.DocDrawBox(doc.DocFoundLeft(), doc.DocFoundTop(), doc.DocFoundRight(), doc.DocFoundBottom());
+    // A hit the margin broke gets a box on each of its lines.
+    for (const QRectF& r : doc.DocFoundLines())
+        doc.DocDrawBox(r.left(), r.top(), r.right(), r.bottom());
     doc.DocEndOverlay();
     return true;
 }

@@ -9,7 +9,7 @@
 
 struct FindTextState {
     int16_t FindPage = 0; // page of the last hit; 0 or less after a miss
-    // The last hit's top left on FindPage: the next search takes the hit
+    // Where the last hit on FindPage begins: the next search takes the hit
     // after it, so a second hit on the same row is not passed over.
     double FindTop = -1;
     double FindLeft = -1;

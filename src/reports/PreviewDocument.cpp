@@ -302,7 +302,7 @@ void PreviewDocument::DocDrawBox(double x1, double y1, double x2, double y2)
 void PreviewDocument::DocBeginOverlay(int page)
 {
     if (!overlayOpen_)
-        saved_ = { x_, y_, openLineHeight_, lineSerial_, atHome_ };
+        saved_ = { x_, y_, openLineHeight_, lineSerial_, atHome_, wrappedLine_, wrapKind_ };
     overlayOpen_ = true;
     overlayPage_ = page;
     overlayItems_.clear();
@@ -323,6 +323,8 @@ void PreviewDocument::DocEndOverlay()
     openLineHeight_ = saved_.openLineHeight;
     lineSerial_ = saved_.lineSerial;
     atHome_ = saved_.atHome;
+    wrappedLine_ = saved_.wrappedLine;
+    wrapKind_ = saved_.wrapKind;
     touched();
 }
 
@@ -350,6 +352,7 @@ void PreviewDocument::commitLine(std::vector<Piece>& pieces, double lineAscent)
         run.ascent = m.ascent;
         run.y = y_ + (lineAscent - m.ascent);
         run.line = lineSerial_;
+        run.readsOn = lineSerial_ == wrappedLine_ ? wrapKind_ : 0;
         if (!run.text.isEmpty())
             items.push_back(std::move(run));
         i = j;
@@ -415,11 +418,13 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
         pendingSpaceText.clear();
     };
 
-    auto wrap = [&]() {
+    auto wrap = [&](uint8_t kind) {
         pendingSpace = 0;
         pendingSpaceText.clear();
         endOfLine(true);
         wrapped = true;
+        wrappedLine_ = lineSerial_;
+        wrapKind_ = kind;
     };
 
     for (const DocSpan& span : spans) {
@@ -446,7 +451,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                 flushSpaces();
                 const double next = marginLeft_ + (std::floor((x - marginLeft_) / DefaultTab + Epsilon) + 1) * DefaultTab;
                 if (next > rightEdge() + Epsilon) {
-                    wrap();
+                    wrap(1);
                 } else {
                     x = std::max(x, next);
                     lineHeight = std::max(lineHeight, m.height);
@@ -480,7 +485,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                 // Wrap before the word when the line has something on it or
                 // begins right of the margin; a word wider than the line is cut.
                 if (!pieces.empty() || x > marginLeft_ + Epsilon)
-                    wrap();
+                    wrap(1);
                 else
                     flushSpaces();
                 while (x + w > rightEdge() + Epsilon && word.size() > 1) {
@@ -500,7 +505,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                     addPiece(word.left(fit), span.font, fitWidth);
                     word = word.mid(fit);
                     w = m.fm.horizontalAdvance(word);
-                    wrap();
+                    wrap(2);
                 }
             } else {
                 flushSpaces();
@@ -526,25 +531,78 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
 int PreviewDocument::DocFindText(const QString& text, int page, double afterTop, double afterLeft)
 {
     found_ = QRectF();
+    foundStart_ = QPointF();
+    foundLines_.clear();
     if (text.isEmpty())
         return 0;
     if (page < 1)
         page = 1;
     for (int p = page; p <= pageCount(); ++p) {
-        // Each written line becomes one string; runs that do not touch are
-        // kept apart so that a search never joins two columns.
+        // Each written line becomes one string, and a line the margin began
+        // reads on from the one before; runs that do not touch are kept
+        // apart so that a search never joins two columns.
         std::map<int, std::vector<const DocTextRun*>> lines;
         for (const DocItem& item : pages_[static_cast<size_t>(p - 1)].items)
             if (const auto* run = std::get_if<DocTextRun>(&item))
                 lines[run->line].push_back(run);
         struct Hit {
             QRectF rect;
+            QPointF start; // the top of its first letter's line, and that letter's left
+            std::vector<QRectF> lines; // its part of each line it lies on
         };
         std::vector<Hit> hits;
+        std::map<int, double> lineTop;
+        for (const auto& [serial, runs] : lines)
+            for (const DocTextRun* r : runs)
+                lineTop[serial] = lineTop.count(serial) ? std::min(lineTop[serial], r->y) : r->y;
+        QString joined;
+        std::vector<std::pair<const DocTextRun*, qsizetype>> where; // run and offset of each character
+        const auto search = [&] {
+            qsizetype at = 0;
+            while ((at = joined.indexOf(text, at, Qt::CaseInsensitive)) >= 0) {
+                const qsizetype last = at + text.size() - 1;
+                QRectF rect;
+                QPointF start;
+                std::vector<QRectF> parts;
+                // The hit's stretch of each run it lies in, so that a hit the
+                // margin broke takes in its part of both lines.
+                for (qsizetype k = at; k <= last;) {
+                    const auto [r, o] = where[static_cast<size_t>(k)];
+                    qsizetype end = k;
+                    while (end < last && where[static_cast<size_t>(end + 1)].first == r && r)
+                        ++end;
+                    if (r) {
+                        const qsizetype o2 = where[static_cast<size_t>(end)].second;
+                        const QRectF part(QPointF(r->x + Advance(r->font, r->text.left(o)), r->y),
+                            QPointF(r->x + Advance(r->font, r->text.left(o2 + 1)), r->y + r->height));
+                        if (rect.isNull())
+                            start = QPointF(part.left(), lineTop[r->line]);
+                        rect = rect.isNull() ? part : rect.united(part);
+                        if (!parts.empty() && parts.back().top() < part.bottom() && part.top() < parts.back().bottom())
+                            parts.back() = parts.back().united(part); // the same line
+                        else
+                            parts.push_back(part);
+                    }
+                    k = end + 1;
+                }
+                if (!rect.isNull() && where[static_cast<size_t>(at)].first && where[static_cast<size_t>(last)].first)
+                    hits.push_back({ rect, start, std::move(parts) });
+                ++at;
+            }
+            joined.clear();
+            where.clear();
+        };
+        int previousLine = 0;
         for (auto& [serial, runs] : lines) {
             std::stable_sort(runs.begin(), runs.end(), [](const DocTextRun* a, const DocTextRun* b) { return a->x < b->x; });
-            QString joined;
-            std::vector<std::pair<const DocTextRun*, qsizetype>> where; // run and offset of each character
+            const uint8_t readsOn = joined.isEmpty() || serial != previousLine + 1 ? 0 : runs.front()->readsOn;
+            if (readsOn == 0)
+                search();
+            else if (readsOn == 1) {
+                joined += QLatin1Char(' '); // the blank the wrap took
+                where.emplace_back(nullptr, 0);
+            }
+            previousLine = serial;
             const DocTextRun* prev = nullptr;
             for (const DocTextRun* r : runs) {
                 if (prev && std::abs(prev->x + prev->width - r->x) > 1.0) {
@@ -557,38 +615,25 @@ int PreviewDocument::DocFindText(const QString& text, int page, double afterTop,
                 }
                 prev = r;
             }
-            qsizetype at = 0;
-            while ((at = joined.indexOf(text, at, Qt::CaseInsensitive)) >= 0) {
-                const qsizetype last = at + text.size() - 1;
-                const auto [r1, o1] = where[static_cast<size_t>(at)];
-                const auto [r2, o2] = where[static_cast<size_t>(last)];
-                if (r1 && r2) {
-                    const double left = r1->x + Advance(r1->font, r1->text.left(o1));
-                    const double right = r2->x + Advance(r2->font, r2->text.left(o2 + 1));
-                    double top = r1->y, bottom = r1->y + r1->height;
-                    for (qsizetype k = at; k <= last; ++k)
-                        if (const DocTextRun* r = where[static_cast<size_t>(k)].first) {
-                            top = std::min(top, r->y);
-                            bottom = std::max(bottom, r->y + r->height);
-                        }
-                    hits.push_back({ QRectF(QPointF(left, top), QPointF(right, bottom)) });
-                }
-                ++at;
-            }
         }
+        search();
+        // Reading order by where each hit begins: a hit the margin broke
+        // reaches back to the margin on its second line.
         std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            if (a.rect.top() != b.rect.top())
-                return a.rect.top() < b.rect.top();
-            return a.rect.left() < b.rect.left();
+            if (a.start.y() != b.start.y())
+                return a.start.y() < b.start.y();
+            return a.start.x() < b.start.x();
         });
-        const auto after = [&](const QRectF& r) {
-            if (p != page || r.top() > afterTop + Epsilon)
+        const auto after = [&](const QPointF& at) {
+            if (p != page || at.y() > afterTop + Epsilon)
                 return true;
-            return std::abs(r.top() - afterTop) <= Epsilon && r.left() > afterLeft + Epsilon;
+            return std::abs(at.y() - afterTop) <= Epsilon && at.x() > afterLeft + Epsilon;
         };
         for (const Hit& h : hits)
-            if (after(h.rect)) {
+            if (after(h.start)) {
                 found_ = h.rect;
+                foundStart_ = h.start;
+                foundLines_ = h.lines;
                 return p;
             }
     }

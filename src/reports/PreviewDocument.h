@@ -41,6 +41,9 @@ struct DocTextRun {
     DocFont font;
     uint32_t color = 0; // &H00BBGGRR
     int line = 0; // runs of one written line share this number
+    // How the line began: 0 on its own, 1 by wrapping at a blank, 2 by
+    // cutting a word too wide for the line; a search reads on across a wrap.
+    uint8_t readsOn = 0;
 };
 
 struct DocShape {
@@ -152,9 +155,16 @@ public:
     // Search, case-insensitive, in reading order (top to bottom, then left to
     // right). Starts on `page` with the first hit after the point
     // (`afterTop`, `afterLeft`) in that order (a hit lower down, or one on the
-    // same row further right), then the later pages from their top. Returns
-    // the page of the hit (from 1), 0 when there is none.
+    // same row further right), then the later pages from their top; a hit
+    // is placed where it begins (its line's top, its first letter's left,
+    // `DocFoundStart`). A paragraph's wrapped lines read as one text, so a
+    // phrase the margin broke is found; its rectangle then takes in both
+    // lines. Returns the page of the hit (from 1), 0 when there is none.
     int DocFindText(const QString& text, int page, double afterTop, double afterLeft);
+    QPointF DocFoundStart() const { return foundStart_; }
+    // The last hit's part of each line it lies on (one rectangle unless the
+    // margin broke it).
+    const std::vector<QRectF>& DocFoundLines() const { return foundLines_; }
     double DocFoundLeft() const { return found_.left(); }
     double DocFoundTop() const { return found_.top(); }
     double DocFoundRight() const { return found_.right(); }
@@ -202,6 +212,8 @@ private:
     bool atHome_ = true; // nothing placed and the position not moved on this page
     double openLineHeight_ = 0; // tallest text on the line that is still open
     int lineSerial_ = 0;
+    int wrappedLine_ = -1; // the line that began by wrapping, and how
+    uint8_t wrapKind_ = 0;
     double measuredHeight_ = 0;
 
     bool overlayOpen_ = false;
@@ -210,8 +222,12 @@ private:
         double x, y, openLineHeight;
         int lineSerial;
         bool atHome;
+        int wrappedLine;
+        uint8_t wrapKind;
     } saved_ {};
     std::vector<DocItem> overlayItems_;
     QRectF found_;
+    QPointF foundStart_;
+    std::vector<QRectF> foundLines_;
     uint64_t revision_ = 0;
 };

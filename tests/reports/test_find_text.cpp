@@ -2,6 +2,8 @@
 // stands between two previews.
 #include "reports/FindText.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,44 @@ TEST(FindText, NextGoesOnInALaterPreview)
     EXPECT_FALSE(FindInDocument(shorter, QStringLiteral("target"), false));
     EXPECT_TRUE(FindInDocument(shorter, QStringLiteral("target"), false));
     EXPECT_EQ(findTextState().FindPage, 1);
+}
+
+// A hit the margin broke is marked over both its lines, and "Find Next"
+// goes on past it rather than finding it again.
+TEST(FindText, NextGoesOnPastAHitTheMarginBroke)
+{
+    findTextState() = {};
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(720);
+    doc.DocMarginTop(720);
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocFontSize(10);
+    QFont ref(QStringLiteral("Tahoma"));
+    ref.setPixelSize(200);
+    const double line = QFontMetricsF(ref).horizontalAdvance(QStringLiteral("net income net"));
+    doc.DocMarginRight(12240 - (720 + line + 20));
+    doc.DocParagraph(QStringLiteral("net income net income"));
+    doc.DocEnd();
+
+    ASSERT_TRUE(FindInDocument(doc, QStringLiteral("net income"), true));
+    EXPECT_DOUBLE_EQ(doc.DocFoundBottom(), 920); // on the first line
+    ASSERT_TRUE(FindInDocument(doc, QStringLiteral("net income"), false));
+    EXPECT_DOUBLE_EQ(doc.DocFoundTop(), 720);
+    EXPECT_DOUBLE_EQ(doc.DocFoundBottom(), 1120); // down through the second line
+    // A box on each line: "net" at the first line's end, "income" at the second's start.
+    const auto& marks = doc.page(1).overlay;
+    ASSERT_EQ(marks.size(), 2u);
+    const auto& tail = std::get<DocShape>(marks[0]);
+    const auto& head = std::get<DocShape>(marks[1]);
+    EXPECT_DOUBLE_EQ(tail.y1, 720);
+    EXPECT_DOUBLE_EQ(tail.y2, 920);
+    EXPECT_NEAR(tail.x2, 720 + line, 0.5);
+    EXPECT_DOUBLE_EQ(head.y1, 920);
+    EXPECT_DOUBLE_EQ(head.y2, 1120);
+    EXPECT_DOUBLE_EQ(head.x1, 720);
+    EXPECT_NEAR(head.x2, 720 + QFontMetricsF(ref).horizontalAdvance(QStringLiteral("income")), 0.5);
+    EXPECT_FALSE(FindInDocument(doc, QStringLiteral("net income"), false));
 }
 
 TEST(FindText, NextTakesEveryHitOfARowInTurn)

@@ -418,6 +418,54 @@ TEST_F(DocTest, FindTextWithItsRectangle)
     }
 }
 
+// A phrase the margin broke is found: a paragraph's wrapped lines read as
+// one text (a blank where it wrapped, nothing where a word too wide for the
+// line was cut), while a line a paragraph ended stays on its own. The hit's
+// rectangle takes in both lines, and Find Next goes on from where a hit
+// begins, so a broken hit that reaches back to the margin is not passed over.
+TEST_F(DocTest, FindTextReadsOnAcrossWrappedLines)
+{
+    QFont ref(QStringLiteral("Tahoma"));
+    ref.setPixelSize(200);
+    const QFontMetricsF fm(ref);
+    const auto adv = [&](const char* t) { return fm.horizontalAdvance(QString::fromLatin1(t)); };
+    // The line holds "Child Support Child" and no more.
+    doc.DocMarginRight(12240 - (720 + adv("Child Support Child") + 20));
+    doc.DocParagraph(QStringLiteral("Child Support Child Support")); // lines at 720 and 920
+    doc.DocParagraph(QStringLiteral("ChildSupportChildSupportChild")); // cut: 1120 and 1320
+    doc.DocParagraph(QStringLiteral("Child")); // 1520, ended by its paragraph
+    doc.DocParagraph(QStringLiteral("Support")); // 1720
+    ASSERT_EQ(runs(1).size(), 6u);
+    ASSERT_EQ(runs(1)[1]->text, QStringLiteral("Support"));
+
+    const double line1End = 720 + adv("Child Support Child");
+    const double cutEnd = 720 + adv(runs(1)[2]->text.toLatin1().constData());
+    struct Case {
+        const char* text;
+        double afterTop, afterLeft;
+        int foundPage;
+        double left, top, right, bottom;
+    };
+    const Case cases[] = {
+        { "Child Support", -1, -1, 1, 720, 720, 720 + adv("Child Support"), 920 },
+        // Broken by the wrap: the end of line 1 and the start of line 2.
+        { "Child Support", 720, 720, 1, 720, 720, line1End, 1120 },
+        { "child support child support", -1, -1, 1, 720, 720, line1End, 1120 },
+        { "ChildSupportChildSupportChild", -1, -1, 1, 720, 1120, cutEnd, 1520 },
+        { "Child Support", 720, 720 + adv("Child Support "), 0, 0, 0, 0, 0 }, // never across a paragraph's end
+    };
+    for (const Case& c : cases) {
+        const int p = doc.DocFindText(QString::fromLatin1(c.text), 1, c.afterTop, c.afterLeft);
+        EXPECT_EQ(p, c.foundPage) << c.text << " after " << c.afterTop << "/" << c.afterLeft;
+        if (p > 0) {
+            EXPECT_NEAR(doc.DocFoundLeft(), c.left, 0.5) << c.text;
+            EXPECT_NEAR(doc.DocFoundTop(), c.top, 0.01) << c.text;
+            EXPECT_NEAR(doc.DocFoundRight(), c.right, 0.5) << c.text;
+            EXPECT_NEAR(doc.DocFoundBottom(), c.bottom, 0.01) << c.text;
+        }
+    }
+}
+
 TEST_F(DocTest, RichTextFlowsLikeParagraphs)
 {
     doc.DocInsertRtf(QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\fs20{\\b Bold} plain\\par second\\tab x}"));
