@@ -2,11 +2,13 @@
 // "Run USSO" from the alimony result, a case file opened straight onto either
 // sheet, and the preparer and court blocks they write.
 #include "../childsupport/ResultCase.h"
+#include "PictureLines.h"
 
 #include "alimony/Form3.h"
 #include "casefile/CaseSave.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
+#include "income/IncomeForm.h"
 #include "orders/Form11.h"
 #include "orders/Form14.h"
 #include "orders/Form9.h"
@@ -17,6 +19,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -238,6 +243,85 @@ TEST_F(RunUCSOFixture, TheSheetFilledTotalledWithItsBlocksAndColumns)
     EXPECT_FALSE(g("Support", 3)->Visible());
     EXPECT_FALSE(sheet->ctl<VbTextBox>(QStringLiteral("Child5"))->Visible());
     EXPECT_EQ(shared().WorkingChildCount, 2);
+}
+
+// Three children, the first all year with the claimant, the second all year
+// with the other party and the third 128 nights with her; both parties with a
+// second family, child care and premiums, and 4,800 a year of benefits on the
+// other party's record. By hand, on nets of 3,000 x 0.83 = 2,490 and 6,000 x
+// 0.75 = 4,500 (combined 6,990, shares .3562 and .6438):
+//   three children: S = 1,822.52 + .2411 x 2,458.63 = 2,415.30, his 1,554.91,
+//   hers 860.38; 164.3 and 200.7 nights weigh .3775 and .6225: base 51.32;
+//   care 900 x .6438 = 579.40, premiums .6438 x 300 - 120 = 73.13, ordinary
+//   medical 600 x .6438 / 12 = 32.19: 735 to her, 335 after the $400 credit.
+//   one child (365 nights with her): his whole 891.29; two (182.5 each):
+//   (1,321.63 - 731.30) / 2 = 295.16.
+TEST_F(RunUCSOFixture, SplitChildrenSecondFamiliesAndACreditReachTheSheetAsOnTheWorksheet)
+{
+    FixedClaimNet() = 3000;
+    FixedPayerNet() = 6000;
+    Form1& f = EnterCase("365", "0");
+    f.NumChild->setText(QStringLiteral("3"));
+    f.NumMinor->setText(QStringLiteral("3"));
+    f.ClaimDays->setText(QStringLiteral("164.3"));
+    f.PercentOfTimeValue->setText(QStringLiteral("0.450"));
+    f.PayerHeadHouse->setValue(true);
+    f.ClaimDepend17->setText(QStringLiteral("0"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    f.ClaimantSecondFamily->setValue(1);
+    f.ClaimantSecondMinors->setText(QStringLiteral("1"));
+    f.PayerSecondFamily->setValue(1);
+    f.PayerSecondMinors->setText(QStringLiteral("2"));
+    f.ClaimDayCare->setText(QStringLiteral("900"));
+    f.ClaimNumCare->setText(QStringLiteral("1"));
+    f.ClaimHealthCare->setText(QStringLiteral("180"));
+    f.OtherHealthCare->setText(QStringLiteral("120"));
+    Form16& parenting = forms().get<Form16>();
+    const char* nights[3][2] = { { "365", "0" }, { "0", "365" }, { "128", "237" } };
+    for (int i = 0; i < 3; ++i) {
+        parenting.ClaimDays[size_t(i)]->setText(QString::fromLatin1(nights[i][0]));
+        parenting.PayerDays[size_t(i)]->setText(QString::fromLatin1(nights[i][1]));
+    }
+    parenting.AssignTierVars();
+    IncomeForm& payerIncome = IncomeFormOf(1);
+    payerIncome.Yearly_Click();
+    payerIncome.box(IncomeItem::SSChild, 0)->setText(QStringLiteral("4800"));
+    payerIncome.AssignPopUpVars(0);
+    payerIncome.Exitout_Click();
+    u().answers = { "Yes" };
+    f.ChildSupportButton->click();
+    Form5& result = forms().get<Form5>();
+    ASSERT_TRUE(result.isVisible());
+    // The other party pays three children's support with more of their
+    // nights: the question, answered Yes, and the tiers listed.
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text, OMQuestionOtherPaysText(QStringLiteral("3")));
+
+    EXPECT_EQ(f.ChildSupport->Text(), QStringLiteral("$735"));
+    EXPECT_EQ(Lines(*result.Picture1).last(), QStringLiteral(" $51 +/-  The Supplements = $735 Per Mo To Mother"));
+    EXPECT_EQ(Lines(*result.Picture3).last(),
+        QStringLiteral("Child(ren)'s SS Benefit Of $400/Mo Attributable To Father Is Applied As Credit. After SS Is "
+                       "Applied, Father Owes $335/Mo"));
+
+    result.UCSO->click();
+    ASSERT_TRUE(sheet->isVisible());
+    const char* rows[] = { "Support", "Adj", "Total", "OrdMed", "Care", "SS", "Grand" };
+    const char* columns[3][7] = {
+        { "$891", "$73", "$964", "$11", "", "-$400", "$575" },
+        { "$295", "$73", "$368", "$21", "", "-$400", "$0" },
+        { "$51", "$73", "$124", "$32", "$579", "-$400", "$335" },
+    };
+    for (int k = 1; k <= 3; ++k)
+        for (int row = 0; row < 7; ++row)
+            for (int copy = 0; copy < 2; ++copy)
+                EXPECT_EQ(g(rows[row], k, copy)->Text(), QString::fromLatin1(columns[k - 1][row]))
+                    << rows[row] << k << " copy " << copy;
+    EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("PPercent"), 0)->Text(), QStringLiteral("35.6%"));
+    EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("DPercent"), 0)->Text(), QStringLiteral("64.4%"));
+    // The payer, on the three-children total, is the other party: his nights.
+    const char* payerNights[] = { " 0", " 365", " 237" };
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->Text(), QString::fromLatin1(payerNights[i - 1]));
 }
 
 TEST_F(RunUCSOFixture, EachRunFlipsTheTierDisplay)
