@@ -89,7 +89,7 @@ public:
     FitAsShown(VbTextBox& box) : QObject(box.edit()), box_(box) { box.edit()->installEventFilter(this); }
     void changed()
     {
-        if (box_.edit()->isVisible()) fitBoxFont(box_);
+        if (box_.widget()->isVisible()) fitBoxFont(box_);
         else pending_ = true;
     }
     bool eventFilter(QObject*, QEvent* e) override

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 QColor resolveColor(VbColor color)
 {
@@ -640,17 +641,76 @@ protected:
 };
 }
 
+// Takes what its box held as it shows, before anything else sees the show.
+class HeldLineEdit : public QLineEdit {
+public:
+    HeldLineEdit(const QString& text, QWidget* parent, const VbTextBox& box) : QLineEdit(text, parent), box_(box) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) box_.showHeld();
+        return QLineEdit::event(e);
+    }
+
+private:
+    const VbTextBox& box_;
+};
+
 VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextBox, def.name, def.index)
 {
     WatchKeysOnce<AltKeys>();
-    edit_ = new QLineEdit(text, parentWidget(form, def));
+    edit_ = new HeldLineEdit(text, parentWidget(form, def), *this);
     setWidget(edit_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
     setBackColor(Colors::WindowBackground);
     setForeColor(Colors::WindowText);
     applyToWidget();
+    // A font of its own from the start: one inherited would follow every
+    // change of its container's font, each laying the text out anew.
+    showHeld();
+}
+
+void VbTextBox::setText(const QString& t)
+{
+    if (edit_->isVisible()) {
+        showHeld();
+        edit_->setText(t);
+        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+        return;
+    }
+    // As the line edit keeps it, and told as the line edit would tell it.
+    const QString kept = t.isEmpty() ? t : t.left(edit_->maxLength());
+    if (kept == Text()) return;
+    held_ = kept;
+    emit edit_->textChanged(kept);
+}
+
+void VbTextBox::applyFont()
+{
+    if (!edit_->isVisible()) {
+        fontHeld_ = true;
+        return;
+    }
+    fontHeld_ = false;
+    VbControl::applyFont();
+}
+
+void VbTextBox::showHeld() const
+{
+    if (!fontHeld_ && !held_) return;
+    // The change was told as it was written.
+    const QSignalBlocker quiet(edit_);
+    // The line edit lays its text out for each change: with both held, the
+    // text is laid out once, in the new font.
+    if (held_ && fontHeld_) edit_->clear();
+    if (std::exchange(fontHeld_, false)) const_cast<VbTextBox*>(this)->VbControl::applyFont();
+    if (held_) {
+        edit_->setText(*std::exchange(held_, std::nullopt));
+        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+    }
 }
 
 void VbTextBox::SetFocus()

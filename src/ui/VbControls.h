@@ -212,27 +212,39 @@ private:
     bool opaque_ = false;
 };
 
+// A box off screen holds what is written to it and its font until it shows:
+// an opened case writes hundreds of figures and a font into windows nobody is
+// looking at, and the line edit lays its text out anew for each. Its text
+// and change handling are the same meanwhile.
 class VbTextBox : public VbControl {
 public:
     VbTextBox(VbForm* form, const CtlSpec& def, const QString& text = QString());
-    QLineEdit* edit() const { return edit_; }
-    QString Text() const { return edit_->text(); }
+    // The line edit, holding all that was written to the box.
+    QLineEdit* edit() const
+    {
+        showHeld();
+        return edit_;
+    }
+    QString Text() const { return held_ ? *held_ : edit_->text(); }
     // Runs the change handling, as the user's change would. A box the user is
     // not typing in shows the start of its text: a figure cut at the left
     // ("252.40%" of "-252.40%") would read as another figure.
-    void setText(const QString& t)
-    {
-        edit_->setText(t);
-        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
-    }
+    void setText(const QString& t);
     bool Locked() const { return edit_->isReadOnly(); }
     void setLocked(bool l) { edit_->setReadOnly(l); }
     void setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }
     void SetFocus();
     void setBorder(bool b) { edit_->setFrame(b); }
 
+protected:
+    void applyFont() override;
+
 private:
+    friend class HeldLineEdit;
+    void showHeld() const;
     QLineEdit* edit_;
+    mutable std::optional<QString> held_;
+    mutable bool fontHeld_ = false;
 };
 
 class VbTextArea : public VbControl {

@@ -1,4 +1,5 @@
 #include "ScriptedUi.h"
+#include <map>
 
 #include "app/Form1.h"
 #include "app/Startup.h"
@@ -129,6 +130,33 @@ TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
     EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QString());
     EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QString());
     EXPECT_EQ(shared().OpenCancelled, 0);
+    // Each window, as it comes on screen, draws what the case gave its boxes,
+    // in the box's own font.
+    const std::initializer_list<const char*> windows { "Form1", "Form9", "Form11", "Form12", "Form13", "Form16", "Form24", "Form25", "Form26", "Form27" };
+    std::map<const VbTextBox*, QString> given;
+    for (const char* name : windows)
+        for (VbControl* c : forms().find(QLatin1String(name))->controls())
+            if (auto* b = dynamic_cast<VbTextBox*>(c)) given[b] = b->Text();
+    for (const char* name : windows) {
+        VbForm* window = forms().find(QLatin1String(name));
+        ASSERT_NE(window, nullptr) << name;
+        const bool sheet = QByteArray(name) == "Form9" || QByteArray(name) == "Form11";
+        if (sheet) forms().find(QStringLiteral("MDIForm1"))->Show(); // the sheets stand in it
+        window->Show();
+        const bool formats = QByteArray(name).startsWith("Form1") ? QByteArray(name) != "Form1" && QByteArray(name) != "Form16" : QByteArray(name).startsWith("Form2");
+        int shown = 0;
+        for (VbControl* c : window->controls())
+            if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->widget()->isVisible()) {
+                ++shown;
+                EXPECT_EQ(qobject_cast<QLineEdit*>(b->widget())->text(), b->Text()) << name << ' ' << c->name().toStdString();
+                // The income, pension and business windows write their empty amounts out as they show.
+                if (!formats) EXPECT_EQ(b->Text(), given[b]) << name << ' ' << c->name().toStdString();
+                EXPECT_EQ(b->widget()->font().family(), b->FontName()) << name << ' ' << c->name().toStdString();
+            }
+        EXPECT_GT(shown, 0) << name;
+        window->Hide();
+        if (sheet) forms().find(QStringLiteral("MDIForm1"))->Hide();
+    }
 }
 
 TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)

@@ -212,6 +212,49 @@ TEST(Controls, ATextWiderThanItsBoxShowsItsStartUnlessItIsBeingTyped)
     EXPECT_EQ(s.later->edit()->cursorPosition(), wide.size());
 }
 
+// A window off screen takes what is written to its boxes at once for the
+// program's own reading and change handling, and shows it as it comes on
+// screen: text, font and caret as if written there.
+TEST(Controls, ABoxOffScreenReadsAndTellsWhatWasWrittenAndShowsItAsItComesOnScreen)
+{
+    freshUi();
+    Stack& s = forms().get<Stack>();
+    QStringList told;
+    QObject::connect(qobject_cast<QLineEdit*>(s.box->widget()), &QLineEdit::textChanged,
+        [&told](const QString& t) { told << t; });
+    const QString wide = QStringLiteral("-252.40% of a figure far wider than the box that holds it");
+    s.box->setText(QStringLiteral("1,250.00"));
+    s.box->setText(QStringLiteral("1,250.00")); // no change, nothing told
+    s.box->setText(wide);
+    s.box->setFontName(QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(s.box->Text(), wide);
+    EXPECT_EQ(told, (QStringList { QStringLiteral("1,250.00"), wide }));
+
+    s.later->edit()->setMaxLength(5);
+    s.later->setText(QStringLiteral("123456789"));
+    EXPECT_EQ(s.later->Text(), QStringLiteral("12345"));
+
+    s.Show();
+    QLineEdit* edit = qobject_cast<QLineEdit*>(s.box->widget());
+    EXPECT_EQ(edit->text(), wide);
+    EXPECT_EQ(edit->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(told.size(), 2); // showing it tells nothing again
+    EXPECT_EQ(qobject_cast<QLineEdit*>(s.later->widget())->text(), QStringLiteral("12345"));
+
+    // On screen it is written straight through.
+    s.box->setText(QStringLiteral("7"));
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_EQ(told.size(), 3);
+
+    // Off screen again: a box asked for its line edit hands it over holding all.
+    s.Hide();
+    s.box->setText(QStringLiteral("8"));
+    s.box->setFontName(QStringLiteral("Tahoma"));
+    EXPECT_EQ(s.box->edit()->text(), QStringLiteral("8"));
+    EXPECT_EQ(s.box->edit()->font().family(), QStringLiteral("Tahoma"));
+}
+
 int StackIndex(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
 
 TEST(Controls, LabelsLieBeneathBoxesButtonsAndFramesWhateverTheOrder)
