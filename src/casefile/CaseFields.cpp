@@ -62,7 +62,7 @@ constexpr std::array<CaseField, FieldCount> kFields = {{
     {40, 1, "Form1", "ClaimStateTax", -1, K::Text},
     {41, 1, "Form1", "PayerStateTax", -1, K::Text},
     {42, 2, "Form1", "PayerStateTaxCombo", -1, K::Combo},
-    {43, 2, "", "", -1, K::Empty},
+    {43, 2, "Form1", "OptionTaxedToPayee", -1, K::Empty, nullptr, F::TrueWhenSelected | F::ElseTaxedToPayer},
     {44, 2, "", "", -1, K::Empty},
     {45, 3, "Form12", "ClaimEarned", 0, K::Text},
     {46, 3, "Form13", "PayerEarned", 0, K::Text},

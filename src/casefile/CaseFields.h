@@ -42,6 +42,9 @@ enum FieldFlag : uint8_t {
     // A second copy of controls set earlier: a file that ends before it
     // leaves what the first copy set.
     SecondCopy = 64,
+    // An empty field that holds #TRUE# while "Alimony Taxable to Payee" is
+    // selected; anything else gives the case "Alimony Taxable to Payer".
+    ElseTaxedToPayer = 128,
 };
 
 struct CaseField {

@@ -68,6 +68,11 @@ void assignField(const CaseField& f, const Variant& value, Form1& caseWindow)
         if (f.flags & TrueWhenSelected)
             if (auto* o = dynamic_cast<VbOptionButton*>(CaseFileControl(f)))
                 o->setValue(value.isBool() && value.toBool());
+        // The alimony taxation: a case saved without the mark (every file
+        // of earlier releases) is taxed to the payer, never as the case
+        // before it was.
+        if ((f.flags & ElseTaxedToPayer) && !(value.isBool() && value.toBool()))
+            caseWindow.OptionTaxedToPayer->setValue(true);
         break;
     case FieldKind::Blank:
         if (f.flags & ThenEmptied) {

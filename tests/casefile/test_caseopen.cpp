@@ -2,6 +2,7 @@
 #include <map>
 
 #include "app/Form1.h"
+#include "alimony/Form3.h"
 #include "app/Startup.h"
 #include "childsupport/Form5.h"
 #include "casefile/CaseOpen.h"
@@ -537,4 +538,96 @@ TEST(CaseOpen, AnAgeSixtySevenJointCaseGivesOneSupportOnEveryRunAndAfterOpening)
         EXPECT_EQ(run(), first) << clear;
         EXPECT_EQ(run(), first) << clear;
     }
+}
+
+namespace {
+
+// No children; both single, the claimant 45 after 20 years, skill 12.
+Form1& EnterAlimonyCase()
+{
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
+    f.NumChild->setText(QStringLiteral("0"));
+    f.ClaimSingle->setValue(true);
+    f.PayerSingle->setValue(true);
+    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
+        box->setText(QStringLiteral("1"));
+    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
+        box->setText(QStringLiteral("0"));
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("12"));
+    for (int party : { 0, 1 }) {
+        IncomeForm& w = IncomeFormOf(party);
+        w.Yearly_Click();
+        Type(w.box(IncomeItem::Earned, 0), party ? QStringLiteral("100,000") : QStringLiteral("30,000"));
+        w.Exitout_Click();
+    }
+    return f;
+}
+
+} // namespace
+
+// Fault mended: the case file did not hold "Alimony Taxable to Payee", so a
+// case saved with it came back taxed to the payer in a new session, and a
+// case opened after one taxed to the payee took that treatment. It stands
+// in the spare field after the other party's state (the record's layout is
+// kept; a case taxed to the payer writes the field empty, as before).
+TEST(CaseOpen, TheAlimonyTaxationComesBackWithTheCase)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    UseTaxRunWindows();
+    Form1& f = EnterAlimonyCase();
+    auto award = [&] {
+        u.answers = { "No", "No", "No", "No" };
+        u.messages.clear();
+        f.AlimonyButton->click();
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        const float a = shared().AlimonyAward;
+        forms().get<Form3>().ReturnToDataCommand->click();
+        return a;
+    };
+    QTemporaryDir dir;
+    const QString payeePath = dir.filePath(QStringLiteral("payee.ALM"));
+    const QString payerPath = dir.filePath(QStringLiteral("payer.ALM"));
+    f.OptionTaxedToPayee->setValue(true);
+    const float payee = award();
+    u.fileNames.push_back(payeePath);
+    f.Save->click();
+    f.OptionTaxedToPayer->setValue(true);
+    const float payer = award();
+    ASSERT_NE(payee, payer);
+    u.fileNames.push_back(payerPath);
+    f.Save->click();
+    EXPECT_EQ(splitItems(readFile(payeePath))[42], QByteArray("#TRUE#"));
+    EXPECT_EQ(splitItems(readFile(payerPath))[42], QByteArray());
+
+    // Each file over a case of the other treatment, after a clear too.
+    struct Step {
+        const QString* path;
+        bool clear;
+        float expected;
+    };
+    for (const Step& step : { Step { &payeePath, false, payee }, Step { &payerPath, false, payer },
+             Step { &payeePath, true, payee }, Step { &payerPath, true, payer } }) {
+        if (step.clear) {
+            u.answers = { "Yes" };
+            f.ClearData->click();
+        }
+        u.fileNames.push_back(*step.path);
+        f.Open->click();
+        EXPECT_EQ(f.OptionTaxedToPayee->Value(), step.expected == payee) << step.clear;
+        EXPECT_NE(f.OptionTaxedToPayer->Value(), f.OptionTaxedToPayee->Value());
+        EXPECT_FLOAT_EQ(award(), step.expected) << step.clear;
+    }
+
+    // A file without the mark, as every earlier release wrote: the payer.
+    QList<QByteArray> items = splitItems(readFile(payeePath));
+    items[42] = QByteArray();
+    u.fileNames.push_back(writeFile(dir, QStringLiteral("older.ALM"), joinItems(items, 702)));
+    f.Open->click();
+    EXPECT_TRUE(f.OptionTaxedToPayer->Value());
+    EXPECT_FLOAT_EQ(award(), payer);
 }

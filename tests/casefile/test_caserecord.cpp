@@ -89,6 +89,9 @@ TEST(CaseFields, SparesFixedAndLegacyFieldsStandWhereTheRecordHasThem)
     EXPECT_TRUE(Field(651).flags & NotRead);
     EXPECT_TRUE(Field(20).flags & TrueWhenSelected);
     EXPECT_TRUE(Field(24).flags & TrueWhenSelected);
+    EXPECT_TRUE(Field(43).flags & TrueWhenSelected);
+    EXPECT_TRUE(Field(43).flags & ElseTaxedToPayer);
+    EXPECT_STREQ(Field(43).control, "OptionTaxedToPayee");
     EXPECT_EQ(Statements()[27].first, 434); // the one statement with defaults
 }
 
