@@ -6,6 +6,8 @@
 #include "pension_business/FormBus.h"
 
 namespace {
+// The rate is written 0.03, not .03: a line may break after a point that
+// begins a word, and the note read "entered as ." over "03.".
 const char* const kNote = R"(<p align="center"><b>Keys To Data Entry</b></p>
 
 <p><b>1. Duration In Years:</b> the number of years the award would be paid. Decimals are accepted: four and a
@@ -15,7 +17,7 @@ half years is entered as 4.5.</p>
 Award Per Year" and applied with "Change Alimony Award".</p>
 
 <p><b>3. Discount Rate:</b> a conservative rate of return for an investment of about the same duration as the
-award, entered as a decimal: three percent is entered as .03.</p>
+award, entered as a decimal: three percent is entered as 0.03.</p>
 
 <p><b>4. Tax Rate:</b> an estimate of the income tax rate, without payroll and self-employment taxes. As a rule it
 is the rate of the party who does not hold the award; a blend of both parties' rates is also acceptable. Enter it

@@ -22,13 +22,19 @@
 #include "reports/ScreenImage.h"
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
+#include "ui/RichTextBox.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -468,6 +474,32 @@ TEST_F(AlimonyWindow, PresentValueEntries)
     r.PresentValueButton->click();
     EXPECT_TRUE(u().messages.empty());
     EXPECT_EQ(Lines(*r.Picture8).value(0), QStringLiteral("  $129,858"));
+}
+
+// Fault mended: at some widths the note broke its example rate after the
+// point, ending a line on "entered as ." and starting the next with "03.".
+// The note's numbers stay whole on one line at every width.
+TEST_F(AlimonyWindow, PresentValueNoteKeepsItsNumbersWhole)
+{
+    Form3& r = Run();
+    r.PVHelp->click();
+    Form4& note = forms().get<Form4>();
+    std::unique_ptr<QTextDocument> doc(note.RichTextBox1->edit()->document()->clone());
+    for (int width = 300; width <= 1200; ++width) {
+        doc->setTextWidth(width);
+        doc->size(); // lays the blocks out
+        QStringList lines;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QTextLayout* layout = b.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines << b.text().mid(line.textStart(), line.textLength()).trimmed();
+            }
+        }
+        for (const char* number : { ".03", "4.5" })
+            EXPECT_EQ(lines.filter(QString::fromLatin1(number)).size(), 1)
+                << number << " at " << width << ": " << lines.join(u'|').toStdString();
+    }
 }
 
 TEST_F(AlimonyWindow, NoteScreenImageAndReturn)
