@@ -139,6 +139,7 @@ namespace {
     X(float, MichiganTaxBase) \
     X(float, CityTaxBase) \
     X(float, FederalTax) \
+    X(float, ReturnFederalTax) \
     X(float, ChildCareCredit) \
     X(float, ChildTaxCredit) \
     X(float, EnhancedCTCExtra) \
@@ -685,6 +686,8 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     for (const Side& side : sides)
         side.v.TaxCredits = Sng(double(side.v.TaxCredits) - side.v.ChildCareCredit);
 
+    for (const Side& side : sides)
+        side.v.ReturnFederalTax = side.v.FederalTax;
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
         if (!FilesJointly(v))

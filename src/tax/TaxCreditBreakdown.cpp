@@ -9,15 +9,14 @@ QString Amount(double value) { return FormatNumber(value, QStringLiteral("$##,##
 
 bool FilesJointly(const TaxCreditValues& v) { return v.filingStatus == QLatin1String("MFJ"); }
 
-// The full federal tax: a joint filer's share gives back the household's.
+// The full federal tax: a joint filer's is the joint return's as the run
+// had it. Rebuilt from the party's rounded part it would be dollars off, the
+// more the smaller the share.
 float FullFederalTax(const TaxCreditValues& v)
 {
     if (!FilesJointly(v))
         return v.federalTax;
-    // A share of 0 leaves the party no tax either; there is nothing to rebuild.
-    if (v.mfjShare == 0)
-        return 0;
-    return v.federalTax / v.mfjShare;
+    return v.returnFederalTax;
 }
 
 } // namespace
@@ -30,12 +29,12 @@ TaxCreditValues TaxCreditValuesOf(Party party)
         v = { s.ClaimFilingStatus, s.ClaimChildCareCredit, s.ClaimOtherFederalCredits, s.ClaimFederalTax,
             s.ClaimMFJShare, s.ClaimChildTaxCredit, s.ClaimAdditionalCTC, s.ClaimEarnedIncomeCredit, s.ClaimTaxCredits,
             s.ClaimBusinessIncome, s.ClaimSpouseBusinessIncome, s.ClaimBusinessDeduction, s.ClaimBusinessLossCarryover,
-            s.ClaimPensionDeduction, s.ClaimOvertimeDeduction, s.ClaimTipsDeduction };
+            s.ClaimPensionDeduction, s.ClaimOvertimeDeduction, s.ClaimTipsDeduction, s.ClaimReturnFederalTax };
     } else {
         v = { s.PayerFilingStatus, s.PayerChildCareCredit, s.PayerOtherFederalCredits, s.PayerFederalTax,
             s.PayerMFJShare, s.PayerChildTaxCredit, s.PayerAdditionalCTC, s.PayerEarnedIncomeCredit, s.PayerTaxCredits,
             s.PayerBusinessIncome, s.PayerSpouseBusinessIncome, s.PayerBusinessDeduction, s.PayerBusinessLossCarryover,
-            s.PayerPensionDeduction, s.PayerOvertimeDeduction, s.PayerTipsDeduction };
+            s.PayerPensionDeduction, s.PayerOvertimeDeduction, s.PayerTipsDeduction, s.PayerReturnFederalTax };
     }
     return v;
 }

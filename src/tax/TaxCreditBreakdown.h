@@ -24,6 +24,7 @@ struct TaxCreditValues {
     float pensionDeduction = 0;
     float overtimeDeduction = 0;
     float tipsDeduction = 0;
+    float returnFederalTax = 0; // the whole return's, a joint filer's before the share
 };
 
 // The party's values from the shared values.
@@ -37,8 +38,8 @@ enum class RoleOption { Mom, Dad, Neither };
 QString TaxCreditTitle(Party party, RoleOption role, const QString& custodyCode);
 
 // The child tax credit usable against the tax, the nonrefundable subtotal and
-// the total, worked out in single precision. A joint filer's full tax is
-// rebuilt from its share; with a share of 0 it is taken as 0.
+// the total, worked out in single precision. A joint filer's are held to the
+// joint return's whole tax, as the run held them.
 float UsableChildTaxCredit(const TaxCreditValues& v);
 float NonrefundableSubtotal(const TaxCreditValues& v);
 float TotalTaxCredits(const TaxCreditValues& v);

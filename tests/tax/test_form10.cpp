@@ -40,6 +40,7 @@ void LastRun()
     s.PayerFilingStatus = QStringLiteral("MFJ");
     s.PayerMFJShare = 2.0f / 3;
     s.PayerFederalTax = 2'000;
+    s.PayerReturnFederalTax = 3'000;
     s.PayerChildTaxCredit = 4'400;
     s.PayerAdditionalCTC = 1'400;
     s.PayerEarnedIncomeCredit = 321.6f;
@@ -128,7 +129,7 @@ TEST(Form10, ShowsTheChosenPartysBreakdownAndReplacesIt)
     const QStringList lines = second.Picture1->text().split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("Other Party - Father's Tax Credits"));
     EXPECT_TRUE(lines.contains(QStringLiteral(" MFJ Credits PRORATED by Other's Share of Income (.667)")));
-    // 2,000 / .6666667 = 3,000 of household tax: all 4,400 but 3,000 is cut.
+    // 3,000 of household tax: all 4,400 but 3,000 is cut.
     EXPECT_TRUE(lines.contains(QStringLiteral(" Child Tax Credit = $3,000")));
     // Wider than the window at 800 x 600: it goes on on the next line.
     EXPECT_TRUE(second.Picture1->text().simplified().contains(

@@ -38,6 +38,7 @@ TEST(TaxCreditBreakdown, UsableChildTaxCreditAndSubtotal)
     TaxCreditValues joint = Single(300, 50, 0, 400);
     joint.filingStatus = QStringLiteral("MFJ");
     joint.mfjShare = 0.5f;
+    joint.returnFederalTax = 600;
     TaxCreditValues shareZero = Single(0, 200, 100, 500);
     shareZero.filingStatus = QStringLiteral("MFJ");
     shareZero.mfjShare = 0;
@@ -47,7 +48,7 @@ TEST(TaxCreditBreakdown, UsableChildTaxCreditAndSubtotal)
         { "care and other credits at the tax", Single(300, 200, 100, 500), "$0", "$300" },
         { "care and other credits above the tax", Single(250, 200, 100, 500), "$0", "$250" },
         { "tax above every credit", Single(5'000, 200, 100, 500), "$500", "$800" },
-        // J = 300 / 0.5 = 600: 600 - 50 = 550 above K; 450 below J.
+        // J = 600, the joint return's: 600 - 50 = 550 above K; 450 below J.
         { "joint: the full household tax", joint, "$400", "$450" },
         { "joint with share 0: no tax to rebuild", shareZero, "$0", "$0" },
     };
@@ -93,6 +94,7 @@ TEST(TaxCreditBreakdown, ClaimantScreenLines)
     v.filingStatus = QStringLiteral("MFJ");
     v.federalTax = 300;
     v.mfjShare = 0.5f;
+    v.returnFederalTax = 600;
     v.careCredit = 200;
     v.otherCredits = 0;
     v.childTaxCredit = 2'200;
@@ -240,6 +242,7 @@ TEST(TaxCreditBreakdown, ValuesComeFromTheLastRun)
     s.PayerFilingStatus = QStringLiteral("MFJ");
     s.PayerFederalTax = 1'000;
     s.PayerMFJShare = 0.25f;
+    s.PayerReturnFederalTax = 4'000;
     s.PayerChildTaxCredit = 2'200;
     s.PayerTipsDeduction = 7;
     s.ClaimFederalTax = 5;
@@ -248,6 +251,47 @@ TEST(TaxCreditBreakdown, ValuesComeFromTheLastRun)
     EXPECT_FLOAT_EQ(v.federalTax, 1'000);
     EXPECT_FLOAT_EQ(v.mfjShare, 0.25f);
     EXPECT_FLOAT_EQ(v.tipsDeduction, 7);
+    EXPECT_FLOAT_EQ(v.returnFederalTax, 4'000);
     // J = 4,000: the child tax credit fits under the household's tax.
     EXPECT_FLOAT_EQ(UsableChildTaxCredit(v), 2'200);
+}
+
+// A joint claimant with little of the household's income: wages 4,100 beside
+// the new spouse's 75,900, share .05125, three children. The joint tax on
+// 80,000 - 32,200 = 47,800 is 2,480 + 12% of 23,000 = 5,240, the party's
+// part 268.55 -> 269. The child tax credit of 6,600 is held to the 5,240:
+// so are the breakdown's usable credit and subtotal, not to 269 / .05125 =
+// 5,248.78.
+TEST(TaxCreditBreakdown, JointFilersCreditsHeldToTheReturnsOwnTax)
+{
+    resetShared();
+    SharedValues& s = shared();
+    s.ClaimFilingStatus = QStringLiteral("MFJ");
+    s.PayerFilingStatus = QStringLiteral("Single");
+    s.ClaimStateExemptions = 5;
+    s.ClaimChildrenUnder17 = 3;
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 4'100;
+    s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = s.ClaimSpouseTotalIncome = 75'900;
+    TaxRunControls c;
+    for (PartyControls* p : { &c.claim, &c.payer }) {
+        p->stateTaxCombo = QStringLiteral("Michigan");
+        p->localTaxCombo = QStringLiteral("Non-Listed Area");
+    }
+    c.claim.mfj = true;
+    c.payer.single = true;
+    AssignDeductVars(Party::Claimant, c);
+    AssignDeductVars(Party::Other, c);
+    CalculateNetIncomes(0, c);
+    ASSERT_FLOAT_EQ(s.ClaimMFJShare, 0.05125f);
+    ASSERT_FLOAT_EQ(s.ClaimFederalTax, 269);
+    ASSERT_FLOAT_EQ(s.ClaimChildTaxCredit, 6'600);
+
+    const TaxCreditValues v = TaxCreditValuesOf(Party::Claimant);
+    EXPECT_FLOAT_EQ(UsableChildTaxCredit(v), 5'240);
+    EXPECT_FLOAT_EQ(NonrefundableSubtotal(v), 5'240);
+    const QStringList lines
+        = TaxCreditLines(Party::Claimant, v, RoleOption::Mom, QStringLiteral("Shared"), BreakdownMedium::Paper);
+    EXPECT_EQ(lines[5], QStringLiteral(" Child Tax Credit = $5,240"));
+    EXPECT_EQ(lines[7],
+        QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $5,240"));
 }

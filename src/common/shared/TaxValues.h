@@ -73,6 +73,10 @@ struct TaxValues {
     float PayerCityTaxBase = 0;
     float ClaimFederalTax = 0;
     float PayerFederalTax = 0;
+    // The whole federal tax of the party's return before a joint filer's
+    // share is taken: the tax the credits were held to.
+    float ClaimReturnFederalTax = 0;
+    float PayerReturnFederalTax = 0;
     float ClaimChildCareCredit = 0;
     float PayerChildCareCredit = 0;
     float ClaimChildTaxCredit = 0;
