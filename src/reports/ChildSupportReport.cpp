@@ -386,8 +386,15 @@ struct Writer {
         doc.DocFontBold(true);
         doc.DocFontSize(14);
         if (nonparent()) {
-            doc.DocText(QStringLiteral("Base Child Support "));
-            lineAt(SummaryRightX, QStringLiteral("Child Care and Health Supplements "));
+            // Each column below is one parent's whole obligation to the
+            // custodian: headed by whose it is, as the result window heads it.
+            QString left = QStringLiteral("Parent 1 Obligation "), right = QStringLiteral("Parent 2 Obligation ");
+            if (win.momOption)
+                left = QStringLiteral("Mother's Obligation "), right = QStringLiteral("Father's Obligation ");
+            else if (win.dadOption)
+                left = QStringLiteral("Father's Obligation "), right = QStringLiteral("Mother's Obligation ");
+            doc.DocText(left);
+            lineAt(SummaryRightX, right);
             doc.DocFontSize(6);
             doc.DocParagraph(QStringLiteral("     "));
         } else {

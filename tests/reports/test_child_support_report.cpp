@@ -525,7 +525,7 @@ TEST_F(ChildSupportReport, NonparentCustodyWithTheClaimantsBenefit)
             // row 18: each parent's share of the custodian's premium, negated
             " Health Ins Premium Adjust/Mo", "-$25", " Base Child Support/Mo", "-$301", " Net Income/Mo", "$2,400",
             " Health Ins Premium Adjust/Mo", "-$45", " Base Child Support/Mo", "-$400", " Net Income/Mo", "$4,399",
-            "Base Child Support ", "Child Care and Health Supplements ", "     ",
+            "Mother's Obligation ", "Father's Obligation ", "     ",
             " Day Care Supplement Is $61 Per Mo", " Health Ins Premium Adjust Is $45 Per Mo",
             " Ordinary Medical Care Supplement Is $21 Per Mo", " The Child Support Payments By Guideline Are:",
             // 400 + 61 + 21 + 45 (the custodian's premium share); no payee
@@ -546,6 +546,55 @@ TEST_F(ChildSupportReport, NonparentCustodyWithTheClaimantsBenefit)
     const auto last = RunOf(runs, QStringLiteral("Each Parent's Support Obligation Is Calculated By Using Other Parent's Income As Zero"));
     EXPECT_DOUBLE_EQ(last->y, RunOf(runs, QStringLiteral("$181/Mo"))->y + LineHeight(10) + LineHeight(8));
     EXPECT_EQ(credit->x, 700);
+}
+
+// In nonparent custody each summary column is one parent's whole
+// obligation to the custodian (the claimant's on the left): the paper heads
+// them by whose they are, as the result window does, and never as the
+// parts of one support ("Base Child Support", "Child Care and Health
+// Supplements") they are not.
+TEST_F(ChildSupportReport, NonparentCustodyHeadsEachColumnByItsParent)
+{
+    struct Case {
+        bool mom, dad;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        { true, false, "Mother's Obligation ", "Father's Obligation " },
+        { false, true, "Father's Obligation ", "Mother's Obligation " },
+        { false, false, "Parent 1 Obligation ", "Parent 2 Obligation " },
+    };
+    shared().CustodyCode = QStringLiteral("ThirdSepHouse");
+    shared().BaseSupport = -300.5f;
+    shared().BaseSupportReport = 400.4f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        win.momOption = c.mom;
+        win.dadOption = c.dad;
+        const auto runs = Write();
+        const auto left = RunOf(runs, QString::fromLatin1(c.left));
+        const auto right = RunOf(runs, QString::fromLatin1(c.right));
+        ASSERT_TRUE(left && right);
+        EXPECT_EQ(left->x, 700);
+        EXPECT_EQ(right->x, 6120);
+        EXPECT_EQ(left->y, right->y);
+        EXPECT_TRUE(left->font.bold && right->font.bold);
+        EXPECT_EQ(left->font.size, 14);
+        // The claimant's sum under the left heading, the other party's under the right.
+        std::optional<DocTextRun> claimSum, payerSum;
+        for (const PageRun& r : runs) {
+            if (r.run.text.startsWith(QStringLiteral(" $301 +/- The Supplements = ")))
+                claimSum = r.run;
+            if (r.run.text.startsWith(QStringLiteral(" $400 +/- The Supplements = ")))
+                payerSum = r.run;
+        }
+        ASSERT_TRUE(claimSum && payerSum);
+        EXPECT_EQ(claimSum->x, 700);
+        EXPECT_EQ(payerSum->x, 6120);
+        for (const char* old : { "Base Child Support ", "Child Care and Health Supplements " })
+            EXPECT_FALSE(RunOf(runs, QString::fromLatin1(old))) << old;
+    }
 }
 
 TEST_F(ChildSupportReport, GuidelineSumsAndSocialSecurityCredits)
