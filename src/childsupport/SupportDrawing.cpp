@@ -395,13 +395,14 @@ void DrawTiers(Form5& f)
     Sheet notes(*f.Picture3);
     notes.clear();
     if (s.ClaimPaidToLabel == QStringLiteral("To Mother"))
-        notes.end(QStringLiteral("Negative Numbers In Tiered Support Amounts Indicate Transfers To Father."));
+        notes.line(QStringLiteral("Negative Numbers In Tiered Support Amounts Indicate Transfers To Father."));
     else if (s.ClaimPaidToLabel == QStringLiteral("To Father"))
-        notes.end(QStringLiteral("Negative Numbers In Tiered Support Indicate Transfers To Mother."));
+        notes.line(QStringLiteral("Negative Numbers In Tiered Support Indicate Transfers To Mother."));
     else
-        notes.end(QStringLiteral("Negative Numbers In Tiered Support Indicate Transfers To Parent 2."));
+        notes.line(QStringLiteral("Negative Numbers In Tiered Support Indicate Transfers To Parent 2."));
+    // The longer note is wider than the picture at some screens: drawn smaller.
     if (s.MinorChildren >= 2)
-        notes.end(QStringLiteral(
+        notes.line(QStringLiteral(
             "You May Need To Run The Program With Redefined Income And Parenting Conditions For Accurate Tiered "
             "Support Numbers."));
 }
@@ -437,6 +438,33 @@ void DrawNotes(VbPictureBox& picture, bool nonparent)
     if (s.ClaimChildrenSocialSecurity > 0 && direction < 0
         && (nonparent || RepPayeeTicked("Form12", "ClaimRepPayee")))
         p.line(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
+}
+
+// The notes picture shows two lines: notes that need more (a benefit credit
+// below the two tier notes) are drawn again smaller, every line inside it,
+// rather than leaving the credit out of sight.
+void KeepNotesInside(VbPictureBox& p)
+{
+    if (p.CurrentY <= p.ScaleHeight())
+        return;
+    QStringList lines;
+    float y = -1;
+    for (const PictureRun& r : p.runs()) {
+        if (lines.isEmpty() || r.y != y)
+            lines << QString();
+        lines.last() += r.text;
+        y = r.y;
+    }
+    const float size = p.FontSize();
+    for (float smaller = size; float(lines.size()) * p.TextHeight() > p.ScaleHeight() && smaller > 1;) {
+        smaller = std::max(1.0f, smaller * 0.95f);
+        p.setFontSize(smaller);
+    }
+    p.Cls();
+    Sheet notes(p);
+    for (const QString& line : lines)
+        notes.line(line);
+    p.setFontSize(size);
 }
 
 void SetPartyCaptions(Form5& f)
@@ -506,6 +534,7 @@ void DrawSupportWorksheet()
         DrawTiers(f);
     SetLowerCaptions(f, nonparent);
     DrawNotes(*f.Picture3, nonparent);
+    KeepNotesInside(*f.Picture3);
 }
 
 void DrawNonparentWorksheet()
@@ -533,6 +562,7 @@ void DrawNonparentWorksheet()
     if (s.ClaimChildrenSocialSecurity > 0 && owedSum < 0) {
         Sheet notes(*f.Picture3);
         notes.line(SocialSecurityCredit(s.ClaimChildrenSocialSecurity, total, s.ClaimPaidToLabel, s.ClaimParentLabel));
+        KeepNotesInside(*f.Picture3);
     }
 
     DrawPartyColumn(*f.Picture5, ClaimantColumn(true), true);

@@ -463,6 +463,49 @@ TEST_F(Worksheet, SocialSecurityCreditLines)
                       "Applied, Mother Owes $455/Mo" });
 }
 
+// The notes picture shows two lines. With the tiers listed (as they are
+// whenever the ordinary medical question comes) a benefit credit is a third
+// line: every line is drawn inside the picture, smaller; two lines keep the
+// picture's line height. A note wider than the picture is drawn narrower.
+TEST_F(Worksheet, ABenefitCreditBelowTheTierNotesStaysInSight)
+{
+    const QString credit = QStringLiteral("Child(ren)'s SS Benefit Of $300/Mo Attributable To Father Is Applied As "
+                                          "Credit. After SS Is Applied, Father Owes $355/Mo");
+    for (const ScreenInfo screen : { ScreenInfo { 800, 600, 96, 96 }, ScreenInfo { 1024, 768, 96, 96 },
+             ScreenInfo { 1280, 1024, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels);
+        SetUp();
+        dynamic_cast<ScriptedUi&>(ui()).screenInfo = screen;
+        ApplyFormSettings(f());
+        auto& s = shared();
+        s.MinorChildren = 3;
+        s.ShowTiers = 1;
+        s.BaseSupport = 450;
+        s.DayCareSupplement = 120;
+        s.HealthPremiumAdjust = 60;
+        s.OMSupplement = 25;
+        VbPictureBox& p = *f().Picture3;
+        const QString signNote = QStringLiteral("Negative Numbers In Tiered Support Amounts Indicate Transfers To Father.");
+        const QString tierNote = QStringLiteral("You May Need To Run The Program With Redefined Income And Parenting "
+                                                "Conditions For Accurate Tiered Support Numbers.");
+        for (const float benefit : { 0.0f, 3600.0f }) {
+            s.PayerChildrenSocialSecurity = benefit;
+            DrawSupportWorksheet();
+            QStringList expected { signNote, tierNote };
+            if (benefit > 0)
+                expected << credit;
+            ASSERT_EQ(Lines(p), expected) << benefit;
+            const std::vector<PictureRun>& runs = p.runs();
+            const float pitch = runs.back().y / float(expected.size() - 1);
+            EXPECT_LE(runs.back().y + pitch, p.ScaleHeight() + 0.5f) << benefit;
+            if (benefit == 0)
+                EXPECT_NEAR(pitch, p.TextHeight(), 0.5);
+            for (const PictureRun& r : runs)
+                EXPECT_LE(RunEnd(p, r), p.Width()) << r.text.toStdString();
+        }
+    }
+}
+
 TEST_F(Worksheet, NoCreditWithoutTheRepresentativePayeeInParentsCustody)
 {
     auto& s = shared();
