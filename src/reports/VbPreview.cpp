@@ -92,6 +92,9 @@ PreviewView::PreviewView(PreviewDocument& doc, QWidget* parent) : QWidget(parent
     connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
     connect(last_, &QToolButton::clicked, this, [this] { showPage(doc_.pageCount()); });
     connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { applyZoom(); });
+    // A zoom chosen, the keys go back to the page: the list would otherwise
+    // take PgDn, Home and End as zooms.
+    connect(zoom_, &QComboBox::activated, this, [this] { scroll_->setFocus(Qt::OtherFocusReason); });
     scroll_->viewport()->installEventFilter(this);
     scroll_->installEventFilter(this); // it has the focus once the page is clicked
     applyZoom();

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -623,6 +624,19 @@ TEST_F(PreviewWindow, PageKeysReadOnAcrossPages)
         EXPECT_EQ(where(), (std::pair { 1, 0 })) << at.toStdString();
         press(Qt::Key_PageUp); // the first page's top stays put
         EXPECT_EQ(where(), (std::pair { 1, 0 })) << at.toStdString();
+
+        // After a zoom is chosen from its list the keys turn pages again, not zooms.
+        auto* zoom = vs.VS->view()->findChild<QComboBox*>();
+        ASSERT_NE(zoom, nullptr);
+        vs.activateWindow();
+        QApplication::setActiveWindow(&vs);
+        zoom->setFocus();
+        zoom->setCurrentIndex(1);
+        emit zoom->activated(1);
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &end);
+        EXPECT_EQ(zoom->currentText().toStdString(), "Whole Page") << at.toStdString();
+        EXPECT_EQ(vs.VS->DocPreviewPage(), 3) << at.toStdString();
         vs.Exit->click();
     }
 }
