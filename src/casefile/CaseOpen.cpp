@@ -255,10 +255,15 @@ OpenOutcome OpenCaseFile(const QString& path)
         return refuse(file.errorString());
     QByteArray bytes = file.readAll();
     file.close();
-    // A case file saved again by an editor that marks it as UTF-8 holds the
-    // same record in other bytes: it is read as its mark says.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    // A case file saved again by an editor as UTF-8 holds the same record in
+    // other bytes: it is read as its mark says, or, unmarked, as its bytes
+    // show. The code page's own letters all pair up as UTF-8 only by a rare
+    // chance ("É" then "’"), and then read as letters the code page lacks.
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = EncodeWindows1252(QString::fromUtf8(bytes.sliced(3)));
+    } else if (IsUtf8BeyondAscii(bytes)) {
+        if (const QString text = QString::fromUtf8(bytes); InWindows1252(text)) bytes = EncodeWindows1252(text);
+    }
     const auto result = ReadCaseRecord(bytes);
     if (const auto* refusal = std::get_if<CaseRefusal>(&result))
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));

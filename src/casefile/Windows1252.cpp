@@ -1,5 +1,7 @@
 #include "casefile/Windows1252.h"
 
+#include <algorithm>
+
 #include <array>
 #include <optional>
 #include <utility>
@@ -108,6 +110,46 @@ QByteArray EncodeWindows1252(QStringView text)
         i += n - 1;
     }
     return bytes;
+}
+
+bool InWindows1252(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return byteOf(c.unicode()).has_value(); });
+}
+
+bool IsUtf8BeyondAscii(QByteArrayView bytes)
+{
+    bool beyond = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = uchar(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte tells how many follow, and which first ones would
+        // write a letter too long or past the last.
+        qsizetype n = 0;
+        uchar low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) n = 1;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            n = 2;
+            if (b == 0xE0) low = 0xA0;
+            else if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 3;
+            if (b == 0xF0) low = 0x90;
+            else if (b == 0xF4) high = 0x8F;
+        } else
+            return false;
+        if (i + n >= bytes.size()) return false;
+        for (qsizetype k = 1; k <= n; ++k) {
+            const auto c = uchar(bytes[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
+        }
+        beyond = true;
+        i += n + 1;
+    }
+    return beyond;
 }
 
 } // namespace casefile

@@ -13,5 +13,10 @@ namespace casefile {
 
 QString DecodeWindows1252(QByteArrayView bytes);
 QByteArray EncodeWindows1252(QStringView text);
+// Whether bytes hold letters beyond ASCII, every one of them written as
+// UTF-8 writes it.
+bool IsUtf8BeyondAscii(QByteArrayView bytes);
+// Whether the code page has every character of a text.
+bool InWindows1252(QStringView text);
 
 } // namespace casefile

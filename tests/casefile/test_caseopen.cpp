@@ -190,7 +190,7 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
 // Fault mended: a case file saved again by an editor as UTF-8 with its mark
 // was refused ("a double quote stands inside an item without quotes"). It
 // holds the same record, accented letters and all.
-TEST(CaseOpen, ACaseFileSavedAgainAsMarkedUtf8OpensToTheSameRecord)
+TEST(CaseOpen, ACaseFileSavedAgainAsUtf8OpensToTheSameRecord)
 {
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
@@ -200,10 +200,21 @@ TEST(CaseOpen, ACaseFileSavedAgainAsMarkedUtf8OpensToTheSameRecord)
     f.CaseNumber->setText(QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
     const QByteArray record = WriteCaseRecord(GatherCaseValues());
     const QByteArray marked = QByteArray("\xEF\xBB\xBF") + DecodeWindows1252(record).toUtf8();
+    // Saved with the mark, or without it as most editors now save.
+    for (const QByteArray& saved : { marked, marked.sliced(3) }) {
+        EnterAnotherCase();
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), saved)), OpenOutcome::Opened);
+        EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
+        EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), record);
+    }
+    // The file's own code page whose only letters beyond ASCII happen to pair
+    // up as UTF-8 does is still read in the code page.
+    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    f.CaseNumber->setText(QString::fromUtf8("JOS\u00c9\u2019S"));
+    const QByteArray own = WriteCaseRecord(GatherCaseValues());
     EnterAnotherCase();
-    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), marked)), OpenOutcome::Opened);
-    EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
-    EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), record);
+    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("own.ALM"), own)), OpenOutcome::Opened);
+    EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("JOS\u00c9\u2019S"));
     EXPECT_TRUE(u.messages.empty());
 }
 

@@ -193,6 +193,33 @@ TEST(Windows1252, LettersOutsideTheCodePageAreWrittenAsTheNearestLetter)
         EXPECT_EQ(EncodeWindows1252(QStringView(c.typed)), QByteArray(c.written)) << QString::fromUtf16(c.typed).toStdString();
 }
 
+// A file is taken for UTF-8 only when every letter beyond ASCII is written
+// as UTF-8 writes it: names in the code page's own letters never pair up so.
+TEST(Windows1252, OnlyBytesThatAllPairUpAsUtf8ReadAsUtf8)
+{
+    struct Case {
+        QByteArray bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        { QString::fromUtf8("M\u00fcller, Jos\u00e9 \u201cJoe\u201d").toUtf8(), true },
+        { QString::fromUtf8("\U0001F600").toUtf8(), true },
+        { "plain ASCII, \"quoted\"", false }, // nothing beyond ASCII: the code page reads it the same
+        { EncodeWindows1252(u"M\u00fcller, Jos\u00e9"), false },
+        { EncodeWindows1252(u"\u00c9\u2019"), true }, // "É" then "’" is U+0252 in UTF-8: the one pair that can pass
+        { QByteArray("\xC3"), false }, // cut short
+        { QByteArray("\xC0\xAF"), false }, // an over-long "/"
+        { QByteArray("\xED\xA0\x80"), false }, // a lone surrogate
+        { QByteArray("\xF4\x90\x80\x80"), false }, // past the last letter
+        { QByteArray("\xE2\x82"), false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsUtf8BeyondAscii(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
+    // The chance pair reads as a letter the code page lacks.
+    EXPECT_FALSE(InWindows1252(QString::fromUtf8(EncodeWindows1252(u"\u00c9\u2019"))));
+    EXPECT_TRUE(InWindows1252(u"M\u00fcller \u201cJos\u00e9\u201d \u20ac"));
+}
+
 TEST(CaseRecord, GoldenFileReadsIntoItsSlots)
 {
     const QByteArray bytes = golden();
