@@ -96,6 +96,9 @@ QString PlaceKey(const QString& text)
 // text is kept as it is.
 QString ListEntryNamed(const QStringList& list, const QString& text)
 {
+    // A list choice, as an opened case holds, needs no spelling worked out.
+    if (list.contains(text))
+        return text;
     const QString key = PlaceKey(text);
     for (const QString& entry : list)
         if (PlaceKey(entry) == key)
