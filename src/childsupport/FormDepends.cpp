@@ -42,6 +42,8 @@ QString Plus(double value) { return u'+' + BonusAmount(value); }
 
 int FamilySize() { return std::clamp<int>(shared().MinorChildren, 0, 6); }
 
+bool ParentsCustody() { return shared().CustodyCode == QStringLiteral("Shared"); }
+
 // A line of a column: the label at the left, the amount ending 100 x
 // HorizontalScale twips inside the right edge.
 void ColumnLine(VbPictureBox& p, const QString& label, const QString& amount)
@@ -214,6 +216,10 @@ int16_t FormDepends::CheckRevisedEntries()
     if (RevisedClaimUnder17 + RevisedPayerUnder17 > claimMinors + s.PayerSecondFamilyMinors)
         return refuse(ClaimDepend17, "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party "
                                      "Should Be Less Than Or Equal To The Total Number Of Minors");
+    // Overnights enter the formula in the parents' custody only; elsewhere
+    // the case has none to revise, and nights nobody entered stop nothing.
+    if (!ParentsCustody())
+        return 0;
     if (!ReadEntry(ClaimNights, RevisedClaimNights))
         return refuse(ClaimNights, "Please ReEnter The Revised Overnights For The Claimant");
     if (!ReadEntry(PayerNights, RevisedPayerNights))
@@ -245,7 +251,9 @@ void FormDepends::CalculateRevisedSupport()
     // nights round the same average to the even tenth (100.25 to 100.2, shown
     // as 100.3), and that alone must not show as a difference.
     const auto shown = [](float nights) { return Sng(Val(FormatNumber(nights, QStringLiteral("##0.0")))); };
-    if (RevisedClaimNights != shown(s.ClaimAverageNights) || RevisedPayerNights != shown(s.PayerAverageNights)) {
+    const bool parents = ParentsCustody();
+    if (parents
+        && (RevisedClaimNights != shown(s.ClaimAverageNights) || RevisedPayerNights != shown(s.PayerAverageNights))) {
         s.ClaimTierNights[size_t(n)] = RevisedClaimNights;
         s.PayerTierNights[size_t(n)] = RevisedPayerNights;
     }
@@ -280,12 +288,12 @@ void FormDepends::CalculateRevisedSupport()
     const float half = 365.0f / 2;
     const QString filing = QStringLiteral(" Consequently, There May Be Tax Implications Beyond This Calculation Which "
                                           "Uses Each Party's Existing Tax Filling Status.");
-    if (claimNights >= half && RevisedClaimNights < half) {
+    if (parents && claimNights >= half && RevisedClaimNights < half) {
         Picture2->Print(QStringLiteral(" Claimant's Overnights Decreased Below 182.5, Which May Result In A Change In "
                                        "The Filing Status Of The Parties."));
         Picture2->Print(filing);
     }
-    if (payerNights >= half && RevisedPayerNights < half) {
+    if (parents && payerNights >= half && RevisedPayerNights < half) {
         Picture2->Print(QStringLiteral(" Other Party's Overnights Decreased Below 182.5, Which May Result In A Change "
                                        "In The Filing Status Of The Parties."));
         Picture2->Print(filing);

@@ -345,6 +345,49 @@ TEST_F(Depends, SecondFamiliesChildrenUnder17CountAsOnTheCaseWindow)
     }
 }
 
+// Nonparent custody has no overnights in its formula and the case window
+// asks for none: the calculator opens with 0.0 nights for each party, and a
+// change of dependencies alone is calculated, with no overnight note.
+TEST(DependsNonparent, ExemptionsAloneWithoutOvernights)
+{
+    ScriptedUi& u = freshUi();
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseSupportFormulaForms();
+    UseBonusCalculators();
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) {
+        f.ThirdOption->setValue(true);
+        f.ThirdDayCare->setText(QStringLiteral("300"));
+        f.ThirdHealthCare->setText(QStringLiteral("100"));
+        f.ThirdNumCare->setText(QStringLiteral("0"));
+    };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    ASSERT_TRUE(r.isVisible());
+    const QString support = f.ChildSupport->Text();
+    r.RunFlip->action()->trigger();
+    FormDepends& d = forms().get<FormDepends>();
+    ASSERT_EQ(d.ClaimNights->Text(), QStringLiteral("0.0"));
+    ASSERT_EQ(d.PayerNights->Text(), QStringLiteral("0.0"));
+
+    u.messages.clear();
+    d.Calculate->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(Lines(*d.Picture4).value(2), QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"));
+
+    // Nights typed here have nothing to change.
+    d.ClaimDependents->setText(QStringLiteral("1"));
+    Type(d.ClaimNights, QStringLiteral("100"));
+    d.Calculate->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(Lines(*d.Picture4).size(), 3);
+    EXPECT_TRUE(Lines(*d.Picture2).isEmpty());
+    EXPECT_EQ(f.ChildSupport->Text(), support);
+    resultWindowLinks() = {};
+}
+
 TEST_F(Depends, FewerNightsAndTheCaseComesBack)
 {
     FormDepends& f = d();
