@@ -187,8 +187,10 @@ private:
             state_.pointSize = 12.0;
         } else if (word == "par" || word == "line" || word == "sect" || word == "page")
             emitText(QStringLiteral("\n"));
-        else if (word == "tab")
-            emitText(QStringLiteral("\t"));
+        else if (word == "tab" || word == "cell" || word == "nestcell")
+            emitText(QStringLiteral("\t")); // a table's cells stay apart, a tab stop each
+        else if (word == "row" || word == "nestrow")
+            emitText(QStringLiteral("\n"));
         else if (word == "emdash")
             emitText(QString(QChar(0x2014)));
         else if (word == "endash")

@@ -32,6 +32,17 @@ TEST(RtfReader, KeepsTheWordsAndDropsTheDestinations)
         QString::fromUtf8("Caf\xC3\xA9 rules\nDash\xE2\x80\x94here\tBold italic under end\nBig\nnext"));
 }
 
+// A table as a word processor writes it (the formula manual's schedules):
+// each cell's words stay apart from the next cell's, each row on its line.
+TEST(RtfReader, TableCellsAndRowsStayApart)
+{
+    const auto spans = ReadRtf(QByteArray("{\\rtf1\\ansi Schedule\\par"
+                                          "\\trowd\\cellx1000\\cellx2000\\pard\\intbl Income\\cell 1 Child\\cell\\row "
+                                          "\\trowd\\cellx1000\\cellx2000\\pard\\intbl $1,000\\cell $120\\cell\\row "
+                                          "\\pard After}"));
+    EXPECT_EQ(AllText(spans).toStdString(), "Schedule\nIncome\t1 Child\t\n$1,000\t$120\t\nAfter");
+}
+
 TEST(RtfReader, CharacterStyles)
 {
     const auto spans = ReadRtf(QByteArray(Letter));
