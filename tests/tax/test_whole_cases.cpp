@@ -426,3 +426,50 @@ TEST(WholeCase, UnlistedPlaceTakesTheTypedLocalTax)
     EXPECT_FLOAT_EQ(s.PayerCityTax, 500);
     EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 4'074);
 }
+
+// Pensions through the city and Michigan bases. Claimant head, 2 exemptions,
+// wages 45,000, a military pension 10,000 and a private one 20,000 (born
+// after 1958, all pensions exempt from city tax), "flint resident": the
+// subtraction is 30,000, Michigan 4.25% of 45,000 - 11,800 = 1,411; Flint
+// 1% of 45,000 - 1,200 = 438. Other party single, wages 80,000, "grand
+// rapids nonresident": Michigan 3,149.25 -> 3,149; 0.75% of 79,400 = 595.50
+// -> 596.
+TEST(WholeCase, PensionsAndCitiesByHand)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("45,000");
+    c.payerWages = QStringLiteral("80,000");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimDependents->setText(QStringLiteral("2"));
+        f.ClaimDepend17->setText(QStringLiteral("1"));
+        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "flint resident" },
+                 std::pair { f.PayerLocalTaxCombo, "grand rapids nonresident" } }) {
+            QLineEdit* line = combo->combo()->lineEdit();
+            line->clear();
+            QTest::keyClicks(line, QString::fromLatin1(typed));
+            emit line->editingFinished();
+        }
+    };
+    c.claimIncome = [&u](IncomeForm& claim) {
+        u.modalActions.push_back([](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            Type(d.MilRail[0], QStringLiteral("10,000"));
+            Type(d.PrivatePension[0], QStringLiteral("20,000"));
+            d.ExitOut->click();
+        });
+        claim.Test->click();
+    };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    SharedValues& s = shared();
+    EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 75'000);
+    EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 30'000);
+    EXPECT_FLOAT_EQ(s.ClaimCityTax, 438);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'849);
+    EXPECT_FLOAT_EQ(s.PayerCityTax, 596);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 3'745);
+}
