@@ -18,37 +18,38 @@
 namespace {
 const QString kEntryError = QStringLiteral("Entry Error");
 
-// A count box as typed: numeric as a whole, its value from the leading characters.
+// An entry as typed: numeric as a whole, its value from the leading
+// characters.
 struct Reading {
     bool numeric;
     double value;
+    // Reads as one number as a whole but as another from its leading
+    // characters ("$12", "1,5"): counted as numeric, it would stand for a
+    // figure nobody typed, so it is not.
+    bool misread = false;
 };
 
-Reading readCount(const VbTextBox* box)
+Reading readText(const QString& t)
 {
-    const QString t = box->Text();
-    return { IsNumeric(t), Val(t) };
-}
-
-// An alimony entry (age, years, skill score): the number the whole text
-// reads as must be the one its leading characters give, or a score typed
-// "$12" would count as 0 and "1,5" years as 1, a figure nobody typed.
-Reading readAlimonyEntry(const VbTextBox* box)
-{
-    const QString t = box->Text();
     double whole = 0;
     const bool numeric = ReadNumeric(t, whole);
     const double value = Val(t);
-    return { numeric && whole == value, value };
+    const bool misread = numeric && whole != value;
+    return { numeric && !misread, value, misread };
 }
+
+// A count box (children, exemptions, age, years, skill score) is read as typed.
+Reading readCount(const VbTextBox* box) { return readText(box->Text()); }
 
 // A money or overnights box: "$", "," and blanks removed first.
 Reading readAmount(const VbTextBox* box)
 {
     QString t = box->Text();
     RemoveCurrencyChars(t);
+    Reading r = readText(t);
     // An amount past the single range would be kept as infinite: no entry.
-    return { IsNumeric(t) && FitsSingle(Val(t)), Val(t) };
+    r.numeric = r.numeric && FitsSingle(r.value);
+    return r;
 }
 
 // A monthly amount: its year, twelve of it, must fit single precision too,
@@ -350,15 +351,21 @@ Variant Form1::SecondFamilyCheck()
         const Reading r = readCount(box);
         return r.numeric && r.value >= 0 ? CIntHalfEven(r.value) : int16_t(0);
     };
+    // Either box numeric lets the family pass, but minors that read as
+    // another number than the one typed would count as none.
+    const auto refused = [](const VbTextBox* minors, const VbTextBox* stepChildren) {
+        const Reading m = readCount(minors);
+        return m.misread || (!m.numeric && !readCount(stepChildren).numeric);
+    };
     if (claim) {
-        if (!IsNumeric(ClaimantSecondMinors->Text()) && !IsNumeric(ClaimantStepChild->Text()))
+        if (refused(ClaimantSecondMinors, ClaimantStepChild))
             return EntryError(
                 QStringLiteral("Please ReEnter Number Of Minors Or Stepchildren In Claimant's Second Family"),
                 ClaimantSecondMinors, true);
         s.ClaimSecondFamilyMinors = minors(ClaimantSecondMinors);
     }
     if (payer) {
-        if (!IsNumeric(PayerSecondMinors->Text()) && !IsNumeric(PayerStepChild->Text()))
+        if (refused(PayerSecondMinors, PayerStepChild))
             return EntryError(
                 QStringLiteral("Please ReEnter Number Of Minors Or StepChidlren In Other Party's Second Family"),
                 PayerSecondMinors, true);
@@ -535,13 +542,13 @@ int16_t Form1::CheckDataEntry2()
         s.ClaimChildSupport = 0;
         s.PayerChildSupport = 0;
     }
-    const Reading age = readAlimonyEntry(ClaimAge);
+    const Reading age = readCount(ClaimAge);
     if (!age.numeric || !(age.value > 13) || !(age.value < 100)) {
         EntryError(QStringLiteral("Please ReEnter Claimant's Age"), ClaimAge, true);
         return 1;
     }
     s.ClaimantAge = Sng(age.value);
-    const Reading years = readAlimonyEntry(YrsMarriage);
+    const Reading years = readCount(YrsMarriage);
     if (!years.numeric || !(years.value > 0) || !(years.value < 100)) {
         EntryError(QStringLiteral("Please ReEnter Years Of Marriage"), YrsMarriage, true);
         return 1;
@@ -564,7 +571,7 @@ int16_t Form1::CheckDataEntry2()
         // answer, never the last case's.
         s.CaregiverCode = 0;
     }
-    const Reading skill = readAlimonyEntry(EdSkillScore);
+    const Reading skill = readCount(EdSkillScore);
     if (!skill.numeric || skill.value < 0 || skill.value > 15) {
         EntryError(
             QStringLiteral("Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"), EdSkillScore, true);

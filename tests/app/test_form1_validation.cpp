@@ -328,6 +328,55 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Cannot Exceed Number Of Total Children And A Child Must Reside With Other Party More Than 50% Of The Time "
             "To Qualify (Or Exactly 50%, If The Other Party Has The Greater Income). ",
             &Form1::PayerNumCare, true },
+        // A count or amount that reads as one number as a whole but as
+        // another from its leading characters passed as the leading one, a
+        // figure nobody typed: "$2" children born as 0 (a case with no
+        // minors), "$3" exemptions as 0, "1,5" as 1.
+        { "born after a dollar sign", text(&Form1::NumChild, "$2"),
+            "Please ReEnter Number Of Children Born During Marriage", &Form1::NumChild, true },
+        { "minors after a dollar sign", text(&Form1::NumMinor, "$2"),
+            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
+            true },
+        { "claimant exemptions after a dollar sign", text(&Form1::ClaimDependents, "$3"),
+            "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
+            &Form1::ClaimDependents, true },
+        { "other exemptions with a comma", text(&Form1::PayerDependents, "1,5"),
+            "Please ReEnter The Total Number Of Other Party's State Tax Exemptions (Including Other Party)",
+            &Form1::PayerDependents, true },
+        { "claimant second family minors after a dollar sign",
+            [](Form1& f) {
+                f.ClaimantSecondFamily->setValue(1);
+                f.ClaimantSecondMinors->setText(QStringLiteral("$1"));
+            },
+            "Please ReEnter Number Of Minors Or Stepchildren In Claimant's Second Family", &Form1::ClaimantSecondMinors,
+            true },
+        // The stepchildren let the family pass; its minors would still count as 0.
+        { "other second family minors after a dollar sign beside stepchildren",
+            [](Form1& f) {
+                f.PayerSecondFamily->setValue(1);
+                f.PayerSecondMinors->setText(QStringLiteral("$2"));
+                f.PayerStepChild->setText(QStringLiteral("1"));
+            },
+            "Please ReEnter Number Of Minors Or StepChidlren In Other Party's Second Family", &Form1::PayerSecondMinors,
+            true },
+        { "claimant under 17 after a dollar sign", text(&Form1::ClaimDepend17, "$1"),
+            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Claimant, "
+            "Or Enter 0 If None",
+            &Form1::ClaimDepend17, true },
+        { "other under 17 after a dollar sign", text(&Form1::PayerDepend17, "$1"),
+            "Please ReEnter The Number Of Children Under Age 17 Declared (For The Child Tax Credit) By The Other Party "
+            ", Or Enter 0 If None",
+            &Form1::PayerDepend17, true },
+        { "care credit after a dollar sign", text(&Form1::ClaimNumCare, "$1"),
+            "Please ReEnter Number Of Children Qualified for Claimant's Day Care Tax Credit, Or Enter 0 If None. "
+            "Cannot Exceed Number Of Total Children And A Child Must Reside With Claimant More Than 50% Of The Time "
+            "To Qualify (Or Exactly 50%, If Claimant Has The Greater Income). ",
+            &Form1::ClaimNumCare, true },
+        // The cleaning keeps a carriage return: "\r120" read as a whole is
+        // 120, from its start 0.
+        { "claimant day care after a carriage return", text(&Form1::ClaimDayCare, "\r120"),
+            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
+            &Form1::ClaimDayCare, true },
     };
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.what);
@@ -391,6 +440,40 @@ TEST(CaseValidation, CountsReadAsWholeNumbersHalvesToEven)
     EXPECT_EQ(u.messages.size(), 1u); // the no-minors warning, answered No
     EXPECT_EQ(shared().MinorChildren, 0);
     EXPECT_EQ(shared().CustodyCode, QStringLiteral("NoMinors"));
+}
+
+TEST(CaseValidation, OddlyTypedEntriesReadAsTyped)
+{
+    const struct {
+        const char* what;
+        VbTextBox* Form1::*box;
+        const char* text;
+        double expected;
+        std::function<double()> copied;
+    } rows[] = {
+        { "exemptions with blanks around", &Form1::PayerDependents, " 3 ", 3,
+            [] { return shared().PayerStateExemptions; } },
+        { "exemptions with a plus sign", &Form1::ClaimDependents, "+2", 2,
+            [] { return shared().ClaimStateExemptions; } },
+        { "exemptions after a tab", &Form1::PayerDependents, "\t4", 4, [] { return shared().PayerStateExemptions; } },
+        { "under 17 with a point", &Form1::ClaimDepend17, "1.", 1, [] { return shared().ClaimChildrenUnder17; } },
+        { "born with a blank ahead", &Form1::NumChild, " 4", 4, [] { return shared().ChildrenBorn; } },
+        { "care pasted with cents", &Form1::ClaimDayCare, "$1,250.00", 1250, [] { return shared().ClaimChildCare; } },
+        { "insurance with blanks", &Form1::ClaimHealthCare, " $ 75.50 ", 75.5,
+            [] { return shared().ClaimHealthPremium; } },
+        { "insurance after a tab", &Form1::OtherHealthCare, "\t40", 40, [] { return shared().PayerHealthPremium; } },
+        { "care with a line end", &Form1::OtherDayCare, "0\r\n", 0, [] { return shared().PayerChildCare; } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedUi& u = freshUi();
+        Form1& f = sharedCase();
+        (f.*(row.box))->setText(QString::fromLatin1(row.text));
+        u.messages.clear();
+        EXPECT_TRUE(f.CheckDataEntry1().isEmpty());
+        EXPECT_TRUE(u.messages.empty());
+        EXPECT_EQ(row.copied(), row.expected);
+    }
 }
 
 TEST(CaseValidation, MissingParentingTimeOpensTheWindow)
