@@ -8,6 +8,7 @@
 #include "childsupport/Form5.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "income/IncomeForm.h"
 #include "reports/ScreenImage.h"
 #include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
@@ -229,6 +230,19 @@ int16_t FormDepends::CheckRevisedEntries()
     return 0;
 }
 
+namespace {
+
+// The tax run takes the Michigan base of the last deduction refresh, and a
+// party over 67 on the age deduction has the exemption allowance added back
+// in it: the refresh must see the exemptions the run is given.
+void RefreshDeductions()
+{
+    IncomeFormOf(0).AssignDeductVars();
+    IncomeFormOf(1).AssignDeductVars();
+}
+
+} // namespace
+
 void FormDepends::CalculateRevisedSupport()
 {
     auto& s = shared();
@@ -247,6 +261,7 @@ void FormDepends::CalculateRevisedSupport()
     s.PayerStateExemptions = CIntHalfEven(RevisedPayerExemptions);
     s.ClaimChildrenUnder17 = CIntHalfEven(RevisedClaimUnder17);
     s.PayerChildrenUnder17 = CIntHalfEven(RevisedPayerUnder17);
+    RefreshDeductions();
     // Nights left as the case shows them are the case's own: its family-size
     // nights round the same average to the even tenth (100.25 to 100.2, shown
     // as 100.3), and that alone must not show as a difference.
@@ -347,6 +362,7 @@ void FormDepends::CalculateRevisedSupport()
     s.PayerStateExemptions = payerExemptions;
     s.ClaimChildrenUnder17 = claimUnder17;
     s.PayerChildrenUnder17 = payerUnder17;
+    RefreshDeductions();
     n = FamilySize();
     s.ClaimTierNights[size_t(n)] = claimNights;
     s.PayerTierNights[size_t(n)] = payerNights;

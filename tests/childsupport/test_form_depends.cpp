@@ -450,3 +450,41 @@ TEST_F(Depends, ScreenImageAndItsReturn)
     EXPECT_TRUE(f.Reset->Visible());
     EXPECT_EQ(f.Frame3->BackColor(), shared().FormGreyColor);
 }
+
+// A claimant over 67 born after 1952 (head, 2 exemptions, wages 40,000,
+// social security 5,000, no pension) takes the age-67 deduction: 5,000 +
+// 11,800 is below 20,000, so Michigan taxes 45,000 - 20,000 and no
+// exemption allowance, 1,062.50 -> 1,063. One exemption fewer keeps that
+// road and that tax: her tax does not change, and the case comes back with
+// its own figures.
+TEST(DependsAgeSixtySeven, ExemptionsOnTheAgeDeductionRoadChangeNoMichiganTax)
+{
+    ScriptedUi& u = freshUi();
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseSupportFormulaForms();
+    UseBonusCalculators();
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) { f.ClaimDependents->setText(QStringLiteral("2")); };
+    c.claimIncome = [](IncomeForm& claim) {
+        Type(claim.box(IncomeItem::SS, 0), QStringLiteral("5,000"));
+        claim.SD->setValue(1);
+    };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    const SharedValues& s = shared();
+    ASSERT_FLOAT_EQ(s.ClaimMichiganAge67Deduction, 20'000);
+    ASSERT_FLOAT_EQ(s.ClaimStateLocalTax, 1'063);
+    const std::vector<double> values = CaseValues();
+
+    forms().get<Form5>().RunFlip->action()->trigger();
+    FormDepends& d = forms().get<FormDepends>();
+    Type(d.ClaimDependents, QStringLiteral("1"));
+    d.Calculate->click();
+    EXPECT_EQ(Lines(*d.Pictures[0]).value(2), QStringLiteral("  No Change In Tax Paid/Yr   $0"));
+    EXPECT_EQ(CaseValues(), values);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'063);
+    resultWindowLinks() = {};
+}
