@@ -13,12 +13,10 @@ PensionEntryCheck fail(int step, const char* focus, const char* message)
     return { step, QString::fromLatin1(focus), QString::fromLatin1(message) };
 }
 
-// A whole text reading as a number in [low, high) or [low, high]; the
-// value read from its start.
+// A whole text reading as a number in [low, high) or [low, high].
 bool inRange(const QString& text, double low, double high, bool highIncluded, double& value)
 {
-    if (!IsNumeric(text)) return false;
-    value = Val(text);
+    if (!ReadPlainNumber(text, value)) return false;
     return value >= low && (highIncluded ? value <= high : value < high);
 }
 

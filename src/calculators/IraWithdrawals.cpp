@@ -41,13 +41,8 @@ IraRefusal refusal(const char* focus, const char* message)
     return { QString::fromLatin1(focus), QString::fromLatin1(message) };
 }
 
-// The whole text reads as a number; its value is read from its start.
-bool numeric(const QString& text, double& value)
-{
-    if (!IsNumeric(text)) return false;
-    value = Val(text);
-    return true;
-}
+// The whole text reads as a number.
+bool numeric(const QString& text, double& value) { return ReadPlainNumber(text, value); }
 
 const QString Dollars = QStringLiteral("$###,###,###");
 const QString Whole = QStringLiteral("###,###");

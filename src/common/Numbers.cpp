@@ -214,6 +214,13 @@ bool ReadNumeric(const QString& text, double& value)
     return readWhole(text, value);
 }
 
+bool ReadPlainNumber(const QString& text, double& value)
+{
+    const QString used = text.left(usedLength(text));
+    if (used.contains(u'$') || used.contains(u',')) return false;
+    return readWhole(text, value);
+}
+
 double EntryValue(const QString& text)
 {
     double value = 0;

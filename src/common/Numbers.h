@@ -25,6 +25,10 @@ QString StripChars(QString text, const QString& characters);
 bool IsNumeric(const QString& text);
 // IsNumeric that also hands back the value ("$1,234.5" gives 1234.5).
 bool ReadNumeric(const QString& text, double& value);
+// ReadNumeric for a box that keeps its "$" and ",": Val would stop at them
+// and keep another number than the one typed ("$.05" as 0, "4,5" as 4), so
+// a text holding either is no number there.
+bool ReadPlainNumber(const QString& text, double& value);
 
 // The value of an entry box: "$", "," and blanks removed, then the number
 // the rest reads as a whole, or 0 when it does not read as one.

@@ -256,6 +256,16 @@ TEST(DefinedBenefit, TheEntryChecksInOrder)
         { "discount 0", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("0"); }, 0, "" },
         { "tax 0", [](PensionEntries& e) { e.TaxRate = QStringLiteral("0"); }, 0, "" },
         { "tax 1", [](PensionEntries& e) { e.TaxRate = QStringLiteral("1"); }, 14, "TaxRate" },
+        // Only the pension has "$" and "," taken out; elsewhere the number
+        // would end at them and be kept as another than the one typed.
+        { "discount with a dollar", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("$.05"); }, 13, "DiscountRate" },
+        { "discount with a decimal comma", [](PensionEntries& e) { e.DiscountRate = QStringLiteral("0,05"); }, 13,
+            "DiscountRate" },
+        { "tax with a decimal comma", [](PensionEntries& e) { e.TaxRate = QStringLiteral("0,25"); }, 14, "TaxRate" },
+        { "current age with a comma", [](PensionEntries& e) { e.CurrentAgeYrs = QStringLiteral("6,5"); }, 1,
+            "CurrentAgeYrs" },
+        { "payable months with a dollar", [](PensionEntries& e) { e.AgePayableMos = QStringLiteral("$6"); }, 4,
+            "AgePayableMos" },
     };
     for (const Case& c : cases) {
         PensionEntries e = example();

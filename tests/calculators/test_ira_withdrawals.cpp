@@ -106,6 +106,13 @@ TEST(IraEntryCheck, EntriesMessagesAndFocus)
         { "50", "56", "100000", "5", "", "IraInterestRate", IraGainMessage },
         // The rates have nothing removed: a word after the number stays and is refused.
         { "50", "56", "100000", "5 pct", "6", "InterestRate", IraRateMessage },
+        // Nor a "$" or ",", at which the number would end: "$5" would be kept
+        // as 0 and "4,5" as 4, each a rate other than the one typed.
+        { "50", "56", "100000", "$5", "6", "InterestRate", IraRateMessage },
+        { "50", "56", "100000", "4,5", "6", "InterestRate", IraRateMessage },
+        { "50", "56", "100000", "5", "6,5", "IraInterestRate", IraGainMessage },
+        { "50,5", "56", "100000", "5", "6", "CurrentAgeYrs", AgeMessage },
+        { "50", "1,000", "100000", "5", "6", "AgeEndYrs", EndMessage },
         // The discount is undefined at -100 and below.
         { "50", "56", "100000", "-100", "6", "InterestRate", IraRateMessage },
         { "50", "56", "100000", "-99.5", "6", nullptr, nullptr },

@@ -105,6 +105,26 @@ TEST(IsNumeric, WholeTextMustBeOneNumber)
     for (const Case& c : cases) EXPECT_EQ(IsNumeric(c.in), c.numeric) << qPrintable(shown(c.in));
 }
 
+TEST(ReadPlainNumber, AgreesWithValOrIsNoNumber)
+{
+    struct Case { QString in; bool numeric; double value; };
+    const Case cases[] = {
+        {"5", true, 5}, {" -12.5 ", true, -12.5}, {".05", true, 0.05}, {"+.04", true, 0.04}, {"1e3", true, 1000},
+        {withNuls("12", 2), true, 12}, {withNuls("12", 1) + "$", true, 12},
+        // IsNumeric takes these, but Val reads another number from them.
+        {"$.05", false, 0}, {"0,05", false, 0}, {"4,5", false, 0}, {"1,000", false, 0}, {"-$5", false, 0},
+        {"", false, 0}, {"abc", false, 0}, {"1 000", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -1;
+        EXPECT_EQ(ReadPlainNumber(c.in, value), c.numeric) << qPrintable(shown(c.in));
+        if (c.numeric) {
+            EXPECT_DOUBLE_EQ(value, c.value) << qPrintable(shown(c.in));
+            EXPECT_DOUBLE_EQ(value, Val(c.in)) << qPrintable(shown(c.in));
+        }
+    }
+}
+
 TEST(Val, ReadsTheLeadingNumber)
 {
     struct Case { QString in; double out; };
