@@ -5,6 +5,8 @@
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
+#include <QRect>
+
 namespace {
 VbPreview* PreviewControl()
 {
@@ -72,6 +74,28 @@ void FormFind::btnFind_Click(int index)
     }
     vs->DocPreviewPage(findTextState().FindPage);
     vs->DocScrollTo(vs->DocFoundLeft(), vs->DocFoundTop(), vs->DocFoundRight(), vs->DocFoundBottom());
+    const QRectF found(QPointF(vs->DocFoundLeft(), vs->DocFoundTop()), QPointF(vs->DocFoundRight(), vs->DocFoundBottom()));
+    PreviewView* view = vs->view();
+    keepClearOf(view->globalRectOf(found), QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+}
+
+void FormFind::keepClearOf(const QRect& hit, const QRect& preview)
+{
+    // The hit's red box, its pen included.
+    const QRect marked = hit.adjusted(-4, -4, 4, 4);
+    const QRect me = frameGeometry();
+    if (!me.intersects(marked))
+        return;
+    const int gap = 20;
+    const int left = preview.left() + gap, right = preview.right() - gap - me.width();
+    const int top = preview.top() + 2 * gap, bottom = preview.bottom() - gap - me.height();
+    for (const QPoint corner : { QPoint(right, top), QPoint(left, top), QPoint(right, bottom), QPoint(left, bottom) }) {
+        if (QRect(corner, me.size()).intersects(marked))
+            continue;
+        setLeft(float(corner.x()) * tppX()); // a window's place is its frame's corner
+        setTop(float(corner.y()) * tppY());
+        return;
+    }
 }
 
 void FormFind::Exit_Click() { Unload(*this); }

@@ -25,5 +25,7 @@ public:
     void txtFind_Enter();
 
 private:
+    // Moves the dialog off a hit it stands over, to another corner of the preview.
+    void keepClearOf(const QRect& hit, const QRect& preview);
     QString searched_;
 };

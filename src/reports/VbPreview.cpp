@@ -197,6 +197,13 @@ void PreviewView::scrollToRect(const QRectF& twips)
     scroll_->ensureVisible(int(c.x()), int(c.y()), int(px.width() / 2) + 60, int(px.height() / 2) + 60);
 }
 
+QRect PreviewView::globalRectOf(const QRectF& twips) const
+{
+    const double s = scale();
+    const QRectF px(PageGap + twips.left() * s, PageGap + twips.top() * s, twips.width() * s, twips.height() * s);
+    return QRect(pageWidget_->mapToGlobal(px.topLeft().toPoint()), px.size().toSize());
+}
+
 void PreviewView::setBackground(const QColor& c)
 {
     QPalette pal = scroll_->palette();

@@ -22,6 +22,8 @@ public:
     void showPage(int page);
     // Scrolls so that the rectangle (twips on the shown page) is in view.
     void scrollToRect(const QRectF& twips);
+    // Where a rectangle (twips on the shown page) is on the screen.
+    QRect globalRectOf(const QRectF& twips) const;
     void setBackground(const QColor& c);
     // Pixels per twip of the shown page.
     double scale() const;

@@ -349,6 +349,42 @@ TEST_F(PreviewWindow, FindFirstNextAndNotFound)
     EXPECT_EQ(vs.VS->DocFillStyle(), 0);
 }
 
+// The dialog stands over the page: a hit it would cover (here at the top
+// right, where the dialog first stands) is shown with the dialog moved off it.
+TEST_F(PreviewWindow, FindMovesItsDialogOffTheHit)
+{
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+        d.DocFontName(QStringLiteral("Tahoma"));
+        d.DocFontSize(10);
+        d.DocX(9000);
+        d.DocY(900);
+        d.DocText(QStringLiteral("target"));
+    });
+    QCoreApplication::processEvents();
+    bool ran = false;
+    u->modalActions.push_back([&](VbForm& form) {
+        ran = true;
+        auto& find = static_cast<FormFind&>(form);
+        find.show();
+        QCoreApplication::processEvents();
+        find.txtFind->setText(QStringLiteral("target"));
+        find.btnFind[0]->click();
+        ASSERT_EQ(findTextState().FindPage, 1);
+        const QRectF found(QPointF(vs.VS->DocFoundLeft(), vs.VS->DocFoundTop()),
+            QPointF(vs.VS->DocFoundRight(), vs.VS->DocFoundBottom()));
+        const QRect onScreen = vs.VS->view()->globalRectOf(found);
+        EXPECT_FALSE(find.frameGeometry().intersects(onScreen))
+            << "dialog " << find.frameGeometry().x() << "," << find.frameGeometry().y() << " "
+            << find.frameGeometry().width() << "x" << find.frameGeometry().height() << "; hit " << onScreen.x() << ","
+            << onScreen.y() << " " << onScreen.width() << "x" << onScreen.height();
+        // Still over the preview, where it can be reached.
+        EXPECT_TRUE(QRect(vs.VS->view()->mapToGlobal(QPoint(0, 0)), vs.VS->view()->size()).contains(find.frameGeometry()));
+        find.Exit->click();
+    });
+    vs.Findtxt->click();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(PreviewWindow, ClosingFindByItsCloseBoxTakesTheHighlightAway)
 {
     FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
