@@ -172,8 +172,9 @@ FinOutcome CalculateFinResult(const FinSnapshot& boxes)
     switch (boxes.type) {
     case 1: {
         const double L = in(1), n = in(2), r = in(3) / 1200;
-        const double g = growth(r, n);
-        const double A = r == 0 ? L / n : L * r * (g + 1) / g;
+        // Written with (1 + r)^-n, which a long term takes to 0 rather than
+        // past the double range: the payment is then the interest alone.
+        const double A = r == 0 ? L / n : L * r / -std::expm1(-n * std::log1p(r));
         return amountAnswer(A);
     }
     case 2: {

@@ -268,6 +268,29 @@ TEST(TimeValue, TinyRatesGiveTheRateFreeAnswers)
     }
 }
 
+// Over a term long enough that (1 + r)^n passes the double range the
+// payment is the interest alone, as the present value of such withdrawals
+// is w / i; it was refused as though no payment could be found.
+TEST(TimeValue, AnEndlessTermPaysTheInterest)
+{
+    struct Case {
+        std::initializer_list<const char*> entries;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { { "100000", "219001", "6" }, "500.00" },
+        { { "1", "219001", "25" }, ".02" },
+        { { "12345.67", "31201", "99" }, "1,018.52" },
+        // Short of the range the closed form was already right.
+        { { "100000", "360", "6" }, "599.55" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(1, c.entries));
+        EXPECT_FALSE(o.message) << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << *c.entries.begin();
+    }
+}
+
 TEST(TimeValue, TheKeyFilterAndTheAmountTest)
 {
     for (char c : std::string("0123456789 .\b"))
