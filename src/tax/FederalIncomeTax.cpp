@@ -152,20 +152,50 @@ double GainsTax(double t, double g, const GainsRow& row)
 
 namespace {
 
-double DeductionOf(const StandardRow* standardRow, double adjustedGross, double itemizedDeductions,
-    const Variant& age65Flag, const QString& filingStatus)
+struct DeductionParts {
+    double standard = 0;
+    double senior = 0;
+};
+
+DeductionParts PartsOf(
+    const StandardRow* standardRow, double adjustedGross, const Variant& age65Flag, const QString& filingStatus)
 {
     const bool flagTrue = age65Flag.isBool() && age65Flag.toBool();
     const bool flagBoth = age65Flag.isText() && age65Flag.toText() == QLatin1String("Both");
-    double standard = 0;
+    DeductionParts parts;
     if (standardRow) {
-        standard = standardRow->base;
+        parts.standard = standardRow->base;
         if (flagTrue)
-            standard += standardRow->addForTrue;
+            parts.standard += standardRow->addForTrue;
         else if (flagBoth)
-            standard += standardRow->addForBoth;
+            parts.standard += standardRow->addForBoth;
     }
-    return std::max(standard, itemizedDeductions) + SeniorDeduction(adjustedGross, filingStatus, flagTrue, flagBoth);
+    parts.senior = SeniorDeduction(adjustedGross, filingStatus, flagTrue, flagBoth);
+    return parts;
+}
+
+double DeductionOf(const StandardRow* standardRow, double adjustedGross, double itemizedDeductions,
+    const Variant& age65Flag, const QString& filingStatus)
+{
+    const DeductionParts parts = PartsOf(standardRow, adjustedGross, age65Flag, filingStatus);
+    return std::max(parts.standard, itemizedDeductions) + parts.senior;
+}
+
+// IRC 68 as amended in 2025: itemized deductions are worth at most 35 cents
+// a dollar. They shrink by 2/37 of the smaller of themselves and the taxable
+// income, with them added back, above where the 37% bracket starts; the
+// standard deduction is taken instead when it is then larger.
+double LimitedDeduction(const DeductionParts& parts, double income, double itemizedDeductions, double topOf35)
+{
+    double used = std::max(parts.standard, itemizedDeductions);
+    if (itemizedDeductions > parts.standard) {
+        const double above = income - parts.senior - topOf35;
+        if (above > 0) {
+            const double reduced = itemizedDeductions - 2.0 / 37.0 * std::min(itemizedDeductions, above);
+            used = std::max(parts.standard, reduced);
+        }
+    }
+    return used + parts.senior;
 }
 
 } // namespace
@@ -197,7 +227,8 @@ void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, 
     // move income into the ordinary brackets and raise the tax.
     const double gains = longTermGains > 0 ? double(longTermGains) : 0.0;
 
-    const double deduction = DeductionOf(standardRow, agi, itemizedDeductions, age65Flag, filingStatus);
+    const double deduction = LimitedDeduction(
+        PartsOf(standardRow, agi, age65Flag, filingStatus), base, itemizedDeductions, brackets->tops[5]);
 
     double ordinary, preferential;
     if (base - gains >= deduction) {

@@ -8,7 +8,8 @@
 // overtime and business deductions), the adjusted gross income that the
 // senior deduction's phase-out and the investment income tax's threshold
 // read, the long-term gains included in the income, the itemized deductions
-// (0 for the standard deduction), the age-65 flag (True, False or "Both"),
+// (0 for the standard deduction; held to 35 cents a dollar in the top
+// bracket), the age-65 flag (True, False or "Both"),
 // the filing status and the net investment income. A net capital loss (gains
 // below 0) counts as no gain.
 void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, const float& longTermGains,

@@ -53,6 +53,14 @@ const FederalCase kCases[] = {
     { "no income",                                 "Single",     kNo,         0,         0,      0,       0,        0 },
     { "negative income",                           "MFJ",        kNo,   -20'000,         0,      0,       0,        0 },
     { "capital loss counts as no gain",            "Single",     kNo,    60'000,    -3'000,      0,       0,    5'020 },
+    // Itemized deductions above where 37% starts are worth 35%: less 2/37 of
+    // the smaller of themselves and the taxable income (with them) above it.
+    { "itemizer wholly in the 37% bracket",        "Single",     kNo,   800'000,         0, 60'000,       0,  230'957 },
+    { "itemizer partly above the 35% bracket",     "Single",     kNo,   680'000,         0, 60'000,       0,  186'515 },
+    { "itemizer in the 37% bracket, joint",        "MFJ",        kBoth, 1'000'000,       0, 90'025,       0,  260'656 },
+    { "itemizer in the 37% bracket, separate",     "MarriedSep", kNo,   450'000,         0, 40'000,       0,  113'582 },
+    { "limited itemized below the standard",       "Single",     kNo,   800'000,         0, 16'500,       0,  246'000 },
+    { "standard deduction in the 37% bracket",     "Single",     kNo,   800'000,         0,      0,       0,  246'000 },
 };
 // clang-format on
 
