@@ -528,6 +528,37 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
     touched();
 }
 
+namespace {
+// What a typed search matches in the printed text: word processors write
+// curly quotes, non-breaking blanks and hyphens where a keyboard gives the
+// plain ones, so "Father's" finds the word with a curly apostrophe too.
+// One letter for one.
+QChar FoldForSearch(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2018:
+    case 0x2019:
+    case 0x201B:
+    case 0x2032:
+        return QLatin1Char('\'');
+    case 0x201C:
+    case 0x201D:
+    case 0x201F:
+    case 0x2033:
+        return QLatin1Char('"');
+    case 0x00A0:
+    case 0x2007:
+    case 0x202F:
+        return QLatin1Char(' ');
+    case 0x2010:
+    case 0x2011:
+        return QLatin1Char('-');
+    default:
+        return c;
+    }
+}
+}
+
 int PreviewDocument::DocFindText(const QString& text, int page, double afterTop, double afterLeft)
 {
     found_ = QRectF();
@@ -537,6 +568,9 @@ int PreviewDocument::DocFindText(const QString& text, int page, double afterTop,
         return 0;
     if (page < 1)
         page = 1;
+    QString wanted = text;
+    for (QChar& c : wanted)
+        c = FoldForSearch(c);
     for (int p = page; p <= pageCount(); ++p) {
         // Each written line becomes one string, and a line the margin began
         // reads on from the one before; runs that do not touch are kept
@@ -559,8 +593,8 @@ int PreviewDocument::DocFindText(const QString& text, int page, double afterTop,
         std::vector<std::pair<const DocTextRun*, qsizetype>> where; // run and offset of each character
         const auto search = [&] {
             qsizetype at = 0;
-            while ((at = joined.indexOf(text, at, Qt::CaseInsensitive)) >= 0) {
-                const qsizetype last = at + text.size() - 1;
+            while ((at = joined.indexOf(wanted, at, Qt::CaseInsensitive)) >= 0) {
+                const qsizetype last = at + wanted.size() - 1;
                 QRectF rect;
                 QPointF start;
                 std::vector<QRectF> parts;
@@ -610,7 +644,7 @@ int PreviewDocument::DocFindText(const QString& text, int page, double afterTop,
                     where.emplace_back(nullptr, 0);
                 }
                 for (qsizetype k = 0; k < r->text.size(); ++k) {
-                    joined += r->text[k];
+                    joined += FoldForSearch(r->text[k]);
                     where.emplace_back(r, k);
                 }
                 prev = r;

@@ -466,6 +466,34 @@ TEST_F(DocTest, FindTextReadsOnAcrossWrappedLines)
     }
 }
 
+// A word processor's typography (the formula manual saved as rich text)
+// is found by what a keyboard types: curly quotes, non-breaking blanks and
+// hyphens match the plain ones, both ways.
+TEST_F(DocTest, FindTextMatchesTypographyByThePlainLetters)
+{
+    doc.DocParagraph(QString::fromUtf8("The father\xE2\x80\x99s share"));
+    doc.DocParagraph(QString::fromUtf8("\xE2\x80\x9CNet income\xE2\x80\x9D per MCL\xC2\xA0" "552.605"));
+    doc.DocParagraph(QString::fromUtf8("a non\xE2\x80\x91" "custodial parent"));
+    struct Case {
+        const char* text;
+        double top; // of the hit, or -1 for none
+    };
+    const Case cases[] = {
+        { "Father's share", 720 },
+        { "father\xE2\x80\x99s", 720 },
+        { "\"net income\"", 920 },
+        { "MCL 552.605", 920 },
+        { "non-custodial", 1120 },
+        { "fathers", -1 },
+    };
+    for (const Case& c : cases) {
+        const int p = doc.DocFindText(QString::fromUtf8(c.text), 1, -1, -1);
+        EXPECT_EQ(p, c.top < 0 ? 0 : 1) << c.text;
+        if (p > 0)
+            EXPECT_NEAR(doc.DocFoundTop(), c.top, 0.01) << c.text;
+    }
+}
+
 TEST_F(DocTest, RichTextFlowsLikeParagraphs)
 {
     doc.DocInsertRtf(QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\fs20{\\b Bold} plain\\par second\\tab x}"));
