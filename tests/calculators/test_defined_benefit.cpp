@@ -54,6 +54,44 @@ TEST(DefinedBenefit, TheWorkedExample)
     EXPECT_EQ(r.postTax, QStringLiteral(" $58,606"));
 }
 
+// The worked example on each of the eight tables, chosen through the
+// window's options: l(50), l(65) and e(65) of the chosen table, and no
+// other, give its figures (worked by hand from the published rows).
+TEST(DefinedBenefit, EachSexAndRaceIsValuedOnItsOwnTable)
+{
+    struct Case {
+        bool genderOnly, black, white, hispanic, female;
+        const char *gross, *postTax, *death, *period;
+    };
+    const Case cases[] = {
+        { true, false, false, false, false, " $73,258", " $58,606", " 13.32%", " 18.00 Years" },
+        { true, false, false, false, true, " $84,693", " $67,754", " 8.32%", " 20.60 Years" },
+        { false, false, true, false, false, " $73,800", " $59,040", " 12.95%", " 18.10 Years" },
+        { false, false, true, false, true, " $84,930", " $67,944", " 8.06%", " 20.60 Years" },
+        { false, true, false, false, false, " $64,105", " $51,284", " 18.85%", " 16.40 Years" },
+        { false, true, false, false, true, " $79,030", " $63,224", " 11.87%", " 19.70 Years" },
+        { false, false, false, true, false, " $80,412", " $64,329", " 10.33%", " 19.70 Years" },
+        { false, false, false, true, true, " $92,385", " $73,908", " 5.88%", " 22.70 Years" },
+    };
+    for (const Case& c : cases) {
+        PensionEntries e = example();
+        e.ModelGenderOnly = c.genderOnly;
+        e.ModelDB = !c.genderOnly;
+        e.RaceBlack = c.black;
+        e.RaceWhite = c.white;
+        e.RaceHispanic = c.hispanic;
+        e.SexMale = !c.female;
+        e.SexFemale = c.female;
+        CalculatorsValues kept;
+        const PensionValuation r = valued(e, kept);
+        const std::string what = kept.HolderRace.toStdString() + "/" + kept.HolderSex.toStdString();
+        EXPECT_EQ(r.gross.toStdString(), c.gross) << what;
+        EXPECT_EQ(r.postTax.toStdString(), c.postTax) << what;
+        EXPECT_EQ(r.death.toStdString(), c.death) << what;
+        EXPECT_EQ(r.periodText.toStdString(), c.period) << what;
+    }
+}
+
 TEST(DefinedBenefit, PastThePayableAgeTheExpectancyIsTakenAtTheCurrentAge)
 {
     PensionEntries e = example();
