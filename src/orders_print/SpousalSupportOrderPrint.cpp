@@ -290,7 +290,9 @@ void EntryAndSupport(Run& r)
     w.at(L + 3080);
     w.text(r.box("USSOPayee"));
     w.at(L + 6104);
-    w.text(FormatAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")));
+    // The amount box takes any length ("$2,500 per month, reviewable ..."):
+    // it stays before the date's rule.
+    w.inCell(FormatAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
     w.at(L + 8264);
     w.text(r.box("USSODate"));
     w.line();
@@ -334,9 +336,14 @@ void EndEvents(Run& r)
     w.at(L + 2880);
     r.mark("Untilpaidcheck");
     const QString paid = r.box("Untilpaid");
-    w.underlined({ paid.isEmpty() ? QStringLiteral(" $") + QString(25, QLatin1Char(' '))
-                                  : FormatAmountText(paid, QStringLiteral("$###,###")) });
-    w.text(QStringLiteral("  is paid."));
+    const QString isPaid = QStringLiteral("  is paid.");
+    // The amount box takes any length too: the line ends at the form's edge.
+    w.underline(true);
+    w.inCell(paid.isEmpty() ? QStringLiteral(" $") + QString(25, QLatin1Char(' '))
+                            : FormatAmountText(paid, QStringLiteral("$###,###")),
+        R - r.doc().DocTextWidth(isPaid));
+    w.underline(false);
+    w.text(isPaid);
     w.line();
 
     w.at(L);

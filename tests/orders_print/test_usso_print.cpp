@@ -386,6 +386,58 @@ TEST_F(UssoPrint, LongDatesStayInTheirCells)
     }
 }
 
+// Fault mended: item 1's amount and the "until paid" amount take any length
+// on the sheet, and a few words typed after the figure ran through the
+// effective date's cell ("$2,500 per month, reviewable ..." over the date),
+// or broke the "is paid." line at the form's edge. Each ends inside its room
+// on its own line; an amount that fits keeps the row's size.
+TEST_F(UssoPrint, WordedAmountsStayInTheirCells)
+{
+    struct Case {
+        const char* supportText;
+        QString supportPrinted;
+        const char* paidText;
+        QString paidPrinted;
+    };
+    const Case cases[] = {
+        { "2500", QStringLiteral("$2,500"), "25000", QStringLiteral("$25,000") },
+        { "$2,500 per month, reviewable after 24 months", QStringLiteral("$2,500 per month, reviewable after 24 months"),
+            "$60,000 in all, with the arrears and interest set out in item 11 of the judgment of divorce",
+            QStringLiteral("$60,000 in all, with the arrears and interest set out in item 11 of the judgment of divorce") },
+    };
+    for (const FormCase& form : kForms) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << form.formNumber << ", " << c.supportText);
+            SetUp();
+            setText("USSOPayer", QStringLiteral("John Q. Public"));
+            setText("SpouseSup", QString::fromLatin1(c.supportText));
+            setText("USSODate", QStringLiteral("March 1, 2027"));
+            setText("Untilpaid", QString::fromLatin1(c.paidText));
+            setCheck("Untilpaidcheck", 1);
+            const auto runs = Runs(print(form.services), 1);
+            const DocTextRun* payer = Exact(runs, QStringLiteral("John Q. Public"));
+            const DocTextRun* amount = Exact(runs, c.supportPrinted);
+            const DocTextRun* date = Exact(runs, QStringLiteral("March 1, 2027"));
+            ASSERT_TRUE(payer && amount && date);
+            EXPECT_EQ(amount->line, payer->line);
+            EXPECT_EQ(date->line, payer->line);
+            EXPECT_DOUBLE_EQ(date->x, 720 + 8264);
+            EXPECT_LE(amount->x + amount->width, 720 + 8014 - 90);
+            if (c.supportPrinted.size() < 10) EXPECT_DOUBLE_EQ(amount->font.size, payer->font.size);
+
+            const DocTextRun* paid = Exact(runs, c.paidPrinted);
+            const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));
+            ASSERT_TRUE(paid && isPaid);
+            EXPECT_TRUE(paid->font.underline);
+            EXPECT_EQ(paid->line, isPaid->line);
+            const DocTextRun& mark = runs[static_cast<size_t>(paid - runs.data()) - 1];
+            EXPECT_EQ(mark.text, QStringLiteral("[X] "));
+            EXPECT_EQ(mark.line, paid->line);
+            EXPECT_LE(isPaid->x + isPaid->width, 11520);
+        }
+    }
+}
+
 TEST_F(UssoPrint, EmptyPaymentsTableIsComplete)
 {
     for (const FormCase& form : kForms) {
