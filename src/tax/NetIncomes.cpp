@@ -269,6 +269,19 @@ HalfSETaxes HalfSETaxesOf(const PartyValues& v, bool joint)
     return h;
 }
 
+// IRC 1211(b): a net capital loss comes off other income only up to 3,000
+// (1,500 filing separately); the rest waits for later years' gains. The
+// short-term box holds interest beside short-term gains, so netting both
+// boxes lets through no more of the loss than the law does.
+double DisallowedCapitalLoss(const PartyValues& v, bool joint, bool separate)
+{
+    double net = double(v.LongTermGains) + v.ShortTermGains;
+    if (joint)
+        net += double(v.SpouseLongTermGains) + v.SpouseShortTermGains;
+    const double limit = separate ? 1'500 : 3'000;
+    return net < -limit ? -net - limit : 0.0;
+}
+
 // IRC 86: the part of the benefits (for a joint filer the household's) the
 // federal tax does not reach. The other income holds the alimony received
 // (negative: paid) and leaves out the earnings only subject to payroll tax,
@@ -282,12 +295,13 @@ float NontaxableBenefits(const PartyValues& v, double alimony, double halfSETax)
     float nontaxable = 0;
     if (!FilesJointly(v)) {
         const float other = Sng(double(v.TotalIncome) + alimony - v.SocialSecurityBenefits - v.ChildrenSocialSecurity
-            - v.FICAOnlyEarnings);
+            - v.FICAOnlyEarnings + DisallowedCapitalLoss(v, false, v.FilingStatus == QLatin1String("MarriedSep")));
         CalculateNontaxableSocialSecurity(v.SocialSecurityBenefits, other, v.FilingStatus, adjustments, nontaxable);
     } else {
         const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
         const float other = Sng(double(v.TotalIncome) + alimony + v.SpouseTotalIncome - v.ChildrenSocialSecurity
-            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits - v.FICAOnlyEarnings - v.SpouseFICAOnlyEarnings);
+            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits - v.FICAOnlyEarnings - v.SpouseFICAOnlyEarnings
+            + DisallowedCapitalLoss(v, true, false));
         CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, nontaxable);
     }
     return nontaxable;
@@ -316,12 +330,14 @@ constexpr double kAge67DeductionJoint = 40'000;
 
 // Michigan taxable income with the given pension subtraction. It starts from
 // the federal adjusted gross income (MCL 206.30(1)), so the deductible half
-// of the self-employment tax comes off as the other adjustments do.
-double MichiganTaxableWith(const PartyValues& v, bool joint, double pensionSubtraction, double halfSETax)
+// of the self-employment tax comes off as the other adjustments do, and a
+// capital loss only as far as the federal tax takes it.
+double MichiganTaxableWith(
+    const PartyValues& v, bool joint, double pensionSubtraction, double halfSETax, double disallowedLoss)
 {
-    double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction - pensionSubtraction - v.TaxFreeIncome
-        - v.FICAOnlyEarnings - v.SocialSecurityBenefits - v.MilitaryPay - v.FederalOnlyIncome - v.IncomeAdjustments
-        - halfSETax - v.ChildrenSocialSecurity;
+    double t = double(v.TotalIncome) + disallowedLoss - v.OvertimeDeduction - v.TipsDeduction - pensionSubtraction
+        - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits - v.MilitaryPay - v.FederalOnlyIncome
+        - v.IncomeAdjustments - halfSETax - v.ChildrenSocialSecurity;
     if (joint)
         t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
             - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
@@ -414,8 +430,9 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         adjustments += v.SpousePriorAlimonyPaidBefore2019;
     v.IncomeAdjustments = Sng(adjustments);
 
-    double agi = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - StateOnlyIncome(party)
-        - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+    const double disallowedLoss = DisallowedCapitalLoss(v, joint, c.married);
+    double agi = double(v.TotalIncome) + disallowedLoss - v.TaxFreeIncome - v.FICAOnlyEarnings
+        - StateOnlyIncome(party) - v.IncomeAdjustments - v.ChildrenSocialSecurity;
     if (joint)
         agi += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
             - SpouseStateOnlyIncome(party) - v.SpouseChildrenSocialSecurity;
@@ -457,7 +474,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             hooks.getPensionDeduction(party);
     };
     refreshPension();
-    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax));
+    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
 
     double local = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
         - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
@@ -477,7 +494,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         v.MichiganAge67Deduction = age67;
         if (v.PensionDeduction < age67) {
             v.PensionDeduction = age67;
-            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67, halfSETax));
+            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67, halfSETax, disallowedLoss));
         } else {
             v.MichiganAge67Deduction = 0;
         }
@@ -492,7 +509,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             v.PensionDeduction = age67;
             // Social security and military pay stay in, and the exemption
             // allowance the Michigan tax takes off is added back.
-            double t = double(v.TotalIncome) - v.OvertimeDeduction - v.TipsDeduction
+            double t = double(v.TotalIncome) + disallowedLoss - v.OvertimeDeduction - v.TipsDeduction
                 + kMichiganExemption * v.StateExemptions - age67 - v.TaxFreeIncome - v.FICAOnlyEarnings
                 - v.FederalOnlyIncome - v.IncomeAdjustments - halfSETax - v.ChildrenSocialSecurity;
             if (joint)
@@ -502,13 +519,15 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         } else {
             v.MichiganAge67Deduction = 0;
             if (!joint)
-                v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax));
+                v.MichiganTaxable
+                    = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
         }
     }
     // The alimony model grosses up income no tax reaches; the half of the
     // self-employment tax is no such income, as it is none outside the
     // federal base.
-    const double michiganReach = std::max(0.0, double(v.MichiganTaxable) + halfSETax);
+    // A loss the law holds back moves no income outside the bases.
+    const double michiganReach = std::max(0.0, double(v.MichiganTaxable) + halfSETax - disallowedLoss);
     if (v.MichiganTaxable < 0)
         v.MichiganTaxable = 0;
 
@@ -535,7 +554,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     double total = v.TotalIncome;
     if (joint)
         total += v.SpouseTotalIncome;
-    v.IncomeOutsideFederalBase = Sng(total - v.AdjustedGross);
+    v.IncomeOutsideFederalBase = Sng(total - (double(v.AdjustedGross) - disallowedLoss));
     SetIncomeOutsideMichiganBase(party, total - michiganReach);
 
     const float income = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);

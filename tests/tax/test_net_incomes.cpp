@@ -1083,3 +1083,68 @@ TEST(CalculateNetIncomes, EarningsOnlySubjectToPayrollTaxAreNoEarnedIncomeToTheC
         EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, k.care);
     }
 }
+
+// A net capital loss comes off other income only up to 3,000 (1,500 filing
+// separately), the short-term box netted with the long-term one. Wages
+// 80,000 each time; federal by the single or separate brackets from the
+// adjusted gross income less 16,100 (joint: 32,200); Michigan less one
+// 5,900 exemption.
+TEST(CalculateNetIncomes, NetCapitalLossComesOffOnlyUpToTheLimit)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        float longTerm, shortTerm, spouseWages, spouseLongTerm;
+        float adjustedGross, federal;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // name                              status        LT        ST      spouse  spouse LT  adjusted  federal
+        { "loss within the limit",           "Single",     -2'500,       0,      0,       0,    77'500,   8'220 },
+        { "loss above the limit",            "Single",    -20'000,       0,      0,       0,    77'000,   8'110 },
+        { "short-term gains netted first",   "Single",    -20'000,  15'000,      0,       0,    77'000,   8'110 },
+        { "gains and losses net to a gain",  "Single",    -20'000,  25'000,      0,       0,    85'000,   9'870 },
+        { "filing separately: 1,500",        "MarriedSep",-20'000,       0,      0,       0,    78'500,   8'440 },
+        // The household's results are netted: 117,000 - 32,200 = 84,800.
+        { "joint return",                    "MFJ",       -20'000,       0, 40'000,  10'000,   117'000,   9'680 },
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        const QString status = QString::fromLatin1(k.status);
+        TaxRunControls c = ClaimantFilingAs(status);
+        c.claim.married = status == QStringLiteral("MarriedSep");
+        s.ClaimStateExemptions = 1;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 80'000;
+        s.ClaimLongTermGains = k.longTerm;
+        s.ClaimShortTermGains = k.shortTerm;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 80'000 + k.longTerm + k.shortTerm;
+        s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
+        s.ClaimSpouseLongTermGains = k.spouseLongTerm;
+        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseLongTerm;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, k.adjustedGross);
+        EXPECT_FLOAT_EQ(s.ClaimReturnFederalTax, k.federal);
+        // Michigan starts from the federal adjusted gross income.
+        EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, k.adjustedGross);
+    }
+
+    // Social security benefits are taxed on the income with the loss held to
+    // 3,000: wages 30,000, benefits 20,000, long-term loss 10,000 give
+    // 27,000 + 10,000 = 37,000 of provisional income; 85% of 3,000 plus
+    // 4,500 = 7,050 of the benefits taxed. Federal 34,050 - 16,100 = 17,950
+    // gives 1,240 + 12% of 5,550 = 1,906.
+    resetShared();
+    TaxRunControls c = ClaimantFilingAs(QStringLiteral("Single"));
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 30'000;
+    s.ClaimSocialSecurityBenefits = 20'000;
+    s.ClaimLongTermGains = -10'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 40'000;
+    RefreshBoth(c);
+    CalculateNetIncomes(0, c);
+    EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, 12'950);
+    EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 34'050);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 1'906);
+}
