@@ -24,18 +24,15 @@ struct Reading {
     bool numeric;
     double value;
     // Reads as one number as a whole but as another from its leading
-    // characters ("$12", "1,5"): counted as numeric, it would stand for a
-    // figure nobody typed, so it is not.
+    // characters ("$12", "1,5"): not numeric, though no letters show it.
     bool misread = false;
 };
 
 Reading readText(const QString& t)
 {
-    double whole = 0;
-    const bool numeric = ReadNumeric(t, whole);
-    const double value = Val(t);
-    const bool misread = numeric && whole != value;
-    return { numeric && !misread, value, misread };
+    double value = 0;
+    const bool numeric = ReadPlainNumber(t, value);
+    return { numeric, numeric ? value : Val(t), !numeric && IsNumeric(t) };
 }
 
 // A count box (children, exemptions, age, years, skill score) is read as typed.

@@ -24,14 +24,13 @@ namespace {
 const VbColor kBlue(0xFF0000);
 const VbColor kRed(0x0000FF);
 
-// A count or nights box as typed: numeric as a whole, its value from the
-// leading characters, 0 or more and within single precision.
+// A count or nights box as typed: one number, no "$" or "," that would read
+// it short, 0 or more and within single precision.
 bool ReadEntry(const VbTextBox* box, float& value)
 {
-    const QString text = box->Text();
-    if (!IsNumeric(text))
+    double v = 0;
+    if (!ReadPlainNumber(box->Text(), v))
         return false;
-    const double v = Val(text);
     if (!(v >= 0) || !FitsSingle(v))
         return false;
     value = Sng(v);

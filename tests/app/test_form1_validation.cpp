@@ -372,11 +372,6 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             "Cannot Exceed Number Of Total Children And A Child Must Reside With Claimant More Than 50% Of The Time "
             "To Qualify (Or Exactly 50%, If Claimant Has The Greater Income). ",
             &Form1::ClaimNumCare, true },
-        // The cleaning keeps a carriage return: "\r120" read as a whole is
-        // 120, from its start 0.
-        { "claimant day care after a carriage return", text(&Form1::ClaimDayCare, "\r120"),
-            "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
-            &Form1::ClaimDayCare, true },
     };
     for (const Refusal& row : rows) {
         SCOPED_TRACE(row.what);
@@ -463,6 +458,9 @@ TEST(CaseValidation, OddlyTypedEntriesReadAsTyped)
             [] { return shared().ClaimHealthPremium; } },
         { "insurance after a tab", &Form1::OtherHealthCare, "\t40", 40, [] { return shared().PayerHealthPremium; } },
         { "care with a line end", &Form1::OtherDayCare, "0\r\n", 0, [] { return shared().PayerChildCare; } },
+        // Pasted after a line break: read from its start it was 0.
+        { "care after a line break", &Form1::ClaimDayCare, "\r\n$1,250.00", 1250,
+            [] { return shared().ClaimChildCare; } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

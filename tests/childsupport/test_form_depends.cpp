@@ -212,6 +212,14 @@ TEST_F(Depends, ChecksStopBeforeAnythingChanges)
              { "3", "0", "1",
                  "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less Than Or Equal "
                  "To The Total Number Of Minors" },
+             // Numbers as a whole whose start reads otherwise passed as the
+             // start: "$1" children under 17 as 0, "$3" exemptions as 0.
+             { "$1", "1", "1",
+                 "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Claimant (For The "
+                 "Federal Child Tax Credit), Or Enter 0 If None" },
+             { "1", "1", "$3",
+                 "Please ReEnter The Revised Total Number Of Other Party's State Tax Exemptions (Including Other "
+                 "Party)" },
              { "1", "1", "",
                  "Please ReEnter The Revised Total Number Of Other Party's State Tax Exemptions (Including Other "
                  "Party)" } }) {
