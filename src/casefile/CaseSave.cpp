@@ -50,7 +50,18 @@ VbControl* CaseFileControl(const CaseField& field)
     if (field.window[0] == 0)
         return nullptr;
     VbForm* form = CaseFileWindow(QLatin1String(field.window));
-    return form ? form->control(QLatin1String(field.control), field.index) : nullptr;
+    if (!form)
+        return nullptr;
+    // Every open and save looks up hundreds of fields: each name is folded once.
+    static const std::array<QString, FieldCount> folded = [] {
+        std::array<QString, FieldCount> names;
+        for (const CaseField& f : CaseFields())
+            names[size_t(f.number - 1)] = QString::fromLatin1(f.control).toCaseFolded();
+        return names;
+    }();
+    if (&field == &Field(field.number))
+        return form->controlFolded(folded[size_t(field.number - 1)], field.index);
+    return form->control(QLatin1String(field.control), field.index);
 }
 
 namespace {

@@ -73,6 +73,8 @@ public:
 
     const std::vector<VbControl*>& controls() const { return order_; }
     VbControl* control(const QString& name, int index = -1) const;
+    // The same, by a name already case folded.
+    VbControl* controlFolded(const QString& folded, int index = -1) const { return byName_.value({folded, index}, nullptr); }
     template <class T> T* ctl(const QString& name, int index = -1) const
     {
         return dynamic_cast<T*>(control(name, index));
