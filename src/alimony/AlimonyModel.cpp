@@ -111,7 +111,7 @@ struct GrossUp {
 // what the senior deduction's phase-out and the investment income tax read.
 void FederalTax(Side& v, const float& income, const float& adjustedGross)
 {
-    const float gains = v.joint() ? Sng(double(v.spouseLongTermGains) + v.longTermGains) : v.longTermGains;
+    const float gains = NetCapitalGain(v.party);
     CalculateFederalIncomeTax(income, adjustedGross, gains, v.itemizedTotal, v.age65Flag, v.filingStatus, v.federalTax,
         v.netInvestmentIncome);
 }

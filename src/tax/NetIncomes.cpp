@@ -358,8 +358,8 @@ float RescaledEntry(const float& entered, const float& michiganTaxBase, double a
 
 namespace {
 
-void BusinessDeductionOf(
-    const PartyValues& v, const HalfSETaxes& halves, const float& income, const PartyControls& controls)
+void BusinessDeductionOf(Party party, const PartyValues& v, const HalfSETaxes& halves, const float& income,
+    const PartyControls& controls)
 {
     const auto& trade = controls.trade;
     BusinessDeductionInput in;
@@ -371,8 +371,9 @@ void BusinessDeductionOf(
     in.filingStatus = v.FilingStatus;
     in.age65Flag = v.Age65Flag;
     in.itemizedTotal = v.ItemizedTotal;
-    in.longTermGains = v.LongTermGains;
-    in.spouseLongTermGains = v.SpouseLongTermGains;
+    // The household's net capital gain; a joint filer's spouse part is in it.
+    in.longTermGains = NetCapitalGain(party);
+    in.spouseLongTermGains = 0;
     // An S corporation's wage limit counts the wages it paid the owner too.
     in.businesses[0]
         = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0], true, v.BusANot };
@@ -402,7 +403,7 @@ void BusinessDeductionOf(
 void GetBusinessDeduction(Party party, const float& income, const TaxRunControls& controls)
 {
     const PartyValues v = ValuesOf(party);
-    BusinessDeductionOf(v, HalfSETaxesOf(v, FilesJointly(v)), income, controls.of(party));
+    BusinessDeductionOf(party, v, HalfSETaxesOf(v, FilesJointly(v)), income, controls.of(party));
 }
 
 float AdjustedGrossBeforeTipsAndOvertime(Party party, const float& income)
@@ -416,6 +417,20 @@ float CareCreditEarnedIncome(Party party)
     // Worked out again: a joint filer's stored half holds both spouses'.
     const HalfSETaxes h = HalfSETaxesOf(v, FilesJointly(v));
     return CareCreditEarned(v, h.own, h.spouse);
+}
+
+// IRC 1(h): a short-term loss comes off the long-term gains before their
+// rates. The short-term box holds interest too, so a negative one is a loss
+// at least that large.
+float NetCapitalGain(Party party)
+{
+    const PartyValues v = ValuesOf(party);
+    double longTerm = v.LongTermGains, shortTerm = v.ShortTermGains;
+    if (FilesJointly(v)) {
+        longTerm += v.SpouseLongTermGains;
+        shortTerm += v.SpouseShortTermGains;
+    }
+    return Sng(std::max(longTerm + std::min(shortTerm, 0.0), 0.0));
 }
 
 void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
@@ -558,7 +573,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     SetIncomeOutsideMichiganBase(party, total - michiganReach);
 
     const float income = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
-    BusinessDeductionOf(v, filed, income, c);
+    BusinessDeductionOf(party, v, filed, income, c);
     v.IncomeOutsideFederalBase = Sng(double(v.IncomeOutsideFederalBase) + v.BusinessDeduction);
 }
 
@@ -637,8 +652,7 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
         const float income = Sng(double(federalBase[i]) - v.BusinessDeduction);
-        const float gains
-            = FilesJointly(v) ? Sng(double(v.LongTermGains) + v.SpouseLongTermGains) : v.LongTermGains;
+        const float gains = NetCapitalGain(sides[i].party);
         CalculateFederalIncomeTax(income, v.AGIForTax, gains, v.ItemizedTotal, v.Age65Flag, v.FilingStatus,
             v.FederalTax, v.NetInvestmentIncome);
     }

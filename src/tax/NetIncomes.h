@@ -78,6 +78,10 @@ float AdjustedGrossBeforeTipsAndOvertime(Party party, const float& income);
 // its tax; military pay counts as wages.
 float CareCreditEarnedIncome(Party party);
 
+// The gain the lower capital gains rates reach (a joint filer's household's):
+// the long-term gains less a short-term loss, never below 0.
+float NetCapitalGain(Party party);
+
 // Both parties' taxes, credits and monthly net incomes; alimony is the yearly
 // amount the claimant receives from the other party (only read). The bases of
 // the previous deduction refresh are read before this run's own refresh, so

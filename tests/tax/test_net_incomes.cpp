@@ -1148,3 +1148,46 @@ TEST(CalculateNetIncomes, NetCapitalLossComesOffOnlyUpToTheLimit)
     EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 34'050);
     EXPECT_FLOAT_EQ(s.ClaimFederalTax, 1'906);
 }
+
+// The lower rates reach the long-term gains less a short-term loss (the
+// short-term box holds interest too, a negative one is a loss). Wages
+// 100,000; single 16,100, joint 32,200 of standard deduction:
+// - long-term 50,000, short-term -20,000: 113,900 taxable, 30,000 of it at
+//   15% = 4,500 and 83,900 by the brackets = 13,170;
+// - long-term 50,000, short-term -60,000: a net loss, 3,000 of it taken:
+//   80,900 by the brackets = 12,510;
+// - long-term 50,000 beside 5,000 of interest: 138,900 taxable, 50,000 at
+//   15% = 7,500 and 88,900 by the brackets = 14,270;
+// - joint, long-term 40,000, the new spouse's short-term -10,000: 97,800
+//   taxable, the 30,000 of gains within the 0% band, 67,800 by the brackets.
+TEST(CalculateNetIncomes, ShortTermLossComesOffTheGainsAtLowerRates)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        float longTerm, shortTerm, spouseShortTerm;
+        float federal;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "short-term loss below the gains", "Single", 50'000, -20'000,       0, 17'670 },
+        { "short-term loss above the gains", "Single", 50'000, -60'000,       0, 12'510 },
+        { "interest beside the gains",       "Single", 50'000,   5'000,       0, 21'770 },
+        { "the new spouse's loss",           "MFJ",    40'000,       0, -10'000,  7'640 },
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        TaxRunControls c = ClaimantFilingAs(QString::fromLatin1(k.status));
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 100'000;
+        s.ClaimLongTermGains = k.longTerm;
+        s.ClaimShortTermGains = k.shortTerm;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 100'000 + k.longTerm + k.shortTerm;
+        s.ClaimSpouseShortTermGains = k.spouseShortTerm;
+        s.ClaimSpouseTotalIncome = k.spouseShortTerm;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimReturnFederalTax, k.federal);
+    }
+}
