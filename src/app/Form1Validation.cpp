@@ -18,13 +18,13 @@
 namespace {
 const QString kEntryError = QStringLiteral("Entry Error");
 
-// An entry as typed: numeric as a whole, its value from the leading
-// characters.
+// An entry as typed: numeric when it is one plain number, whose value it
+// then is; otherwise the value of its leading characters.
 struct Reading {
     bool numeric;
     double value;
-    // Reads as one number as a whole but as another from its leading
-    // characters ("$12", "1,5"): not numeric, though no letters show it.
+    // A number as a whole only through a "$" or "," ("$12", "1,5"), which
+    // reads short from the start: not numeric, though no letters show it.
     bool misread = false;
 };
 
