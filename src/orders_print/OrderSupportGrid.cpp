@@ -38,6 +38,9 @@ constexpr GridRow kRows[] = {
 
 constexpr double kLabelX = OrderRun::LeftMargin + 50;
 
+// The rules between the columns; the first column begins after its row's label.
+constexpr double kColumnRules[] = { 4070, 5870, 7670, 9470 };
+
 } // namespace
 
 // An amount ends half an inch right of where its column's head starts.
@@ -48,12 +51,26 @@ void PrintGridRow(CourtFormWriter& w, int index, const char* label, const char* 
     w.bold(boldLabel);
     w.text(QString::fromLatin1(label));
     w.bold(false);
+    const double labelEnd = w.doc.DocX();
     for (int c = 0; c < columns; ++c) {
         const QByteArray name = QByteArray(family) + QByteArray::number(firstColumn + c);
         const QString amount = FormatAmountText(w.boxText(name.constData(), index), QStringLiteral("$###,##0"));
-        w.at(kColumns[c].headX + 720 - w.doc.DocTextWidth(amount));
-        if (c == columns - 1) w.line(amount);
-        else w.text(amount);
+        const double right = kColumns[c].headX + 720;
+        const double left = c == 0 ? labelEnd + kCellClearance : kColumnRules[c - 1] + kCellClearance;
+        const double width = w.doc.DocTextWidth(amount);
+        // The boxes take words and any figure: what is wider than its column
+        // is drawn smaller from the column's start, never over the label or
+        // the rule before it.
+        const bool last = c == columns - 1;
+        if (width <= right - left) {
+            w.at(right - width);
+            if (last) w.line(amount);
+            else w.text(amount);
+        } else {
+            w.at(left);
+            w.doc.DocTextWithin(amount, right);
+            if (last) w.line();
+        }
     }
 }
 

@@ -363,6 +363,68 @@ TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
     }
 }
 
+// Fault mended: the grid's boxes take words and any figure, and printed
+// right-aligned at their column's end, a few words ran back over the rule
+// before them, the next column's amount or the row's label ("Reserved until
+// the review hearing" over "Support:"). What is wider than its column starts
+// after the label or the rule and is drawn smaller; an amount that fits keeps
+// its place and size. Both grids and the six-children rows print so.
+TEST_F(OrderPrint, GridEntriesWiderThanTheirColumnStayInIt)
+{
+    struct Cell {
+        const char* box;
+        int index;
+        const char* typed;
+        const char* printed;
+        int column; // 0 to 4, as printed
+        const char* label;
+    };
+    const Cell cells[] = {
+        { "Support1", 0, "Reserved until the review hearing", "Reserved until the review hearing", 0, "Support: " },
+        { "OrdMed2", 0, "see the parties' agreement", "see the parties' agreement", 1, "Ordinary medical: " },
+        { "SS3", 0, "1e30", "$1,000,000,000,000,000,000,000,000,000,000", 2, "Benefit credit:" },
+        { "Care5", 0, "as set out in item 13 below", "as set out in item 13 below", 4, "Child care: " },
+        { "Adj4", 0, "-$1,250.00", "-$1,250", 3, "Premium adjust. " },
+        { "Care4", 1, "paid directly to the provider", "paid directly to the provider", 3, "Child care: " },
+        { "Other6", 0, "paid directly to the school each term", "paid directly to the school each term", 0,
+            "Other: " },
+    };
+    constexpr double kRules[] = { 4070, 5870, 7670, 9470 };
+    constexpr double kEnds[] = { 3240, 5040, 6840, 8640, 10440 };
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        SetUp();
+        shared().MinorChildren = 6;
+        setCheck("DeviationServed", 1);
+        for (const Cell& c : cells) setText(c.box, QString::fromLatin1(c.typed), c.index);
+        const PreviewDocument doc = print(services);
+        for (const Cell& c : cells) {
+            SCOPED_TRACE(c.box);
+            const DocTextRun* run = nullptr;
+            std::vector<DocTextRun> runs;
+            for (int p = 1; p <= doc.pageCount() && !run; ++p) {
+                runs = Runs(doc, p);
+                // The addendum's copy prints after the order's.
+                if (c.index == 1 && !Find(runs, QStringLiteral("DEVIATION ADDENDUM"))) continue;
+                run = Exact(runs, QString::fromLatin1(c.printed));
+            }
+            ASSERT_TRUE(run);
+            const double left = c.column > 0 ? kRules[c.column - 1] : [&] {
+                for (const DocTextRun& r : runs)
+                    if (r.text == QString::fromLatin1(c.label) && r.line == run->line) return r.x + r.width;
+                return 0.0;
+            }();
+            ASSERT_GT(left, 0);
+            EXPECT_GE(run->x, left + 90);
+            EXPECT_LE(run->x + run->width, kEnds[c.column] + 0.01);
+            if (QString::fromLatin1(c.printed).size() < 10) {
+                EXPECT_DOUBLE_EQ(run->x + run->width, kEnds[c.column]);
+                EXPECT_EQ(run->font.size, 9);
+            }
+        }
+    }
+}
+
 TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
 {
     for (const bool services : { true, false }) {
