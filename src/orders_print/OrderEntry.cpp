@@ -22,7 +22,10 @@ constexpr FormWrite kEntryWithServices[] = {
     { .x = 720, .op = Op::Check, .text = "[X] ", .alt = "[ ] ", .control = "Disagree" },
     { .text = "If you disagree with this recommendation, you must file a written objection with  " },
     { .text = "  ", .underline = true },
-    { .op = Op::Fill, .control = "Objection", .underline = true, .blanks = 45 },
+};
+
+// Then the objection's office, drawn by PrintOrderEntry.
+constexpr FormWrite kEntryWithServicesAfterObjection[] = {
     { .text = "  ", .underline = true },
     { .op = Op::Line, .text = "on or" },
     { .x = 720, .text = "before " },
@@ -43,7 +46,10 @@ constexpr FormWrite kEntryWithoutServices[] = {
     { .op = Op::Line },
     { .x = 720, .text = "An order exempting this case from friend of the court services was entered on " },
     { .text = "  ", .underline = true },
-    { .op = Op::Fill, .control = "Exemption", .underline = true, .blanks = 52 },
+};
+
+// Then the exemption's date, drawn by PrintOrderEntry.
+constexpr FormWrite kEntryWithoutServicesAfterExemption[] = {
     { .op = Op::Line, .text = "  ", .underline = true },
     { .x = 720,
         .op = Op::Line,
@@ -91,11 +97,22 @@ void PrintOrderEntry(OrderRun& run)
     const double left = OrderRun::LeftMargin;
     const double right = OrderRun::RightEdge;
 
+    // The objection's office and the exemption's date take any length on the
+    // sheet: drawn smaller where they must be, their lines end with the
+    // form's words before its edge.
+    const auto fillIn = [&](const char* control, int blanks, const QString& after) {
+        const double end = right - doc.DocTextWidth(after);
+        w.write(FormWrite { .op = Op::Fill, .control = control, .underline = true, .blanks = blanks, .cellEnd = end });
+    };
     if (run.services) {
         w.write(kEntryWithServices);
+        fillIn("Objection", 45, QStringLiteral("  on or"));
+        w.write(kEntryWithServicesAfterObjection);
         w.down(w.rowHeight / 2);
     } else {
         w.write(kEntryWithoutServices);
+        fillIn("Exemption", 52, QStringLiteral("  "));
+        w.write(kEntryWithoutServicesAfterExemption);
         w.down(w.rowHeight / 4);
         // Where a new line begins: the document's own margin.
         w.line(QStringLiteral("  "));

@@ -363,6 +363,48 @@ TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
     }
 }
 
+// Fault mended: the objection's office and the exemption's date take any
+// length on the sheet, and an office written out as the box holds it
+// ("the Oakland County Friend of the Court, ...") pushed the form's "on or"
+// onto a line of its own, the underline running to the paper's edge. Each
+// line now ends with the form's words inside the form; a short entry keeps
+// the line's size.
+TEST_F(OrderPrint, ObjectionOfficeAndExemptionDateKeepTheirLines)
+{
+    struct Case {
+        bool services;
+        const char* box;
+        const char* text;
+        const char* after; // the form's words that end the line
+    };
+    const Case cases[] = {
+        { true, "Objection", "the Oakland County Friend of the Court, 1200 N. Telegraph Rd., Pontiac", "on or" },
+        { true, "Objection", "the friend of the court", "on or" },
+        { false, "Exemption", "March 3, 2026, by stipulated order of the Hon. M. Ortiz (docket 14)", "  " },
+        { false, "Exemption", "March 3, 2026", "  " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        setText(c.box, QString::fromLatin1(c.text));
+        const auto runs = Runs(print(c.services), 1);
+        const DocTextRun* fill = Exact(runs, QString::fromLatin1(c.text));
+        ASSERT_TRUE(fill);
+        EXPECT_TRUE(fill->font.underline);
+        const auto at = static_cast<size_t>(fill - runs.data());
+        ASSERT_LT(at + 2, runs.size());
+        EXPECT_EQ(runs[at + 1].text, QStringLiteral("  "));
+        const DocTextRun& after = c.services ? runs[at + 2] : runs[at + 1];
+        EXPECT_EQ(after.text, QString::fromLatin1(c.after));
+        EXPECT_EQ(after.line, fill->line);
+        EXPECT_LE(after.x + after.width, 11520);
+        const DocTextRun* lead = Find(runs, c.services ? QStringLiteral("written objection with") : QStringLiteral("was entered on"));
+        ASSERT_TRUE(lead);
+        EXPECT_EQ(lead->line, fill->line);
+        if (QString::fromLatin1(c.text).size() < 30) EXPECT_EQ(fill->font.size, lead->font.size);
+    }
+}
+
 // Fault mended: the grid's boxes take words and any figure, and printed
 // right-aligned at their column's end, a few words ran back over the rule
 // before them, the next column's amount or the row's label ("Reserved until
