@@ -447,14 +447,7 @@ void KeepNotesInside(VbPictureBox& p)
 {
     if (p.CurrentY <= p.ScaleHeight())
         return;
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
+    const QStringList lines = p.drawnLines();
     const float size = p.FontSize();
     for (float smaller = size; float(lines.size()) * p.TextHeight() > p.ScaleHeight() && smaller > 1;) {
         smaller = std::max(1.0f, smaller * 0.95f);

@@ -224,3 +224,16 @@ void VbPictureBox::paint(QPainter& p) const
         p.drawText(QPointF(r.x / tx, r.y / ty + fm.ascent()), r.text);
     }
 }
+
+QStringList VbPictureBox::drawnLines() const
+{
+    QStringList lines;
+    float y = -1;
+    for (const PictureRun& r : runs_) {
+        if (lines.isEmpty() || r.y != y)
+            lines << QString();
+        lines.last() += r.text;
+        y = r.y;
+    }
+    return lines;
+}

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 struct PictureRun {
@@ -55,6 +56,9 @@ public:
     const QPixmap& Picture() const { return picture_; }
 
     const std::vector<PictureRun>& runs() const { return runs_; }
+    // The drawing read back as lines: the texts drawn on one line joined, in
+    // drawing order.
+    QStringList drawnLines() const;
     const std::vector<PictureLine>& lines() const { return lines_; }
     const std::vector<PicturePaint>& paintedPictures() const { return paints_; }
     // The runs' texts joined in drawing order, for tests and search.

@@ -6,15 +6,4 @@
 
 #include <QStringList>
 
-inline QStringList Lines(const VbPictureBox& p)
-{
-    QStringList lines;
-    float y = -1;
-    for (const PictureRun& r : p.runs()) {
-        if (lines.isEmpty() || r.y != y)
-            lines << QString();
-        lines.last() += r.text;
-        y = r.y;
-    }
-    return lines;
-}
+inline QStringList Lines(const VbPictureBox& p) { return p.drawnLines(); }
