@@ -14,6 +14,15 @@ QString FormatAmountText(const QString& text, const QString& pattern)
     return FormatNumber(value, pattern);
 }
 
+QString FormatShareText(const QString& text)
+{
+    double value = 0;
+    // A typed "60" means 60 %; as a fraction it would print 6000.0%.
+    if (ReadNumeric(text, value) && value > 1 && value <= 100)
+        return FormatNumber(value / 100, QStringLiteral("##.0%"));
+    return FormatAmountText(text, QStringLiteral("##.0%"));
+}
+
 CourtFormWriter::CourtFormWriter(PreviewDocument& d, const VbForm* s)
     : doc(d)
     , sheet(s)

@@ -255,7 +255,7 @@ struct Addendum {
     // The shares as the sheet holds them, between four underlined blanks.
     void share(const char* name)
     {
-        w.underlined({ Spaces(4), FormatAmountText(box(name, kIndex), QStringLiteral("##.0%")), Spaces(4) });
+        w.underlined({ Spaces(4), FormatShareText(box(name, kIndex)), Spaces(4) });
     }
 
     void maximumLine(const char* mark, const char* amount, const QString& after)

@@ -114,10 +114,9 @@ void PrintItems2dTo2h(OrderRun& run)
     w.at(run.itemTextX);
     w.text(QStringLiteral("Plaintiff will pay"));
     const QString four(4, QLatin1Char(' '));
-    const QString pct = QStringLiteral("##.0%");
-    w.underlined({ four, FormatAmountText(w.boxText(f.pPercent.name, f.pPercent.index), pct), four });
+    w.underlined({ four, FormatShareText(w.boxText(f.pPercent.name, f.pPercent.index)), four });
     w.text(QStringLiteral(" and defendant will pay "));
-    w.underlined({ four, FormatAmountText(w.boxText(f.dPercent.name, f.dPercent.index), pct), four });
+    w.underlined({ four, FormatShareText(w.boxText(f.dPercent.name, f.dPercent.index)), four });
     w.line(QStringLiteral(" of all additional medical expenses."));
     if (f.enforcementSentence) {
         lineAtItem("Additional medical expenses for the year they are incurred that are not paid within 28 days of a "

@@ -753,6 +753,36 @@ TEST(CourtFormWriter, AmountPatternsOnBoxTexts)
             << c.text << " " << c.pattern;
 }
 
+// Fault mended: a share typed as the percent people write ("60" beside "will
+// pay") went through "##.0%" as a fraction and the order read "Plaintiff
+// will pay 6000.0% and defendant will pay 4000.0%". A number above 1 is the
+// percent itself; a fraction and the filling's own "55.0%" print as before.
+TEST(CourtFormWriter, SharesPrintAsPercentsWhicheverWayTyped)
+{
+    struct Case {
+        const char* text;
+        const char* printed;
+    };
+    for (const Case c : { Case { "0.453", "45.3%" }, Case { "1", "100.0%" },
+             Case { "60", "60.0%" }, Case { "45.25", "45.3%" }, Case { "100", "100.0%" }, Case { "1.5", "1.5%" },
+             Case { "55.0%", "55.0%" }, Case { "half", "half" }, Case { "", "" } })
+        EXPECT_EQ(FormatShareText(QString::fromLatin1(c.text)), QString::fromLatin1(c.printed)) << c.text;
+}
+
+TEST_F(OrderPrint, TypedSharesPrintAsTheirPercents)
+{
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        SetUp();
+        setText(services ? "PPercent" : "PPercent2", QStringLiteral("60"), services ? 0 : -1);
+        setText(services ? "DPercent" : "DPercent2", QStringLiteral("40"), services ? 0 : -1);
+        const auto lines = Lines(print(services), 2);
+        const DocTextRun* line = Find(lines, QStringLiteral("Plaintiff will pay"));
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->text.contains(QStringLiteral("Plaintiff will pay    60.0%     and defendant will pay     40.0%     of all"))) << line->text.toStdString();
+    }
+}
+
 TEST(CourtFormWriter, RightAlignedWriteEndsAtItsEdge)
 {
     PreviewDocument doc;
