@@ -134,7 +134,17 @@ Slots GatherCaseValues()
 
 QString DefaultCaseFileName(const QString& caseName)
 {
-    return StripChars(caseName, QStringLiteral("\\/:*?<>|"));
+    QString name = StripChars(caseName, QStringLiteral("\\/:*?<>|"));
+    // A name pasted with its line break or a tab: nothing of it at the ends,
+    // a blank between words.
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
+    while (!name.isEmpty() && control(name.back())) name.chop(1);
+    qsizetype first = 0;
+    while (first < name.size() && control(name[first])) ++first;
+    name.remove(0, first);
+    for (QChar& c : name)
+        if (control(c)) c = u' ';
+    return name;
 }
 
 void SaveCase()

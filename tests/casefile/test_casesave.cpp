@@ -146,6 +146,9 @@ TEST(CaseSave, DefaultNameLeavesOutWhatAFileNameCannotHold)
         { "Doe v. Doe: 2026?", "Doe v. Doe 2026" },
         { "x\\y*z<1>|2\"", "xyz12\"" },
         { "", "" },
+        { "Doe v. Doe\r\n", "Doe v. Doe" }, // pasted with its line break
+        { "\tRoe\tv.\nRoe", "Roe v. Roe" },
+        { "\r\n", "" },
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(DefaultCaseFileName(QString::fromUtf8(name)), QString::fromUtf8(expected)) << name;
