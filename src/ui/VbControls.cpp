@@ -683,9 +683,11 @@ void VbTextBox::setText(const QString& t)
     }
     // As the line edit keeps it, and told as the line edit would tell it.
     const QString kept = t.isEmpty() ? t : t.left(edit_->maxLength());
-    if (kept == Text()) return;
+    const bool changed = kept != Text();
+    // Held even unchanged: the write puts the caret back at the start, where
+    // a caret left at the end of a wide figure would show it cut at the left.
     held_ = kept;
-    emit edit_->textChanged(kept);
+    if (changed) emit edit_->textChanged(kept);
 }
 
 void VbTextBox::applyFont()

@@ -255,6 +255,36 @@ TEST(Controls, ABoxOffScreenReadsAndTellsWhatWasWrittenAndShowsItAsItComesOnScre
     EXPECT_EQ(s.box->edit()->font().family(), QStringLiteral("Tahoma"));
 }
 
+// Writing a box off screen the text it already has still puts its caret at
+// the start, as a write on screen does: a caret left at the end of a wide
+// figure by typing would show it cut at the left ("252.40%" of "-252.40%").
+TEST(Controls, ABoxOffScreenWrittenItsOwnTextShowsItsStartAsItComesOnScreen)
+{
+    freshUi();
+    Stack& s = forms().get<Stack>();
+    s.Show();
+    const QString wide = QStringLiteral("-252.40% of a figure far wider than the box that holds it");
+    s.box->setText(wide);
+    s.box->SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(s.box->edit(), Qt::Key_End);
+    s.later->SetFocus();
+    QApplication::processEvents();
+    QLineEdit* edit = qobject_cast<QLineEdit*>(s.box->widget());
+    ASSERT_EQ(edit->cursorPosition(), wide.size());
+    int told = 0;
+    QObject::connect(edit, &QLineEdit::textChanged, [&told]() { ++told; });
+
+    s.Hide();
+    s.box->setText(wide);
+    EXPECT_EQ(s.box->Text(), wide);
+    s.Show();
+    EXPECT_EQ(edit->text(), wide);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+    EXPECT_EQ(told, 0); // nothing changed, nothing told
+}
+
 int StackIndex(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
 
 TEST(Controls, LabelsLieBeneathBoxesButtonsAndFramesWhateverTheOrder)
