@@ -79,6 +79,19 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
 
     for (int i = 0; i < 6; ++i)
         QObject::connect(PercentOfTimeValue[i]->edit(), &QLineEdit::textChanged, this, [this, i]() { CheckShare(i); });
+    // A paste or drop with the mouse changes a box with no key released in
+    // it: derived there and then, or the child's other boxes keep another year.
+    for (int i = 0; i < 6; ++i) {
+        const std::pair<VbTextBox*, TimeBox> boxes[] = {{ClaimDays[i], TimeBox::ClaimDays},
+            {PayerDays[i], TimeBox::PayerDays}, {PayerPerCent[i], TimeBox::PayerPerCent},
+            {PercentOfTimeValue[i], TimeBox::PercentOfTimeValue}};
+        for (const auto& [b, typed] : boxes) {
+            QLineEdit* e = b->edit();
+            QObject::connect(e, &QLineEdit::textEdited, this, [this, e, typed, i]() {
+                if (keyDownIn_ != e) Derive(typed, i);
+            });
+        }
+    }
     CopyTime->onClick([this]() { CopyTime_Click(); });
     PrintParentingTime->onClick([this]() { PrintParentingTime_Click(); });
 }
@@ -117,9 +130,13 @@ bool Form16::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         keyReleaseTaken_ = false;
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyPressedIn_ = watched;
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyPressedIn_ = keyDownIn_ = watched;
     }
-    if (event->type() == QEvent::FocusIn) keyPressedIn_ = nullptr;
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyDownIn_ = nullptr;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        keyPressedIn_ = nullptr;
+        keyDownIn_ = nullptr;
+    }
     // A share refused while a key was down showed the message window, which
     // takes that key's release: the box does not see it.
     if (event->type() == QEvent::KeyRelease && keyReleaseTaken_) {

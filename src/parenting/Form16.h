@@ -51,4 +51,6 @@ private:
     bool settling_ = false;
     bool keyReleaseTaken_ = false;
     const QObject* keyPressedIn_ = nullptr;
+    // The box a key is held down in: its edit is derived as the key comes up.
+    const QObject* keyDownIn_ = nullptr;
 };

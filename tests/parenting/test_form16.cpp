@@ -8,6 +8,7 @@
 #include "parenting/Form16.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,43 @@ TEST(Form16, KeysThatOnlyMoveDoNotDeriveFromTheBoxTheyReach)
         EXPECT_EQ(shared().ClaimChildNights[0], 120) << c.name;
         EXPECT_EQ(f.ClaimDays[6]->Text(), QStringLiteral("120.0")) << c.name;
         EXPECT_TRUE(u.messages.empty()) << c.name;
+    }
+}
+
+TEST(Form16, APasteWithTheMouseDerivesAsTypingDoes)
+{
+    // Pasted from the box's menu, by the middle button or dropped: no key
+    // comes up in the box, yet the child's other boxes must follow.
+    struct Case {
+        const char* name;
+        int box; // 0 ClaimDays, 1 PayerDays, 2 PercentOfTimeValue, 3 PayerPerCent
+        const char* pasted;
+        std::string child0, average;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the claimant's nights", 0, "300", "300|65.0|.822|.178", "250.0|115.0|.685|.315", false},
+        {"the other party's nights", 1, "100", "265.0|100|.726|.274", "232.5|132.5|.637|.363", false},
+        {"a dollar-formatted count", 1, "$1,00", "265.0|$1,00|.726|.274", "232.5|132.5|.637|.363", false},
+        {"the claimant's share", 2, ".3", "109.5|255.5|.3|.700", "154.8|210.3|.424|.576", false},
+        {"nights beyond the year", 0, "400", "|||", "100.0|265.0|.274|.726", true},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(2);
+        type(f.ClaimDays[0], "200");
+        type(f.ClaimDays[1], "200");
+        VbTextBox* boxes[] = {f.ClaimDays[0], f.PayerDays[0], f.PercentOfTimeValue[0], f.PayerPerCent[0]};
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        boxes[c.box]->edit()->selectAll();
+        boxes[c.box]->edit()->paste();
+        EXPECT_EQ(row(f, 0), c.child0) << c.name;
+        EXPECT_EQ(row(f, 6), c.average) << c.name;
+        EXPECT_EQ(u.messages.size(), c.refused ? 1u : 0u) << c.name;
+        // What the formula reads agrees with what the child's boxes show.
+        f.CalculateTierTotal();
+        EXPECT_FLOAT_EQ(shared().ClaimTierNights[1], shared().ClaimChildNights[0]) << c.name;
+        EXPECT_FLOAT_EQ(shared().ClaimChildNights[0] + shared().PayerChildNights[0], c.refused ? 0 : 365) << c.name;
     }
 }
 
