@@ -124,19 +124,34 @@ bool movesOnly(int key)
         return false;
     }
 }
+
+// Whether a key press types or deletes: a printable letter without Ctrl, Alt
+// or Meta, Backspace or Delete (which derive even where nothing is left to
+// delete).
+bool typesText(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
 }
 
 bool Form16::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         keyReleaseTaken_ = false;
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyPressedIn_ = keyDownIn_ = watched;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            keyPressedIn_ = keyDownIn_ = watched;
+            pressTypes_ = typesText(key);
+            const auto* edit = qobject_cast<const QLineEdit*>(watched);
+            textAtPress_ = edit ? edit->text() : QString();
+        }
     }
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) keyDownIn_ = nullptr;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        keyPressedIn_ = nullptr;
-        keyDownIn_ = nullptr;
-    }
+    if (event->type() == QEvent::FocusIn) keyPressedIn_ = nullptr;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) keyDownIn_ = nullptr;
     // A share refused while a key was down showed the message window, which
     // takes that key's release: the box does not see it.
     if (event->type() == QEvent::KeyRelease && keyReleaseTaken_) {
@@ -146,7 +161,11 @@ bool Form16::eventFilter(QObject* watched, QEvent* event)
         // moved the focus here was pressed in another box.
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool typedHere = keyPressedIn_ == watched && !movesOnly(key->key());
-        if (!typedHere) return VbForm::eventFilter(watched, event);
+        // A copy, a selection or a function key types nothing: deriving
+        // would read back the rounded text of a share box.
+        const auto* edit = qobject_cast<const QLineEdit*>(watched);
+        const bool edits = pressTypes_ || (edit && edit->text() != textAtPress_);
+        if (!typedHere || !edits) return VbForm::eventFilter(watched, event);
         for (int i = 0; i < 7; ++i) {
             if (watched == ClaimDays[i]->edit()) Derive(TimeBox::ClaimDays, i);
             else if (watched == PayerDays[i]->edit()) Derive(TimeBox::PayerDays, i);

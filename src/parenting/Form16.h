@@ -53,4 +53,7 @@ private:
     const QObject* keyPressedIn_ = nullptr;
     // The box a key is held down in: its edit is derived as the key comes up.
     const QObject* keyDownIn_ = nullptr;
+    // The last key pressed: whether it types, and the box's text before it.
+    bool pressTypes_ = false;
+    QString textAtPress_;
 };

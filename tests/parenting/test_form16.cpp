@@ -104,6 +104,11 @@ TEST(Form16, KeysThatOnlyMoveDoNotDeriveFromTheBoxTheyReach)
         {"Right arrow inside the claimant's share", Qt::Key_Right, Qt::NoModifier, 2, 2},
         {"End inside the other party's share", Qt::Key_End, Qt::NoModifier, 3, 3},
         {"Shift alone inside the claimant's share", Qt::Key_Shift, Qt::ShiftModifier, 2, 2},
+        // Copying a figure or selecting it types nothing either.
+        {"Ctrl+C copying the claimant's share", Qt::Key_C, Qt::ControlModifier, 2, 2},
+        {"Ctrl+A selecting the other party's share", Qt::Key_A, Qt::ControlModifier, 3, 3},
+        {"Insert inside the other party's share", Qt::Key_Insert, Qt::NoModifier, 3, 3},
+        {"F2 inside the claimant's share", Qt::Key_F2, Qt::NoModifier, 2, 2},
     };
     for (const Case& c : cases) {
         ScriptedUi& u = freshUi();
@@ -137,6 +142,7 @@ TEST(Form16, APasteWithTheMouseDerivesAsTypingDoes)
         {"a dollar-formatted count", 1, "$1,00", "265.0|$1,00|.726|.274", "232.5|132.5|.637|.363", false},
         {"the claimant's share", 2, ".3", "109.5|255.5|.3|.700", "154.8|210.3|.424|.576", false},
         {"nights beyond the year", 0, "400", "|||", "100.0|265.0|.274|.726", true},
+        {"a share beyond the whole", 2, "2", "|||", "100.0|265.0|.274|.726", true},
     };
     for (const Case& c : cases) {
         ScriptedUi& u = freshUi();
@@ -155,6 +161,24 @@ TEST(Form16, APasteWithTheMouseDerivesAsTypingDoes)
         EXPECT_FLOAT_EQ(shared().ClaimTierNights[1], shared().ClaimChildNights[0]) << c.name;
         EXPECT_FLOAT_EQ(shared().ClaimChildNights[0] + shared().PayerChildNights[0], c.refused ? 0 : 365) << c.name;
     }
+}
+
+TEST(Form16, CtrlVPastesAndDerivesOnce)
+{
+    ScriptedUi& u = freshUi();
+    Form16& f = openWindow(1);
+    type(f.ClaimDays[0], "200");
+    QApplication::clipboard()->setText(QStringLiteral(".25"));
+    f.PayerPerCent[0]->edit()->selectAll();
+    QTest::keyClick(f.PayerPerCent[0]->edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(row(f, 0), "273.8|91.3|.750|.25");
+    EXPECT_TRUE(u.messages.empty());
+    // Pasting a share beyond the whole asks once.
+    QApplication::clipboard()->setText(QStringLiteral("1.5"));
+    f.PercentOfTimeValue[0]->edit()->selectAll();
+    QTest::keyClick(f.PercentOfTimeValue[0]->edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(row(f, 0), "|||");
 }
 
 TEST(Form16, SixChildrenTypedWithTabKeepTheirNights)
