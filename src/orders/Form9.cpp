@@ -2,6 +2,10 @@
 
 #include "common/SharedValues.h"
 
+#include <QEvent>
+
+#include <functional>
+
 namespace {
 
 const SheetProfile& Form9Profile()
@@ -47,6 +51,26 @@ const SheetProfile& Form9Profile()
     return profile;
 }
 
+// Tells the sheet when a cover is shown, hidden or fitted, whoever does it.
+class CoverWatch : public QObject {
+public:
+    CoverWatch(QObject* parent, std::function<void()> changed)
+        : QObject(parent)
+        , changed_(std::move(changed))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // A fitting or a size command resizes the cover with what it covers.
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent || e->type() == QEvent::Resize)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
 } // namespace
 
 Form9::Form9() : SheetWindow(QStringLiteral("Form9"), Form9Profile())
@@ -84,6 +108,50 @@ Form9::Form9() : SheetWindow(QStringLiteral("Form9"), Form9Profile())
         [this](bool) { deviationClicked(Modified, DeviationServed, Provisions); });
     QObject::connect(Provisions->box(), &QCheckBox::toggled, Provisions->box(),
         [this](bool) { deviationClicked(Provisions, DeviationServed, Modified); });
+
+    for (VbFrame* cover : {Frame2, Frame7, Frame13}) {
+        cover->widget()->installEventFilter(new CoverWatch(this, [this, cover] { coverChanged(cover); }));
+        coverChanged(cover);
+    }
+}
+
+// The no-friend frames and the addendum's cover lie over boxes of the sheet.
+// While a cover shows, Tab passes the boxes under it by, so nothing is typed
+// or checked out of sight, and reaches the cover's own boxes where the
+// covered ones stood.
+void Form9::coverChanged(VbFrame* cover)
+{
+    QWidget* sheet = this;
+    QWidget* top = cover->widget();
+    const bool shown = !top->isHidden();
+    const QRect area(top->mapTo(sheet, QPoint(0, 0)), top->size());
+    std::vector<QWidget*> chain;
+    for (QWidget* w = sheet->nextInFocusChain(); w && w != sheet; w = w->nextInFocusChain())
+        if (sheet->isAncestorOf(w)) chain.push_back(w);
+    QWidget* anchor = nullptr;
+    bool anchored = false;
+    std::vector<QWidget*> own;
+    QHash<QWidget*, Qt::FocusPolicy>& covered = coveredFocus_[cover];
+    for (QWidget* w : chain) {
+        if (top->isAncestorOf(w)) {
+            if (w->focusPolicy() & Qt::TabFocus) own.push_back(w);
+            continue;
+        }
+        const bool under = area.contains(QRect(w->mapTo(sheet, QPoint(0, 0)), w->size()).center());
+        if (under && shown) {
+            if (!covered.contains(w) && (w->focusPolicy() & Qt::TabFocus)) {
+                covered.insert(w, w->focusPolicy());
+                w->setFocusPolicy(Qt::ClickFocus);
+            }
+            anchored = anchored || anchor;
+        } else if (covered.contains(w)) {
+            w->setFocusPolicy(covered.take(w));
+        }
+        if (!under && !anchored && (w->focusPolicy() & Qt::TabFocus)) anchor = w;
+    }
+    if (!shown || !anchored || own.empty()) return;
+    QWidget::setTabOrder(anchor, own.front());
+    for (size_t i = 1; i < own.size(); ++i) QWidget::setTabOrder(own[i - 1], own[i]);
 }
 
 void Form9::deviationClicked(VbCheckBox* clicked, VbCheckBox* first, VbCheckBox* second)

@@ -5,6 +5,8 @@
 #include "orders/Form9Table.h"
 #include "orders/SheetWindow.h"
 
+#include <QHash>
+
 #include <array>
 
 class Form9 : public SheetWindow {
@@ -50,6 +52,10 @@ public:
 
 private:
     void deviationClicked(VbCheckBox* clicked, VbCheckBox* first, VbCheckBox* second);
+    void coverChanged(VbFrame* cover);
+
+    // Each covered box's own Tab stop, by cover, kept while the cover shows.
+    QHash<VbFrame*, QHash<QWidget*, Qt::FocusPolicy>> coveredFocus_;
 };
 
 // The sentence the reduction measures an empty or narrow "Other" text by.

@@ -808,3 +808,55 @@ TEST_F(SheetFixture, HeadingsStayWholeInAWiderFace)
     sheet->Hide();
 }
 } // namespace
+
+// The names of the sheet's boxes that Tab reaches, in order, from one box up
+// to (not with) another.
+QStringList TabStops(Form9& sheet, const QString& from, const QString& to)
+{
+    QHash<QWidget*, QString> names;
+    for (VbControl* c : sheet.controls()) {
+        const QString name = c->name() + (c->index() >= 0 ? QStringLiteral("(%1)").arg(c->index()) : QString());
+        for (QWidget* w : c->widget() ? c->widget()->findChildren<QWidget*>() : QList<QWidget*>()) names.insert(w, name);
+        if (c->widget()) names.insert(c->widget(), name);
+    }
+    QStringList stops;
+    bool on = false;
+    QWidget* start = &sheet;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (!names.contains(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&sheet)) continue;
+        const QString name = names.value(w);
+        if (name == to && on) break;
+        if (name == from) on = true;
+        if (on && (stops.isEmpty() || stops.back() != name)) stops << name;
+    }
+    return stops;
+}
+
+std::string Joined(const QStringList& l) { return l.join(u' ').toStdString(); }
+
+// Fault mended: without services the no-friend frames lie over the boxes of
+// the form with services, yet Tab went on into those boxes out of sight: a
+// keyboard user's blank after the last source of income checked "If you
+// disagree ..." under the frame, and the frame's own boxes came only after
+// item 10. Tab now passes the covered boxes by and takes the frame's boxes
+// where they stand; with services, and back again, it runs as before.
+TEST_F(SheetFixture, TabPassesTheBoxesUnderTheNoFriendFrames)
+{
+    // As the hand-offs leave the form with services.
+    sheet->Frame2->setVisible(false);
+    sheet->Frame7->setVisible(false);
+    const QStringList withServices = TabStops(*sheet, QStringLiteral("DIncome4"), QStringLiteral("Payer"));
+    EXPECT_EQ(Joined(withServices),
+        "DIncome4 hearing statutory stipulation FriendRec Disagree Objection Calculations NotModified(0) Modified");
+    setNoFriend(true);
+    EXPECT_EQ(Joined(TabStops(*sheet, QStringLiteral("DIncome4"), QStringLiteral("Payer"))),
+        "DIncome4 nohearing nostipulation Exemption NotModified(1) Provisions");
+    const QStringList items = TabStops(*sheet, QStringLiteral("reduced(0)"), QStringLiteral("Other"));
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(Joined(items).rfind("reduced(0) AnnualOrdMed2 PPercent2", 0), 0u) << Joined(items);
+    for (const char* covered : { "AnnualOrdMed(0)", "PPercent(0)", "HPlaintiff(0)", "Incap180", "Do(0)" })
+        EXPECT_FALSE(items.contains(QString::fromLatin1(covered))) << covered;
+    EXPECT_TRUE(items.contains(QStringLiteral("MedOrder")));
+    setNoFriend(false);
+    EXPECT_EQ(Joined(TabStops(*sheet, QStringLiteral("DIncome4"), QStringLiteral("Payer"))), Joined(withServices));
+}
