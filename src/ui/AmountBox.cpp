@@ -45,6 +45,7 @@ void ShowAmountEntryError(VbTextBox& box, const QString& entry, const QString& r
     SetSelStart(box, int(box.Text().size()));
     const QString name = entry.isEmpty() ? EntryCaption(box) : entry;
     ui().beep();
+    Forms::Hold typing(forms());
     ShowMessage(QStringLiteral("Please ReEnter %1As An Amount Between %2")
                     .arg(name.isEmpty() ? QString() : u'"' + name + QStringLiteral("\" "), range),
         0, QStringLiteral("Entry Error"));

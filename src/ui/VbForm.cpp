@@ -1032,18 +1032,32 @@ void Forms::forget(VbForm* f)
 {
     std::erase(loaded_, f);
     if (active_ == f) active_ = nullptr;
+    if (held_ == f) held_ = nullptr;
 }
 
 void Forms::activate(VbForm& form)
 {
     if (active_ == &form) return;
+    if (held_) return;
     active_ = &form;
     form.Form_Activate();
 }
 
 void Forms::deactivate(VbForm& form)
 {
+    if (held_) return;
     if (active_ == &form) active_ = nullptr;
+}
+
+Forms::Hold::Hold(Forms& forms) : forms_(forms), previous_(forms.held_)
+{
+    if (!forms_.held_) forms_.held_ = forms_.active_;
+}
+
+Forms::Hold::~Hold()
+{
+    // An outer hold's window may have gone meanwhile.
+    forms_.held_ = std::ranges::find(forms_.loaded_, previous_) != forms_.loaded_.end() ? previous_ : nullptr;
 }
 
 bool Forms::unload(VbForm& form, int unloadMode)

@@ -266,12 +266,29 @@ public:
     // A window that hides stops being the active one.
     void deactivate(VbForm& form);
 
+    // Keeps the active window active while a message about what is being
+    // typed in it comes and goes: the message is no change of window, so
+    // the window's Form_Activate (an income window's switch to yearly
+    // amounts) does not run under the user's entries.
+    class Hold {
+    public:
+        explicit Hold(Forms& forms);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Forms& forms_;
+        VbForm* previous_;
+    };
+
 private:
     friend class VbForm;
     void add(VbForm* f);
     void forget(VbForm* f);
     std::vector<VbForm*> loaded_;
     VbForm* active_ = nullptr;
+    VbForm* held_ = nullptr;
 };
 
 Forms& forms();

@@ -919,3 +919,40 @@ TEST(IncomeWindow, EveryAmountShowsWholeInItsBoxOnEveryScreen)
 }
 
 } // namespace
+
+// A refused amount typed while the window takes weekly figures took the window
+// back to yearly ones: the entry error's message came and went as a change of
+// window, which runs the window's activation, so every amount was made yearly
+// under the user's hands and the next weekly figure typed counted as a year's.
+// Leaving the window and coming back still makes it yearly.
+TEST(IncomeWindow, AnEntryErrorKeepsTheChosenPeriod)
+{
+    for (int party : {0, 1}) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(party);
+        forms().activate(f);
+        f.PeriodCommand(IncomePeriod::Weekly);
+        VbTextBox* wages = f.box(I::Earned, 0);
+        wages->edit()->selectAll();
+        wages->edit()->insert(QStringLiteral("1000"));
+        f.AddIncomeVars(0);
+        VbTextBox* tips = f.box(I::Tips, 0);
+        tips->edit()->selectAll();
+        tips->edit()->insert(QStringLiteral("1e39"));
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(u.messages.size(), 1u) << party;
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error")) << party;
+        // The window system hands the window back after the message.
+        forms().activate(f);
+        EXPECT_EQ(f.Period(), IncomePeriod::Weekly) << party;
+        EXPECT_EQ(f.TimeLabel->Caption(), QStringLiteral("WEEKLY")) << party;
+        EXPECT_EQ(f.values().item(I::Earned, 0).get(), 1000.0) << party;
+        EXPECT_EQ(wages->Text(), QStringLiteral("$ 1,000.00")) << party;
+
+        forms().activate(forms().get<Form1>());
+        forms().activate(f);
+        EXPECT_EQ(f.Period(), IncomePeriod::Yearly) << party;
+        EXPECT_FLOAT_EQ(float(f.values().item(I::Earned, 0).get()), 52142.855f) << party;
+    }
+}

@@ -201,6 +201,29 @@ TEST(PensionDialog, WeeklyAmountKeepsItsPrecisionUnderTheRoundedText)
     EXPECT_EQ(w.totalPension[1][1], QStringLiteral("$26,071.43"));
 }
 
+// The entry error of a refused amount is no change of window: coming back from
+// it left the dialog's monthly figures made yearly under the user's hands.
+TEST(PensionDialog, AnEntryErrorKeepsTheChosenPeriod)
+{
+    ScriptedUi& u = freshUi();
+    FakeIncomeWindow w;
+    Form24& d = forms().get<Form24>();
+    showActive(d);
+    d.periods.items[1]->click();
+    typeInto(d.PrivatePension[0], QStringLiteral("1000"));
+    d.MilRail[0]->SetFocus();
+    d.MilRail[0]->edit()->selectAll();
+    d.MilRail[0]->edit()->insert(QStringLiteral("1e39"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(u.messages.size(), 1u);
+    forms().activate(d);
+    EXPECT_EQ(d.PTimeLabel->Caption(), QStringLiteral("MONTHLY"));
+    EXPECT_TRUE(d.periods.items[1]->Checked());
+    EXPECT_EQ(shared().ClaimPrivatePension, 1000);
+    Unload(d);
+    EXPECT_EQ(shared().ClaimPrivatePension, 12000);
+}
+
 TEST(PensionDialog, PastedTextReachesTheValue)
 {
     freshUi();
