@@ -96,6 +96,16 @@ void CourtFormWriter::underlined(const QStringList& pieces) const
     underline(false);
 }
 
+void CourtFormWriter::underlinedFill(const QString& t, const QString& after, double right) const
+{
+    const QString two = QStringLiteral("  ");
+    underline(true);
+    text(two);
+    inCell(t, right - doc.DocTextWidth(two + after.trimmed()));
+    text(two);
+    underline(false);
+}
+
 void CourtFormWriter::inCell(const QString& t, double cellEnd, const QString& after) const
 {
     if (!t.isEmpty()) doc.DocTextWithin(t, cellEnd - kCellClearance - doc.DocTextWidth(after));

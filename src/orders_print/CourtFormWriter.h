@@ -128,6 +128,9 @@ public:
         const QString& uncheckedText = QStringLiteral("[ ] ")) const;
     // Underline on, the pieces, underline off.
     void underlined(const QStringList& pieces) const;
+    // A box's text underlined between two blanks, drawn smaller where it must
+    // be for the form's words after it to end by `right`.
+    void underlinedFill(const QString& t, const QString& after, double right) const;
     // A box's text, then `after` in the font in force, both ending inside the
     // cell whose rule or next column stands at `cellEnd`: a text too long for
     // it (the preparer's defaults are taken as typed) is drawn smaller, on

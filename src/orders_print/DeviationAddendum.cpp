@@ -263,7 +263,7 @@ struct Addendum {
         w.at(itemTextX);
         w.mark(w.checked(mark, kIndex));
         w.text(QStringLiteral("up to a maximum of"));
-        w.underlined({ QStringLiteral("  "), box(amount, kIndex), QStringLiteral("  ") });
+        w.underlinedFill(box(amount, kIndex), after, RE);
         w.line(after);
     }
 

@@ -273,18 +273,20 @@ void PrintHealthCareCoverage(OrderRun& run)
     w.at(run.itemTextX);
     w.line(QString::fromLatin1(f.line4));
 
-    const QString two = QStringLiteral("  ");
+    // The maximums take any length on the sheet.
+    const QString plaintiff = QStringLiteral(" for plaintiff.    ");
     w.at(run.itemTextX);
     w.mark(w.checked(f.pMax.name, f.pMax.index));
     w.text(QStringLiteral("up to a maximum of"));
-    w.underlined({ two + w.boxText(f.pIns.name, f.pIns.index) + two });
-    w.text(QStringLiteral(" for plaintiff.    "));
+    w.underlinedFill(w.boxText(f.pIns.name, f.pIns.index), plaintiff, OrderRun::RightEdge);
+    w.text(plaintiff);
     w.line();
+    const QString defendant = QStringLiteral("  for defendant. ");
     w.at(run.itemTextX);
     w.mark(w.checked(f.dMax.name, f.dMax.index));
     w.text(QStringLiteral("up to a maximum of"));
-    w.underlined({ two + w.boxText(f.dIns.name, f.dIns.index) + two });
-    w.line(QStringLiteral("  for defendant. "));
+    w.underlinedFill(w.boxText(f.dIns.name, f.dIns.index), defendant, OrderRun::RightEdge);
+    w.line(defendant);
     w.at(run.itemTextX);
     w.mark(w.checked(f.exceed.name, f.exceed.index));
     w.line(QStringLiteral("not to exceed 6% of the plaintiff's/defendant's gross income. "));

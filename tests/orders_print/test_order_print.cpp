@@ -405,6 +405,57 @@ TEST_F(OrderPrint, ObjectionOfficeAndExemptionDateKeepTheirLines)
     }
 }
 
+// Fault mended: the health-care maximums take any length on the sheet, and
+// one written out ("the reasonable cost defined in the Michigan Child
+// Support Formula, now $312.50 per month") ran "for plaintiff." past the
+// form's edge. Each maximum line ends inside the form, on the order in both
+// forms and on the addendum; the formula's own note keeps its size.
+TEST_F(OrderPrint, HealthCareMaximumsKeepTheirLines)
+{
+    const QString written = QStringLiteral(
+        "the reasonable cost defined in the Michigan Child Support Formula, now $312.50 per month, or less");
+    const QString note = QStringLiteral(" No Ins Mandate: Adj Net<133% Poverty Level");
+    struct Case {
+        bool services;
+        const char* box;
+        int index;
+        const char* after;
+    };
+    const Case cases[] = {
+        { true, "PIns", 0, " for plaintiff.    " },
+        { true, "DIns", 0, "  for defendant. " },
+        { false, "PIns2", -1, " for plaintiff.    " },
+        { false, "DIns2", -1, "  for defendant. " },
+        { true, "PIns", 1, " for plaintiff.    " },
+        { true, "DIns", 1, "  for defendant. " },
+    };
+    for (const Case& c : cases) {
+        for (const QString& text : { written, note }) {
+            SCOPED_TRACE(testing::Message() << c.box << "(" << c.index << ") " << text.size());
+            SetUp();
+            shared().MinorChildren = 2;
+            if (c.index == 1) setCheck("DeviationServed", 1);
+            setText(c.box, text, c.index);
+            const PreviewDocument doc = print(c.services);
+            const DocTextRun* fill = nullptr;
+            std::vector<DocTextRun> runs;
+            for (int p = 1; p <= doc.pageCount() && !fill; ++p) {
+                runs = Runs(doc, p);
+                fill = Exact(runs, text);
+            }
+            ASSERT_TRUE(fill);
+            EXPECT_TRUE(fill->font.underline);
+            const auto at = static_cast<size_t>(fill - runs.data());
+            ASSERT_LT(at + 2, runs.size());
+            const DocTextRun& after = runs[at + 2];
+            EXPECT_EQ(after.text, QString::fromLatin1(c.after));
+            EXPECT_EQ(after.line, fill->line);
+            EXPECT_LE(after.x + Width(after.text.trimmed(), after.font.size), 11520);
+            if (text == note) EXPECT_EQ(fill->font.size, after.font.size);
+        }
+    }
+}
+
 // Fault mended: the grid's boxes take words and any figure, and printed
 // right-aligned at their column's end, a few words ran back over the rule
 // before them, the next column's amount or the row's label ("Reserved until
