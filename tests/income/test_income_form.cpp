@@ -538,10 +538,12 @@ TEST(IncomeWindow, PageHandlingEnablesThePagesControlsAndMenus)
         EXPECT_EQ(f.AllowableFrame->Enabled(), c.page == 3);
         EXPECT_EQ(f.AgesBox->Enabled(), c.page == 2);
     }
-    // The self-employed deductions follow the business income of either column.
+    // The self-employed deductions follow the business income of either
+    // column of a joint filer.
     f.SSTab1->setTab(1);
     EXPECT_FALSE(f.SelfDeductionFrame->Enabled());
     EXPECT_FALSE(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible());
+    forms().get<Form1>().ClaimMFJ->setValue(true);
     shared().ClaimSpouseBusinessIncome = 0.01f;
     f.SSTab1->setTab(0);
     f.SSTab1->setTab(1);
@@ -954,5 +956,34 @@ TEST(IncomeWindow, AnEntryErrorKeepsTheChosenPeriod)
         forms().activate(f);
         EXPECT_EQ(f.Period(), IncomePeriod::Yearly) << party;
         EXPECT_FLOAT_EQ(float(f.values().item(I::Earned, 0).get()), 52142.855f) << party;
+    }
+}
+
+// A new spouse's business income left from an earlier joint status offered the
+// self-employed deductions to a single filer with no business of their own; the
+// deductions' reading then set what was typed there to 0 while the boxes still
+// showed it, so the window showed a deduction the tax run never took.
+TEST(IncomeWindow, ASpousesBusinessOffersNoDeductionsOnceFilingAlone)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    Form1& c = forms().get<Form1>();
+    shared().ClaimSpouseBusinessIncome = 20000;
+    const struct {
+        VbOptionButton* status;
+        bool offered;
+    } cases[] = {{c.ClaimMFJ, true}, {c.ClaimSingle, false}, {c.ClaimHeadHouse, false}, {c.ClaimMarried, false}};
+    for (const auto& k : cases) {
+        k.status->setValue(true);
+        f.SSTab1->setTab(0);
+        f.SSTab1->setTab(1);
+        const std::string label = k.status->name().toStdString();
+        EXPECT_EQ(f.SelfDeductionFrame->Enabled(), k.offered) << label;
+        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible(), k.offered) << label;
+        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfRetirementDeduct)->Visible(), k.offered) << label;
+        // What the page offers is what the reading keeps.
+        f.yearlyBox(YearlyBox::SelfHealthDeduct)->setText(QStringLiteral("5000"));
+        f.AssignDeductBoxes();
+        EXPECT_EQ(shared().ClaimSEHealthDeduction, k.offered ? 5000.0f : 0.0f) << label;
     }
 }
