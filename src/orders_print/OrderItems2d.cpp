@@ -96,11 +96,9 @@ void PrintItems2dTo2h(OrderRun& run)
                "medical expense");
     w.at(run.itemTextX);
     w.text(QStringLiteral("amount to be shared between the parties is "));
-    w.underline(true);
-    w.text(QStringLiteral("  "));
-    w.text(w.boxText(f.annualOrdMed.name, f.annualOrdMed.index));
-    w.line(QStringLiteral("  "));
-    w.underline(false);
+    // The amount is words the sheet's box holds at any length.
+    w.underlinedFill(w.boxText(f.annualOrdMed.name, f.annualOrdMed.index), QString(), OrderRun::RightEdge);
+    w.line();
     lineAtItem("The payer's portion of ordinary medical expenses is listed in the above grid.");
     itemStep();
 

@@ -456,6 +456,32 @@ TEST_F(OrderPrint, HealthCareMaximumsKeepTheirLines)
     }
 }
 
+// Fault mended: the yearly ordinary medical amount is words of any length,
+// and a fuller wording than the filling's broke item d's line at the form's
+// edge, its end starting a line of its own at the margin. It stays on its
+// line inside the form; the filling's wording keeps its size.
+TEST_F(OrderPrint, OrdinaryMedicalWordingKeepsItsLine)
+{
+    const QString filled = QStringLiteral("$200 per year per child times the party's percentage");
+    const QString fuller = QStringLiteral(
+        "$200 per year per child, times each party's percentage of the parties' combined net income above");
+    for (const bool services : { true, false }) {
+        for (const QString& text : { filled, fuller }) {
+            SCOPED_TRACE(testing::Message() << services << " " << text.size());
+            SetUp();
+            setText(services ? "AnnualOrdMed" : "AnnualOrdMed2", text, services ? 0 : -1);
+            const auto runs = Runs(print(services), 2);
+            const DocTextRun* amount = Exact(runs, text);
+            const DocTextRun* lead = Exact(runs, QStringLiteral("amount to be shared between the parties is "));
+            ASSERT_TRUE(amount && lead);
+            EXPECT_TRUE(amount->font.underline);
+            EXPECT_EQ(amount->line, lead->line);
+            EXPECT_LE(amount->x + amount->width, 11520 - 90);
+            if (text == filled) EXPECT_EQ(amount->font.size, lead->font.size);
+        }
+    }
+}
+
 // Fault mended: the grid's boxes take words and any figure, and printed
 // right-aligned at their column's end, a few words ran back over the rule
 // before them, the next column's amount or the row's label ("Reserved until
