@@ -8,6 +8,7 @@
 #include "ui/Ui.h"
 
 #include <QKeyEvent>
+#include <cmath>
 
 namespace {
 const QString kNights = QStringLiteral("##0.0");
@@ -210,6 +211,12 @@ void Form16::Derive(TimeBox typed, int i)
     CalculateAvTime();
 }
 
+namespace {
+// A night count past the single range (a case file edited by hand) has no
+// average to show: the row stays empty, where "Inf" would read as a figure.
+QString Shown(float value, const QString& pattern) { return std::isfinite(value) ? FormatNumber(value, pattern) : QString(); }
+} // namespace
+
 void Form16::AverageAllChildren()
 {
     auto& s = shared();
@@ -217,7 +224,7 @@ void Form16::AverageAllChildren()
     s.WorkingChildCount = n;
     if (n <= 0) return;
     s.ClaimChildNights[6] = AllChildrenAverage(s.ClaimChildNights, n);
-    ClaimDays[6]->setText(FormatNumber(s.ClaimChildNights[6], kNights));
+    ClaimDays[6]->setText(Shown(s.ClaimChildNights[6], kNights));
 }
 
 void Form16::CheckShare(int i)
@@ -255,10 +262,10 @@ void Form16::CalculateAvTime()
     s.PayerChildNights[6] = a.payerNights;
     s.PayerChildShare[6] = a.payerShare;
     s.ClaimChildShare[6] = a.claimShare;
-    const QString claimDays = FormatNumber(a.claimNightsShown, kNights);
-    const QString payerDays = FormatNumber(a.payerNights, kNights);
-    const QString payerShare = FormatNumber(a.payerShare, kShare);
-    const QString claimShare = FormatNumber(a.claimShare, kShare);
+    const QString claimDays = Shown(a.claimNightsShown, kNights);
+    const QString payerDays = Shown(a.payerNights, kNights);
+    const QString payerShare = Shown(a.payerShare, kShare);
+    const QString claimShare = Shown(a.claimShare, kShare);
     ClaimDays[6]->setText(claimDays);
     PayerDays[6]->setText(payerDays);
     PayerPerCent[6]->setText(payerShare);

@@ -320,6 +320,18 @@ TEST(Form16, FamilySizeAveragesFromTheBoxes)
     EXPECT_EQ(shared().ClaimChildNights[6], 150);
 }
 
+TEST(Form16, NightsPastTheSingleRangeShowNoAverage)
+{
+    freshUi();
+    Form16& f = openWindow(2);
+    setNights(f, {"1e39", "100"}); // as a case file edited by hand can hold them
+    f.CalculateTierTotal();
+    EXPECT_EQ(row(f, 6), "|||");
+    Form1& caseWindow = forms().get<Form1>();
+    for (const char* name : {"ClaimDays", "PayerDays", "PayerPerCent", "PercentOfTimeValue"})
+        EXPECT_EQ(caseWindow.ctl<VbTextBox>(QLatin1String(name))->Text(), QString()) << name;
+}
+
 TEST(Form16, EightMinorsAverageTheYoungestSix)
 {
     freshUi();
