@@ -1,3 +1,4 @@
+#include "CaseEntry.h"
 #include "ScriptedUi.h"
 #include <map>
 
@@ -382,12 +383,6 @@ TEST(CaseOpen, OddButReadableFilesRunEveryStep)
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 // Six children, a joint filer with a new spouse, the other party married
 // filing separately, a pension, a business and both order sheets.
 Form1& EnterFullCase()
@@ -551,35 +546,6 @@ TEST(CaseOpen, AnAgeSixtySevenJointCaseGivesOneSupportOnEveryRunAndAfterOpening)
     }
 }
 
-namespace {
-
-// No children; both single, the claimant 45 after 20 years, skill 12.
-Form1& EnterAlimonyCase()
-{
-    Form1& f = forms().get<Form1>();
-    f.Show();
-    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
-    f.NumChild->setText(QStringLiteral("0"));
-    f.ClaimSingle->setValue(true);
-    f.PayerSingle->setValue(true);
-    for (VbTextBox* box : { f.ClaimDependents, f.PayerDependents })
-        box->setText(QStringLiteral("1"));
-    for (VbTextBox* box : { f.ClaimDepend17, f.PayerDepend17 })
-        box->setText(QStringLiteral("0"));
-    f.ClaimAge->setText(QStringLiteral("45"));
-    f.YrsMarriage->setText(QStringLiteral("20"));
-    f.EdSkillScore->setText(QStringLiteral("12"));
-    for (int party : { 0, 1 }) {
-        IncomeForm& w = IncomeFormOf(party);
-        w.Yearly_Click();
-        Type(w.box(IncomeItem::Earned, 0), party ? QStringLiteral("100,000") : QStringLiteral("30,000"));
-        w.Exitout_Click();
-    }
-    return f;
-}
-
-} // namespace
-
 // Fault mended: the case file did not hold "Alimony Taxable to Payee", so a
 // case saved with it came back taxed to the payer in a new session, and a
 // case opened after one taxed to the payee took that treatment. It stands
@@ -590,7 +556,7 @@ TEST(CaseOpen, TheAlimonyTaxationComesBackWithTheCase)
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
     UseTaxRunWindows();
-    Form1& f = EnterAlimonyCase();
+    Form1& f = EnterNoChildCase();
     auto award = [&] {
         u.answers = { "No", "No", "No", "No" };
         u.messages.clear();

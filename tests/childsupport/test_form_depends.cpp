@@ -46,15 +46,22 @@ std::vector<double> CaseValues()
         s.PayerMonthlyNet, s.BaseSupport, s.ClaimFederalTax, s.PayerStateLocalTax, s.TierBaseSupport2 };
 }
 
+// A fresh program whose child support runs open the calculators.
+ScriptedUi& FreshForTheCalculators()
+{
+    ScriptedUi& u = freshUi();
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseSupportFormulaForms();
+    UseBonusCalculators();
+    return u;
+}
+
 class Depends : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        u_ = &freshUi();
-        resultWindowLinks() = {};
-        UseTaxRunWindows();
-        UseSupportFormulaForms();
-        UseBonusCalculators();
+        u_ = &FreshForTheCalculators();
         shared().ReasonableCoverageDisplay = QStringLiteral("Show");
         result_ = &RunCase();
         result_->RunFlip->action()->trigger();
@@ -358,11 +365,7 @@ TEST_F(Depends, SecondFamiliesChildrenUnder17CountAsOnTheCaseWindow)
 // change of dependencies alone is calculated, with no overnight note.
 TEST(DependsNonparent, ExemptionsAloneWithoutOvernights)
 {
-    ScriptedUi& u = freshUi();
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseSupportFormulaForms();
-    UseBonusCalculators();
+    ScriptedUi& u = FreshForTheCalculators();
     TwoChildCase c;
     c.caseWindow = [](Form1& f) {
         f.ThirdOption->setValue(true);
@@ -467,11 +470,7 @@ TEST_F(Depends, ScreenImageAndItsReturn)
 // its own figures.
 TEST(DependsAgeSixtySeven, ExemptionsOnTheAgeDeductionRoadChangeNoMichiganTax)
 {
-    ScriptedUi& u = freshUi();
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseSupportFormulaForms();
-    UseBonusCalculators();
+    ScriptedUi& u = FreshForTheCalculators();
     TwoChildCase c;
     c.caseWindow = [](Form1& f) { f.ClaimDependents->setText(QStringLiteral("2")); };
     c.claimIncome = [](IncomeForm& claim) {

@@ -259,7 +259,7 @@ TEST(TaxCreditBreakdown, ValuesComeFromTheLastRun)
 // A joint claimant with little of the household's income: wages 4,100 beside
 // the new spouse's 75,900, share .05125, three children. The joint tax on
 // 80,000 - 32,200 = 47,800 is 2,480 + 12% of 23,000 = 5,240, the party's
-// part 268.55 -> 269. The child tax credit of 6,600 is held to the 5,240:
+// share 268.55 -> 269. The child tax credit of 6,600 is held to the 5,240:
 // so are the breakdown's usable credit and subtotal, not to 269 / .05125 =
 // 5,248.78.
 TEST(TaxCreditBreakdown, JointFilersCreditsHeldToTheReturnsOwnTax)
