@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -188,10 +189,11 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
     EXPECT_TRUE(u.messages.empty());
 }
 
-// Fault mended: a case file saved again by an editor as UTF-8 with its mark
-// was refused ("a double quote stands inside an item without quotes"). It
-// holds the same record, accented letters and all.
-TEST(CaseOpen, ACaseFileSavedAgainAsUtf8OpensToTheSameRecord)
+// Fault mended: a case file saved again by an editor as UTF-8 with its mark,
+// or as "Unicode" (UTF-16, either byte order), was refused ("a double quote
+// stands inside an item without quotes"). It holds the same record, accented
+// letters and all.
+TEST(CaseOpen, ACaseFileSavedAgainInAnotherEncodingOpensToTheSameRecord)
 {
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
@@ -201,8 +203,12 @@ TEST(CaseOpen, ACaseFileSavedAgainAsUtf8OpensToTheSameRecord)
     f.CaseNumber->setText(QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
     const QByteArray record = WriteCaseRecord(GatherCaseValues());
     const QByteArray marked = QByteArray("\xEF\xBB\xBF") + DecodeWindows1252(record).toUtf8();
-    // Saved with the mark, or without it as most editors now save.
-    for (const QByteArray& saved : { marked, marked.sliced(3) }) {
+    auto wide = [&](QStringConverter::Encoding encoding) {
+        return QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(DecodeWindows1252(record)).operator QByteArray();
+    };
+    // Saved with the mark, or without it as most editors now save; or two
+    // bytes a letter.
+    for (const QByteArray& saved : { marked, marked.sliced(3), wide(QStringConverter::Utf16LE), wide(QStringConverter::Utf16BE) }) {
         EnterAnotherCase();
         ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), saved)), OpenOutcome::Opened);
         EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
