@@ -10,6 +10,8 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// The end-of-file mark older editors leave after the last line.
+bool isEndMark(char c) { return c == '\x1A'; }
 
 // An unquoted item that reads as a number: sign, digits, point, exponent.
 std::optional<double> plainNumber(QByteArrayView token)
@@ -47,11 +49,13 @@ class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : b_(bytes) {}
 
-    // The file has ended: nothing but line ends is left.
+    // The file has ended: nothing but line ends is left, or, after a whole
+    // item, blanks and an end-of-file mark an editor may have added. A comma
+    // still promises an item.
     bool ended() const
     {
         for (qsizetype i = pos_; i < b_.size(); ++i)
-            if (!isLineEnd(b_[i]))
+            if (!isLineEnd(b_[i]) && (afterComma_ || !(isBlank(b_[i]) || isEndMark(b_[i]))))
                 return false;
         return true;
     }
@@ -81,6 +85,9 @@ public:
                 return QStringLiteral("a quoted text has no closing quote");
             slot = Variant(DecodeWindows1252(b_.sliced(pos_ + 1, close - pos_ - 1)));
             pos_ = close + 1;
+            // Blanks after the quote, as before it, are spacing.
+            while (pos_ < n && isBlank(b_[pos_]))
+                ++pos_;
             if (pos_ < n && b_[pos_] != ',' && !isLineEnd(b_[pos_]))
                 return QStringLiteral("a closing quote is followed by something other than a comma or the line end");
             endItem();

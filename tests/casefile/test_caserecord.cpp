@@ -282,6 +282,50 @@ TEST(CaseRecord, OlderFilesEndAtAStatementAndLaterFieldsAreIgnored)
     }
 }
 
+// Fault mended: a file edited by hand was refused for spacing an editor
+// leaves: a blank line, a tab or the end-of-file mark after an older file's
+// last field ("the file ends inside the fields 436-449"), or a blank between
+// a closing quote and its comma.
+TEST(CaseRecord, SpacingAnEditorLeavesIsNotAnItem)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    const QByteArray older = joinItems(items, 435);
+    QList<QByteArray> spaced = items;
+    spaced[0] += "  ";
+    spaced[701] += "\t";
+    struct Case {
+        QByteArray bytes;
+        int fieldsRead;
+    };
+    const Case cases[] = {
+        { older + "   \r\n", 435 },
+        { older + "\t", 435 },
+        { older + "\x1A", 435 },
+        { older.chopped(2) + " ", 435 },
+        { golden() + "  \r\n\x1A", 702 },
+        { joinItems(spaced, 702), 702 },
+    };
+    const CaseRecord full = recordOf(ReadCaseRecord(golden()));
+    for (const Case& c : cases) {
+        const auto result = ReadCaseRecord(c.bytes);
+        const auto* refusal = std::get_if<CaseRefusal>(&result);
+        ASSERT_EQ(refusal, nullptr) << c.bytes.right(12).toStdString() << ": field " << refusal->field << ", "
+                                    << refusal->reason.toStdString();
+        const CaseRecord r = std::get<CaseRecord>(result);
+        EXPECT_EQ(r.items.fieldsRead, c.fieldsRead);
+        for (int i = 0; i < c.fieldsRead; ++i)
+            EXPECT_EQ(r.items.fields[i], full.items.fields[i]) << i + 1;
+    }
+    // A comma still promises an item, and a quote is still followed by a
+    // comma or the line end.
+    EXPECT_EQ(recordOf(ReadCaseRecord(older.chopped(2) + ",\r\n")).items.fieldsRead, 435);
+    QList<QByteArray> joined = items;
+    joined[4] = "\"ab\" c";
+    const auto result = ReadCaseRecord(joinItems(joined, 702));
+    ASSERT_TRUE(std::holds_alternative<CaseRefusal>(result));
+    EXPECT_EQ(std::get<CaseRefusal>(result).field, 5);
+}
+
 TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
 {
     const QList<QByteArray> items = splitItems(golden());
