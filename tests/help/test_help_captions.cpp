@@ -1,0 +1,178 @@
+// The help names the program's windows, buttons, menus and boxes by their
+// captions in double quotes, so the reader can find them: every caption it
+// quotes must be one a window of the program shows.
+#include "ScriptedUi.h"
+
+#include "alimony/Form2.h"
+#include "alimony/Form3.h"
+#include "alimony/Form4.h"
+#include "alimony/FormBonusAlm.h"
+#include "app/Form1.h"
+#include "app/frmSplash.h"
+#include "calculators/Form19.h"
+#include "calculators/Form21.h"
+#include "calculators/Form7.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form72tA.h"
+#include "calculators/Form72tB.h"
+#include "calculators/Form8.h"
+#include "calculators/FormFin.h"
+#include "childsupport/BonusCalculators.h"
+#include "childsupport/Form22.h"
+#include "childsupport/Form5.h"
+#include "childsupport/FormDepends.h"
+#include "display/Form20.h"
+#include "display/FormScaling.h"
+#include "help/HelpSource.h"
+#include "income/Form23.h"
+#include "income/IncomeForm.h"
+#include "orders/Form11.h"
+#include "orders/Form14.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
+#include "parenting/Form16.h"
+#include "parenting/Form17.h"
+#include "pension_business/BusinessDialog.h"
+#include "pension_business/FormBus.h"
+#include "pension_business/PensionDialog.h"
+#include "reports/Form15.h"
+#include "reports/Form6.h"
+#include "reports/FormFind.h"
+#include "reports/FormVS.h"
+#include "tax/Form10.h"
+#include "ui/VbTabControl.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// A text as read: without an accelerator mark or line breaks.
+QString Normal(QString s)
+{
+    s.remove(QLatin1Char('&'));
+    return s.simplified();
+}
+
+// Every text a window shows as it is made: its title, its controls' captions,
+// the items of its lists, its tabs and its menus.
+std::set<QString> ShownCaptions()
+{
+    auto& f = forms();
+    f.get<frmSplash>(), f.get<Form1>(), f.get<Form2>(), f.get<Form3>(), f.get<Form4>(), f.get<FormBonusAlm>();
+    f.get<Form5>(), f.get<Form18>(), f.get<FormBonusCS>(), f.get<Form22>(), f.get<FormDepends>();
+    f.get<Form7>(), f.get<Form8>(), f.get<Form19>(), f.get<Form21>(), f.get<Form72t>(), f.get<Form72tA>();
+    f.get<Form72tB>(), f.get<FormFin>(), f.get<Form20>(), f.get<FormScaling>(), f.get<Form12>(), f.get<Form13>();
+    f.get<Form23>(), f.get<Form24>(), f.get<Form25>(), f.get<Form26>(), f.get<Form27>(), f.get<FormBus>();
+    f.get<Form9>(), f.get<Form11>(), f.get<Form14>(), f.get<MDIForm1>(), f.get<Form16>(), f.get<Form17>();
+    f.get<Form6>(), f.get<Form15>(), f.get<FormFind>(), f.get<FormVS>(), f.get<Form10>();
+
+    std::set<QString> shown;
+    // A caption without the dot leaders that run on to its box.
+    const auto add = [&shown](QString s) {
+        s.remove(QRegularExpression(QStringLiteral("\\.{3,}\\s*$")));
+        if (!Normal(s).isEmpty()) shown.insert(Normal(s));
+    };
+    const auto addWindow = [&add](VbForm* form) {
+        add(form->Caption());
+        for (VbControl* c : form->controls()) {
+            add(c->Caption());
+            if (auto* tabs = dynamic_cast<VbTabControl*>(c))
+                for (int i = 0; i < tabs->Tabs(); ++i) add(tabs->TabCaption(i));
+        }
+        for (auto* w : form->findChildren<QLabel*>()) add(w->text());
+        for (auto* w : form->findChildren<QAbstractButton*>()) add(w->text());
+        for (auto* w : form->findChildren<QGroupBox*>()) add(w->title());
+        for (auto* w : form->findChildren<QAction*>()) add(w->text());
+        for (auto* w : form->findChildren<QTabBar*>())
+            for (int i = 0; i < w->count(); ++i) add(w->tabText(i));
+        for (auto* w : form->findChildren<QComboBox*>())
+            for (int i = 0; i < w->count(); ++i) add(w->itemText(i));
+    };
+    for (VbForm* form : f.loaded()) addWindow(form);
+    // The financial calculator names its boxes for the calculation chosen.
+    FormFin& fin = f.get<FormFin>();
+    for (VbOptionButton* o : { fin.Option1, fin.Option2, fin.Option3, fin.Option4, fin.Option5, fin.Option6,
+             fin.Option7 }) {
+        o->setValue(true);
+        addWindow(&fin);
+    }
+    return shown;
+}
+
+// The quoted texts of the help, each with the page it stands on.
+std::vector<std::pair<QString, QString>> QuotedTexts()
+{
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    EXPECT_EQ(manual.error, QString());
+    std::vector<std::pair<QString, QString>> quoted;
+    const QRegularExpression quote(QStringLiteral("\"([^\"]+)\""));
+    for (const HelpPage& page : manual.pages)
+        for (const HelpBlock& block : page.blocks)
+            for (auto m = quote.globalMatch(HelpPlainText(block.text)); m.hasNext();)
+                quoted.emplace_back(page.id, m.next().captured(1));
+    return quoted;
+}
+
+} // namespace
+
+TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
+{
+    // Quoted texts that are no window's caption as it is made: what the user
+    // types, the messages, the results and the captions a window takes while
+    // it works, each checked where the help's figures are.
+    const std::set<QString> notCaptions = {
+        // typed or written by the user
+        QStringLiteral("$1,250.00"), QStringLiteral("1250"), QStringLiteral("1,250"),
+        QStringLiteral("Grand Rapids Resident"), QStringLiteral("ą"), QStringLiteral("ł"), QStringLiteral("a"),
+        QStringLiteral("l"), QStringLiteral(".ALM"), QStringLiteral(".pdf"), QStringLiteral("2025MCSFM.rtf"),
+        QStringLiteral("2025MCSFSup.rtf"), QStringLiteral("Alm Data"), QStringLiteral("~/.config/Tallyra/"),
+        QStringLiteral("fc-cache -f"), QStringLiteral("fc-list | grep -i tahoma"),
+        // the titles of messages
+        QStringLiteral("Your Tahoma Font Is Missing"), QStringLiteral("Entry Error"),
+        // the result windows' captions for the example's parties and results
+        QStringLiteral("Claimant - Mother"), QStringLiteral("Other Party - Father"),
+        QStringLiteral("This Is A Good Case For Short Term Alimony."),
+        QStringLiteral("Alimony Should Run For 5 To 6.4 Years."), QStringLiteral("Mother's Obligation"),
+        QStringLiteral("Father's Obligation"), QStringLiteral("Change Form To Friend Of Court Services"),
+        QStringLiteral("IMPUTE CLAIMANT'S INCOME"), QStringLiteral("IMPUTE OTHER PARTY'S INCOME"),
+        QStringLiteral("Base Child Support"), QStringLiteral("Sum of Days to the 2.5 Power Formula"),
+        QStringLiteral("Pays Additional Medical At"),
+        // the parenting-time window's frames, named for the number of minors
+        QStringLiteral("Youngest Child"),
+        // the system's print dialog
+        QStringLiteral("Print to File (PDF)"),
+    };
+    ScriptedUi& u = freshUi();
+    (void)u;
+    const std::set<QString> shown = ShownCaptions();
+    ASSERT_GT(shown.size(), 500u);
+    const auto quoted = QuotedTexts();
+    ASSERT_GT(quoted.size(), 200u);
+    for (const auto& [page, text] : quoted) {
+        const QString caption = Normal(text);
+        if (notCaptions.count(caption)) continue;
+        // "Qualified Tips ...", "... For Defendant" and "Enter ... Income" quote
+        // a caption with words left out.
+        QStringList parts;
+        for (const QString& part : caption.split(QStringLiteral("...")))
+            parts << QRegularExpression::escape(part.trimmed());
+        // An option whose caption explains itself is named by its heading
+        // ("MORTGAGE PAYMENT" for "MORTGAGE PAYMENT: Calculates ...").
+        const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*")) + QStringLiteral("(:.*)?")));
+        const bool found = std::any_of(
+            shown.begin(), shown.end(), [&](const QString& s) { return pattern.match(s).hasMatch(); });
+        EXPECT_TRUE(found) << page.toStdString() << ": \"" << text.toStdString() << '"';
+    }
+}
