@@ -106,6 +106,15 @@ void CourtFormWriter::underlinedFill(const QString& t, const QString& after, dou
     underline(false);
 }
 
+void CourtFormWriter::underlinedName(const QString& name, const QString& trail, double right) const
+{
+    underline(true);
+    text(QStringLiteral("  "));
+    inCell(name, right - doc.DocTextWidth(trail));
+    text(trail);
+    underline(false);
+}
+
 void CourtFormWriter::inCell(const QString& t, double cellEnd, const QString& after) const
 {
     if (!t.isEmpty()) doc.DocTextWithin(t, cellEnd - kCellClearance - doc.DocTextWidth(after));

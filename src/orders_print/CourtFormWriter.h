@@ -131,6 +131,9 @@ public:
     // A box's text underlined between two blanks, drawn smaller where it must
     // be for the form's words after it to end by `right`.
     void underlinedFill(const QString& t, const QString& after, double right) const;
+    // Two underlined blanks, a name of any length and the underlined
+    // `trail`, the name drawn smaller where it must be to end by `right`.
+    void underlinedName(const QString& name, const QString& trail, double right) const;
     // A box's text, then `after` in the font in force, both ending inside the
     // cell whose rule or next column stands at `cellEnd`: a text too long for
     // it (the preparer's defaults are taken as typed) is drawn smaller, on

@@ -127,8 +127,21 @@ struct Addendum {
         w.at(LM);
         w.text(QStringLiteral("1. Paragraph(s) "));
         const double paragraphX = doc.DocX();
-        w.underlined({ Spaces(15) + box("Paragraphs") + Spaces(19) });
-        w.line(QStringLiteral(" in the preceding pages of the uniform order deviate from "));
+        const QString tail = QStringLiteral(" in the preceding pages of the uniform order deviate from ");
+        const QString paragraphs = box("Paragraphs");
+        const QString fill = Spaces(15) + paragraphs + Spaces(19);
+        // The box takes any length: a long list is drawn smaller so that the
+        // form's words after it end inside the form.
+        if (doc.DocX() + doc.DocTextWidth(fill + tail.trimmed()) <= RE) {
+            w.underlined({ fill });
+        } else {
+            w.underline(true);
+            w.text(Spaces(15));
+            w.inCell(paragraphs, RE - doc.DocTextWidth(Spaces(19) + tail.trimmed()));
+            w.text(Spaces(19));
+            w.underline(false);
+        }
+        w.line(tail);
         w.at(paragraphX);
         w.line(QStringLiteral("(Paragraph number)"));
         w.downX(0.25);
@@ -376,7 +389,7 @@ struct Addendum {
         const double preparerX = doc.DocX();
         QString preparer = box("PreparedBy");
         if (preparer.isEmpty()) preparer = Spaces(54);
-        w.underlined({ QStringLiteral("  "), preparer, Spaces(5) });
+        w.underlinedName(preparer, Spaces(5), RE);
         w.line();
         w.at(preparerX);
         w.text(QStringLiteral("Name (type or print) "));

@@ -84,8 +84,8 @@ void PrintPriorOrdersAndSignatures(OrderRun& run)
     w.bold(false);
     const double preparerX = doc.DocX();
     const QString preparer = w.boxText("PreparedBy");
-    w.underlined({ QStringLiteral("  "), preparer.isEmpty() ? QString(54, QLatin1Char(' ')) : preparer,
-        QStringLiteral("     ") });
+    w.underlinedName(preparer.isEmpty() ? QString(54, QLatin1Char(' ')) : preparer, QStringLiteral("     "),
+        OrderRun::RightEdge);
     w.line();
     w.bold(false);
     w.at(preparerX);

@@ -403,6 +403,74 @@ TEST_F(Addendum, SignatureBlockAndNoteOnTheLastPage)
     }
 }
 
+// Fault mended: the paragraph numbers and the preparer's name take any
+// length on the sheet, and a list written out as a lawyer may put it ran
+// " in the preceding pages" past the form's edge and broke item 1's line,
+// and a preparer with office and address ran off the paper on the
+// addendum's last page and the order's. Each is now drawn smaller where it
+// must be, its line ending inside the form; a short entry prints as before.
+TEST_F(Addendum, LongParagraphsAndPreparerKeepTheirLines)
+{
+    struct Case {
+        const char* paragraphs;
+        const char* preparer;
+        bool fits;
+    };
+    const Case cases[] = {
+        { "2c, 3", "Ann Lee, P12345", true },
+        { "2b (child care), 2c (ordinary medical), 3 (health insurance) and 13 (other)",
+            "Ann Lee (P12345) and Robert Chen (P67890), Smith & Jones PLLC, 100 W. Big Beaver Rd., Suite 200, "
+            "Troy, Michigan 48084",
+            false },
+    };
+    const QString tail = QStringLiteral(" in the preceding pages of the uniform order deviate from ");
+    for (const bool services : { true, false }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << services << " " << c.paragraphs);
+            SetUp();
+            shared().UCSOFriendMode = services ? QStringLiteral("Friend") : QStringLiteral("NoFriend");
+            setText("Paragraphs", QString::fromLatin1(c.paragraphs));
+            setText("PreparedBy", QString::fromLatin1(c.preparer));
+            const PreviewDocument doc = shown();
+            const int p1 = AddendumStart(doc);
+            ASSERT_GT(p1, 1);
+
+            const auto one = Runs(doc, p1);
+            const DocTextRun* label = Exact(one, QStringLiteral("1. Paragraph(s) "));
+            const DocTextRun* after = Exact(one, tail);
+            ASSERT_TRUE(label && after);
+            EXPECT_DOUBLE_EQ(after->y, label->y);
+            EXPECT_LE(after->x + Width(tail.trimmed(), 9), 11520);
+            EXPECT_EQ(UnderlinedOnLineOf(one, QStringLiteral("1. Paragraph(s) ")),
+                QString(15, u' ') + QString::fromLatin1(c.paragraphs) + QString(19, u' '));
+            const DocTextRun* caption = Exact(one, QStringLiteral("(Paragraph number)"));
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->x, label->x + label->width);
+            EXPECT_GT(caption->y, label->y);
+            const DocTextRun* paragraphs = Find(one, QString::fromLatin1(c.paragraphs));
+            ASSERT_TRUE(paragraphs);
+            if (c.fits) EXPECT_EQ(paragraphs->font.size, 9);
+
+            // The preparer on the addendum's last page and on the order's.
+            for (const int page : { doc.pageCount(), p1 - 1 }) {
+                SCOPED_TRACE(page);
+                const auto runs = Runs(doc, page);
+                const DocTextRun* name = Exact(runs, QString::fromLatin1(c.preparer));
+                const DocTextRun* prepared = Exact(runs, QStringLiteral("Prepared by: "));
+                ASSERT_TRUE(name && prepared);
+                EXPECT_DOUBLE_EQ(name->y, prepared->y);
+                double right = 0;
+                for (const DocTextRun& r : runs)
+                    if (r.line == name->line) right = std::max(right, r.x + r.width);
+                EXPECT_LE(right, 11520);
+                EXPECT_EQ(UnderlinedOnLineOf(runs, QStringLiteral("Prepared by: ")),
+                    QStringLiteral("  ") + QString::fromLatin1(c.preparer) + QStringLiteral("     "));
+                if (c.fits) EXPECT_EQ(name->font.size, 9);
+            }
+        }
+    }
+}
+
 TEST_F(Addendum, WholePreviewSavedAsPdf)
 {
     const QString outDir = qEnvironmentVariable("ORDER_PDF_DIR");
