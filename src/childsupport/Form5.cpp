@@ -232,7 +232,8 @@ void Form5::AdjustIncome(bool claimant)
     auto& s = shared();
     s.IncomeAdjustState = NextIncomeAdjustState(
         s.IncomeAdjustState, claimant ? IncomeAdjustCommand::AdjustClaimant : IncomeAdjustCommand::AdjustOther);
-    // The run reads the box again; the text stays as typed.
+    // Every later run takes this text; the box stays as typed.
+    (claimant ? claimNetInForce_ : otherNetInForce_) = box->Text();
     CalculateChildSupport();
 }
 
@@ -244,6 +245,7 @@ void Form5::ResetIncome(bool claimant)
     s.IncomeAdjustState = NextIncomeAdjustState(
         s.IncomeAdjustState, claimant ? IncomeAdjustCommand::ResetClaimant : IncomeAdjustCommand::ResetOther);
     (claimant ? NewClaimNet : NewOtherNet)->setText(QString());
+    (claimant ? claimNetInForce_ : otherNetInForce_).clear();
     CalculateChildSupport();
 }
 
@@ -275,6 +277,8 @@ void Form5::ReturnToDataCommand_Click()
 {
     NewClaimNet->setText(QString());
     NewOtherNet->setText(QString());
+    claimNetInForce_.clear();
+    otherNetInForce_.clear();
     forms().get<Form1>().Show();
     Unload(*this);
     // This window is gone from here on.
@@ -290,6 +294,8 @@ void Form5::Form_Unload(int&)
 {
     // The flip calculator works on this window's run: it goes with it.
     CloseFlipCalculator();
+    claimNetInForce_.clear();
+    otherNetInForce_.clear();
     shared().IncomeAdjustState = 0;
     forms().get<Form1>().Show();
 }

@@ -76,6 +76,11 @@ public:
     // closes the run's state, so a later run reads no stale typed net.
     void Form_Unload(int& cancel) override;
 
+    // The net of a party last taken by Adjust Income, as typed then; empty
+    // when none is in force. The runs read this, not the box, which may hold
+    // an edit nobody adjusted.
+    const QString& NetInForce(bool claimant) const { return claimant ? claimNetInForce_ : otherNetInForce_; }
+
 private:
     void AdjustIncome(bool claimant);
     void ResetIncome(bool claimant);
@@ -89,6 +94,9 @@ private:
     void ButtonPlus3_Click();
     void OpenCalculator(const QString& window);
     std::vector<VbControl*> imageSurfaces() const;
+
+    QString claimNetInForce_;
+    QString otherNetInForce_;
 };
 
 // "Quit Program" of this window and of the calculators: after a Yes the

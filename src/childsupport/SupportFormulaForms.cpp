@@ -38,12 +38,12 @@ public:
     {
         // The typed nets live only in the result window; closed, nothing is typed.
         auto* f = static_cast<Form5*>(loaded(Form5::FormName));
-        return f ? f->NewClaimNet->Text() : QString();
+        return f ? f->NetInForce(true) : QString();
     }
     QString NewOtherNet() override
     {
         auto* f = static_cast<Form5*>(loaded(Form5::FormName));
-        return f ? f->NewOtherNet->Text() : QString();
+        return f ? f->NetInForce(false) : QString();
     }
     bool OtherOMS(int k) override { return payerOption("OtherOMS", k, true); }
     bool ClaimOMS(int k) override { return payerOption("ClaimOMS", k, false); }

@@ -11,7 +11,7 @@ class SupportWindows {
 public:
     virtual ~SupportWindows() = default;
 
-    // Texts of Form5's NewClaimNet and NewOtherNet as typed.
+    // The nets Form5's Adjust Income last took, as typed; empty when none.
     virtual QString NewClaimNet() = 0;
     virtual QString NewOtherNet() = 0;
     // Form22's option buttons for family size k (1 to 6).

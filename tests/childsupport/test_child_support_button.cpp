@@ -139,21 +139,6 @@ TEST(ChildSupportButton, NonparentCustodyWritesBothPaymentsAndStillRefreshesTheA
     EXPECT_TRUE(forms().get<Form5>().isVisible());
 }
 
-TEST(ChildSupportButton, TypedNetOnTheResultWindowIsRead)
-{
-    ScriptedUi& u = freshUi();
-    auto& s = QuestionCase("200", "200");
-    RunChildSupportFromCaseWindow();
-    EXPECT_TRUE(u.messages.empty());
-    Form5& result = forms().get<Form5>();
-    result.NewClaimNet->setText(QStringLiteral("$1,500"));
-    s.IncomeAdjustState = 2;
-    s.ClaimMonthlyNet = 2000;
-    CalculateChildSupport();
-    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 1500);
-    EXPECT_FLOAT_EQ(s.ClaimManualNetAdjust, 500);
-}
-
 TEST(ChildSupportButton, OvernightsOfEveryMinorChildUpToSix)
 {
     ScriptedUi& u = freshUi();

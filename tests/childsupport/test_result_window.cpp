@@ -144,6 +144,56 @@ TEST_F(ResultWindow, AFailedCaseCheckStopsAdjustAndResetWithNothingChanged)
     EXPECT_EQ(NetRuns(), 1);
 }
 
+// A net typed into a box but not adjusted is no net of the case: the
+// switches, which recompute, keep the nets last adjusted, whatever the box
+// holds by then, and Adjust Income takes a new one as before.
+TEST_F(ResultWindow, AnEditNotAdjustedLeavesTheNetsInForce)
+{
+    Form5& f = Run();
+    auto& s = shared();
+    f.NewClaimNet->setText(QStringLiteral("$2,500"));
+    f.ChangeClaimant->click();
+    f.NewOtherNet->setText(QStringLiteral("4000"));
+    f.ChangeOther->click();
+    ASSERT_EQ(s.IncomeAdjustState, 4);
+    const QString support = forms().get<Form1>().ChildSupport->Text();
+    const QString column = f.Picture5->text();
+    for (const char* edit : { "abc", "", "-500", "1e39", "3,5OO", "9000" }) {
+        SCOPED_TRACE(edit);
+        // Each switch twice, so the worksheet comes back to its first drawing.
+        for (VbButton* command : { f.Tier, f.Tier, f.ShowReasonable, f.ShowReasonable }) {
+            f.NewClaimNet->setText(QString::fromLatin1(edit));
+            f.NewOtherNet->setText(QString::fromLatin1(edit));
+            NetRuns() = 0;
+            u().messages.clear();
+            command->click();
+            EXPECT_EQ(NetRuns(), 1);
+            EXPECT_TRUE(u().messages.empty());
+            EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 2500);
+            EXPECT_FLOAT_EQ(s.PayerMonthlyNet, 4000);
+            EXPECT_FLOAT_EQ(s.ClaimManualNetAdjust, 2000 - 2500);
+            EXPECT_FLOAT_EQ(s.PayerManualNetAdjust, 5000 - 4000);
+            EXPECT_EQ(s.IncomeAdjustState, 4);
+            // The box keeps what was typed.
+            EXPECT_EQ(f.NewClaimNet->Text(), QString::fromLatin1(edit));
+        }
+        EXPECT_EQ(forms().get<Form1>().ChildSupport->Text(), support);
+        EXPECT_TRUE(f.Picture5->text() == column);
+    }
+    // Adjusted, the edit is in force.
+    f.NewClaimNet->setText(QStringLiteral("3,000"));
+    f.ChangeClaimant->click();
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 3000);
+    f.NewClaimNet->setText(QStringLiteral("abc"));
+    f.Tier->click();
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 3000);
+    // Reset ends the claimant's; the other party's stays.
+    f.ResetClaimant->click();
+    f.Tier->click();
+    EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 2000);
+    EXPECT_FLOAT_EQ(s.PayerMonthlyNet, 4000);
+}
+
 TEST_F(ResultWindow, SwitchesFlipAndRecomputeOnlyFromTheirTwoValues)
 {
     Form5& f = Run();
