@@ -514,6 +514,64 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
     }
 }
 
+// Fault mended: blank lines left after the last words of item Other (Enter
+// pressed a few times at the end) counted as text, and where they crossed
+// page 2's limit the order gained a continuation page holding only its
+// header and "11. Other: (CONTINUED)", counted in every page total. Such
+// lines print nothing and start no page; blank lines between words still do.
+TEST_F(UssoPrint, BlankLinesAfterTheOtherTextStartNoPage)
+{
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formNumber);
+        SetUp();
+        setText("CaseNo", QStringLiteral("26-1234-DM"));
+        const PreviewDocument probe = print(form.services);
+        const auto probeRuns = Runs(probe, 2);
+        const DocTextRun* heading = Find(probeRuns, QStringLiteral("Other: (Attach"));
+        ASSERT_TRUE(heading);
+        const double top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
+        const int room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
+        ASSERT_GT(room, 2);
+
+        struct Case {
+            int lines;       // "other line 1" onwards
+            QString after;   // what follows the last of them
+            int pages;
+        };
+        const Case cases[] = {
+            { room, QString(6, u'\n'), 2 },
+            { room - 1, QStringLiteral("\n  \n\t\n\n\n"), 2 },
+            { 0, QString(60, u'\n'), 2 },
+            { room + 2, QString(150, u'\n'), 3 },
+            // Blank lines between words are the text's own.
+            { room - 1, QString(3, u'\n') + QStringLiteral("last words"), 3 },
+        };
+        auto* area = sheet->ctl<VbTextArea>(QStringLiteral("OtherText"));
+        ASSERT_TRUE(area);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.lines);
+            QStringList text;
+            for (int k = 1; k <= c.lines; ++k) text << QStringLiteral("other line %1").arg(k);
+            area->setText(text.join(u'\n') + c.after);
+            const PreviewDocument doc = print(form.services);
+            ASSERT_EQ(doc.pageCount(), c.pages);
+            EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(c.pages)));
+            int written = 0;
+            for (int page = 2; page <= c.pages; ++page) {
+                const auto runs = Runs(doc, page);
+                for (const DocTextRun& r : runs) written += r.text.startsWith(QStringLiteral("other line "));
+                if (page > 2) {
+                    bool words = false;
+                    for (const DocTextRun& r : runs)
+                        words = words || r.text.startsWith(QStringLiteral("other line ")) || r.text == QStringLiteral("last words");
+                    EXPECT_TRUE(words) << "page " << page << " holds no text of item Other";
+                }
+            }
+            EXPECT_EQ(written, c.lines);
+        }
+    }
+}
+
 TEST_F(UssoPrint, EveryContinuationPageCountsInTheTotalsAndCarriesTheHeader)
 {
     for (const FormCase& form : kForms) {
