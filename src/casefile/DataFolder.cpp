@@ -46,5 +46,10 @@ void RememberFileDialogChoice(const QString& path)
 {
     if (path.isEmpty())
         return;
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, kLastFolder, QFileInfo(path).absolutePath());
+    // A name typed into a folder that is not there leads nowhere: the next
+    // dialog starts where the last one did.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir(folder).exists())
+        return;
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, kLastFolder, folder);
 }

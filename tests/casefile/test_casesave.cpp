@@ -418,9 +418,12 @@ TEST(CaseFolder, LastLocationStartsTheDialogsWhereTheLastFileWasChosen)
     u.fileNames.push_back(opened.filePath(QStringLiteral("Missing.ALM")));
     f.Open->click();
     f.Open->click(); // the open failed, but the user went there
+    // A save typed into a folder that is not there fails and moves nothing.
+    u.fileNames.push_back(saved.filePath(QStringLiteral("gone/Doe.ALM")));
+    f.Save->click();
     u.messages.clear();
     f.Save->click();
-    const QString starts[] = { dir.path(), saved.path(), saved.path(), saved.path(), opened.path() };
+    const QString starts[] = { dir.path(), saved.path(), saved.path(), saved.path(), opened.path(), opened.path() };
     ASSERT_EQ(u.fileRequests.size(), std::size(starts));
     for (size_t i = 0; i < std::size(starts); ++i)
         EXPECT_EQ(u.fileRequests[i].initialDir.toStdString(), starts[i].toStdString()) << i;
