@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -822,6 +823,38 @@ protected:
         if (!isChecked()) setChecked(true);
         else if (group() && group()->checkedButton() != this) setChecked(false);
     }
+    // An arrow key gives the next option the focus first and then selects
+    // it, as the window system's dialogs do: the toolkit selects first, and
+    // a GotFocus that asks about the selection being left (the preparer's
+    // counsel warning) found it already gone.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QButtonGroup* g = group();
+        const int key = e->key();
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        if (!arrow || !g || !g->exclusive() || !isChecked()) {
+            QRadioButton::keyPressEvent(e);
+            return;
+        }
+        // In a group not exclusive the toolkit only moves the focus, and only
+        // to options Tab stops at; all is as before when the focus leaves,
+        // ahead of the next option's focus handlers.
+        leaving_ = g;
+        for (QAbstractButton* b : g->buttons()) {
+            policies_.emplace_back(b, b->focusPolicy());
+            b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus));
+        }
+        g->setExclusive(false);
+        QRadioButton::keyPressEvent(e);
+        restoreGroup(); // the focus stayed
+        auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (next && next != this && next->group() == g && !next->isChecked()) next->click();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        restoreGroup();
+        QRadioButton::focusOutEvent(e);
+    }
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionButton option;
@@ -837,6 +870,18 @@ protected:
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
     }
+
+private:
+    void restoreGroup()
+    {
+        if (leaving_) leaving_->setExclusive(true);
+        leaving_ = nullptr;
+        for (const auto& [b, policy] : policies_)
+            if (b) b->setFocusPolicy(policy);
+        policies_.clear();
+    }
+    QPointer<QButtonGroup> leaving_;
+    std::vector<std::pair<QPointer<QAbstractButton>, Qt::FocusPolicy>> policies_;
 };
 }
 

@@ -1,5 +1,8 @@
 #include "ScriptedUi.h"
 
+#include "orders/Form14.h"
+#include "ui/EventHooks.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -423,5 +426,63 @@ TEST(Controls, EnterAndKeypadEnterPressTheFocusedButton)
     f.button->setEnabled(false);
     QTest::keyClick(f.button->widget(), Qt::Key_Return);
     EXPECT_EQ(clicks, 3);
+}
+
+// An arrow key in an option group moves the focus to the next option before
+// it selects it, as the window system's dialogs do, so the option's GotFocus
+// sees the selection it is about to take over.
+TEST(Controls, AnArrowKeyGivesTheOptionTheFocusBeforeItSelectsIt)
+{
+    struct Case {
+        Qt::Key key;
+        bool fromA; // the key is pressed on A, else on B
+    };
+    // The panel's options stand one above the other.
+    for (const Case c : { Case { Qt::Key_Down, true }, Case { Qt::Key_Up, false } }) {
+        freshUi();
+        Panel& p = forms().get<Panel>();
+        VbOptionButton* from = c.fromA ? p.a : p.b;
+        VbOptionButton* to = c.fromA ? p.b : p.a;
+        std::vector<bool> seen; // whether the option left was still selected
+        EventHooks hooks;
+        hooks.gotFocus = [&seen, from]() { seen.push_back(from->Value()); };
+        HookEvents(*to, std::move(hooks));
+        p.Show();
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        from->setValue(true);
+        from->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from->widget(), c.key);
+        EXPECT_EQ(seen, std::vector<bool> { true }) << c.key;
+        EXPECT_EQ(QApplication::focusWidget(), to->widget()) << c.key;
+        EXPECT_TRUE(to->Value()) << c.key;
+        EXPECT_FALSE(from->Value()) << c.key;
+        Unload(p);
+    }
+}
+
+// The preparer dialog warns before the preparer becomes the defendant's
+// counsel, whether the option is clicked or reached with an arrow key.
+TEST(Controls, ThePreparerDialogWarnsOfDefendantsCounselOnTheArrowKey)
+{
+    ScriptedUi& u = freshUi();
+    ShowPreparerDefaults();
+    Form14& d = forms().get<Form14>();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(d.PlaintiffCounsel->Value());
+    d.PlaintiffCounsel->widget()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.PlaintiffCounsel->widget(), Qt::Key_Right);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Warning"));
+    EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("The Program Default Is That The Preparer Is Counsel For Plaintiff.")));
+    EXPECT_TRUE(d.DefendantCounsel->Value());
+    EXPECT_FALSE(d.PlaintiffCounsel->Value());
+    EXPECT_EQ(QApplication::focusWidget(), d.DefendantCounsel->widget());
+    // Back to the plaintiff: nothing to warn of.
+    QTest::keyClick(d.DefendantCounsel->widget(), Qt::Key_Left);
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(d.PlaintiffCounsel->Value());
+    Unload(d);
 }
 }
