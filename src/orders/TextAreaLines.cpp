@@ -56,6 +56,14 @@ std::int32_t GetTextBoxLineCount(const VbTextArea& box)
     return std::int32_t(CachedLines(box).size());
 }
 
+std::int32_t GetTextBoxWrittenLineCount(const VbTextArea& box)
+{
+    const QStringList& lines = CachedLines(box);
+    qsizetype count = lines.size();
+    while (count > 1 && lines.at(count - 1).trimmed().isEmpty()) --count;
+    return std::int32_t(std::max<qsizetype>(count, 1));
+}
+
 QString GetTextBoxLine(std::int32_t index, const VbTextArea& box)
 {
     const QStringList& lines = CachedLines(box);

@@ -17,6 +17,10 @@ inline constexpr int kTextBoxLineLimit = 170;
 
 // Number of lines the box shows now (1 for an empty box).
 std::int32_t GetTextBoxLineCount(const VbTextArea& box);
+// The same up to the last line holding more than blanks (1 when none does):
+// blank lines after the last words print nothing, and counted they could
+// start a continuation page that holds only its heading.
+std::int32_t GetTextBoxWrittenLineCount(const VbTextArea& box);
 // Line `index` as the box shows it now, without its line end; "" for an index
 // below 0 or at or past the count. Also leaves the line in TextBoxLineText.
 QString GetTextBoxLine(std::int32_t index, const VbTextArea& box);

@@ -149,7 +149,7 @@ void PrintItemOtherText(OrderRun& run)
     doc.DocY(run.otherTextTop);
 
     auto& shared_ = shared();
-    TextBoxLineCount = GetTextBoxLineCount(*box);
+    TextBoxLineCount = GetTextBoxWrittenLineCount(*box);
     int s = 0;
     TextBoxLineIndex = 0;
     int k = int(std::floor((run.otherTextBottom - run.otherTextTop) / h));

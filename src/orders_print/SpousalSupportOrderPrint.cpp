@@ -684,11 +684,7 @@ void OtherText(Run& r)
         ? dynamic_cast<const VbTextArea*>(r.w.sheet->control(QStringLiteral("OtherText")))
         : nullptr;
     // A sheet without the box prints its one empty line, as an empty box does.
-    TextBoxLineCount = box ? GetTextBoxLineCount(*box) : 1;
-    // Blank lines after the last words print nothing: counted, they could
-    // start a continuation page holding only its heading.
-    while (box && TextBoxLineCount > 1 && GetTextBoxLine(TextBoxLineCount - 1, *box).trimmed().isEmpty())
-        --TextBoxLineCount;
+    TextBoxLineCount = box ? GetTextBoxWrittenLineCount(*box) : 1;
     TextBoxLineIndex = 0;
     const int count = TextBoxLineCount;
 

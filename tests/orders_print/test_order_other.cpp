@@ -144,6 +144,50 @@ TEST_F(ItemOther, TwoContinuationPagesNumberedOnInTheShownPass)
     EXPECT_EQ(shared().UCSOExtraPages, 4);
 }
 
+// Fault mended: blank lines left after the last words of item Other counted
+// as text, and where they crossed the area's foot the order gained a page
+// holding only its header and "13. Other: (CONTINUED)", counted in every
+// page total. They now start no page; blank lines between words still do.
+TEST_F(ItemOther, BlankLinesAfterTheTextStartNoPage)
+{
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        const int last = services ? 4 : 3;
+        SetUp();
+        const double top = AreaTop(*this, services);
+        ASSERT_GT(top, 0);
+        const int fit = RegularPageLines(services, top);
+        struct Case {
+            int lines;     // "L0" onwards
+            QString after; // what follows the last of them
+            int pages;
+        };
+        const Case cases[] = {
+            { fit, QString(5, u'\n'), last },
+            { 1, QStringLiteral("\n \n\t\n") + QString(40, u'\n'), last },
+            { fit + 1, QString(200, u'\n'), last + 1 },
+            { fit - 1, QStringLiteral("\n\nL-last"), last + 1 },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.lines);
+            SetUp();
+            QStringList p;
+            for (int i = 0; i < c.lines; ++i) p << QStringLiteral("L%1").arg(i);
+            sheet->OtherText->setText(p.join(u'\n') + c.after);
+            const PreviewDocument doc = shown(services);
+            ASSERT_EQ(doc.pageCount(), c.pages);
+            EXPECT_EQ(shared().UCSOExtraPages, 2 * (c.pages - last));
+            for (int page = 1; page <= c.pages; ++page)
+                EXPECT_TRUE(Has(Lines(doc, page), QStringLiteral(" of %1").arg(c.pages))) << page;
+            for (int page = last + 1; page <= c.pages; ++page) {
+                bool words = false;
+                for (const DocTextRun& r : Runs(doc, page)) words = words || (r.x == 1120 && r.text.startsWith(u'L'));
+                EXPECT_TRUE(words) << "page " << page << " holds no text of item Other";
+            }
+        }
+    }
+}
+
 TEST_F(ItemOther, SixChildrenMarkGridAndItemStarts)
 {
     for (const bool services : { true, false }) {
