@@ -43,6 +43,11 @@ constexpr std::pair<char16_t, char> kPlain[] = {
 // a compatibility form in its plain letters, and "?" where nothing is near.
 void appendNearest(QByteArray& bytes, QStringView c)
 {
+    // A mark that shows nothing (a zero-width space or joiner, a direction
+    // or byte-order mark, as pasted from a web page or a mail) is nothing.
+    const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+    if (QChar::category(code) == QChar::Other_Format)
+        return;
     if (c.size() == 1)
         for (const auto& [from, to] : kPlain)
             if (c[0] == from) {

@@ -193,6 +193,26 @@ TEST(Windows1252, LettersOutsideTheCodePageAreWrittenAsTheNearestLetter)
         EXPECT_EQ(EncodeWindows1252(QStringView(c.typed)), QByteArray(c.written)) << QString::fromUtf16(c.typed).toStdString();
 }
 
+// Fault mended: a character that shows nothing, pasted with a name, came
+// back from the file as a "?" in the middle of it, on screen and on the
+// orders.
+TEST(Windows1252, CharactersThatShowNothingAreLeftOut)
+{
+    const struct {
+        const char16_t* typed;
+        const char* written;
+    } cases[] = {
+        { u"Doe\u200B v. Doe", "Doe v. Doe" },               // zero-width space
+        { u"\uFEFFDoe v. Doe", "Doe v. Doe" },               // byte-order mark
+        { u"\u200EKowalski\u200F", "Kowalski" },             // direction marks
+        { u"26\u2060-123\u200D-DM", "26-123-DM" },           // word joiner, zero-width joiner
+        { u"Doe\U000E0020 v. Doe", "Doe v. Doe" },           // a tag, beyond the 16-bit plane
+        { u"Ann\u00ADMarie", "Ann\xADMarie" },               // the code page's own soft hyphen stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeWindows1252(QStringView(c.typed)), QByteArray(c.written)) << QString::fromUtf16(c.typed).toStdString();
+}
+
 // A file is taken for UTF-8 only when every letter beyond ASCII is written
 // as UTF-8 writes it: names in the code page's own letters never pair up so.
 TEST(Windows1252, OnlyBytesThatAllPairUpAsUtf8ReadAsUtf8)
