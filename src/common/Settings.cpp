@@ -4,12 +4,21 @@
 #include <QSettings>
 
 namespace {
+QString text(const QSettings& s, const QString& name)
+{
+    const QVariant v = s.value(name);
+    // A value edited by hand with a comma and no quotes reads as a list; it
+    // is still the user's text, not a missing one for start-up to replace.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
 class UserSettingsStore : public SettingsStore {
 public:
     QString get(const QString& app, const QString& section, const QString& key) const override
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
-        return s.value(section + u'/' + key).toString();
+        return text(s, section + u'/' + key);
     }
     void save(const QString& app, const QString& section, const QString& key, const QString& value) override
     {
@@ -17,7 +26,7 @@ public:
         const QString name = section + u'/' + key;
         // A value the file already holds is not written again: each write
         // replaces the whole file on disk.
-        if (s.contains(name) && s.value(name).toString() == value) return;
+        if (s.contains(name) && text(s, name) == value) return;
         s.setValue(name, value);
         s.sync();
     }

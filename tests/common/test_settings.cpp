@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,13 +25,21 @@ Written Stat(const QString& path)
     return {st.st_ino, true};
 }
 
+// The user's config folder for this run, set before the store's first use
+// (the settings keep the folder they first found).
+const QString& ConfigHome()
+{
+    static QTemporaryDir home;
+    static const QString path = [] {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        return home.path();
+    }();
+    return path;
+}
+
 TEST(UserSettings, AnUnchangedValueIsNotWrittenAgainAndAChangedOneIs)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    // Before the store's first use: the user's config folder for this run.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    const QString file = QDir(home.path()).filePath(QStringLiteral("Tallyra/Tallyra_Mi.ini"));
+    const QString file = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra/Tallyra_Mi.ini"));
     const QString section = QStringLiteral("UserPrefs"), app = QStringLiteral("Tallyra_Mi");
 
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QString());
@@ -62,6 +71,38 @@ TEST(UserSettings, AnUnchangedValueIsNotWrittenAgainAndAChangedOneIs)
         EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(s.key)), QString::fromLatin1(s.value)) << s.key;
         before = after;
     }
+}
+
+// A file edited by hand keeps what the user wrote: a comma without quotes
+// makes the settings layer read a list, which was taken as no value at all,
+// so start-up wrote its default over a stored data folder or adjustment.
+TEST(UserSettings, AValueEditedByHandWithACommaReadsAsItsText)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QFile file(QDir(dir).filePath(QStringLiteral("Tallyra_2026_Mi.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[UserPrefs]\nDataLoc=/home/pat/Smith, Jones Cases\nMonAdj=0,75\nPlain=0.75\nQuoted=\"a, b\"\n");
+    file.close();
+
+    const QString app = QStringLiteral("Tallyra_2026_Mi"), section = QStringLiteral("UserPrefs");
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"DataLoc", "/home/pat/Smith, Jones Cases"},
+        {"MonAdj", "0, 75"},
+        {"Plain", "0.75"},
+        {"Quoted", "a, b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(c.key)), QString::fromLatin1(c.text)) << c.key;
+
+    // Saving over such a value replaces it, an empty text included.
+    SaveSetting(app, section, QStringLiteral("MonAdj"), QString());
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QString());
+    SaveSetting(app, section, QStringLiteral("DataLoc"), QStringLiteral("/home/pat/Cases"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("DataLoc")), QStringLiteral("/home/pat/Cases"));
 }
 
 } // namespace
