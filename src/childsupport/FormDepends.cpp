@@ -63,6 +63,9 @@ FormDepends::FormDepends()
     setDesign(0, 0, 8055, 6735);
     setCaption(QStringLiteral("Change In Dependency And/Or Overnights Calculator"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Like the bonus calculators beside it: its entries start again from the
+    // case at every opening, so Esc closes it as the close box does.
+    closeOnEscape();
     setBackColor(VbColor(0x404040u));
 
     auto frame = [this](const char* name, TwipsRect r, const char* caption) {

@@ -12,6 +12,7 @@
 #include "app/Form1.h"
 #include "calculators/CalculatorWindow.h"
 #include "childsupport/BonusCalculators.h"
+#include "childsupport/FormDepends.h"
 #include "display/Form20.h"
 #include "display/FormScaling.h"
 #include "income/IncomeForm.h"
@@ -63,6 +64,7 @@ TEST(EscapeKey, ClosesWhatTheCloseBoxClosesAndLeavesTypedWorkAlone)
         { "About Bonus Calculator", [] () -> VbForm& { return forms().get<Form18>(); }, After::Unloaded },
         { "child support bonus calculator", [] () -> VbForm& { return forms().get<FormBonusCS>(); }, After::Unloaded },
         { "alimony bonus calculator", [] () -> VbForm& { return forms().get<FormBonusAlm>(); }, After::Unloaded },
+        { "dependency and overnights calculator", [] () -> VbForm& { return forms().get<FormDepends>(); }, After::Unloaded },
         { "About Defined Benefit Plans", [] () -> VbForm& { return *LoadAboutWindow(QStringLiteral("Form8")); }, After::Unloaded },
         { "About Business Valuation", [] () -> VbForm& { return *LoadAboutWindow(QStringLiteral("Form19")); }, After::Unloaded },
         { "About 72t Methods", [] () -> VbForm& { return *LoadAboutWindow(QStringLiteral("Form72tA")); }, After::Unloaded },
