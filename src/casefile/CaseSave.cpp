@@ -144,6 +144,22 @@ QString DefaultCaseFileName(const QString& caseName)
     name.remove(0, first);
     for (QChar& c : name)
         if (control(c)) c = u' ';
+    // A file's name holds 255 bytes with its ".ALM": a longer case name is
+    // cut to fit, or the dialog could not save under it.
+    qsizetype bytes = 255 - 4, kept = 0;
+    while (kept < name.size()) {
+        const char16_t c = name[kept].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && kept + 1 < name.size();
+        const qsizetype size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (size > bytes)
+            break;
+        bytes -= size;
+        kept += pair ? 2 : 1;
+    }
+    if (kept < name.size()) {
+        name.truncate(kept);
+        while (name.endsWith(u' ')) name.chop(1);
+    }
     return name;
 }
 

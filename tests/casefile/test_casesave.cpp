@@ -152,6 +152,26 @@ TEST(CaseSave, DefaultNameLeavesOutWhatAFileNameCannotHold)
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(DefaultCaseFileName(QString::fromUtf8(name)), QString::fromUtf8(expected)) << name;
+
+    // Fault mended: a case name longer than a file's name can be was proposed
+    // whole, and the dialog's Save stayed greyed with no word why. It is cut
+    // to fit with ".ALM" in a file name's 255 bytes, never inside a letter.
+    const QString words = QStringLiteral("In re the Marriage of ") + QStringLiteral("Alexandra Montgomery-Wellington ").repeated(9);
+    struct Long {
+        QString name, expected;
+    };
+    const Long longer[] = {
+        { QString(251, u'x'), QString(251, u'x') },
+        { QString(252, u'x'), QString(251, u'x') },
+        { QString(150, u'x') + QString(150, u'é'), QString(150, u'x') + QString(50, u'é') }, // two bytes each
+        { QString(249, u'x') + QStringLiteral("😀😀"), QString(249, u'x') },          // four bytes each
+        { words, words.left(251).trimmed() },                                                       // no blank before ".ALM"
+    };
+    for (const Long& c : longer) {
+        const QString proposed = DefaultCaseFileName(c.name);
+        EXPECT_EQ(proposed, c.expected) << c.name.size();
+        EXPECT_LE((proposed + QStringLiteral(".ALM")).toUtf8().size(), 255);
+    }
 }
 
 TEST(CaseSave, CancelCreatesNothingAndSaysNothing)
