@@ -17,6 +17,7 @@
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
+#include "common/Numbers.h"
 #include "display/HelpLinks.h"
 #include "help/HelpSource.h"
 #include "income/Form23.h"
@@ -427,6 +428,25 @@ TEST(HelpManualFigures, EveryWorkedFigureIsWhatTheProgramGives)
     // A figure the test computes that the manual no longer shows is a sign the two have parted.
     for (const auto& [key, text] : program)
         EXPECT_EQ(used.count(key), 1u) << key.toStdString() << " (" << text.toStdString() << ")";
+}
+
+// The taxes page gives the net income as gross income less FICA/SE, state and
+// local tax and federal tax, plus the tax credits: the federal line is the tax
+// before any credit. The result window's columns must add up that way.
+TEST(HelpManualFigures, TheNetIncomeFormulaAddsUpOnTheResultWindow)
+{
+    Figures program;
+    ChildSupportExample(program);
+    for (const char* party : { "cs.claim.", "cs.payer." }) {
+        const auto amount = [&](const char* key) {
+            double v = 0;
+            EXPECT_TRUE(ReadEntryValue(program[QLatin1String(party) + QLatin1String(key)], v)) << party << key;
+            return v;
+        };
+        const double net
+            = amount("gross") - amount("fica") - amount("state") - amount("federal") + amount("credits");
+        EXPECT_NEAR(net, amount("preadj"), 1.0) << party;
+    }
 }
 
 } // namespace
