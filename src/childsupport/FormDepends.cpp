@@ -44,6 +44,17 @@ int FamilySize() { return std::clamp<int>(shared().MinorChildren, 0, 6); }
 
 bool ParentsCustody() { return shared().CustodyCode == QStringLiteral("Shared"); }
 
+bool NonparentCustody() { return shared().CustodyCode == QStringLiteral("ThirdSepHouse"); }
+
+// The other parent's monthly payment to a nonparent custodian, as the case
+// window shows it (negative: it pays).
+double OtherParentMonthlySupport()
+{
+    QString text = forms().get<Form1>().ChildSupport2->Text();
+    RemoveCurrencyChars(text);
+    return Sng(Val(text));
+}
+
 // A line of a column: the label at the left, the amount ending 100 x
 // HorizontalScale twips inside the right edge.
 void ColumnLine(VbPictureBox& p, const QString& label, const QString& amount)
@@ -250,6 +261,9 @@ void FormDepends::CalculateRevisedSupport()
     auto& s = shared();
     int n = FamilySize();
     InitialChildSupport = CaseWindowMonthlySupport();
+    // With a nonparent custodian both parents pay it, each its own amount.
+    const bool nonparent = NonparentCustody();
+    const double otherBefore = nonparent ? OtherParentMonthlySupport() : 0.0;
     const int16_t claimExemptions = s.ClaimStateExemptions, payerExemptions = s.PayerStateExemptions;
     const int16_t claimUnder17 = s.ClaimChildrenUnder17, payerUnder17 = s.PayerChildrenUnder17;
     const float claimNights = s.ClaimTierNights[size_t(n)], payerNights = s.PayerTierNights[size_t(n)];
@@ -285,7 +299,9 @@ void FormDepends::CalculateRevisedSupport()
     const float tc1 = yearlyTax(s.ClaimStateLocalTax, s.ClaimFederalTax, s.ClaimTaxCredits);
     const float to1 = yearlyTax(s.PayerStateLocalTax, s.PayerFederalTax, s.PayerTaxCredits);
     const double dTc = double(tc0) - tc1, dTo = double(to0) - to1;
-    const double nc = dTc + 12 * (r - sup), no = dTo + 12 * (sup - r);
+    // The other parent's own payment; it receives nothing from the claimant.
+    const double otherD = nonparent ? OtherParentMonthlySupport() - otherBefore : 0.0;
+    const double nc = dTc + 12 * (r - sup), no = dTo + 12 * (nonparent ? otherD : sup - r);
 
     VbPictureBox* receiving;
     VbPictureBox* paying;
@@ -329,18 +345,25 @@ void FormDepends::CalculateRevisedSupport()
 
     Pictures[0]->Print(u' ' + s.ClaimParentLabel + QStringLiteral("'s (Claimant) Income Adjustments /Yr"));
     Pictures[1]->Print(u' ' + s.PayerParentLabel + QStringLiteral("'s (Other Party) Income Adjustments/Yr"));
-    if (d < 0)
+    auto paidLine = [](VbPictureBox& p, double d) {
+        if (d < 0)
+            ColumnLine(p, QStringLiteral("  Increase In Child Support Paid/Yr   "), Amount(12 * d));
+        else if (d == 0)
+            ColumnLine(p, QStringLiteral("  No Change In Child Support Paid/Yr   "), Amount(12 * d));
+        else
+            ColumnLine(p, QStringLiteral("  Decrease In Child Support Paid/Yr   "), Plus(12 * d));
+    };
+    if (nonparent) {
+        paidLine(*Pictures[0], r - sup);
+        paidLine(*Pictures[1], otherD);
+    } else if (d < 0)
         ColumnLine(*receiving, QStringLiteral("  Increase In Child Support Received/Yr   "), Plus(-12 * d));
     else if (d == 0)
         ColumnLine(*receiving, QStringLiteral("  No Change In Child Support Received/Yr   "), Amount(-12 * d));
     else
         ColumnLine(*receiving, QStringLiteral("  Decrease In Child Support Received/Yr   "), Amount(-12 * d));
-    if (d < 0)
-        ColumnLine(*paying, QStringLiteral("  Increase In Child Support Paid/Yr   "), Amount(12 * d));
-    else if (d == 0)
-        ColumnLine(*paying, QStringLiteral("  No Change In Child Support Paid/Yr   "), Amount(12 * d));
-    else
-        ColumnLine(*paying, QStringLiteral("  Decrease In Child Support Paid/Yr   "), Plus(12 * d));
+    if (!nonparent)
+        paidLine(*paying, d);
     for (int party = 0; party < 2; ++party) {
         VbPictureBox& p = *Pictures[size_t(party)];
         const double tax = party == 0 ? dTc : dTo;

@@ -13,6 +13,7 @@
 #include "childsupport/FormDepends.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "childsupport/SupportFormulaForms.h"
+#include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
@@ -397,6 +398,93 @@ TEST(DependsNonparent, ExemptionsAloneWithoutOvernights)
     EXPECT_TRUE(Lines(*d.Picture2).isEmpty());
     EXPECT_EQ(f.ChildSupport->Text(), support);
     resultWindowLinks() = {};
+}
+
+// With a nonparent custodian both parents pay it. Moving the exemptions and
+// the children under 17 from the mother to the father lowers her payment and
+// raises his: each column shows its own party's payment and net income as
+// plain runs with the moved values give them; the father receives nothing.
+// A mother without income pays nothing either way and keeps her own column.
+TEST(DependsNonparent, EachParentsColumnFollowsItsOwnPayment)
+{
+    struct Case {
+        const char* claimWages;
+        const char* claimPaidLabel;
+        const char* claimNetLabel;
+    };
+    for (const Case& k : { Case { "40,000", "  Decrease In Child Support Paid/Yr   +",
+                               "  Decrease In Net Income/Yr:   " },
+             Case { "0", "  No Change In Child Support Paid/Yr   ", "  No Change In Net Income/Yr:   " } }) {
+        SCOPED_TRACE(k.claimWages);
+        FreshForTheCalculators();
+        TwoChildCase c;
+        c.claimWages = QString::fromLatin1(k.claimWages);
+        c.caseWindow = [](Form1& f) {
+            f.ThirdOption->setValue(true);
+            f.ThirdDayCare->setText(QStringLiteral("300"));
+            f.ThirdHealthCare->setText(QStringLiteral("100"));
+            f.ThirdNumCare->setText(QStringLiteral("0"));
+        };
+        Form1& f = EnterTwoChildCase(c);
+        struct Run {
+            double claim, other, claimTax, otherTax;
+        };
+        const auto& s = shared();
+        auto plain = [&]() {
+            f.ChildSupportButton->click();
+            auto read = [](VbTextBox* box) {
+                QString t = box->Text();
+                RemoveCurrencyChars(t);
+                return Val(t);
+            };
+            return Run { read(f.ChildSupport), read(f.ChildSupport2),
+                double(Sng(double(s.ClaimStateLocalTax) + s.ClaimFederalTax - s.ClaimTaxCredits)),
+                double(Sng(double(s.PayerStateLocalTax) + s.PayerFederalTax - s.PayerTaxCredits)) };
+        };
+        auto counts = [&f](const char* claimExemptions, const char* claimUnder17, const char* payerExemptions,
+                          const char* payerUnder17) {
+            f.ClaimDependents->setText(QString::fromLatin1(claimExemptions));
+            f.ClaimDepend17->setText(QString::fromLatin1(claimUnder17));
+            f.PayerDependents->setText(QString::fromLatin1(payerExemptions));
+            f.PayerDepend17->setText(QString::fromLatin1(payerUnder17));
+        };
+        const Run before = plain();
+        forms().get<Form5>().ReturnToDataCommand->click();
+        counts("1", "0", "3", "2");
+        const Run after = plain();
+        forms().get<Form5>().ReturnToDataCommand->click();
+        counts("3", "2", "1", "0");
+        ASSERT_LT(after.other, before.other);
+
+        plain();
+        const QString support2 = f.ChildSupport2->Text();
+        forms().get<Form5>().RunFlip->action()->trigger();
+        FormDepends& d = forms().get<FormDepends>();
+        d.ClaimDependents->setText(QStringLiteral("1"));
+        d.ClaimDepend17->setText(QStringLiteral("0"));
+        d.PayerDependents->setText(QStringLiteral("3"));
+        d.PayerDepend17->setText(QStringLiteral("2"));
+        d.Calculate->click();
+
+        const double claimPaid = 12 * (after.claim - before.claim);
+        const double otherPaid = 12 * (after.other - before.other);
+        const double claimTax = before.claimTax - after.claimTax, otherTax = before.otherTax - after.otherTax;
+        const QString m = QStringLiteral("$####0");
+        const QStringList claimLines = Lines(*d.Pictures[0]), otherLines = Lines(*d.Pictures[1]);
+        ASSERT_EQ(claimLines.size(), 5);
+        ASSERT_EQ(otherLines.size(), 5);
+        EXPECT_EQ(claimLines[1], QString::fromLatin1(k.claimPaidLabel) + FormatNumber(claimPaid, m));
+        EXPECT_EQ(claimLines[4], QString::fromLatin1(k.claimNetLabel) + FormatNumber(claimTax + claimPaid, m));
+        EXPECT_EQ(otherLines[1], QStringLiteral("  Increase In Child Support Paid/Yr   ") + FormatNumber(otherPaid, m));
+        EXPECT_EQ(otherLines[2], QStringLiteral("  Decrease In Tax Paid/Yr   +") + FormatNumber(otherTax, m));
+        EXPECT_EQ(otherLines[4],
+            QStringLiteral("  Increase In Net Income/Yr:   +") + FormatNumber(otherTax + otherPaid, m));
+        EXPECT_TRUE(Lines(*d.Picture2).isEmpty());
+        // The case comes back.
+        EXPECT_EQ(f.ChildSupport2->Text(), support2);
+        forms().get<Form5>().ReturnToDataCommand->click();
+        resultWindowLinks() = {};
+    }
 }
 
 TEST_F(Depends, FewerNightsAndTheCaseComesBack)
