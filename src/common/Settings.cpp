@@ -1,5 +1,7 @@
 #include "common/Settings.h"
 
+#include "common/Numbers.h"
+
 #include <QMap>
 #include <QSettings>
 
@@ -68,4 +70,19 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     settingsStore().save(app, section, key, value);
+}
+
+bool ReadColorSetting(const QString& text, VbColor& color)
+{
+    double v = 0;
+    if (!ReadNumeric(text, v) || !(v > -2147483648.5 && v < 2147483647.5)) return false;
+    const uint32_t value = static_cast<uint32_t>(CLngHalfEven(v));
+    // The last system colour is the tooltip's face (24).
+    if (value & 0x80000000u) {
+        if ((value & 0x7FFFFFFFu) > 0x18u) return false;
+    } else if (value > 0xFFFFFFu) {
+        return false;
+    }
+    color = VbColor(value);
+    return true;
 }

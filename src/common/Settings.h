@@ -1,6 +1,8 @@
 #pragma once
 // The per-user settings store: application, section, key, string value. A
 // missing value reads as the empty text; values are compared exactly.
+#include "common/VbColor.h"
+
 #include <QString>
 #include <memory>
 
@@ -13,6 +15,11 @@ public:
 
 QString GetSetting(const QString& app, const QString& section, const QString& key);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+
+// A colour as the settings keep it, decimal text (signed for a system colour).
+// False, and the colour untouched, for a text that is no colour a window can
+// show: no number, beyond 32 bits, or a system colour the screen has not.
+bool ReadColorSetting(const QString& text, VbColor& color);
 
 // The store in use: the user's own (QSettings) unless a test installed another.
 SettingsStore& settingsStore();

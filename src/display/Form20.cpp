@@ -62,10 +62,21 @@ void saveButtonSetting(const char* key, const QString& value)
     SaveSetting(Prefs::ButtonApp, Prefs::Section, QString::fromLatin1(key), value);
 }
 
-// A colour saved as signed decimal text; a text that is no number leaves the sample.
-void setSample(VbPictureBox* sample, const QString& text)
+// The three colours of the choice: key and the colour start-up saves.
+struct ColorKey {
+    const char* key;
+    VbColor start;
+};
+constexpr ColorKey kTheme{"ThemeColor", VbColor(8421504)}, kBack{"BackColor", VbColor(12632319)},
+    kFore{"ForeColor", VbColor(0)};
+
+// A colour saved as signed decimal text. A text that is no colour gives the
+// start colour, which a button fitted with that text keeps from its design.
+VbColor savedColor(const ColorKey& k)
 {
-    if (IsNumeric(text)) sample->setBackColor(VbColor(static_cast<uint32_t>(CLngHalfEven(Val(text)))));
+    VbColor c = k.start;
+    ReadColorSetting(buttonSetting(k.key), c);
+    return c;
 }
 
 bool readsTrue(const QString& text)
@@ -232,11 +243,9 @@ void Form20::setSampleButtons(int which)
 
 void Form20::Form_Load()
 {
-    const QString theme = buttonSetting("ThemeColor"), back = buttonSetting("BackColor"),
-                  fore = buttonSetting("ForeColor");
-    setSample(Picture1, theme);
-    setSample(Picture2, back);
-    setSample(Picture3, fore);
+    Picture1->setBackColor(savedColor(kTheme));
+    Picture2->setBackColor(savedColor(kBack));
+    Picture3->setBackColor(savedColor(kFore));
     for (VbButton* b : {Button, Button2, Button3, Button4}) {
         setButtonColor(b, 0, Picture1->BackColor());
         setButtonColor(b, 1, Picture2->BackColor());
@@ -289,9 +298,9 @@ void Form20::PreviewClick(Style style)
 
 void Form20::SetDefault_Click()
 {
-    Picture1->setBackColor(VbColor(8421504));
-    Picture2->setBackColor(VbColor(12632319));
-    Picture3->setBackColor(VbColor(0));
+    Picture1->setBackColor(kTheme.start);
+    Picture2->setBackColor(kBack.start);
+    Picture3->setBackColor(kFore.start);
     for (int which = 0; which < 3; ++which) setSampleButtons(which);
     PreviewClick(Style::Themed);
 }
@@ -416,17 +425,15 @@ void ApplyButtonChoice(VbForm& form)
         picker->ApplyButtonStyle(form);
         return;
     }
-    // As the picker's load reads them: a sample keeps its face for a text that
-    // is no number, and its own scheme maps the faces.
+    // As the picker's load reads them, and its own scheme maps the faces.
     const bool program = savedSchemeIsProgram();
-    auto sample = [program](const char* key) {
-        const QString text = buttonSetting(key);
-        VbColor c = IsNumeric(text) ? VbColor(static_cast<uint32_t>(CLngHalfEven(Val(text)))) : Colors::ButtonFace;
+    auto sample = [program](const ColorKey& key) {
+        VbColor c = savedColor(key);
         if (program && c == Colors::ButtonFace) c = Colors::ProgramFace;
         else if (!program && c == Colors::ProgramFace) c = Colors::ButtonFace;
         return c;
     };
-    const VbColor theme = sample("ThemeColor"), back = sample("BackColor"), fore = sample("ForeColor");
+    const VbColor theme = sample(kTheme), back = sample(kBack), fore = sample(kFore);
     const Form20::Style style = savedButtonStyle();
     for (VbControl* c : form.controls()) {
         if (c->Tag != QStringLiteral("1000")) continue;

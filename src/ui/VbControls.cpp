@@ -3,6 +3,7 @@
 #include "ui/Ui.h"
 
 #include "common/Numbers.h"
+#include "common/Settings.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -1215,12 +1216,14 @@ void VbButton::setStyleProperty(const QString& property, const QString& text)
         button_->update();
         return;
     }
-    if (!IsNumeric(t)) return;
-    const double v = Val(t);
+    // A text the button cannot take leaves the property as it was.
     if (property == u"BorderStyle") {
-        borderStyle_ = int(v);
+        double v = 0;
+        if (!ReadNumeric(t, v) || !(v > -32768.5 && v < 32767.5)) return;
+        borderStyle_ = CIntHalfEven(v);
     } else {
-        const VbColor c(static_cast<uint32_t>(static_cast<int64_t>(v)));
+        VbColor c;
+        if (!ReadColorSetting(t, c)) return;
         if (property == u"BackColor") setBackColor(c);
         else if (property == u"ForeColor") setForeColor(c);
         else if (property == u"ThemeColor") theme_ = c;

@@ -578,3 +578,58 @@ TEST(ScreenSchemes, TheFirstOpeningAfterStartUpChangesTheCaseWindowLive)
     EXPECT_EQ(setting("ScreenDefault"), QStringLiteral("Sys"));
 }
 }
+
+namespace {
+class StyledButtonWindow : public VbForm {
+public:
+    StyledButtonWindow() : VbForm(QStringLiteral("Form8"))
+    {
+        setDesign(0, 0, 4000, 3000);
+        button = add<VbButton>(CtlSpec{QStringLiteral("Command1"), -1, {300, 300, 1200, 400}}, QStringLiteral("Go"));
+    }
+    VbButton* button;
+};
+
+// A colour or border edited by hand into a text no button can take leaves the
+// buttons as designed, and the picker and the tabbed windows read it as the
+// start colour those buttons keep. "1e39" drew black buttons on the case
+// window beside white samples in the picker, and "-1", a system colour the
+// screen has not, drew captions in the window's face.
+TEST(ButtonColorPicker, ATextThatIsNoColourGivesTheStartColourOnEveryWindow)
+{
+    const struct {
+        const char *theme, *back, *fore, *border;
+        ButtonLook look;
+    } cases[] = {
+        {"1e39", "1e39", "-1", "1e39", {12632319, 0, 8421504, false, 5}},
+        {"4294967295", "16777216", "-2147483624", "3", {12632319, 0x80000018, 8421504, false, 3}},
+        {"abc", "-2147483393", "-2147483623", "-1e39", {12632319, 0, 8421504, false, 5}},
+        // Colours a button takes, a system colour among them.
+        {"255", "16777215", "-2147483640", "3", {16777215, 0x80000008, 255, false, 3}},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.theme) + " " + c.back + " " + c.fore + " " + c.border;
+        freshUi();
+        firstStartSettings();
+        save("ThemeColor", c.theme);
+        save("BackColor", c.back);
+        save("ForeColor", c.fore);
+        save("BorderStyle", c.border);
+
+        StyledButtonWindow plain;
+        ApplyFormSettings(plain);
+        EXPECT_EQ(lookOf(plain.button), c.look) << where;
+
+        Form13& income = forms().get<Form13>();
+        ApplyTabFormSettings(income);
+        ASSERT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
+        EXPECT_EQ(lookOf(income.Test), c.look) << where;
+
+        Form20& p = picker();
+        EXPECT_EQ(p.Picture1->BackColor().value(), c.look.theme) << where;
+        EXPECT_EQ(p.Picture2->BackColor().value(), c.look.back) << where;
+        EXPECT_EQ(p.Picture3->BackColor().value(), c.look.fore) << where;
+        EXPECT_EQ(lookOf(p.Button4), c.look) << where;
+    }
+}
+}
