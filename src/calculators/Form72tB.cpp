@@ -11,7 +11,8 @@ const char* const kDocument = R"(<html><body style="font-family:Tahoma; font-siz
 <p>The <b style="color:#0000ff;">Amortization Method</b> and the <b style="color:#0000ff;">Annuity Method</b> use a
 reasonable interest rate. The IRS rules that a rate is reasonable when it is not more than 120% of the federal
 mid-term rate (the applicable federal rate) for either of the two months before the month in which the distributions
-begin. A lower rate may be used.</p>
+begin. A lower rate may be used. Since its Notice 2022-6 the IRS also accepts a rate of up to 5% where 120% of the
+federal mid-term rate is lower.</p>
 
 <p>The IRS publishes these rates every month. The button below opens that page; enter 120% of the federal mid-term
 rate, as a percentage, in "120% of Federal Mid-Term Interest Rate".</p>
