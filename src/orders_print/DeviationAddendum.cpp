@@ -499,7 +499,7 @@ void PrintReasons(Addendum& a)
     in.nextItemY = a.nextItemY;
     in.lineHeight = a.doc.DocLineHeight();
     in.pageNumber = a.page;
-    for (int i = 0; i < 3; ++i) in.lineCount[i] = boxes[i] ? GetTextBoxLineCount(*boxes[i]) : 1;
+    for (int i = 0; i < 3; ++i) in.lineCount[i] = boxes[i] ? GetTextBoxWrittenLineCount(*boxes[i]) : 1;
     in.lineIsEmpty = [&boxes](int box, int line) {
         return !boxes[box] || GetTextBoxLine(line, *boxes[box]).isEmpty();
     };

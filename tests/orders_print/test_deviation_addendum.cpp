@@ -352,6 +352,50 @@ TEST_F(Addendum, ReasonsRunOnToContinuationPagesWithTheirTotals)
     }
 }
 
+// Fault mended: blank lines left after the last words of a reason counted as
+// its text, and enough of them gave the addendum pages holding only the
+// running header and "Item 3 Continued" (or item 5's), counted in every page
+// total. They now start no page; blank lines between words still count.
+TEST_F(Addendum, BlankLinesAfterAReasonStartNoPage)
+{
+    struct Case {
+        int box;
+        QString text;
+        int pages;
+    };
+    const Case cases[] = {
+        { 0, QStringLiteral("R0-0\nR0-1") + QString(150, u'\n'), 2 },
+        { 1, QStringLiteral("R1-0") + QString(90, u'\n'), 2 },
+        { 2, QStringLiteral("R2-0\nR2-1\n \n\t") + QString(200, u'\n'), 2 },
+        // Words after the blank lines keep them: paged as 151 lines of words.
+        { 0, QStringLiteral("R0-0") + QString(150, u'\n') + QStringLiteral("R0-1"), -151 },
+    };
+    for (Case c : cases) {
+        if (c.pages < 0) {
+            for (int i = 0; i < 3; ++i) reasonLines(i, 1);
+            reasonLines(c.box, -c.pages);
+            const PreviewDocument words = shown();
+            c.pages = words.pageCount() - AddendumStart(words) + 1;
+            ASSERT_GT(c.pages, 2);
+        }
+        SCOPED_TRACE(c.box);
+        for (int i = 0; i < 3; ++i) reasonLines(i, 1);
+        sheet->Reason[c.box]->setText(c.text);
+        const PreviewDocument doc = shown();
+        const int p1 = AddendumStart(doc);
+        ASSERT_GT(p1, 0);
+        ASSERT_EQ(doc.pageCount() - p1 + 1, c.pages);
+        EXPECT_EQ(shared().AddendumExtraPages, 2 * (c.pages - 2));
+        EXPECT_TRUE(PageText(doc, p1).contains(QStringLiteral("Page 1 of %1").arg(c.pages)));
+        int words = 0;
+        for (int p = p1 + 1; p <= doc.pageCount(); ++p)
+            for (const DocTextRun& r : Runs(doc, p)) words += r.text.startsWith(QStringLiteral("R%1-").arg(c.box));
+        EXPECT_EQ(words, 2 - (c.box == 1));
+        // The signature block ends the addendum on its last page.
+        EXPECT_TRUE(HasExact(Runs(doc, doc.pageCount()), QStringLiteral("Prepared by: ")));
+    }
+}
+
 TEST_F(Addendum, SignatureBlockAndNoteOnTheLastPage)
 {
     for (const bool named : { false, true }) {
