@@ -82,3 +82,10 @@ frmSplash::frmSplash() : VbForm(QStringLiteral("frmSplash"))
         ui().endProgram();
     });
 }
+
+void frmSplash::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The window has no close box: one of its buttons decides. Closed by the
+    // window manager's keys, it left the program running with no window.
+    if (unloadMode == 0) cancel = 1;
+}

@@ -23,4 +23,6 @@ public:
 
     // The version page; its query carries the version shown on this window.
     static QString versionPageAddress();
+
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 };

@@ -159,6 +159,34 @@ TEST(Splash, EnterOnTheWaitingSplashEntersTheCaseData)
     EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
 }
 
+// Closed by the window manager (Alt+F4), the splash went and left the
+// program running with no window to reach it by; it stays until a button
+// decides, while loading as when waiting.
+TEST(Splash, TheWindowManagersCloseLeavesItUpUntilAButtonDecides)
+{
+    ScriptedUi& u = freshUi();
+    bool triedWhileLoading = false;
+    u.duringWait = [&triedWhileLoading]() {
+        auto* splash = forms().find(QStringLiteral("frmSplash"));
+        if (triedWhileLoading || !splash || !splash->isVisible()) return;
+        triedWhileLoading = true;
+        EXPECT_FALSE(splash->close());
+        EXPECT_TRUE(splash->isVisible());
+    };
+    ASSERT_TRUE(Main());
+    ASSERT_TRUE(triedWhileLoading);
+    auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->close());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("frmSplash")));
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(u.ended);
+    splash->Command3->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmSplash")));
+    EXPECT_TRUE(forms().find(QStringLiteral("Form1"))->isVisible());
+}
+
 TEST(Splash, CheckForUpdateOpensTheVersionPageAndEndsWhateverHappened)
 {
     for (OpenResult r : {OpenResult::Opened, OpenResult::NoHandler}) {
