@@ -72,6 +72,12 @@ void FormBonusAlm::ButtonPlus1_Click()
     CalculateChildSupport();
     s.ClaimChildSupport = CaseWindowMonthlySupport();
     const float supportWith = s.ClaimChildSupport;
+    // A nonparent custodian is paid by the other party too, and the bonus
+    // raises that payment: the award with the bonus counts it.
+    const float otherSupportWithout = s.PayerChildSupport;
+    const bool nonparent = s.CustodyCode == QStringLiteral("ThirdSepHouse");
+    if (nonparent)
+        s.PayerChildSupport = CaseWindowOtherMonthlySupport();
     CalculateCaseScore();
     CalculateAlimony();
     const float awardWith = s.AlimonyAward;
@@ -85,6 +91,7 @@ void FormBonusAlm::ButtonPlus1_Click()
     s.ShowTiers = tiers;
     caseWindow.ChildSupport->setText(NumberText(supportWithout));
     s.ClaimChildSupport = CaseWindowMonthlySupport();
+    s.PayerChildSupport = otherSupportWithout;
     CalculateCaseScore();
     CalculateAlimony();
 

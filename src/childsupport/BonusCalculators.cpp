@@ -154,6 +154,13 @@ float CaseWindowMonthlySupport()
     return Sng(Val(text));
 }
 
+float CaseWindowOtherMonthlySupport()
+{
+    QString text = CaseWindowText("ChildSupport2");
+    RemoveCurrencyChars(text);
+    return Sng(Val(text));
+}
+
 QString BonusAmount(double value) { return FormatNumber(value, QStringLiteral("$####0")); }
 
 void PrintBonusHeader(DirectPrinter& p, const QString& title)
@@ -287,13 +294,20 @@ void FormBonusCS::ButtonPlus1_Click()
     float bonus = 0;
     if (!ReadAverageBonus(*Text2, bonus))
         return;
-    const float without = CaseWindowMonthlySupport();
+    // With a nonparent custodian the other party's bonus moves its own
+    // payment to the custodian, not the claimant's: that payment is the
+    // support here, positive as the other party pays it.
+    const auto support = []() {
+        return shared().CustodyCode == QStringLiteral("ThirdSepHouse") ? 0.0f - CaseWindowOtherMonthlySupport()
+                                                                         : CaseWindowMonthlySupport();
+    };
+    const float without = support();
     VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
     SavedPayerEarnedText = wages->Text();
     wages->setText(NumberText(shared().PayerWages + bonus));
     RefreshOtherPartyIncome();
     CalculateChildSupport();
-    const float with = CaseWindowMonthlySupport();
+    const float with = support();
     // The case as it was: the wages as typed, its support without the bonus.
     wages->setText(SavedPayerEarnedText);
     RefreshOtherPartyIncome();

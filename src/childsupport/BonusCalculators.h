@@ -28,6 +28,9 @@ bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox,
 // The monthly support in the case window's ChildSupport box: the number at
 // the start of its text once "$", "," and blanks are gone; 0 when none.
 float CaseWindowMonthlySupport();
+// The same for the other parent's payment to a nonparent custodian, in the
+// case window's ChildSupport2 box (negative: it pays).
+float CaseWindowOtherMonthlySupport();
 // Whole dollars for the calculators' lines ("$1234", "-$50").
 QString BonusAmount(double value);
 

@@ -46,14 +46,6 @@ bool ParentsCustody() { return shared().CustodyCode == QStringLiteral("Shared");
 
 bool NonparentCustody() { return shared().CustodyCode == QStringLiteral("ThirdSepHouse"); }
 
-// The other parent's monthly payment to a nonparent custodian, as the case
-// window shows it (negative: it pays).
-double OtherParentMonthlySupport()
-{
-    QString text = forms().get<Form1>().ChildSupport2->Text();
-    RemoveCurrencyChars(text);
-    return Sng(Val(text));
-}
 
 // A line of a column: the label at the left, the amount ending 100 x
 // HorizontalScale twips inside the right edge.
@@ -263,7 +255,7 @@ void FormDepends::CalculateRevisedSupport()
     InitialChildSupport = CaseWindowMonthlySupport();
     // With a nonparent custodian both parents pay it, each its own amount.
     const bool nonparent = NonparentCustody();
-    const double otherBefore = nonparent ? OtherParentMonthlySupport() : 0.0;
+    const double otherBefore = nonparent ? CaseWindowOtherMonthlySupport() : 0.0;
     const int16_t claimExemptions = s.ClaimStateExemptions, payerExemptions = s.PayerStateExemptions;
     const int16_t claimUnder17 = s.ClaimChildrenUnder17, payerUnder17 = s.PayerChildrenUnder17;
     const float claimNights = s.ClaimTierNights[size_t(n)], payerNights = s.PayerTierNights[size_t(n)];
@@ -300,7 +292,7 @@ void FormDepends::CalculateRevisedSupport()
     const float to1 = yearlyTax(s.PayerStateLocalTax, s.PayerFederalTax, s.PayerTaxCredits);
     const double dTc = double(tc0) - tc1, dTo = double(to0) - to1;
     // The other parent's own payment; it receives nothing from the claimant.
-    const double otherD = nonparent ? OtherParentMonthlySupport() - otherBefore : 0.0;
+    const double otherD = nonparent ? CaseWindowOtherMonthlySupport() - otherBefore : 0.0;
     const double nc = dTc + 12 * (r - sup), no = dTo + 12 * (nonparent ? otherD : sup - r);
 
     VbPictureBox* receiving;

@@ -227,6 +227,99 @@ TEST_F(Bonus, NonparentCustodyKeepsTheOtherSupport)
     EXPECT_EQ(f.ChildSupport2->Text(), other);
 }
 
+// With a nonparent custodian the other party's bonus raises its own payment
+// to the custodian: the child support calculator measures that payment, as
+// plain runs with the bonus in the wages give it, and not the claimant's,
+// which the bonus barely moves.
+TEST_F(Bonus, NonparentCustodyMeasuresTheOtherPartysOwnPayment)
+{
+    auto nonparent = [](Form1& f) {
+        f.ThirdOption->setValue(true);
+        f.ThirdDayCare->setText(QStringLiteral("300"));
+        f.ThirdHealthCare->setText(QStringLiteral("100"));
+        f.ThirdNumCare->setText(QStringLiteral("0"));
+        f.ClaimNumCare->setText(QStringLiteral("0"));
+        f.ClaimDayCare->setText(QStringLiteral("0"));
+    };
+    auto otherPays = [](Form1& f) {
+        QString t = f.ChildSupport2->Text();
+        RemoveCurrencyChars(t);
+        return -Sng(Val(t));
+    };
+    Form1& f = EnterCase(QStringLiteral("100,000"));
+    nonparent(f);
+    f.ChildSupportButton->click();
+    const float supportWithBonus = otherPays(f);
+    const QString claimantWithBonus = f.ChildSupport->Text();
+    forms().get<Form5>().ReturnToDataCommand->click();
+    EnterCase();
+    nonparent(f);
+    f.ChildSupportButton->click();
+    const float supportWithout = otherPays(f);
+    ASSERT_GT(supportWithout, 0);
+    ASSERT_GT(supportWithBonus, supportWithout);
+    const QString claimant = f.ChildSupport->Text(), other = f.ChildSupport2->Text();
+    ASSERT_NE(claimantWithBonus, claimant);
+
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    calc.Text2->setText(QStringLiteral("10,000"));
+    u().messages.clear();
+    calc.ButtonPlus1->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FLOAT_EQ(calc.SupportWithoutBonus, supportWithout);
+    EXPECT_FLOAT_EQ(calc.SupportWithBonus, supportWithBonus);
+    EXPECT_FLOAT_EQ(calc.SupportBonusShare, (supportWithBonus - supportWithout) * 12.0f / 10'000.0f);
+    EXPECT_EQ(calc.Text1->Text(), FormatNumber(calc.SupportBonusShare, QStringLiteral("##.#0%")));
+    EXPECT_EQ(Texts(*calc.Picture1).value(0), QStringLiteral("Child Support/Mo Without Bonus: ")
+            + BonusAmount(supportWithout) + QStringLiteral(" (") + BonusAmount(12.0f * supportWithout)
+            + QStringLiteral("/Yr)"));
+    // The case as it was.
+    EXPECT_EQ(f.ChildSupport->Text(), claimant);
+    EXPECT_EQ(f.ChildSupport2->Text(), other);
+}
+
+// The alimony with the bonus counts, in nonparent custody, the other
+// party's payment to the custodian as that run gives it: the award is the
+// one plain runs with the bonus in the wages give.
+TEST_F(Bonus, NonparentAlimonyBonusMatchesPlainRuns)
+{
+    auto nonparent = [](Form1& f) {
+        f.ThirdOption->setValue(true);
+        f.CharOption1->setValue(true);
+        f.ThirdDayCare->setText(QStringLiteral("300"));
+        f.ThirdHealthCare->setText(QStringLiteral("100"));
+        f.ThirdNumCare->setText(QStringLiteral("0"));
+        f.ClaimNumCare->setText(QStringLiteral("0"));
+        f.ClaimDayCare->setText(QStringLiteral("0"));
+    };
+    Form1& f = EnterCase(QStringLiteral("110,000"));
+    nonparent(f);
+    SupportOf(f);
+    f.AlimonyButton->click();
+    const float awardWithBonus = shared().AlimonyAward;
+    forms().get<Form3>().ReturnToDataCommand->click();
+
+    EnterCase();
+    nonparent(f);
+    SupportOf(f);
+    f.AlimonyButton->click();
+    const float awardWithout = shared().AlimonyAward;
+    const float otherSupport = shared().PayerChildSupport;
+    const QString other = f.ChildSupport2->Text();
+    ASSERT_NE(awardWithBonus, awardWithout);
+    u().messages.clear();
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    calc.Text2->setText(QStringLiteral("20,000"));
+    calc.ButtonPlus1->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FLOAT_EQ(calc.AwardWithoutBonus, awardWithout);
+    EXPECT_FLOAT_EQ(calc.AwardWithBonus, awardWithBonus);
+    // The case as it was.
+    EXPECT_FLOAT_EQ(shared().AlimonyAward, awardWithout);
+    EXPECT_FLOAT_EQ(shared().PayerChildSupport, otherSupport);
+    EXPECT_EQ(f.ChildSupport2->Text(), other);
+}
+
 TEST_F(Bonus, SupportBonusMatchesAPlainRunAndPutsTheCaseBack)
 {
     Form1& f = EnterCase(QStringLiteral("100,000"));
