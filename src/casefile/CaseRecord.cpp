@@ -150,6 +150,35 @@ QString describe(const Variant& slot)
     return slot.toText();
 }
 
+// The income, pension and business windows add their amounts into totals
+// and gross incomes, and an early file's gross incomes become the wages: a
+// file whose amounts together pass the single range would show "Inf" there.
+// Older files' private pensions are added as the opening adds them.
+std::optional<double> amountOf(const CaseField& f, const Variant& slot)
+{
+    if (f.kind == FieldKind::Legacy) {
+        if (f.number > 131)
+            return std::nullopt;
+        QString text = SlotText(slot);
+        RemoveCurrencyChars(text);
+        return Val(text);
+    }
+    if (f.kind != FieldKind::Text)
+        return std::nullopt;
+    const QLatin1String window(f.window), control(f.control);
+    const bool amounts = window == QLatin1String("Form12") || window == QLatin1String("Form13")
+        || window == QLatin1String("Form24") || window == QLatin1String("Form25")
+        || window == QLatin1String("Form26") || window == QLatin1String("Form27");
+    if (!amounts && control != QLatin1String("ClaimGrossInc") && control != QLatin1String("PayGrossInc"))
+        return std::nullopt;
+    if (slot.isNumber())
+        return slot.toDouble();
+    double value = 0;
+    if (ReadEntryValue(SlotText(slot), value))
+        return value;
+    return std::nullopt;
+}
+
 void appendQuoted(QByteArray& out, const QString& text)
 {
     out.append('"');
@@ -225,11 +254,18 @@ std::variant<CaseItems, CaseRefusal> ParseCaseItems(QByteArrayView bytes)
 std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
 {
     CaseRecord record { items, items.fields };
+    double amounts = 0;
     for (const CaseField& f : CaseFields()) {
         Variant& value = record.values[f.number - 1];
         const Variant slot = value;
         if (f.flags & NotRead)
             continue;
+        if (const auto amount = amountOf(f, slot)) {
+            amounts += std::fabs(*amount);
+            if (!FitsSingle(amounts))
+                return CaseRefusal { f.number,
+                    QStringLiteral("%1 takes the amounts past the largest the case can hold").arg(describe(slot)) };
+        }
         switch (f.kind) {
         case FieldKind::Text:
         case FieldKind::Combo:

@@ -246,6 +246,7 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         { with(5, "ab\"c"), "field 5" },
         { "", "field 1" },
         { QByteArray("\x00\x9d\xff\x13", 4), "field 2" },
+        { with(45, "\"1e39\""), "field 45, \"1e39\" takes the amounts past the largest the case can hold" },
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

@@ -380,6 +380,48 @@ TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
     }
 }
 
+// Fault mended: a file edited by hand with an amount past the single range,
+// or amounts that together pass it, opened with "Inf" in the income,
+// pension and business windows and in the gross incomes. It is refused at
+// the amount that passes it, as a typed amount is.
+TEST(CaseRecord, AmountsPastWhatTheCaseCanHoldAreRefused)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    auto with = [&](std::initializer_list<std::pair<int, QByteArray>> changes) {
+        QList<QByteArray> changed = items;
+        for (const auto& [field, item] : changes)
+            changed[field - 1] = item;
+        return joinItems(changed, 702);
+    };
+    struct Case {
+        QByteArray bytes;
+        int field; // 0: read
+    };
+    const Case cases[] = {
+        { with({ { 45, "\"1e39\"" } }), 45 },                          // the claimant's wages
+        { with({ { 45, "\"$ -1e39\"" } }), 45 },
+        { with({ { 557, "\"$ 2e38\"" }, { 558, "\"2E38\"" } }), 558 },   // the two parties' businesses together
+        { with({ { 106, "\"$ 4e38\"" } }), 106 },                         // an older file's private pension
+        { with({ { 106, "\"$100,000,000,000,000,000,000,000,000,000,000,000,000\"" }, { 154, "\"3e38\"" } }), 154 }, // and the box it is added to
+        { with({ { 26, "1e39" } }), 26 },                                // an early file's gross income, unquoted
+        { with({ { 45, "\"1e30\"" }, { 46, "\"$ 1,000,000,000,000,000,000,000,000,000,000.00\"" } }), 0 },
+        { with({ { 151, "\"1e39\"" }, { 34, "\"1e39\"" } }), 0 },        // a case number, and the case window's own entries
+        { with({ { 45, "\"lots\"" } }), 0 },
+    };
+    for (const Case& c : cases) {
+        const auto result = ReadCaseRecord(c.bytes);
+        const auto* refusal = std::get_if<CaseRefusal>(&result);
+        if (c.field == 0) {
+            EXPECT_EQ(refusal, nullptr) << refusal->field << " " << refusal->reason.toStdString();
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr) << c.field;
+        EXPECT_EQ(refusal->field, c.field) << refusal->reason.toStdString();
+        EXPECT_TRUE(refusal->reason.contains(QLatin1String("takes the amounts past the largest the case can hold")))
+            << refusal->reason.toStdString();
+    }
+}
+
 TEST(CaseRecord, SlotsConvertToTheirKinds)
 {
     const QList<QByteArray> items = splitItems(golden());
