@@ -85,6 +85,10 @@ QMenuBar* VbForm::menuBarWidget()
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         applyWindowGeometry();
+        // Where Alt took the keyboard from, for the window's return (changeEvent).
+        QObject::connect(qApp, &QApplication::focusChanged, menuBar_, [this](QWidget* old, QWidget* now) {
+            if (now == menuBar_ && old && old != menuBar_ && isAncestorOf(old)) beforeMenuBar_ = old;
+        });
     }
     return menuBar_;
 }
@@ -358,7 +362,15 @@ void VbForm::showFullyMaximized()
 void VbForm::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) forms().activate(*this);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || unloading_) return;
+    // A command standing on the menu bar itself, chosen with the keyboard,
+    // that opened another window left the keyboard with the bar: the bar
+    // gives it back only while its window stays active. What the user
+    // typed after that window closed went nowhere.
+    if (menuBar_ && focusWidget() == menuBar_ && !menuBar_->activeAction() && beforeMenuBar_
+        && beforeMenuBar_->window() == this && beforeMenuBar_->isVisible() && beforeMenuBar_->isEnabled())
+        beforeMenuBar_->setFocus(Qt::ActiveWindowFocusReason);
+    forms().activate(*this);
 }
 
 void VbForm::closeEvent(QCloseEvent* e)

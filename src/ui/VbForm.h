@@ -199,6 +199,7 @@ private:
     float tppX_ = 15, tppY_ = 15;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    QPointer<QWidget> beforeMenuBar_;
     float menuScale_ = 1;
     std::vector<std::unique_ptr<VbControl>> owned_;
     std::vector<VbControl*> order_;

@@ -4,6 +4,7 @@
 #include "ui/EventHooks.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -484,5 +485,80 @@ TEST(Controls, ThePreparerDialogWarnsOfDefendantsCounselOnTheArrowKey)
     EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_TRUE(d.PlaintiffCounsel->Value());
     Unload(d);
+}
+
+// A window whose menu bar holds a command of its own beside its menus, as the
+// income windows' "Impute Income", and the window that command opens.
+class BarCommand : public VbForm {
+public:
+    static constexpr const char* FormName = "BarCommand";
+    BarCommand()
+        : VbForm(QStringLiteral("BarCommand"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        first = add<VbTextBox>(CtlSpec { QStringLiteral("First"), -1, { 100, 100, 1500, 285 } });
+        second = add<VbTextBox>(CtlSpec { QStringLiteral("Second"), -1, { 100, 500, 1500, 285 } });
+        file = addMenu(QStringLiteral("File"), QStringLiteral("File"));
+        item = addMenuItem(QStringLiteral("Item"), QStringLiteral("Item"), file);
+        command = add<VbMenu>(QStringLiteral("Command"), -1, menuBarWidget()->addAction(QStringLiteral("Command")));
+    }
+    VbTextBox *first, *second;
+    VbMenu *file, *item, *command;
+};
+
+class Opened : public VbForm {
+public:
+    static constexpr const char* FormName = "Opened";
+    Opened()
+        : VbForm(QStringLiteral("Opened"))
+    {
+        setDesign(0, 0, 3000, 2000);
+        add<VbTextBox>(CtlSpec { QStringLiteral("Text1"), -1, { 100, 100, 1500, 285 } });
+    }
+};
+
+// Alt takes the focus to the menu bar; a choice made there gives it back to
+// the box it came from, also when the choice opened a window that took the
+// keyboard meanwhile: the focus stayed on the bar, and what was typed after
+// the window closed went nowhere.
+TEST(Controls, TheFocusComesBackFromTheMenuBarAfterAWindowOpenedFromIt)
+{
+    struct Case {
+        const char* name;
+        bool onTheBar; // the command stands on the bar, else in the File menu
+    };
+    for (const Case c : { Case { "command on the bar", true }, Case { "command in a menu", false } }) {
+        ScriptedUi& u = freshUi();
+        BarCommand& f = forms().get<BarCommand>();
+        (c.onTheBar ? f.command : f.item)->onClick([]() { forms().get<Opened>().Show(true); });
+        u.modalActions.push_back([](VbForm& opened) {
+            opened.show();
+            opened.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+            Unload(opened);
+        });
+        f.Show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << c.name;
+        f.second->edit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.second->edit(), Qt::Key_Alt, Qt::AltModifier);
+        QMenuBar* bar = f.menuBarWidget();
+        ASSERT_EQ(QApplication::focusWidget(), bar) << c.name;
+        if (c.onTheBar) {
+            QTest::keyClick(bar, Qt::Key_Right);
+            QTest::keyClick(bar, Qt::Key_Return);
+        } else {
+            QTest::keyClick(bar, Qt::Key_Down);
+            ASSERT_TRUE(QApplication::activePopupWidget()) << c.name;
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        }
+        EXPECT_EQ(u.modalForms, std::vector<QString> { QStringLiteral("Opened") }) << c.name;
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), f.second->edit()) << c.name;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        EXPECT_EQ(f.second->Text(), QStringLiteral("12")) << c.name;
+        Unload(f);
+    }
 }
 }
