@@ -21,6 +21,7 @@
 #include "display/HelpLinks.h"
 #include "help/HelpSource.h"
 #include "income/Form23.h"
+#include "reports/FindText.h"
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 #include "reports/VbPreview.h"
@@ -447,6 +448,40 @@ TEST(HelpManualFigures, TheNetIncomeFormulaAddsUpOnTheResultWindow)
             = amount("gross") - amount("fica") - amount("state") - amount("federal") + amount("credits");
         EXPECT_NEAR(net, amount("preadj"), 1.0) << party;
     }
+}
+
+// The manual is searched with the preview's "Find": every paragraph's words
+// are found, wherever the page breaks its lines, and the chapters' headings
+// on the pages in their order.
+TEST_F(HelpFolder, FindReachesEveryParagraphOfTheManual)
+{
+    const HelpManual manual = Manual();
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.UserManual->click();
+    auto* preview = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_NE(preview, nullptr);
+    PreviewDocument& doc = *preview->VS;
+    int missed = 0, lastPage = 1;
+    for (std::size_t i = 1; i < manual.pages.size(); ++i) {
+        for (const HelpBlock& b : manual.pages[i].blocks) {
+            if (b.kind == HelpBlock::Heading)
+                continue;
+            // The first eight words, which a wide page runs over a line's end.
+            const QStringList words = HelpPlainText(b.text).simplified().split(QLatin1Char(' '));
+            const QString phrase = words.mid(0, 8).join(QLatin1Char(' '));
+            if (!FindInDocument(doc, phrase, true)) {
+                ADD_FAILURE() << manual.pages[i].id.toStdString() << ": " << phrase.toStdString();
+                ++missed;
+            }
+        }
+        const QString heading = QStringLiteral("%1. %2").arg(i).arg(manual.pages[i].title);
+        EXPECT_TRUE(FindInDocument(doc, heading, true)) << heading.toStdString();
+        EXPECT_GE(findTextState().FindPage, lastPage) << heading.toStdString();
+        lastPage = findTextState().FindPage;
+    }
+    EXPECT_EQ(missed, 0);
 }
 
 } // namespace
