@@ -6,6 +6,7 @@
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
+#include "childsupport/PictureSheet.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
@@ -48,12 +49,11 @@ bool NonparentCustody() { return shared().CustodyCode == QStringLiteral("ThirdSe
 
 
 // A line of a column: the label at the left, the amount ending 100 x
-// HorizontalScale twips inside the right edge.
+// HorizontalScale twips inside the right edge; an amount of seven digits and
+// more is drawn smaller rather than over its label.
 void ColumnLine(VbPictureBox& p, const QString& label, const QString& amount)
 {
-    p.Print(label, false);
-    p.CurrentX = p.Width() - 100 * shared().HorizontalScale - p.TextWidth(amount);
-    p.Print(amount);
+    Sheet(p, 100).row(label, amount);
 }
 
 } // namespace
@@ -324,15 +324,17 @@ void FormDepends::CalculateRevisedSupport()
         Picture2->Print(filing);
     }
 
-    Picture4->Print(QStringLiteral(" Original Child Support = ") + Amount(sup) + QStringLiteral(" (")
+    // A sentence too long for the picture is drawn smaller inside it.
+    const auto summary = [this](const QString& line) { Sheet(*Picture4).line(line); };
+    summary(QStringLiteral(" Original Child Support = ") + Amount(sup) + QStringLiteral(" (")
         + Amount(12 * sup) + QStringLiteral("/Yr)"));
-    Picture4->Print(QStringLiteral(" Child Support/Mo After Revised Dependencies And/Or Overnights = ") + Amount(r)
+    summary(QStringLiteral(" Child Support/Mo After Revised Dependencies And/Or Overnights = ") + Amount(r)
         + QStringLiteral(" (") + Amount(12 * r) + QStringLiteral("/Yr)"));
     if (d != 0)
-        Picture4->Print(QStringLiteral(" Difference In Child Support Amounts = ") + Amount(std::fabs(d))
+        summary(QStringLiteral(" Difference In Child Support Amounts = ") + Amount(std::fabs(d))
             + QStringLiteral(" (") + Amount(12 * std::fabs(d)) + QStringLiteral("/Yr)"));
     else
-        Picture4->Print(QStringLiteral(" No Difference In Child Support Amounts = ") + Amount(d) + QStringLiteral(" (")
+        summary(QStringLiteral(" No Difference In Child Support Amounts = ") + Amount(d) + QStringLiteral(" (")
             + Amount(12 * d) + QStringLiteral("/Yr)"));
 
     Pictures[0]->Print(u' ' + s.ClaimParentLabel + QStringLiteral("'s (Claimant) Income Adjustments /Yr"));

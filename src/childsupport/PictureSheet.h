@@ -1,8 +1,8 @@
 #pragma once
 // Writing into one result picture: lines of bold labels and values, the
 // values right-aligned at the value edge 50 x HorizontalScale twips inside
-// the picture's right edge. The child support worksheet and the alimony
-// columns draw through it.
+// the picture's right edge (the dependency calculator's columns 100). The
+// child support worksheet and the alimony columns draw through it.
 #include "common/SharedValues.h"
 #include "ui/VbPictureBox.h"
 
@@ -10,8 +10,9 @@
 
 class Sheet {
 public:
-    explicit Sheet(VbPictureBox& p)
+    explicit Sheet(VbPictureBox& p, float edgeTwips = 50)
         : p_(p)
+        , edgeTwips_(edgeTwips)
     {
     }
     void clear() { p_.Cls(); }
@@ -27,7 +28,7 @@ public:
         text(t);
         bold(true);
     }
-    float edge() const { return p_.Width() - 50 * shared().HorizontalScale; }
+    float edge() const { return p_.Width() - edgeTwips_ * shared().HorizontalScale; }
     // A figure right-aligned at the value edge.
     void value(const QString& v) { endWithin(v, true); }
     // A sentence from the drawing position, ending the line inside the value
@@ -67,4 +68,5 @@ private:
     }
 
     VbPictureBox& p_;
+    float edgeTwips_;
 };

@@ -22,6 +22,7 @@
 #include "ui/AmountBox.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -482,6 +483,54 @@ TEST(DependsNonparent, EachParentsColumnFollowsItsOwnPayment)
         EXPECT_TRUE(Lines(*d.Picture2).isEmpty());
         // The case comes back.
         EXPECT_EQ(f.ChildSupport2->Text(), support2);
+        forms().get<Form5>().ReturnToDataCommand->click();
+        resultWindowLinks() = {};
+    }
+}
+
+// Where a run ends, measured in its own font.
+static float RunEnd(const VbPictureBox& p, const PictureRun& r)
+{
+    QFont f(r.fontName);
+    f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / p.form()->tppY()))));
+    f.setBold(r.bold);
+    return r.x + float(QFontMetricsF(f).horizontalAdvance(r.text) * p.form()->tppX());
+}
+
+// Incomes of millions give yearly changes of seven digits: each amount and
+// sentence stays clear of its label and inside its picture, on both screens.
+TEST(DependsLargeIncomes, SevenDigitChangesStayClearOfTheirLabels)
+{
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        SCOPED_TRACE(screen.widthPixels);
+        ScriptedUi& u = FreshForTheCalculators();
+        u.screenInfo = screen;
+        TwoChildCase c;
+        c.claimWages = QStringLiteral("2,500,000");
+        c.payerWages = QStringLiteral("48,000,000");
+        Form1& f = EnterTwoChildCase(c);
+        f.ChildSupportButton->click();
+        forms().get<Form5>().RunFlip->action()->trigger();
+        FormDepends& d = forms().get<FormDepends>();
+        d.ClaimDependents->setText(QStringLiteral("1"));
+        d.ClaimDepend17->setText(QStringLiteral("0"));
+        d.PayerDependents->setText(QStringLiteral("3"));
+        d.PayerDepend17->setText(QStringLiteral("2"));
+        Type(d.ClaimNights, QStringLiteral("100"));
+        d.Calculate->click();
+        const QString received = Lines(*d.Pictures[0]).value(1);
+        ASSERT_TRUE(received.startsWith(QStringLiteral("  Decrease In Child Support Received/Yr   -$")));
+        ASSERT_GE(received.size() - received.indexOf(u'$') - 1, 7);
+        for (VbPictureBox* p : { d.Pictures[0], d.Pictures[1], d.Picture4 }) {
+            SCOPED_TRACE(p->name().toStdString());
+            const std::vector<PictureRun> runs = p->runs();
+            ASSERT_FALSE(runs.empty());
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                EXPECT_LE(RunEnd(*p, runs[i]), p->Width()) << runs[i].text.toStdString();
+                if (i + 1 < runs.size() && runs[i + 1].y == runs[i].y)
+                    EXPECT_LE(RunEnd(*p, runs[i]), runs[i + 1].x + 0.5f) << runs[i].text.toStdString();
+            }
+        }
         forms().get<Form5>().ReturnToDataCommand->click();
         resultWindowLinks() = {};
     }
