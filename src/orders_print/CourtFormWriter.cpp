@@ -201,7 +201,9 @@ void CourtFormWriter::header(const FormHeader& h, const QString& caseNo)
     text(QStringLiteral("Case No. "));
     bold(h.caseNumberBold);
     const double caseX = doc.DocX();
-    line(caseNo);
+    // The case window's number takes any length: it stays on its line.
+    inCell(caseNo, kFormRightEdge);
+    line();
     // The ended line has moved down: the rule runs under the number.
     doc.DocDrawLine(caseX, doc.DocY(), kFormRightEdge, doc.DocY());
     bold(false);

@@ -34,7 +34,7 @@ constexpr FormWrite kHeading[] = {
     { .x = LM + 8280, .op = Op::Line, .text = "CASE NO. and JUDGE", .bold = true },
     { .x = LM + 180, .op = Op::BoxText, .text = " JUDICIAL CIRCUIT", .control = "Circuit", .bold = true, .cellEnd = LM + 3240 },
     { .x = LM + 3590, .text = "     DEVIATION ADDENDUM", .bold = true },
-    { .x = kCaseX, .op = Op::BoxLine, .control = "CaseNo", .bold = true },
+    { .x = kCaseX, .op = Op::BoxLine, .control = "CaseNo", .bold = true, .cellEnd = RE },
     { .x = LM + 180, .op = Op::BoxText, .text = " COUNTY", .control = "County", .bold = true, .cellEnd = LM + 3240 },
     { .x = kCaseX, .op = Op::BoxLine, .control = "Judge", .bold = true, .cellEnd = RE },
 };

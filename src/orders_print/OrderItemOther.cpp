@@ -57,7 +57,7 @@ void ContinuationHeader(OrderRun& run, int number, int total)
     if (run.services) {
         w.text(QStringLiteral("Case No. "));
         const double caseX = doc.DocX();
-        w.text(caseNo);
+        w.inCell(caseNo, OrderRun::RightEdge);
         // Begun at the right edge, the page number goes on at the next line's
         // start, and the rule at that line's top lies under the case number.
         w.at(OrderRun::RightEdge);
@@ -75,7 +75,8 @@ void ContinuationHeader(OrderRun& run, int number, int total)
         w.text(QStringLiteral("Case No. "));
         w.bold(false);
         const double caseX = doc.DocX();
-        w.line(caseNo);
+        w.inCell(caseNo, OrderRun::RightEdge);
+        w.line();
         doc.DocDrawLine(caseX, doc.DocY(), OrderRun::RightEdge, doc.DocY());
         w.text(QStringLiteral("Page "));
         w.text(PageNumber(number));

@@ -396,6 +396,55 @@ TEST_F(Addendum, BlankLinesAfterAReasonStartNoPage)
     }
 }
 
+// Fault mended: the sheet's case number is copied from the case window, whose
+// box takes any length, and consolidated numbers ("2026-004411-DM;
+// 2026-004412-DM (consolidated)") broke at the form's edge: the rest began a
+// line of its own at the margin, over "JUDICIAL CIRCUIT" on the first pages
+// and over the page line of every running header. The number now stays on
+// its line inside the form on every page of the order and the addendum,
+// continuation pages included; a short number prints as before.
+TEST_F(Addendum, LongCaseNumberStaysOnItsLineOnEveryPage)
+{
+    const QString numbers[] = { QStringLiteral("26-000777-DM"),
+        QStringLiteral("2026-004411-DM; 2026-004412-DM (consolidated)") };
+    for (const bool services : { true, false }) {
+        for (const QString& number : numbers) {
+            SCOPED_TRACE(testing::Message() << services << " " << number.toStdString());
+            SetUp();
+            setText("CaseNo", number);
+            QStringList other;
+            for (int k = 0; k < 60; ++k) other << QStringLiteral("O%1").arg(k);
+            sheet->OtherText->setText(other.join(u'\n'));
+            reasonLines(0, 70);
+            reasonLines(2, 12);
+            shared().UCSOExtraPages = 0;
+            shared().AddendumExtraPages = 0;
+            print(services);
+            const PreviewDocument doc = print(services);
+            const int p1 = AddendumStart(doc);
+            ASSERT_GT(p1, 1);
+            // The order's and the addendum's continuation pages.
+            ASSERT_GT(p1 - 1, services ? 4 : 3);
+            ASSERT_GT(doc.pageCount() - p1 + 1, 2);
+            for (int page = 1; page <= doc.pageCount(); ++page) {
+                SCOPED_TRACE(page);
+                const auto runs = Runs(doc, page);
+                const DocTextRun* caseNo = Exact(runs, number);
+                ASSERT_TRUE(caseNo);
+                EXPECT_LE(caseNo->x + caseNo->width, 11520);
+                // Nothing of it begins a line at the margin.
+                for (const DocTextRun& r : runs)
+                    EXPECT_FALSE(r.text.contains(QStringLiteral("(consolidated)")) && &r != caseNo) << r.text.toStdString();
+                const DocTextRun* label = Find(runs, QStringLiteral("Case No. "));
+                if (!label) label = Find(runs, QStringLiteral("CASE NO. and JUDGE"));
+                ASSERT_TRUE(label);
+                EXPECT_LT(caseNo->y, label->y + 2 * label->height);
+                if (number.size() < 15) EXPECT_EQ(caseNo->font.size, label->font.size);
+            }
+        }
+    }
+}
+
 TEST_F(Addendum, SignatureBlockAndNoteOnTheLastPage)
 {
     for (const bool named : { false, true }) {
