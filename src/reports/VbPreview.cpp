@@ -86,6 +86,9 @@ PreviewView::PreviewView(PreviewDocument& doc, QWidget* parent) : QWidget(parent
     pageWidget_ = new PreviewPageWidget(*this, scroll_);
     scroll_->setWidget(pageWidget_);
     layout->addWidget(scroll_, 1);
+    // The window opens with the keyboard here: the view itself scrolls
+    // nothing, and PgDn and the arrows did nothing until the page was clicked.
+    setFocusProxy(scroll_);
 
     connect(first_, &QToolButton::clicked, this, [this] { showPage(1); });
     connect(prev_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QTest>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -673,6 +674,42 @@ TEST_F(PreviewWindow, PageKeysReadOnAcrossPages)
         QApplication::sendEvent(QApplication::focusWidget(), &end);
         EXPECT_EQ(zoom->currentText().toStdString(), "Whole Page") << at.toStdString();
         EXPECT_EQ(vs.VS->DocPreviewPage(), 3) << at.toStdString();
+        vs.Exit->click();
+    }
+}
+
+// The preview opens with the keyboard on the page: PgDn, the arrows and End
+// read the document at once, as they did only after a click on the page or
+// two Tabs; the first Tab went to the zoom list, where PgDn changed the zoom.
+TEST_F(PreviewWindow, ThePageHasTheKeysAsThePreviewOpens)
+{
+    struct Case {
+        int key;
+        bool turnsThePage; // else it scrolls the first page
+    };
+    for (const Case c : { Case { Qt::Key_PageDown, false }, Case { Qt::Key_Down, false }, Case { Qt::Key_End, true } }) {
+        ScriptedUi& s = freshUi();
+        s.screenInfo = ScreenInfo { 1024, 768, 96, 96 };
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+            d.DocParagraph(QStringLiteral("page 1"));
+            d.DocNewPage();
+            d.DocParagraph(QStringLiteral("page 2"));
+        });
+        vs.resize(1024, 768);
+        vs.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&vs));
+        auto* area = vs.VS->view()->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        QScrollBar* bar = area->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0); // the page is taller than the view
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.key;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key));
+        EXPECT_EQ(vs.VS->DocPreviewPage(), c.turnsThePage ? 2 : 1) << c.key;
+        if (!c.turnsThePage)
+            EXPECT_GT(bar->value(), 0) << c.key;
+        auto* zoom = vs.VS->view()->findChild<QComboBox*>();
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_EQ(zoom->currentText().toStdString(), "Page Width") << c.key;
         vs.Exit->click();
     }
 }
