@@ -16,7 +16,8 @@ Both parts are taxed alike as SE income; only the first enters the business dedu
 amount.</p>
 
 <p><b>Businesses C and D</b> are S-Corporations. <i>W-2 Wages</i> are the wages the corporation paid this person
-as its employee: FICA on them is paid at the corporate level and they are not subject to SE tax. <i>Pass-thru
+as its employee: the corporation withholds and pays the FICA on them, and this person's share of it is counted in
+FICA/SE as on any wages; they are not subject to SE tax. <i>Pass-thru
 Distributions</i> are this person's share of the corporation's profit passed through to the individual (Schedule
 K-1): subject to income tax, not to SE tax or FICA, and qualified for the business deduction.</p>
 
