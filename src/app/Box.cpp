@@ -2,6 +2,7 @@
 #include "app/Fitting.h"
 
 #include "common/SharedValues.h"
+#include "orders/TextAreaLines.h"
 #include "ui/Ui.h"
 
 #include <QDir>
@@ -100,6 +101,13 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
         lines = 2 + int(std::floor(w / box.Picture1->Width()));
         box.setWidth(std::max(box.Width(), box.TitleWidth()));
     }
+    // The text box spans the window, so a narrowed window narrows it too.
+    box.Text1->setWidth(std::min(box.Text1->Width(), box.Width() - 2 * box.Text1->Left()));
+    box.Text1->setText(text);
+    // Words too long for a line (a file's path) break where the box wraps
+    // them, which can take more lines than the text's width makes: never
+    // fewer than the box shows, with the one to spare.
+    lines = std::max(lines, int(TextAreaLines(*box.Text1).size()) + 1);
     box.Text1->setHeight(h * float(lines) + 100);
     box.Command1->setTop(box.Text1->Top() + box.Text1->Height());
     box.Command2->setTop(box.Text1->Top() + box.Text1->Height());
@@ -110,9 +118,6 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
     } else {
         box.Command1->setLeft((box.Width() - box.Command1->Width()) / 2);
     }
-    // The text box spans the window, so a narrowed window narrows it too.
-    box.Text1->setWidth(std::min(box.Text1->Width(), box.Width() - 2 * box.Text1->Left()));
-    box.Text1->setText(text);
     QPointer<VbForm> owning(owner && owner->isVisible() ? owner : nullptr);
     if (owning) {
         box.winId();

@@ -3,9 +3,12 @@
 #include "app/Box.h"
 #include "app/Fitting.h"
 #include "common/SharedValues.h"
+#include "orders/TextAreaLines.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QStyle>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -66,6 +69,41 @@ TEST(ShowMessage, LineCountGrowsWithTheWholeWidthsOfTheText)
         EXPECT_FLOAT_EQ(s.textHeight, m.height * float(2 + int(std::floor(m.width / m.wrap))) + 100) << c.widths;
         EXPECT_EQ(2 + int(std::floor(m.width / m.wrap)), c.lines) << c.widths;
         EXPECT_FLOAT_EQ(s.width, 5340) << "a long text keeps the fitted width";
+    }
+}
+
+// A file's path breaks only where the box wraps it, so a message naming one
+// takes more lines than its width makes: the window held six lines of seven
+// and cut "No entry was changed." at the bottom. Every line it wraps shows,
+// at each screen, with a line to spare.
+TEST(ShowMessage, APathTooLongForALineShowsEveryLineTheBoxWraps)
+{
+    const QString text = QStringLiteral(
+        "The case file /home/pat/Client_Files_For_The_Circuit_Court_Of_Washtenaw_County_Family_Division_2026/"
+        "Smith_versus_Smith_Post_Judgment_Modification_Motion_Documents/"
+        "Smith_v_Smith_Modification_Of_Support_Worksheet_Final_Version.ALM cannot be opened: field 5, the file ends "
+        "inside the fields 1-41. No entry was changed.");
+    for (const ScreenInfo screen : {ScreenInfo{800, 600, 96, 96}, ScreenInfo{1024, 768, 96, 96},
+             ScreenInfo{1920, 1080, 96, 96}, ScreenInfo{1024, 768, 120, 120}}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = screen;
+        int wrapped = 0, needed = 0, room = 0;
+        u.messageActions.push_back([&](VbForm& form) {
+            auto& box = static_cast<Box&>(form);
+            const QPlainTextEdit* edit = box.Text1->edit();
+            wrapped = int(TextAreaLines(*box.Text1).size());
+            needed = wrapped * QFontMetrics(edit->font()).lineSpacing() + 2 * int(edit->document()->documentMargin())
+                + 2 * edit->frameWidth();
+            room = edit->height();
+        });
+        ShowMessage(text, 0, QStringLiteral("Open Client Data From File"));
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text, text);
+        const Measure m = measure(text);
+        // More lines than the width alone makes, all of them inside the box.
+        EXPECT_GT(wrapped, 1 + int(std::floor(m.width / m.wrap))) << screen.widthPixels;
+        EXPECT_GE(room, needed) << screen.widthPixels << " wraps " << wrapped;
+        EXPECT_FLOAT_EQ(u.messages[0].textHeight, m.height * float(wrapped + 1) + 100) << screen.widthPixels;
     }
 }
 
