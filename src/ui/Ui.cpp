@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 
@@ -275,7 +276,27 @@ public:
     }
     QString browseForFolder(const QString& prompt, const QString& start) override
     {
-        return QFileDialog::getExistingDirectory(nullptr, prompt, start);
+        // The prompt is lines of instructions and the folder in force: a title
+        // bar cut it short and dropped its line break, so it stands above the
+        // folders, as the system's folder browser shows it.
+        QDialog box;
+        box.setWindowTitle(QStringLiteral("Browse For Folder"));
+        auto* text = new QLabel(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")), &box);
+        text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText);
+        auto* folders = new QFileDialog(&box, QString(), start);
+        folders->setWindowFlags(Qt::Widget);
+        folders->setOption(QFileDialog::DontUseNativeDialog);
+        folders->setFileMode(QFileDialog::Directory);
+        folders->setOption(QFileDialog::ShowDirsOnly);
+        auto* layout = new QVBoxLayout(&box);
+        layout->addWidget(text);
+        layout->addWidget(folders);
+        QObject::connect(folders, &QFileDialog::finished, &box, &QDialog::done);
+        box.resize(std::max(folders->sizeHint().width(), 640), std::max(folders->sizeHint().height() + 80, 460));
+        if (box.exec() != QDialog::Accepted) return QString();
+        const QStringList chosen = folders->selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.front();
     }
     QPrinter& printer() override
     {

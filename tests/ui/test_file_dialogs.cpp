@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,6 +174,42 @@ TEST_F(RealFileDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
     QFile kept(existing.fileName());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("\"Doe v. Doe\"\r\n"));
+}
+
+// The folder browser's prompt is two lines of instructions and the folder
+// in force. As the window's title it was cut short, its line break lost; it
+// now stands whole above the folders.
+TEST_F(RealFileDialog, TheFolderBrowserShowsItsWholePrompt)
+{
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("Doe cases 2026"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    const QString first = QStringLiteral("Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK");
+    const QString second = QStringLiteral("Or Click CANCEL To Use Your Current Default Which Is: ") + dir.path();
+    for (const bool choose : { true, false }) {
+        QString title;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->isVisible())
+                    shown << label->text();
+            auto* folders = box->findChild<QFileDialog*>();
+            if (!folders)
+                folders = qobject_cast<QFileDialog*>(box);
+            ASSERT_NE(folders, nullptr);
+            if (choose)
+                TypeAndPressEnter(folders, chosen);
+            else
+                folders->reject();
+        });
+        const QString path = ui().browseForFolder(first + QStringLiteral("\r\n") + second, dir.path());
+        EXPECT_EQ(QDir::cleanPath(path), choose ? QDir::cleanPath(chosen) : QString());
+        EXPECT_TRUE(shown.contains(first + u'\n' + second)) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(title, QStringLiteral("Browse For Folder"));
+    }
 }
 
 // A name typed without its extension opens the case file of that name; a
