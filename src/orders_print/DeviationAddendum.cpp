@@ -130,17 +130,11 @@ struct Addendum {
         const QString tail = QStringLiteral(" in the preceding pages of the uniform order deviate from ");
         const QString paragraphs = box("Paragraphs");
         const QString fill = Spaces(15) + paragraphs + Spaces(19);
-        // The box takes any length: a long list is drawn smaller so that the
-        // form's words after it end inside the form.
-        if (doc.DocX() + doc.DocTextWidth(fill + tail.trimmed()) <= RE) {
-            w.underlined({ fill });
-        } else {
-            w.underline(true);
-            w.text(Spaces(15));
-            w.inCell(paragraphs, RE - doc.DocTextWidth(Spaces(19) + tail.trimmed()));
-            w.text(Spaces(19));
-            w.underline(false);
-        }
+        // The box takes any length: a list too long for the padded blank
+        // gives up the padding, then is drawn smaller where it must be, so
+        // that the form's words after it end inside the form.
+        if (doc.DocX() + doc.DocTextWidth(fill + tail.trimmed()) <= RE) w.underlined({ fill });
+        else w.underlinedFill(paragraphs, tail, RE);
         w.line(tail);
         w.at(paragraphX);
         w.line(QStringLiteral("(Paragraph number)"));

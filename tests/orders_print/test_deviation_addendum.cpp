@@ -534,8 +534,10 @@ TEST_F(Addendum, LongParagraphsAndPreparerKeepTheirLines)
             ASSERT_TRUE(label && after);
             EXPECT_DOUBLE_EQ(after->y, label->y);
             EXPECT_LE(after->x + Width(tail.trimmed(), 9), 11520);
+            // The padding of the blank gives way to a list too long for it.
+            const QString pad1(c.fits ? 15 : 2, u' '), pad2(c.fits ? 19 : 2, u' ');
             EXPECT_EQ(UnderlinedOnLineOf(one, QStringLiteral("1. Paragraph(s) ")),
-                QString(15, u' ') + QString::fromLatin1(c.paragraphs) + QString(19, u' '));
+                pad1 + QString::fromLatin1(c.paragraphs) + pad2);
             const DocTextRun* caption = Exact(one, QStringLiteral("(Paragraph number)"));
             ASSERT_TRUE(caption);
             EXPECT_EQ(caption->x, label->x + label->width);
