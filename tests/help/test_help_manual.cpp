@@ -484,4 +484,32 @@ TEST_F(HelpFolder, FindReachesEveryParagraphOfTheManual)
     EXPECT_EQ(missed, 0);
 }
 
+// The bonus page tells the user that a net income typed over for the other
+// party leaves the bonus without effect, and to reset it first.
+TEST(HelpManualFigures, ABonusOverATypedNetIncomeChangesNothingUntilItIsReset)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    EnterTwoChildCase({}).ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    r.NewOtherNet->setText(QStringLiteral("5,714"));
+    r.ChangeOther->click();
+    QString typed, reset;
+    const auto runBonus = [&u, &r](QString& share) {
+        u.modalActions.push_back([&share](VbForm& w) {
+            auto& calc = static_cast<FormBonusCS&>(w);
+            calc.Text2->setText(QStringLiteral("10,000"));
+            calc.ButtonPlus1->click();
+            share = calc.Text1->Text();
+            w.Hide();
+        });
+        r.BonusRun->action()->trigger();
+    };
+    runBonus(typed);
+    EXPECT_EQ(typed, QStringLiteral(".00%"));
+    r.ResetOther->click();
+    runBonus(reset);
+    EXPECT_EQ(reset, QStringLiteral("9.96%"));
+}
+
 } // namespace
