@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 PreparerBlock ReadPreparerBlock()
 {
     auto setting = [](const char* key) { return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key)); };
@@ -52,8 +54,26 @@ ReportWideLines::~ReportWideLines() { doc_.DocMarginRight(savedRight_); }
 
 void WriteRightAligned(PreviewDocument& doc, double rightEdge, const QString& text)
 {
-    doc.DocX(rightEdge - doc.DocTextWidth(text));
+    double width = doc.DocTextWidth(text);
+    const double room = rightEdge - (doc.DocX() + doc.DocTextWidth(QStringLiteral(" ")));
+    if (!(width > room) || !(room > 0)) {
+        doc.DocX(rightEdge - width);
+        doc.DocParagraph(text);
+        return;
+    }
+    // A figure wider than the room its label leaves (an income of 1e30) is
+    // set smaller, whole and clear of the label; the row keeps its label's
+    // height, so the rows of the two columns stay level.
+    const double size = doc.DocFontSize();
+    for (double twips = std::floor(size * 20.0 * room / width); twips >= 1; --twips) {
+        doc.DocFontSize(twips / 20.0);
+        width = doc.DocTextWidth(text);
+        if (width <= room)
+            break;
+    }
+    doc.DocX(rightEdge - width);
     doc.DocParagraph(text);
+    doc.DocFontSize(size);
 }
 
 QString FilingStatusAbbreviation(const QString& status)

@@ -48,8 +48,9 @@ private:
     double savedRight_;
 };
 
-// A text whose right edge ends at `rightEdge`, measured in the current font;
-// the line ends after it.
+// A text whose right edge ends at `rightEdge`, measured in the current font,
+// or in a smaller one where the current would run over the text before it
+// on the line; the line ends after it.
 void WriteRightAligned(PreviewDocument& doc, double rightEdge, const QString& text);
 
 // The filing status abbreviation: "S", "HH", "MFJ" or "MFS".

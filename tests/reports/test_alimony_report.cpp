@@ -3,6 +3,7 @@
 #include "ReportRuns.h"
 #include "ScriptedUi.h"
 
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/AlimonyReport.h"
@@ -181,6 +182,48 @@ TEST_F(AlimonyReport, IncomeTableRowsAndChildSupportBySide)
         EXPECT_FALSE(RunOf(none, QString::fromLatin1(missing))) << missing;
     EXPECT_EQ(LineAt(none, RunOf(none, QStringLiteral("Claimant "))->y),
         QStringLiteral("Claimant (no minors)Other Party (no minors)Present Value"));
+}
+
+// The income table with an income of 1e30: the figures too wide for the room
+// their labels leave are set smaller after the labels, ending at their
+// column's edge, on rows level with the other column's.
+TEST_F(AlimonyReport, AFigureWiderThanItsLabelLeavesIsSetSmallerInItsRow)
+{
+    auto& s = shared();
+    s.PayerGrossIncome = 1e30f;
+    s.PayerFederalTax = 3.7e29f;
+    in.payerNetWithAlimony = 6.3e29f;
+    const auto runs = Write();
+    struct Row {
+        const char* label;
+        float value;
+        const char* pattern;
+    };
+    const Row rows[] = {
+        { " Gross Income", 1e30f, "$##,###,##0" },
+        { " Federal Tax", 3.7e29f, "-$##,###,##0" },
+        { " Net Income ", 6.3e29f, "$##,###,##0" },
+    };
+    for (const Row& r : rows) {
+        const QString text = FormatNumber(r.value, QString::fromLatin1(r.pattern));
+        SCOPED_TRACE(text.toStdString());
+        const auto label = RunOf(runs, QString::fromLatin1(r.label), r.label[1] == 'N' ? 0 : 1);
+        const auto value = RunOf(runs, text);
+        ASSERT_TRUE(label && value);
+        EXPECT_EQ(label->x, 4780);
+        EXPECT_LT(value->font.size, 10);
+        EXPECT_GT(value->x, RightEdge(*label));
+        EXPECT_NEAR(RightEdge(*value), 8360, 0.01);
+        EXPECT_EQ(value->line, label->line);
+    }
+    const auto claimRow = RunOf(runs, QStringLiteral(" FICA/SE"));
+    const auto payerRow = RunOf(runs, QStringLiteral(" FICA/SE"), 1);
+    ASSERT_TRUE(claimRow && payerRow);
+    EXPECT_EQ(claimRow->y, payerRow->y);
+    const auto fits = RunOf(runs, QStringLiteral("$30,000"));
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->font.size, 10);
+    EXPECT_DOUBLE_EQ(RightEdge(*fits), 4280);
 }
 
 TEST_F(AlimonyReport, DeductionsStateTaxAndDayCareNote)

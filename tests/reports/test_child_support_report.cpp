@@ -4,6 +4,7 @@
 #include "ReportRuns.h"
 #include "ScriptedUi.h"
 
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/ChildSupportReport.h"
@@ -240,6 +241,55 @@ TEST_F(ChildSupportReport, ValuesEndAtTheirColumnsRightEdge)
             EXPECT_TRUE(RightEdge(r.run) == 4280 || RightEdge(r.run) == 8360);
         }
     EXPECT_EQ(rules, 8);
+}
+
+// An income of 1e30, which the income windows take: each figure too wide for
+// the room its label leaves is set smaller, whole, after its label and ending
+// at its column's edge; the rows of both columns stay level, and a figure
+// that fits keeps its size.
+TEST_F(ChildSupportReport, AFigureWiderThanItsLabelLeavesIsSetSmallerInItsRow)
+{
+    auto& s = shared();
+    s.ClaimGrossIncome = 1e30f;
+    s.PayerGrossIncome = 1e30f;
+    s.PayerFederalTax = 3.7e29f;
+    s.PayerPreAdjustNet = 4.7e28f;
+    const auto runs = Write();
+    const double h10 = LineHeight(10);
+    struct Row {
+        const char* label;
+        int nth;
+        float value;
+        const char* pattern;
+        double edge;
+    };
+    const Row rows[] = {
+        { " Gross Income", 0, 1e30f, "$##,###,##0", 4280 },
+        { " Gross Income", 1, 1e30f, "$##,###,##0", 8360 },
+        { " Federal Tax", 1, 3.7e29f, "-$##,###,##0", 8360 },
+        { " Pre Adj Net/Mo", 1, 4.7e28f, "$##,###,##0", 8360 },
+    };
+    for (const Row& r : rows) {
+        const QString text = FormatNumber(r.value, QString::fromLatin1(r.pattern));
+        SCOPED_TRACE(text.toStdString());
+        const auto label = RunOf(runs, QString::fromLatin1(r.label), r.nth);
+        // Both gross incomes read alike: the nth of the text is the nth of its label.
+        const auto value = RunOf(runs, text, r.value == 1e30f ? r.nth : 0);
+        ASSERT_TRUE(label && value);
+        EXPECT_LT(value->font.size, 10);
+        EXPECT_GT(value->x, RightEdge(*label));
+        EXPECT_NEAR(RightEdge(*value), r.edge, 0.01);
+        EXPECT_EQ(value->line, label->line);
+    }
+    const auto claimRow = RunOf(runs, QStringLiteral(" FICA/SE"));
+    const auto payerRow = RunOf(runs, QStringLiteral(" FICA/SE"), 1);
+    ASSERT_TRUE(claimRow && payerRow);
+    EXPECT_EQ(claimRow->y, payerRow->y);
+    EXPECT_DOUBLE_EQ(claimRow->y, RunOf(runs, QStringLiteral(" Gross Income"))->y + h10);
+    const auto fits = RunOf(runs, QStringLiteral("-$2,754"));
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->font.size, 10);
+    EXPECT_DOUBLE_EQ(RightEdge(*fits), 4280);
 }
 
 TEST_F(ChildSupportReport, ManualAdjustmentRowAndText)
