@@ -7,6 +7,7 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheet.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <algorithm>
@@ -147,10 +148,28 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == Picture1->widget() || watched == Picture2->widget()) {
         if (type == QEvent::Show || type == QEvent::Hide) layoutClient();
     } else if (auto* sheet = qobject_cast<VbForm*>(watched)) {
-        if (type == QEvent::Show) showMenusOf(sheet);
+        if (type == QEvent::Show) {
+            showMenusOf(sheet);
+            giveKeyboardTo(*sheet);
+        }
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move) fitHolder();
     }
     return VbForm::eventFilter(watched, event);
+}
+
+// A sheet shown takes the keyboard at its first box, where it opens at its
+// top: the client area behind it held it, typing went nowhere and the first
+// Tab went to the toolbar.
+void MDIForm1::giveKeyboardTo(VbForm& sheet)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && sheet.isAncestorOf(focus)) return;
+    for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain()) {
+        if (sheet.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&sheet) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void MDIForm1::layoutClient()

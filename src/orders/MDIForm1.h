@@ -72,6 +72,7 @@ private:
     void layoutClient();
     void fitHolder();
     void showMenusOf(VbForm* sheet);
+    void giveKeyboardTo(VbForm& sheet);
     QScrollArea* area_;
     QWidget* holder_;
     std::vector<QPointer<VbForm>> sheets_;

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -272,6 +273,36 @@ TEST_P(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
     turn(line->edit(), -120);
     EXPECT_EQ(bar->value(), after);
     EXPECT_EQ(GetWheelDirection(sheet), 0);
+}
+
+// "Run UCSO" and "Run USSO" give the keyboard to the sheet's first box, at
+// the sheet's top where it opens: the client area behind the sheet held it,
+// so typing went nowhere and the first Tab went to the toolbar's "Clear".
+TEST(OrderSheetKeys, TheSheetOpensWithTheKeyboardInItsFirstBox)
+{
+    for (const bool childSupport : { true, false }) {
+        freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUCSOFormSettings();
+        ApplyUSSOFormSettings();
+        UseOrderSheets();
+        if (childSupport)
+            RunUCSO();
+        else
+            RunUSSO();
+        SheetWindow& sheet = childSupport ? static_cast<SheetWindow&>(forms().get<Form9>())
+                                          : static_cast<SheetWindow&>(forms().get<Form11>());
+        MDIForm1& container = forms().get<MDIForm1>();
+        container.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
+        auto* circuit = sheet.ctl<VbTextBox>(QStringLiteral("Circuit"));
+        ASSERT_NE(circuit, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), circuit->edit()) << childSupport;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6th"));
+        EXPECT_EQ(circuit->Text(), QStringLiteral("6th")) << childSupport;
+        EXPECT_EQ(container.clientArea()->verticalScrollBar()->value(), 0) << childSupport;
+        orderLinks() = OrderLinks{};
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSheets, SheetWheel, ::testing::Values(true, false),
