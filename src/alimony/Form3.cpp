@@ -264,10 +264,12 @@ struct PresentValueEntry {
 QString PresentValueText(double value) { return QStringLiteral("  ") + FormatNumber(value, QStringLiteral("$##,###,##0")); }
 
 // The entry's number as stored, or nothing when the text is not a number.
+// Years and rates are plain numbers: "4,5" years would otherwise count as
+// 45, a duration nobody meant.
 bool ReadEntry(const VbTextBox* box, float& value)
 {
     double v = 0;
-    if (!ReadNumeric(box->Text(), v))
+    if (!ReadPlainNumber(box->Text(), v))
         return false;
     value = Sng(v);
     return true;

@@ -434,6 +434,8 @@ TEST_F(AlimonyWindow, PresentValueEntries)
     for (const Case& c : std::initializer_list<Case> { { "0", "0", "0", duration, &Form3::PresentValueDuration },
              { "-2", "0", "0", duration, &Form3::PresentValueDuration },
              { "abc", "0", "0", duration, &Form3::PresentValueDuration },
+             // Four and a half years written with a decimal comma is no 45.
+             { "4,5", "0", "0", duration, &Form3::PresentValueDuration },
              // Too many years to count months in single precision.
              { "1e39", "0", "0", duration, &Form3::PresentValueDuration },
              { "1e38", "0", "0", duration, &Form3::PresentValueDuration },
