@@ -26,7 +26,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -253,7 +255,17 @@ public:
     }
     void informationBox(const QString& text, const QString& title) override
     {
-        QMessageBox::information(nullptr, title, text);
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+        // The box is as wide as its text, and a short one (a folder) left the
+        // title cut: it is at least as wide as the title's bar needs, reckoned
+        // as the program's windows reckon it.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int bar = std::max(22, box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(QFontMetrics(bold).horizontalAdvance(title) + 5 * bar, 0, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+        box.exec();
     }
     QString openFileName(const FileDialogRequest& r) override
     {

@@ -212,6 +212,32 @@ TEST_F(RealFileDialog, TheFolderBrowserShowsItsWholePrompt)
     }
 }
 
+// The folder commands' answer names the folder in the box and the outcome in
+// its title; a short folder made the box too narrow and cut the title
+// ("This Folder Is Now Y... ation For Data Saves").
+TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
+{
+    for (const QString& title : { QStringLiteral("This Folder Is Now Your Default Location For Data Saves"),
+             QStringLiteral("This Folder Remains Your Default Location For Data Saves") }) {
+        int width = 0, needed = 0;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownTitle = box->windowTitle();
+            width = box->width();
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            // The title's text and an icon and three buttons, each about a bar high.
+            needed = QFontMetrics(bold).horizontalAdvance(title) + 5 * 22;
+            box->accept();
+        });
+        ui().informationBox(QStringLiteral("C:\\Cases"), title);
+        EXPECT_EQ(shownTitle, title);
+        EXPECT_GE(width, needed) << title.toStdString();
+    }
+}
+
 // A name typed without its extension opens the case file of that name; a
 // name with a point that is a file as typed opens that file; a name of
 // neither is refused by the dialog.
