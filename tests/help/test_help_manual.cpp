@@ -512,4 +512,31 @@ TEST(HelpManualFigures, ABonusOverATypedNetIncomeChangesNothingUntilItIsReset)
     EXPECT_EQ(reset, QStringLiteral("9.96%"));
 }
 
+// The what-if page tells the user the same of a change of exemptions: the
+// typed net income stays, so the support does not move with the tax.
+TEST(HelpManualFigures, AWhatIfOverATypedNetIncomeMovesTheTaxNotTheSupport)
+{
+    freshUi();
+    ASSERT_TRUE(Main());
+    EnterTwoChildCase({}).ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    const auto difference = [&r]() {
+        r.RunFlip->action()->trigger();
+        FormDepends& d = forms().get<FormDepends>();
+        d.ClaimNights->setText(QStringLiteral("200"));
+        d.PayerNights->setText(QStringLiteral("165"));
+        d.PayerDependents->setText(QStringLiteral("3"));
+        d.Calculate->click();
+        const QString shown = Capture(Lines(*d.Picture4), QStringLiteral(R"(Difference In Child Support Amounts = (-?\$[\d,]+) \()"));
+        d.Hide();
+        return shown;
+    };
+    r.NewOtherNet->setText(QStringLiteral("5,714"));
+    r.ChangeOther->click();
+    EXPECT_EQ(difference(), QStringLiteral("$0"));
+    r.ResetOther->click();
+    const QString afterReset = difference();
+    EXPECT_TRUE(afterReset.startsWith(QLatin1Char('$')) && afterReset != QStringLiteral("$0")) << afterReset.toStdString();
+}
+
 } // namespace
