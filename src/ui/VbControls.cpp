@@ -1211,8 +1211,11 @@ void VbButton::setStyleProperty(const QString& property, const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty()) return;
     if (property == u"UseVisualStyles") {
-        if (t.compare(u"True", Qt::CaseInsensitive) == 0 || t == u"-1") visualStyles_ = true;
-        else if (t.compare(u"False", Qt::CaseInsensitive) == 0 || t == u"0") visualStyles_ = false;
+        // As the picker reads the saved text: any number but 0 is on.
+        double v = 0;
+        if (t.compare(u"True", Qt::CaseInsensitive) == 0) visualStyles_ = true;
+        else if (t.compare(u"False", Qt::CaseInsensitive) == 0) visualStyles_ = false;
+        else if (ReadNumeric(t, v)) visualStyles_ = v != 0;
         button_->update();
         return;
     }

@@ -592,29 +592,33 @@ public:
 
 // A colour or border edited by hand into a text no button can take leaves the
 // buttons as designed, and the picker and the tabbed windows read it as the
-// start colour those buttons keep. "1e39" drew black buttons on the case
+// start colour those buttons keep; every window reads a style alike. "1e39" drew black buttons on the case
 // window beside white samples in the picker, and "-1", a system colour the
 // screen has not, drew captions in the window's face.
 TEST(ButtonColorPicker, ATextThatIsNoColourGivesTheStartColourOnEveryWindow)
 {
     const struct {
-        const char *theme, *back, *fore, *border;
+        const char *theme, *back, *fore, *border, *visual;
         ButtonLook look;
     } cases[] = {
-        {"1e39", "1e39", "-1", "1e39", {12632319, 0, 8421504, false, 5}},
-        {"4294967295", "16777216", "-2147483624", "3", {12632319, 0x80000018, 8421504, false, 3}},
-        {"abc", "-2147483393", "-2147483623", "-1e39", {12632319, 0, 8421504, false, 5}},
+        {"1e39", "1e39", "-1", "1e39", "False", {12632319, 0, 8421504, false, 5}},
+        {"4294967295", "16777216", "-2147483624", "3", "False", {12632319, 0x80000018, 8421504, false, 3}},
+        {"abc", "-2147483393", "-2147483623", "-1e39", "False", {12632319, 0, 8421504, false, 5}},
         // Colours a button takes, a system colour among them.
-        {"255", "16777215", "-2147483640", "3", {16777215, 0x80000008, 255, false, 3}},
+        {"255", "16777215", "-2147483640", "3", "False", {16777215, 0x80000008, 255, false, 3}},
+        // Visual styles as a number: the picker read 1 as Standard, the fitting left them off.
+        {"255", "16777215", "0", "3", "1", {16777215, 0, 255, true, 3}},
+        {"255", "16777215", "0", "3", "0", {16777215, 0, 255, false, 3}},
     };
     for (const auto& c : cases) {
-        const std::string where = std::string(c.theme) + " " + c.back + " " + c.fore + " " + c.border;
+        const std::string where = std::string(c.theme) + " " + c.back + " " + c.fore + " " + c.border + " " + c.visual;
         freshUi();
         firstStartSettings();
         save("ThemeColor", c.theme);
         save("BackColor", c.back);
         save("ForeColor", c.fore);
         save("BorderStyle", c.border);
+        save("VisualStyle", c.visual);
 
         StyledButtonWindow plain;
         ApplyFormSettings(plain);
