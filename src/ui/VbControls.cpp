@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <cmath>
 #include <map>
@@ -1335,13 +1336,50 @@ VbShape::VbShape(VbForm* form, const CtlSpec& def, Shape s, VbColor border, std:
     applyToWidget();
 }
 
+namespace {
+// Right moves a sideways bar toward its maximum and Left toward its minimum:
+// the toolkit's bar, whose up and down keys are turned round for the wheel's
+// sake, turns these round too.
+class KeyedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool sideways = orientation() == Qt::Horizontal && e->modifiers() == Qt::NoModifier;
+        if (sideways && (e->key() == Qt::Key_Right || e->key() == Qt::Key_Left)) {
+            triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+            return;
+        }
+        QScrollBar::keyPressEvent(e);
+    }
+    // The toolkit draws no focus on a bar: the thumb of the bar that has it
+    // is outlined, or the keys would move a bar nobody can tell.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(thumb.adjusted(2, 2, -3, -3));
+    }
+};
+}
+
 VbScrollBar::VbScrollBar(VbForm* form, const CtlSpec& def, Qt::Orientation o)
     : VbControl(form, CtlKind::ScrollBar, def.name, def.index)
 {
     QWidget* parent = def.container && def.container->widget() ? def.container->widget() : form->client();
-    bar_ = new QScrollBar(o, parent);
+    bar_ = new KeyedScrollBar(o, parent);
     // The value changes when a drag ends, not along the way.
     bar_->setTracking(false);
+    // A stop of the Tab order, moved by the arrow and page keys, as the
+    // window system's bar controls are; a click leaves the focus where it is.
+    bar_->setFocusPolicy(Qt::TabFocus);
     setWidget(bar_);
     declareColors(false, false);
     initGeometry(def.rect);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -295,4 +296,38 @@ TEST(Form21, TabLeavesTheExplanatoryTextsAsItFound)
             EXPECT_EQ(t->edit()->toPlainText(), text) << t->name().toStdString();
             EXPECT_FALSE(t->edit()->hasFocus()) << t->name().toStdString() << (mods ? " Shift+Tab" : " Tab");
         }
+}
+
+// The question bars are reached with Tab, top to bottom, and moved with the
+// arrow keys, as a keyboard user answers the questions; the toolkit's bars
+// took no focus, so only the mouse could move them.
+TEST(Form21, TabReachesTheQuestionBarsAndTheArrowKeysMoveThem)
+{
+    freshUi();
+    Form21& f = openBv();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Multiplier->edit()->setFocus(Qt::TabFocusReason);
+    std::vector<VbScrollBar*> reached;
+    const std::vector<VbScrollBar*> bars { f.HScroll2, f.HScroll4, f.HScroll1, f.HScroll3, f.HScroll5 };
+    for (int n = 0; n < 60; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == f.Multiplier->edit()) break;
+        for (VbScrollBar* b : bars)
+            if (QApplication::focusWidget() == b->bar()) reached.push_back(b);
+    }
+    EXPECT_EQ(reached, bars);
+
+    struct Case {
+        VbScrollBar* bar;
+        Qt::Key key;
+        const char* multiplier;
+    };
+    for (const Case c : { Case { f.HScroll2, Qt::Key_Right, " 3.25" }, Case { f.HScroll5, Qt::Key_Left, " 3" },
+             Case { f.HScroll5, Qt::Key_Right, " 3.25" } }) {
+        c.bar->bar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.bar->bar(), c.key);
+        EXPECT_EQ(f.Multiplier->Text(), QString::fromLatin1(c.multiplier)) << c.multiplier;
+        EXPECT_EQ(QApplication::focusWidget(), f.Multiplier->edit()) << c.multiplier;
+    }
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -443,4 +444,30 @@ TEST(Form72t, TheTrackAndTheWheelMoveTheTableByRows)
         // No row passes by unseen.
         EXPECT_LE(moved, f.Picture2->Height()) << a.what;
     }
+}
+
+// The projected table's scroll bar follows the result boxes in the Tab order
+// and turns the table with the keys; it took no focus, and a keyboard user
+// saw only the rows the window first showed.
+TEST(Form72t, TabReachesTheTablesScrollBarAndTheKeysTurnTheTable)
+{
+    freshUi();
+    Form72t& f = openIra();
+    f.MethodMin->setValue(true);
+    fill(f, "18", "112", "250000", "4.5", "5");
+    f.Run72TReport->click();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.AnnuityMonthly->edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.AnnuityMonthly->edit(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.VScroll1->bar());
+    const float top = f.Picture1->Top();
+    QTest::keyClick(f.VScroll1->bar(), Qt::Key_PageDown);
+    EXPECT_GT(f.VScroll1->Value(), 0);
+    EXPECT_LT(f.Picture1->Top(), top);
+    QTest::keyClick(f.VScroll1->bar(), Qt::Key_End);
+    EXPECT_EQ(f.VScroll1->Value(), f.VScroll1->Max());
+    QTest::keyClick(f.VScroll1->bar(), Qt::Key_Home);
+    EXPECT_EQ(f.VScroll1->Value(), 0);
+    EXPECT_FLOAT_EQ(f.Picture1->Top(), top);
 }
