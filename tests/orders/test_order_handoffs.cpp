@@ -373,6 +373,49 @@ TEST_F(RunUCSOFixture, NonparentCustodyWarnsOverTheResultWindow)
     EXPECT_TRUE(sheet->isVisible());
 }
 
+// Fault mended: in nonparent custody the sheet holds the obligation of the
+// order's defendant, positive whoever that is, and the overnights "with
+// payer" were chosen by that sign as in the parents' custody: with the mother
+// as the defendant, paying, the order gave the father's nights as hers.
+TEST_F(RunUCSOFixture, NonparentCustodyGivesTheDefendantsNightsAsThePayers)
+{
+    Form1& f = EnterCase("100", "120");
+    // Nights left on the parenting-time window before the custody changed.
+    Form16& parenting = forms().get<Form16>();
+    parenting.PayerDays[0]->setText(QStringLiteral("265"));
+    parenting.PayerDays[1]->setText(QStringLiteral("245"));
+    f.ThirdOption->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("0"));
+    f.ThirdHealthCare->setText(QStringLiteral("0"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+    const struct {
+        bool claimantDefends;
+        const char *support, *nights[2];
+    } rows[] = {
+        // The mother's 2,000 alone: 0.381 x 2,000 = 762, capped at 535.25.
+        { true, "$535", { " 100", " 120" } },
+        // The father's 5,000 alone: 1,550.63 + .2043 x 468.63, under the cap.
+        { false, "$1,646", { " 265", " 245" } },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.claimantDefends);
+        (r.claimantDefends ? f.DefendantOption : f.PlaintiffOption)->setValue(true);
+        f.Show();
+        f.ChildSupportButton->click();
+        Form5& result = forms().get<Form5>();
+        ASSERT_TRUE(result.isVisible());
+        u().answers = { "OK" };
+        result.UCSO->click();
+        ASSERT_TRUE(sheet->isVisible());
+        EXPECT_EQ(g("Support", 2)->Text(), QString::fromLatin1(r.support));
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->Text(),
+                QString::fromLatin1(r.nights[i - 1])) << i;
+        mdi->ReturnCS->click();
+        result.Hide();
+    }
+}
+
 // ------------------------------------------------------------ Run USSO
 
 TEST_F(RunUCSOFixture, RunUSSOWritesTheMonthlyAward)
