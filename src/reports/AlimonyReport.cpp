@@ -100,7 +100,10 @@ struct Writer {
         line(QStringLiteral("Suggested Alimony Award"));
         font(10, false);
         line();
-        line(awardSentence());
+        // Before the case data: a suggestion too wide for it (an income of
+        // 1e30) is set smaller.
+        doc.DocTextWithin(awardSentence(), CaseDataX - doc.DocTextWidth(QStringLiteral(" ")));
+        line();
         line();
         line();
         leftBottom = doc.DocY();
@@ -318,6 +321,7 @@ struct Writer {
 
     void presentValue()
     {
+        const double pageMargin = doc.DocMarginRight();
         ReportWideLines columnLines(doc);
         doc.DocX(CaseDataX);
         doc.DocY(tableTop);
@@ -332,7 +336,9 @@ struct Writer {
             return;
         }
         font(10, false);
-        at(QStringLiteral("  ") + Fmt(value, "$##,###,##0"));
+        doc.DocX(CaseDataX);
+        doc.DocTextWithin(QStringLiteral("  ") + Fmt(value, "$##,###,##0"), PageWidth - pageMargin);
+        line();
         line();
         line();
         font(8, false);

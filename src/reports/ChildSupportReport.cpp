@@ -32,6 +32,27 @@ struct Writer {
 
     double tableTopY = 0;
     double tableBottomY = 0;
+    // The right-hand lines run on past the margin; a quarter inch from the
+    // paper's edge is as far as a printer reaches.
+    static constexpr double pageRight = PageWidth - 360;
+
+    // Texts written one after the other, the last ending by `right`. Where
+    // the figures they carry would run past it (an income of 1e30), each is
+    // set smaller on its line's height, so nothing runs into the next column
+    // or off the paper; texts that fit are written as they are.
+    void within(double right, std::initializer_list<QString> texts, bool endLine = true)
+    {
+        const std::vector<QString> parts(texts);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            double rest = 0;
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                rest += doc.DocTextWidth(parts[j]);
+            doc.DocTextWithin(parts[i], right - rest);
+        }
+        if (endLine)
+            doc.DocParagraph(QString());
+    }
+    double blank() const { return doc.DocTextWidth(QStringLiteral(" ")); }
 
     // ------------------------------------------------------------ first half
 
@@ -271,7 +292,8 @@ struct Writer {
             if (!c.claimant)
                 doc.DocX(PayerLabelX);
             doc.DocText(QStringLiteral(" Max. Reasonable Ins Cost/Mo (6% of Gross) = "));
-            doc.DocParagraph(Fmt(m, "$##,###,##0"));
+            // Clear of the other party's notes, or of the case facts.
+            within((c.claimant ? PayerLabelX : CaseDataX) - blank(), { Fmt(m, "$##,###,##0") });
         }
     }
 
@@ -426,23 +448,25 @@ struct Writer {
     void rightSummary()
     {
         std::optional<ReportWideLines> columnLines(std::in_place, doc);
+        auto atRight = [&](const QString& open, const QString& end) {
+            doc.DocX(SummaryRightX);
+            within(pageRight, { open, end });
+        };
         if (s.ChildCarePaid == QStringLiteral("Y"))
-            at(SummaryRightX,
-                QStringLiteral(" Day Care Supplement Is ") + Fmt(std::fabs(s.DayCareSupplementReport), "$###,##0")
+            atRight(QStringLiteral(" Day Care Supplement Is ") + Fmt(std::fabs(s.DayCareSupplementReport), "$###,##0")
                     + QStringLiteral(" Per Mo"),
                 directionSuffix(s.DayCareSupplementReport));
         else if (s.ChildCarePaid == QStringLiteral("N"))
             lineAt(SummaryRightX, QStringLiteral(" No Child Day Care Payments Were Indicated"));
         if (!nonparent())
-            at(SummaryRightX,
-                QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(std::fabs(s.HealthPremiumAdjust), "$###,##0")
+            atRight(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(std::fabs(s.HealthPremiumAdjust), "$###,##0")
                     + QStringLiteral(" Per Mo"),
                 directionSuffix(s.HealthPremiumAdjust));
         else
-            lineAt(SummaryRightX, QStringLiteral(" Health Ins Premium Adjust Is ")
-                    + Fmt(s.PayerCustodianPremiumShare, "$###,##0") + QStringLiteral(" Per Mo"));
-        at(SummaryRightX,
-            QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(std::fabs(s.OMSupplementReport), "$###,##0")
+            atRight(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.PayerCustodianPremiumShare, "$###,##0")
+                    + QStringLiteral(" Per Mo"),
+                QString());
+        atRight(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(std::fabs(s.OMSupplementReport), "$###,##0")
                 + QStringLiteral(" Per Mo"),
             directionSuffix(s.OMSupplementReport));
         lineAt(SummaryRightX, Hyphens61);
@@ -456,10 +480,9 @@ struct Writer {
             payee = s.ClaimPaidToLabel;
         else if (!nonparent() && sum < 0)
             payee = s.PayerPaidToLabel;
-        doc.DocX(SummaryRightX);
-        doc.DocText(Fmt(std::fabs(s.BaseSupportReport), " $###,##0") + QStringLiteral(" +/- The Supplements = ")
-            + Fmt(guidelineTotal, "$###,##0") + QStringLiteral(" Per Mo "));
-        doc.DocParagraph(payee);
+        atRight(Fmt(std::fabs(s.BaseSupportReport), " $###,##0") + QStringLiteral(" +/- The Supplements = ")
+                + Fmt(guidelineTotal, "$###,##0") + QStringLiteral(" Per Mo "),
+            payee);
         columnLines.reset();
 
         // The credit goes to the side that pays; the premium takes no part.
@@ -480,12 +503,13 @@ struct Writer {
     {
         const double benefit = monthlyBenefit(yearly);
         doc.DocParagraph(QString());
-        doc.DocText(QStringLiteral("Child(ren)'s SS Benefit Of"));
-        doc.DocParagraph(Fmt(benefit, " $###,##0") + QStringLiteral("/Mo ") + QStringLiteral("Attributable ") + paidTo
-            + QStringLiteral(" Is Applied As Credit. "));
-        doc.DocText(QStringLiteral("After SS Is Applied, ") + parent + QStringLiteral(" Owes "));
-        doc.DocText(Fmt(std::max(total - benefit, 0.0), "$###,##0") + QStringLiteral("/Mo"));
-        doc.DocParagraph(QString());
+        within(pageRight,
+            { QStringLiteral("Child(ren)'s SS Benefit Of"),
+                Fmt(benefit, " $###,##0") + QStringLiteral("/Mo ") + QStringLiteral("Attributable ") + paidTo
+                    + QStringLiteral(" Is Applied As Credit. ") });
+        within(pageRight,
+            { QStringLiteral("After SS Is Applied, ") + parent + QStringLiteral(" Owes "),
+                Fmt(std::max(total - benefit, 0.0), "$###,##0") + QStringLiteral("/Mo") });
     }
 
     void leftSummary()
@@ -501,10 +525,12 @@ struct Writer {
             else
                 doc.DocParagraph(QStringLiteral(" Split Custody"));
         } else if (code == QStringLiteral("Shared")) {
-            doc.DocParagraph(s.PayerParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
-                + Fmt(s.PayerBaseObligation, "$###,##0") + QStringLiteral(" Per Mo "));
-            doc.DocParagraph(s.ClaimParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
-                + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(" Per Mo "));
+            // Each line ends before the right-hand column.
+            const double right = SummaryRightX - blank();
+            within(right, { s.PayerParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
+                + Fmt(s.PayerBaseObligation, "$###,##0") + QStringLiteral(" Per Mo ") });
+            within(right, { s.ClaimParentLabel + QStringLiteral("'s") + QStringLiteral(" Base Support Is ")
+                + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(" Per Mo ") });
             const double c25 = std::pow(double(s.ClaimFormulaNights), 2.5);
             const double p25 = std::pow(double(s.PayerFormulaNights), 2.5);
             const double sum = c25 + p25;
@@ -520,17 +546,17 @@ struct Writer {
             if (doc.DocX() + doc.DocTextWidth(formula + transfer) <= SummaryRightX) {
                 doc.DocParagraph(formula + transfer);
             } else {
-                doc.DocParagraph(formula);
+                within(right, { formula });
                 doc.DocParagraph(transfer.mid(1));
             }
-            doc.DocText(QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
-                + QStringLiteral(" Per Mo"));
+            QString payee;
             if (s.BaseSupport > 0)
-                doc.DocParagraph(QStringLiteral(" ") + s.ClaimPaidToLabel);
+                payee = QStringLiteral(" ") + s.ClaimPaidToLabel;
             else if (s.BaseSupport < 0)
-                doc.DocParagraph(QStringLiteral(" ") + s.PayerPaidToLabel);
-            else
-                doc.DocParagraph(QString());
+                payee = QStringLiteral(" ") + s.PayerPaidToLabel;
+            within(right, { QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
+                    + QStringLiteral(" Per Mo"),
+                payee });
             doc.DocParagraph(QStringLiteral("Sum of Days to the 2.5 Power Formula"));
             // The tiers start below the longer of the two columns.
             summaryBottomY = std::max(summaryBottomY, doc.DocY());
@@ -564,8 +590,11 @@ struct Writer {
         auto tierRow = [&](int n) {
             doc.DocText(n == 1 ? QStringLiteral("1 Child: ") : QStringLiteral("%1 Children: ").arg(n));
             doc.DocX(tierAmountX);
-            doc.DocText(QStringLiteral(" Base Support/Mo Is ") + Fmt(base[size_t(n)], "$###,##0"));
-            doc.DocText(QStringLiteral(" & Ord. Med. Is ") + Fmt(om[size_t(n)], "$###,##0"));
+            // Clear of the claimant's nights.
+            within(SummaryRightX + 500 - blank(),
+                { QStringLiteral(" Base Support/Mo Is ") + Fmt(base[size_t(n)], "$###,##0"),
+                    QStringLiteral(" & Ord. Med. Is ") + Fmt(om[size_t(n)], "$###,##0") },
+                false);
             doc.DocX(SummaryRightX + 500);
             doc.DocText(Fmt(s.ClaimTierNights[size_t(n)], "###.0"));
             doc.DocX(payerNightsX + 500);
@@ -602,21 +631,23 @@ struct Writer {
         if (!nonparent())
             return;
         doc.DocY(summaryTopY);
+        // Each line ends before the right-hand column.
+        const double right = SummaryRightX - blank();
         if (s.ChildCarePaid == QStringLiteral("Y"))
-            doc.DocParagraph(QStringLiteral(" Day Care Supplement Is ") + Fmt(-s.DayCareSupplement, "$###,##0")
-                + QStringLiteral(" Per Mo "));
+            within(right, { QStringLiteral(" Day Care Supplement Is ") + Fmt(-s.DayCareSupplement, "$###,##0")
+                + QStringLiteral(" Per Mo ") });
         else if (s.ChildCarePaid == QStringLiteral("N"))
             doc.DocParagraph(QStringLiteral(" No Child Day Care Payments Were Indicated"));
-        doc.DocParagraph(QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.ClaimCustodianPremiumShare, "$###,##0")
-            + QStringLiteral(" Per Mo "));
-        doc.DocParagraph(QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(-s.OMSupplement, "$###,##0")
-            + QStringLiteral(" Per Mo "));
+        within(right, { QStringLiteral(" Health Ins Premium Adjust Is ") + Fmt(s.ClaimCustodianPremiumShare, "$###,##0")
+            + QStringLiteral(" Per Mo ") });
+        within(right, { QStringLiteral(" Ordinary Medical Care Supplement Is ") + Fmt(-s.OMSupplement, "$###,##0")
+            + QStringLiteral(" Per Mo ") });
         doc.DocParagraph(Hyphens61);
         doc.DocParagraph(QStringLiteral(" The Child Support Payments By Guideline Are:"));
         const double total
             = -(R(s.BaseSupport) + R(s.DayCareSupplement) + R(s.OMSupplement) - R(s.ClaimCustodianPremiumShare));
-        doc.DocText(Fmt(-s.BaseSupport, " $###,##0") + QStringLiteral(" +/- The Supplements = "));
-        doc.DocParagraph(Fmt(total, "$###,##0") + QStringLiteral(" Per Mo "));
+        within(right, { Fmt(-s.BaseSupport, " $###,##0") + QStringLiteral(" +/- The Supplements = "),
+            Fmt(total, "$###,##0") + QStringLiteral(" Per Mo ") });
 
         doc.DocY(summaryBottomY);
         doc.DocParagraph(QString());

@@ -4,6 +4,7 @@
 #include "reports/PreviewDocument.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -73,6 +74,30 @@ inline double WidthIn(const QString& text, double points, bool bold = false)
     d.DocFontSize(points);
     d.DocFontBold(bold);
     return d.DocTextWidth(text);
+}
+
+// Texts of one page printed over each other, and texts within a quarter inch
+// of the paper's right edge, where a printer does not reach.
+inline QStringList PlacingFaults(const std::vector<PageRun>& runs)
+{
+    QStringList faults;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const DocTextRun& a = runs[i].run;
+        if (a.text.trimmed().isEmpty())
+            continue;
+        if (a.x + a.width > 12240 - 360 + 0.5)
+            faults << QStringLiteral("off the paper: ") + a.text;
+        for (size_t j = i + 1; j < runs.size(); ++j) {
+            const DocTextRun& b = runs[j].run;
+            if (runs[j].page != runs[i].page || b.text.trimmed().isEmpty())
+                continue;
+            const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const double down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            if (across > 0.5 && down > 0.5)
+                faults << a.text + QStringLiteral(" | ") + b.text;
+        }
+    }
+    return faults;
 }
 
 // Every `expected` text appears in `texts` in this order.

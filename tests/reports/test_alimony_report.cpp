@@ -226,6 +226,27 @@ TEST_F(AlimonyReport, AFigureWiderThanItsLabelLeavesIsSetSmallerInItsRow)
     EXPECT_DOUBLE_EQ(RightEdge(*fits), 4280);
 }
 
+// The suggestion of a case with an income of 1e30 ends before the case data
+// beside it, set smaller, whole.
+TEST_F(AlimonyReport, ASuggestionTooWideForItsColumnIsSetSmaller)
+{
+    shared().PayerGrossIncome = 1e30f;
+    in.suggestedAward = 5e29f;
+    in.award = 5e29f;
+    const auto runs = Write();
+    const QString yearly = FormatNumber(5e29f, QStringLiteral("$###,###,##0"));
+    const QString sentence = QStringLiteral(" Recommended Alimony Is ") + yearly;
+    std::optional<DocTextRun> run;
+    for (const PageRun& r : runs)
+        if (r.run.text.startsWith(sentence))
+            run = r.run;
+    ASSERT_TRUE(run);
+    EXPECT_LT(run->font.size, 10);
+    EXPECT_LE(RightEdge(*run), 8860);
+    const QStringList faults = PlacingFaults(runs);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
 TEST_F(AlimonyReport, DeductionsStateTaxAndDayCareNote)
 {
     auto& s = shared();

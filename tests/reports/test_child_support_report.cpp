@@ -292,6 +292,47 @@ TEST_F(ChildSupportReport, AFigureWiderThanItsLabelLeavesIsSetSmallerInItsRow)
     EXPECT_DOUBLE_EQ(RightEdge(*fits), 4280);
 }
 
+// The figures a run with an income of 1e30 leaves (the income windows take
+// it): the summaries, the base support explanation, the tiers, the credit
+// and the coverage note set them smaller where they must, so no text runs
+// into the next column, over another or off the paper.
+TEST_F(ChildSupportReport, TheFiguresOfAnIncomeOf1e30StayInTheirColumnsAndOnThePaper)
+{
+    for (const char* code : { "Shared", "ThirdSepHouse" }) {
+        SCOPED_TRACE(code);
+        SharedMotherCase();
+        auto& s = shared();
+        s.CustodyCode = QString::fromLatin1(code);
+        s.ChildCarePaid = QStringLiteral("Y");
+        s.PayerGrossIncome = 1e30f;
+        s.PayerFederalTax = 3.7e29f;
+        s.PayerPreAdjustNet = s.PayerMonthlyNet = 4.7e28f;
+        s.PayerBaseObligation = 7.6e27f;
+        s.BaseSupport = s.BaseSupportReport = 6.68e27f;
+        s.DayCareSupplementReport = s.DayCareSupplement = 2.2e25f;
+        s.PayerNetBeforeBaseReport = 4.03e28f;
+        s.ClaimNetBeforeBaseSupport = 2795.7f;
+        s.PayerCustodianPremiumShare = 150;
+        s.TierBaseSupport1 = 4.64e27f, s.TierBaseSupport2 = 6.68e27f;
+        s.TierOMSupplement1 = 1.7e25f, s.TierOMSupplement2 = 3.3e25f;
+        s.PayerChildrenSocialSecurity = 3600;
+        s.ClaimChildrenSocialSecurity = 2400;
+        win.payerRepPayee = true;
+        const auto runs = Write();
+        EXPECT_EQ(doc.pageCount(), 1);
+        const QStringList faults = PlacingFaults(runs);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        // Whole, if smaller.
+        for (float v : { 1e30f, 6.68e27f }) {
+            const QString figure = FormatNumber(v, QStringLiteral("$###,##0"));
+            bool found = false;
+            for (const PageRun& r : runs)
+                found = found || r.run.text.contains(figure);
+            EXPECT_TRUE(found) << figure.toStdString();
+        }
+    }
+}
+
 TEST_F(ChildSupportReport, ManualAdjustmentRowAndText)
 {
     auto& s = shared();
