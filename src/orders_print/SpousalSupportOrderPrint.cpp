@@ -96,17 +96,6 @@ struct Run {
     }
 };
 
-// A box's amount through the form's whole-dollar pattern, unless it was typed
-// with cents: the order then names those cents, as typed ($1,232.56 would
-// otherwise read $1,233).
-QString Amount(const QString& text, const QString& pattern)
-{
-    double value = 0;
-    if (ReadNumeric(text, value) && FitsSingle(value) && std::fmod(std::round(std::abs(value) * 100), 100) != 0)
-        return FormatNumber(value, QStringLiteral("$###,##0.00"));
-    return FormatAmountText(text, pattern);
-}
-
 void Centred(Run& r, const QString& t)
 {
     r.w.at(MiddleCell + (4320 - r.doc().DocTextWidth(t)) / 2);
@@ -303,7 +292,7 @@ void EntryAndSupport(Run& r)
     w.at(L + 6104);
     // The amount box takes any length ("$2,500 per month, reviewable ..."):
     // it stays before the date's rule.
-    w.inCell(Amount(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
+    w.inCell(FormatAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
     w.at(L + 8264);
     w.text(r.box("USSODate"));
     w.line();
@@ -351,7 +340,7 @@ void EndEvents(Run& r)
     // The amount box takes any length too: the line ends at the form's edge.
     w.underline(true);
     w.inCell(paid.isEmpty() ? QStringLiteral(" $") + QString(25, QLatin1Char(' '))
-                            : Amount(paid, QStringLiteral("$###,###")),
+                            : FormatAmountText(paid, QStringLiteral("$###,###")),
         R - r.doc().DocTextWidth(isPaid));
     w.underline(false);
     w.text(isPaid);
@@ -430,7 +419,7 @@ void TaxAndPayments(Run& r)
         const QByteArray k = QByteArray::number(n);
         const QString cells[] = {
             r.box(("Type" + k).constData()),
-            Amount(r.box(("Amount" + k).constData()), QStringLiteral("$###,###")),
+            FormatAmountText(r.box(("Amount" + k).constData()), QStringLiteral("$###,###")),
             r.box(("Start" + k).constData()),
             r.box(("Payto" + k).constData()),
             r.box(("End" + k).constData()),

@@ -277,58 +277,6 @@ TEST_F(UssoPrint, AmountsBeyondAnyAmountPrintAsTyped)
     }
 }
 
-// Fault mended: an amount typed with cents printed rounded to the dollar,
-// so the order read "$2,083" for support typed as $2,083.33 and "$1,233"
-// for a mortgage payment of $1,232.56: the order named an amount no one
-// entered. An amount with cents now prints them; whole amounts print as
-// before, in whole dollars.
-TEST_F(UssoPrint, AmountsWithCentsPrintTheirCents)
-{
-    struct Case {
-        const char* typed;
-        const char* support;  // item 1, "$###,##0"
-        const char* payment;  // the payments table and "until paid", "$###,###"
-    };
-    const Case cases[] = {
-        { "2083.33", "$2,083.33", "$2,083.33" },
-        { "$1,232.56", "$1,232.56", "$1,232.56" },
-        { "1234.567", "$1,234.57", "$1,234.57" },
-        { "0.5", "$0.50", "$0.50" },
-        { "-12.5", "-$12.50", "-$12.50" },
-        { "$1,250.00", "$1,250", "$1,250" },
-        { "2500", "$2,500", "$2,500" },
-        { "0.995", "$1", "$1" },
-        { "0", "$0", "$" },
-    };
-    for (const FormCase& form : kForms) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << form.formNumber << " " << c.typed);
-            SetUp();
-            const QString typed = QString::fromLatin1(c.typed);
-            setText("SpouseSup", typed);
-            setText("Untilpaid", typed);
-            setText("Amount2", typed);
-            setText("Start2", QStringLiteral("01/01/27"));
-            setCheck("Untilpaidcheck", 1);
-            const auto runs = Runs(print(form.services), 1);
-            const DocTextRun* support = nullptr;
-            const DocTextRun* payment = nullptr;
-            const DocTextRun* start = Exact(runs, QStringLiteral("01/01/27"));
-            ASSERT_TRUE(start);
-            for (const DocTextRun& r : runs) {
-                if (r.x == 6824) support = &r;
-                if (r.x == 3750 && std::abs(r.y - start->y) < 1) payment = &r;
-            }
-            ASSERT_TRUE(support && payment);
-            EXPECT_EQ(support->text, QString::fromLatin1(c.support));
-            EXPECT_EQ(payment->text, QString::fromLatin1(c.payment));
-            const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));
-            ASSERT_TRUE(isPaid);
-            EXPECT_EQ(runs[static_cast<size_t>(isPaid - runs.data()) - 1].text, QString::fromLatin1(c.payment));
-        }
-    }
-}
-
 // The first line of other ending events is printed after its label: the
 // longest line typing lets in must still end inside the line's rule and stay
 // one line, so that it cannot wrap over the second line.
