@@ -322,8 +322,13 @@ void VbControl::applyFont()
     if (!widget_ || !hasFont()) return;
     // The old system face some controls name is not installed here; Tahoma has
     // close metrics, where the general fallback is wide enough to cut captions.
+    // Where Tahoma itself is missing (the start-up warns), the condensed sans
+    // measures within a few hundredths of it; the usual fallback runs an eighth
+    // wider. A substitute serves only a face the system lacks.
     static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+        const QString standIn = QStringLiteral("DejaVu Sans Condensed");
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), standIn});
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), standIn);
         return true;
     }();
     (void)substituted;

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -122,6 +124,42 @@ TEST(Startup, MissingTahomaWarnsAndGoesOn)
     EXPECT_TRUE(u.openedDocuments.empty());
     EXPECT_EQ(shared().CourtLinkNoteShown, 0);
     EXPECT_FALSE(u.ended);
+}
+
+// Where Tahoma is missing the windows draw in a stand-in. The usual fallback
+// runs an eighth wider and cut captions all over the case window ("Years of",
+// "Age of", "Head of"); the stand-in keeps within the few hundredths the
+// caption fitting absorbs, small or large.
+TEST(Startup, WithoutTahomaTheCaptionsMeasureAlmostAsInTahoma)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    const QStringList standIns = QFont::substitutes(QStringLiteral("Tahoma"));
+    ASSERT_FALSE(standIns.isEmpty());
+    if (!QFontDatabase::families().contains(standIns.front(), Qt::CaseInsensitive)) GTEST_SKIP() << "no stand-in installed";
+    QStringList captions;
+    for (VbControl* c : f.controls())
+        if (c->kind() == CtlKind::Label || c->kind() == CtlKind::OptionButton || c->kind() == CtlKind::CheckBox)
+            if (!c->Caption().isEmpty()) captions << c->Caption();
+    ASSERT_GT(captions.size(), 40);
+    auto width = [&captions](const QString& family, int pixels, bool bold) {
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        const QFontMetricsF m(font);
+        double total = 0;
+        for (const QString& c : captions) total += m.horizontalAdvance(c);
+        return total;
+    };
+    for (int pixels : {9, 11, 14, 20}) {
+        const double tahoma = width(QStringLiteral("Tahoma"), pixels, false);
+        EXPECT_NEAR(width(standIns.front(), pixels, false) / tahoma, 1.0, 0.04) << pixels;
+        EXPECT_GT(width(QStringLiteral("DejaVu Sans"), pixels, false) / tahoma, 1.08) << pixels;
+        // Bold Tahoma is drawn here by thickening the regular face, so the
+        // stand-in's bold is held to the fallback's.
+        EXPECT_LT(width(standIns.front(), pixels, true), 0.95 * width(QStringLiteral("DejaVu Sans"), pixels, true))
+            << pixels;
+    }
 }
 
 TEST(Splash, EnterCaseDataShowsTheCaseWindowAndUnloadsTheSplash)
