@@ -47,6 +47,9 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
     area_->horizontalScrollBar()->setSingleStep(std::max(1, line));
     // The client area does not scroll by the wheel itself: the sheet's hook does.
     area_->viewport()->installEventFilter(this);
+    // Not a stop of the Tab order: the keyboard there shows nowhere. A click
+    // on a sheet's blank paper still gives it the page keys.
+    area_->setFocusPolicy(Qt::ClickFocus);
 
     CtlSpec p1;
     p1.name = QStringLiteral("Picture1");
@@ -170,6 +173,16 @@ void MDIForm1::giveKeyboardTo(VbForm& sheet)
             return;
         }
     }
+}
+
+// Tab between the toolbar and a sheet passes the client area by, which
+// would bring the box reached into view only for a move within the sheet.
+bool MDIForm1::focusNextPrevChild(bool next)
+{
+    const bool moved = VbForm::focusNextPrevChild(next);
+    QWidget* focus = QApplication::focusWidget();
+    if (moved && focus && holder_->isAncestorOf(focus)) area_->ensureWidgetVisible(focus);
+    return moved;
 }
 
 void MDIForm1::layoutClient()

@@ -305,6 +305,53 @@ TEST(OrderSheetKeys, TheSheetOpensWithTheKeyboardInItsFirstBox)
     }
 }
 
+// Tab from the toolbar into the sheet, either way round, reaches a box and
+// brings it into view: Shift+Tab from "Clear UCSO" stopped on the client
+// area, where the keyboard showed nowhere, and then went on to the sheet's
+// last box at its foot while the sheet stayed at its top; Tab from the last
+// toolbar button went back to the first box with the sheet at its foot.
+TEST(OrderSheetKeys, TabFromTheToolbarBringsTheBoxItReachesIntoView)
+{
+    for (const bool childSupport : { true, false }) {
+        freshUi();
+        orderLinks() = OrderLinks{};
+        ApplyUCSOFormSettings();
+        ApplyUSSOFormSettings();
+        UseOrderSheets();
+        if (childSupport)
+            RunUCSO();
+        else
+            RunUSSO();
+        MDIForm1& container = forms().get<MDIForm1>();
+        container.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
+        QScrollArea* area = container.clientArea();
+        const auto inView = [area](QWidget* w) {
+            const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            return area->viewport()->rect().contains(r);
+        };
+        VbButton* first = childSupport ? container.Clear : container.ButtonPlus1;
+        VbButton* last = childSupport ? container.CalculateWSCommand : container.ButtonPlus3;
+        ASSERT_EQ(area->verticalScrollBar()->value(), 0);
+        first->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* foot = QApplication::focusWidget();
+        ASSERT_TRUE(foot && area->widget()->isAncestorOf(foot)) << childSupport;
+        // The spousal sheet's Tab order ends with the judge and the kinds of
+        // order at its head; the child support sheet's at its foot.
+        if (childSupport)
+            EXPECT_GT(area->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(inView(foot)) << childSupport;
+
+        last->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last->widget(), Qt::Key_Tab);
+        QWidget* top = QApplication::focusWidget();
+        ASSERT_TRUE(top && area->widget()->isAncestorOf(top)) << childSupport;
+        EXPECT_TRUE(inView(top)) << childSupport;
+        orderLinks() = OrderLinks{};
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSheets, SheetWheel, ::testing::Values(true, false),
     [](const auto& info) { return info.param ? std::string("ChildSupport") : std::string("SpousalSupport"); });
 }
