@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 // Millimetres from the printable area's top-left corner.
@@ -19,6 +20,8 @@ constexpr double CaptionX = 15 + 2;
 constexpr double FirstColumn = 146;
 constexpr double SingleColumn = 157;
 constexpr double SecondColumn = 170;
+// Between an amount and the next column or the frame.
+constexpr double AmountGap = 1;
 constexpr double RuleLength = 15;
 
 const char* const IncomeCaptions[15] = {
@@ -201,22 +204,35 @@ private:
         halfLine_ = p_.TextHeight(QStringLiteral("N")) / 2;
     }
 
+    // An amount from its column's x, ending before `right`: one too wide for
+    // its column (an income of 1e30) is set smaller rather than run into the
+    // next column or past the frame; the line keeps the table's height.
+    void amount(double x, double right, const QString& text, bool endLine = false)
+    {
+        const double size = p_.FontSize;
+        for (double room = right - x; p_.TextWidth(text) > room && p_.FontSize > 1;)
+            p_.FontSize = std::max(1.0, p_.FontSize * 0.95);
+        at(x, text);
+        p_.FontSize = size;
+        if (endLine) p_.Print();
+    }
+
     // Caption at 17, then the amounts at their columns; the line ends after the last.
     void row(const QString& caption, const QString& first, const QString& second)
     {
         at(CaptionX, caption);
-        at(FirstColumn, first);
-        at(SecondColumn, second, true);
+        amount(FirstColumn, SecondColumn - AmountGap, first);
+        amount(SecondColumn, FrameRight - AmountGap, second, true);
     }
     void rowFirstOnly(const QString& caption, const QString& first)
     {
         at(CaptionX, caption);
-        at(FirstColumn, first, true);
+        amount(FirstColumn, SecondColumn - AmountGap, first, true);
     }
     void rowSingle(const QString& caption, const QString& amount)
     {
         at(CaptionX, caption);
-        at(SingleColumn, amount, true);
+        this->amount(SingleColumn, FrameRight - AmountGap, amount, true);
     }
     void section(const char* title)
     {
@@ -277,8 +293,8 @@ private:
             row(QStringLiteral("Type of Deduction"), deductionType(a), deductionType(b));
             // The line is ended even when nobody itemizes: an empty line stays.
             if (a.itemizes || b.itemizes) at(CaptionX, itemized);
-            if (a.itemizes) at(FirstColumn, Amount(a.itemizedTotal));
-            if (b.itemizes) at(SecondColumn, Amount(b.itemizedTotal));
+            if (a.itemizes) amount(FirstColumn, SecondColumn - AmountGap, Amount(a.itemizedTotal));
+            if (b.itemizes) amount(SecondColumn, FrameRight - AmountGap, Amount(b.itemizedTotal));
             blankLine();
             row(QStringLiteral("Earned Income Credit"), yesNo(a.earnedIncomeCredit), yesNo(b.earnedIncomeCredit));
             row(otherCredits, Amount(a.otherFederalCredits), Amount(b.otherFederalCredits));

@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
@@ -349,6 +350,58 @@ TEST(IncomeWorksheet, AmountsInWholeDollarsLeftAlignedAtTheirColumn)
         EXPECT_NEAR(first.xMin, p.xOf(146), 1.0);
         EXPECT_NEAR(second.xMin, p.xOf(170), 1.0);
     }
+}
+
+// Incomes of 1e30, which the income windows take, on both pages: each amount
+// too wide for its column is set smaller, starting at its column and ending
+// before the next one or the frame, so no word runs over another or off the
+// paper; an amount that fits keeps its size.
+TEST(IncomeWorksheet, AnAmountTooWideForItsColumnIsSetSmallerWithinIt)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    IncomeWorksheet s = sampleSheet();
+    s.claimFilesJointly = true;
+    s.claim.income[0] = 1e30;
+    s.claim.totalIncome = 1e30;
+    s.claimSpouse.income[0] = 1e30;
+    s.payer.income[4] = -1e30;
+    s.payer.adjustments[0] = 1e30;
+    s.claim.deductions[2] = 1e30;
+    const Printed p = printSheet(u, dir, s);
+    ASSERT_EQ(p.pages.size(), 2u);
+    const QStringList faults = PdfLayoutFaults(p.pages);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    const QString wide = FormatDollars(1e30);
+    struct Where {
+        size_t page;
+        const char* caption;
+        double column, right; // millimetres
+    };
+    const Where cases[] = {
+        { 0, "Earned Wages", 146, 169 }, { 0, "Total Income", 146, 169 }, { 0, "Business Income", 170, 190 },
+        { 0, "Yearly IRA", 170, 190 }, { 0, "Yearly Health Insurance Paid", 146, 169 },
+        { 1, "Earned Wages", 146, 169 }, { 1, "Earned Wages", 170, 190 },
+    };
+    for (const Where& w : cases) {
+        SCOPED_TRACE(std::string(w.caption) + " at " + std::to_string(int(w.column)));
+        const Line* l = lineStarting(p.lines[w.page], QString::fromLatin1(w.caption));
+        ASSERT_NE(l, nullptr);
+        const PdfWord* amount = nullptr;
+        for (const PdfWord& word : *l)
+            if (std::abs(word.xMin - p.xOf(w.column)) < 1.0) amount = &word;
+        ASSERT_NE(amount, nullptr);
+        EXPECT_TRUE(amount->text == wide || amount->text == QStringLiteral("-") + wide) << amount->text.toStdString();
+        EXPECT_LE(amount->xMax, p.xOf(w.right) + 0.5);
+    }
+    // The neighbours keep the table's size and places.
+    const Line* tips = lineStarting(p.lines[0], QStringLiteral("Qualified Tips"));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_NEAR((tips->end() - 2)->xMin, p.xOf(146), 1.0);
+    EXPECT_NEAR(tips->back().xMin, p.xOf(170), 1.0);
+    const Line* wages = lineStarting(p.lines[0], QStringLiteral("Earned Wages"));
+    EXPECT_NEAR(tips->front().yMin - wages->front().yMin,
+        lineStarting(p.lines[0], QStringLiteral("Overtime Premium"))->front().yMin - tips->front().yMin, 0.2);
 }
 
 TEST(IncomeWorksheet, PreparerLinesFollowTheirSettings)
