@@ -141,10 +141,14 @@ GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
     } else {
         v.cityTax = v.localTaxAmount;
     }
-    if (c.stateTaxCombo == QLatin1String("Michigan"))
-        CalculateMichiganTax(v.totalIncome, v.stateExemptions, v.earnedIncomeCredit, v.stateLocalTax);
-    else
+    if (c.stateTaxCombo == QLatin1String("Michigan")) {
+        // A joint return's tax is the household's, as the city's above; the
+        // share below takes the party's part of it once.
+        const float income = v.joint() ? Sng(double(v.totalIncome) + v.spouseTotalIncome) : v.totalIncome;
+        CalculateMichiganTax(income, v.stateExemptions, v.earnedIncomeCredit, v.stateLocalTax);
+    } else {
         v.stateLocalTax = v.stateTaxAmount;
+    }
     v.stateLocalTax = Sng(double(v.stateLocalTax) + v.cityTax);
 
     double stateForRate = v.stateLocalTax;

@@ -692,6 +692,69 @@ TEST_F(AlimonyWindow, JointClaimantWithoutSpouseEarningsGetsNoCareCreditInTheAwa
     EXPECT_FLOAT_EQ(oneInCare, award(QStringLiteral("0")));
 }
 
+// The award's tax rates for a joint filer are the party's share of the
+// household's taxes. A new spouse earning what the party earns, with the
+// exemptions doubled, makes the household's federal and Michigan taxes twice
+// the party's own as a single filer (the joint brackets, standard deduction
+// and exemptions are twice the single ones), so half of them is the single
+// filer's tax and the award is the single filer's: claimant 50,100 with 3
+// exemptions against 50,100 + 50,100 with 6; other party 90,300 with 1
+// against 90,300 + 90,300 with 2 (amounts whose taxes have no half dollar to
+// round). No child under 17 is claimed, so no credit moves the support. The
+// Michigan tax of a joint filer was worked on the party's own income and then
+// taken at the party's share once more: $4,767.46 and $4,779.21 for
+// $4,717.83.
+TEST_F(AlimonyWindow, JointFilerWithAnEqualNewSpouseGetsTheSingleFilersAward)
+{
+    auto award = [](int jointParty) {
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimWages = QStringLiteral("50,100");
+        c.payerWages = QStringLiteral("90,300");
+        c.caseWindow = [jointParty](Form1& f) {
+            f.ClaimHeadHouse->setValue(false);
+            (jointParty == 0 ? f.ClaimMFJ : f.ClaimSingle)->setValue(true);
+            f.ClaimDependents->setText(jointParty == 0 ? QStringLiteral("6") : QStringLiteral("3"));
+            f.ClaimDepend17->setText(QStringLiteral("0"));
+            if (jointParty == 1) {
+                f.PayerSingle->setValue(false);
+                f.PayerMFJ->setValue(true);
+                f.PayerDependents->setText(QStringLiteral("2"));
+            }
+            f.ClaimAge->setText(QStringLiteral("45"));
+            f.YrsMarriage->setText(QStringLiteral("20"));
+            f.EdSkillScore->setText(QStringLiteral("12"));
+            f.CharOption1->setValue(true);
+            f.OptionTaxedToPayee->setValue(true);
+        };
+        if (jointParty == 0)
+            c.claimIncome = [](IncomeForm& claim) {
+                claim.ShowNewSpouseColumn(true);
+                Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("50,100"));
+            };
+        Form1& f = EnterTwoChildCase(c);
+        if (jointParty == 1) {
+            IncomeForm& payer = IncomeFormOf(1);
+            payer.ShowNewSpouseColumn(true);
+            payer.Yearly_Click();
+            Type(payer.box(IncomeItem::Earned, 1), QStringLiteral("90,300"));
+            payer.Exitout_Click();
+        }
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        u.messages.clear();
+        f.AlimonyButton->click();
+        for (const auto& m : u.messages)
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        return shared().SuggestedAlimonyAward;
+    };
+    const float single = award(-1);
+    EXPECT_GT(single, 0);
+    EXPECT_FLOAT_EQ(award(0), single) << "joint claimant";
+    EXPECT_FLOAT_EQ(award(1), single) << "joint other party";
+}
+
 namespace {
 
 // A run's width in the font it was drawn in.
