@@ -266,10 +266,13 @@ Variant Form1::CheckDataEntry1()
         s.ClaimCareCreditChildren = 0;
         s.PayerCareCreditChildren = 0;
     } else if (ThirdOption->Value()) {
-        // The formula subtracts the parents' care in nonparent custody: none
-        // is entered here, so none may be left from an earlier case.
+        // The formula subtracts the parents' care in nonparent custody and
+        // the alimony their premiums: none is entered here, so none may be
+        // left from an earlier case or custody.
         s.ClaimChildCare = 0;
         s.PayerChildCare = 0;
+        s.ClaimHealthPremium = 0;
+        s.PayerHealthPremium = 0;
         s.ClaimCareCreditChildren = 0;
         s.PayerCareCreditChildren = 0;
         const Reading care = readMonthly(ThirdDayCare);

@@ -801,3 +801,55 @@ TEST_F(AlimonyWindow, FiguresTooWideForTheirColumnsAreDrawnSmallerAndWhole)
             r.ReturnToDataCommand->click();
         }
 }
+
+// Fault mended: in nonparent custody the parents' own premiums count for
+// nothing, yet the alimony button left those of an earlier entry in force.
+// With the claimant's 250 a month entered in the parents' custody first, the
+// nonparent case's claimant column showed "Health Ins Paid -$3,000" and her
+// net income 3,000 lower than the same case entered afresh.
+TEST_F(AlimonyWindow, NonparentCustodyLeavesNoPremiumOfTheParentsCustody)
+{
+    auto toNonparent = [](Form1& f) {
+        f.ThirdOption->setValue(true);
+        f.CharOption1->setValue(true);
+        f.ThirdDayCare->setText(QStringLiteral("0"));
+        f.ThirdHealthCare->setText(QStringLiteral("0"));
+        f.ThirdNumCare->setText(QStringLiteral("0"));
+        // Support amounts typed as the orders in force give them.
+        f.ChildSupport->setText(QStringLiteral("-$500"));
+        f.ChildSupport2->setText(QStringLiteral("-$700"));
+    };
+    auto run = [this](Form1& f) {
+        u().messages.clear();
+        f.AlimonyButton->click();
+        for (const auto& m : u().messages)
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        Form3& r = forms().get<Form3>();
+        EXPECT_TRUE(r.isVisible());
+        const QStringList columns = Lines(*r.Picture5) + Lines(*r.Picture6);
+        r.ReturnToDataCommand->click();
+        return columns;
+    };
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) {
+        f.ClaimAge->setText(QStringLiteral("40"));
+        f.YrsMarriage->setText(QStringLiteral("12"));
+        f.EdSkillScore->setText(QStringLiteral("8"));
+        f.OptionTaxedToPayee->setValue(true);
+    };
+    Form1& f = EnterTwoChildCase(c);
+    toNonparent(f);
+    const QStringList afresh = run(f);
+    ASSERT_TRUE(afresh.contains(QStringLiteral(" Health Ins Paid-$0")));
+
+    // The parents' custody with premiums on both sides, then nonparent custody.
+    f.SharedOption->setValue(true);
+    f.CharOption1->setValue(true);
+    f.ClaimHealthCare->setText(QStringLiteral("250"));
+    f.OtherHealthCare->setText(QStringLiteral("100"));
+    f.ChildSupport->setText(QStringLiteral("$400"));
+    const QStringList parents = run(f);
+    ASSERT_TRUE(parents.contains(QStringLiteral(" Health Ins Paid-$3,000")));
+    toNonparent(f);
+    EXPECT_EQ(run(f), afresh);
+}

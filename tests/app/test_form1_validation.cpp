@@ -129,8 +129,13 @@ TEST(CaseValidation, NonparentCaseLeavesNoParentsCare)
     s.PayerChildCare = 80;
     s.ClaimCareCreditChildren = 1;
     s.PayerCareCreditChildren = 2;
+    // And premiums, which the alimony subtracts.
+    s.ClaimHealthPremium = 50;
+    s.PayerHealthPremium = 25;
     EXPECT_TRUE(f.CheckDataEntry1().isEmpty());
     EXPECT_EQ(s.CustodyCode, QStringLiteral("ThirdSepHouse"));
+    EXPECT_EQ(s.ClaimHealthPremium, 0.0f);
+    EXPECT_EQ(s.PayerHealthPremium, 0.0f);
     EXPECT_EQ(s.NonparentChildCare, 120.0f);
     EXPECT_EQ(s.NonparentInsurance, 40.0f);
     EXPECT_EQ(s.ClaimChildCare, 0.0f);
