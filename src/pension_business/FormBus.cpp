@@ -51,7 +51,12 @@ married filing separately), every business, service trades included, takes the f
 its W-2 wages plus 2.5% of its depreciable assets. The limit is phased in over the next $75,000 of taxable income
 ($150,000 married filing jointly). For a service trade, the qualified income, wages and assets themselves are
 reduced over the same range, and no deduction remains once taxable income reaches $276,750 ($553,500 married
-filing jointly, $276,775 married filing separately).</p>)";
+filing jointly, $276,775 married filing separately).</p>
+
+<p><b>The minimum deduction</b>: when businesses A to D (with the new spouse's on a joint return) together have
+qualified income of at least $1,000, the deduction is at least $400, though never more than the taxable income.
+A service trade's income counts here only in the share its phase-out leaves; REIT, cooperative and partnership
+income does not count.</p>)";
 }
 
 FormBus::FormBus()

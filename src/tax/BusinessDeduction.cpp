@@ -24,7 +24,19 @@ constexpr ThresholdRow kThresholds[] = {
 };
 // clang-format on
 
+const ThresholdRow& ThresholdsOf(const QString& filingStatus)
+{
+    for (const auto& r : kThresholds)
+        if (filingStatus == QLatin1String(r.status))
+            return r;
+    return kThresholds[0];
+}
+
 constexpr double kRate = 0.2;
+// IRC 199A(i) as added in 2025: a return whose active businesses earn at
+// least 1,000 in all deducts at least 400 (both figures for 2026).
+constexpr double kMinimumDeduction = 400;
+constexpr double kMinimumDeductionFrom = 1'000;
 constexpr double kWageShare = 0.5;
 constexpr double kWageShareWithAssets = 0.25;
 constexpr double kAssetShare = 0.025;
@@ -68,14 +80,7 @@ float Clamp01(float x) { return x < 0 ? 0.0f : (x > 1 ? 1.0f : x); }
 void BusDeduction(const float& taxable, const float& qualifiedIncome, const float& wages, const float& assets,
     const QString& filingStatus, const int16_t& serviceTrade, float& deduction)
 {
-    const ThresholdRow* row = &kThresholds[0];
-    for (const auto& r : kThresholds) {
-        if (filingStatus == QLatin1String(r.status)) {
-            row = &r;
-            break;
-        }
-    }
-
+    const ThresholdRow* row = &ThresholdsOf(filingStatus);
     if (taxable < row->threshold) {
         deduction = Sng(kRate * qualifiedIncome);
         return;
@@ -135,10 +140,18 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
         std::span<const float>(incomes.data(), count), std::span<float>(shares.data(), count), carryover);
 
     const std::array<double, 8> selfEmployment = SelfEmploymentShares(in, count);
+    // The businesses' own income as the minimum reads it: a service trade's
+    // counts only in the share the phase-out leaves of it. The REIT and
+    // partnership income is no business of the party's.
+    const ThresholdRow& row = ThresholdsOf(in.filingStatus);
+    const double serviceShare = taxable < row.threshold ? 1.0 : Clamp01(Sng(1 - (taxable - row.threshold) / (row.top - row.threshold)));
+    double active = 0;
     double sum = 0;
     for (size_t i = 0; i < count; ++i) {
         const BusinessEntry& b = in.businesses[i];
         const double tipsLeft = b.tips > b.tipsDeducted ? double(b.tips) - b.tipsDeducted : 0.0;
+        const double own = double(b.qualifiedIncome) + tipsLeft - selfEmployment[i];
+        active += b.serviceTrade == 0 ? own : own * serviceShare;
         const float qualified = Sng(double(b.qualifiedIncome) + shares[i] + tipsLeft - selfEmployment[i]);
         float one = 0;
         BusDeduction(taxable, qualified, b.w2Wages, b.assets, in.filingStatus, b.serviceTrade, one);
@@ -161,5 +174,10 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
     const double cap = kRate * (double(taxable) - gains);
     if (sum > cap)
         sum = cap;
+    // The minimum stands above the caps, but a deduction past the taxable
+    // income it comes off would change no tax and only swell the income
+    // counted outside the tax base.
+    if (active >= kMinimumDeductionFrom)
+        sum = std::max(sum, std::min(kMinimumDeduction, double(taxable)));
     deduction = Sng(sum > 0 ? sum : 0);
 }

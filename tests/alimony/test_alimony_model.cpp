@@ -524,8 +524,10 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // that counts: 1,858.70 x 36% (AGI 41,858.70); the federal tax
         // 933.33 is the claimant's 40/42 of 980, the Michigan 744.76 her
         // 40/42 of the household's 782 on 42,000; K = 1.2525,
-        // Nc = 36,948.88 - 1.2525 x (4,800 - 669) = 31,774.61.
-        { "joint, spouse self-employed", { "MFJ", 40'000, 0, 0, 0, 2'000, 400, 1, false }, payer, 669, 0, 21'087.33 },
+        // Nc = 36,948.88 - 1.2525 x (4,800 - 669) = 31,774.61. The profit is
+        // active business income of 1,000 or more: its deduction is the
+        // minimum 400, not 20% (371.74), 16 cents off the award.
+        { "joint, spouse self-employed", { "MFJ", 40'000, 0, 0, 0, 2'000, 400, 1, false }, payer, 669, 0, 21'087.17 },
         // AGI 76,000 before the 6,000 tips deduction: 6,000 x 34%; K = 1.348,
         // Nc = 76,000 + 704.25 - 5,814 - 1.348 x (6,000 - 2,040) = 65,552.03.
         { "tips across a rate step", { "Head", 70'000, 6'000, 0, 0, 0, 500, 2, false }, payer, 2'040, 0, 11'255.09 },

@@ -216,8 +216,9 @@ TEST(CalculateBusinessDeduction, Caps)
     in.longTermGains = 10'000;
     EXPECT_FLOAT_EQ(Compute(in).deduction, 18'000);
 
+    // The gains leave the cap nothing; the active business's minimum stands.
     in.longTermGains = 150'000;
-    EXPECT_FLOAT_EQ(Compute(in).deduction, 0);
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 400);
 
     // A capital loss is no gain: the cap stays at 20% of the taxable income
     // for either party.
@@ -372,5 +373,56 @@ TEST(CalculateBusinessDeduction, SelfEmploymentDeductionsAndTheTaxableIncome)
         cases.push_back({ "service trade just above the threshold", above, 20'000 * g * g });
     }
     for (const auto& c : cases)
+        EXPECT_NEAR(Compute(c.in).deduction, c.deduction, 0.005) << c.name;
+}
+
+// From 2026 a return whose active businesses earn 1,000 or more in all deducts
+// at least 400, whatever the caps leave: a service trade counts only in the
+// share its phase-out leaves, the REIT and partnership income not at all, and
+// the minimum never passes the taxable income it comes off.
+TEST(CalculateBusinessDeduction, MinimumForActiveBusinesses)
+{
+    struct Case {
+        const char* name;
+        BusinessDeductionInput in;
+        float deduction;
+    };
+    const auto with = [](BusinessDeductionInput in, std::initializer_list<std::pair<int, float>> incomes) {
+        for (const auto& [i, v] : incomes)
+            in.businesses[size_t(i)].qualifiedIncome = v;
+        return in;
+    };
+    const auto service = [](BusinessDeductionInput in) {
+        in.businesses[0].serviceTrade = 1;
+        return in;
+    };
+    auto reit = Single(116'100);
+    reit.reit = 1'500;
+    auto selfEmployed = with(Single(116'100), { { 0, 1'050 } });
+    selfEmployed.businesses[0].selfEmployed = true;
+    selfEmployed.halfSETax = 74.18f; // on 1,050 of profit: 975.82 qualified
+    // 201,750 + half the 75,000 range: a service trade keeps half its income.
+    const float halfPhasedOut = 16'100 + 239'250;
+    // clang-format off
+    const Case cases[] = {
+        { "1,500: 300 rises to 400",            with(Single(116'100), { { 0, 1'500 } }), 400 },
+        { "999: below the 1,000",               with(Single(116'100), { { 0, 999 } }), 199.8f },
+        { "1,000 exactly",                      with(Single(116'100), { { 0, 1'000 } }), 400 },
+        { "two businesses together",            with(Single(116'100), { { 0, 600 }, { 2, 500 } }), 400 },
+        { "a loss nets them below 1,000",       with(Single(116'100), { { 0, 3'000 }, { 1, -2'500 } }), 100 },
+        { "above the minimum: unchanged",       with(Single(116'100), { { 0, 5'000 } }), 1'000 },
+        { "REIT income is no business",         reit, 300 },
+        { "the self-employment tax's share",    selfEmployed, 195.164f },
+        { "a new spouse's business, jointly",   with(Joint(132'200), { { 0, 600 }, { 4, 500 } }), 400 },
+        { "a new spouse's business, single",    with(Single(116'100), { { 0, 600 }, { 4, 500 } }), 120 },
+        { "taxable income of 250",              with(Single(16'350), { { 0, 1'500 } }), 250 },
+        { "no taxable income",                  with(Single(10'000), { { 0, 50'000 } }), 0 },
+        { "no wages above the threshold",       with(Single(316'100), { { 0, 2'000 } }), 400 },
+        { "service trade past its phase-out",   service(with(Single(316'100), { { 0, 2'000 } })), 0 },
+        { "service trade half phased out",      service(with(Single(halfPhasedOut), { { 0, 1'900 } })), 95 },
+        { "half of 2,100 still passes 1,000",   service(with(Single(halfPhasedOut), { { 0, 2'100 } })), 400 },
+    };
+    // clang-format on
+    for (const Case& c : cases)
         EXPECT_NEAR(Compute(c.in).deduction, c.deduction, 0.005) << c.name;
 }

@@ -819,9 +819,11 @@ TEST(CalculateNetIncomes, BusinessDeductionReadsOnlyTheTaxedBenefits)
         // 272,845.50, inside the phase-in range (with all the benefits it
         // would be 278,845.50, past its end, and no deduction): applicable
         // share g = (276,750 - 272,845.50) / 75,000 = 0.052060; 20% of QBI
-        // 254,945.50 = 50,989.10, no wages, so 50,989.10 x g x g = 138.19.
-        // Federal on 272,707.30: 58,448 to 256,225, 35% above: 64,216.81.
-        { "single service trade in the phase-in range", false, 270'000, 40'000, 0, false, 1, 6'000, 138.19, 64'217 },
+        // 254,945.50 = 50,989.10, no wages, so 50,989.10 x g x g = 138.19;
+        // but the share g of the income left, 13,272.45, passes 1,000, so
+        // the minimum 400 stands. Federal on 272,445.50: 58,448 to 256,225,
+        // 35% above: 64,125.18.
+        { "single service trade in the phase-in range", false, 270'000, 40'000, 0, false, 1, 6'000, 400, 64'125 },
     };
     // clang-format on
     for (const auto& k : cases) {
