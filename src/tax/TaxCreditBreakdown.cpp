@@ -120,7 +120,9 @@ QStringList TaxCreditLines(
     lines << QString();
     if (!claimant)
         lines << QString();
-    if (v.businessIncome != 0 || v.spouseBusinessIncome != 0) {
+    // A new spouse's business left from an earlier joint status is none of
+    // a party now filing alone, whose deduction never counts it.
+    if (v.businessIncome != 0 || (joint && v.spouseBusinessIncome != 0)) {
         lines << (claimant ? QStringLiteral(" Claimant's Business Deduction = ")
                            : QStringLiteral(" Other Party's Business Deduction = "))
                 + Amount(v.businessDeduction);

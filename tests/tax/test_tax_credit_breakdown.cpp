@@ -172,6 +172,7 @@ TEST(TaxCreditBreakdown, DeductionLinesShownOnlyWhenTheyApply)
 {
     struct Case {
         const char* name;
+        bool joint;
         float businessIncome, spouseBusinessIncome, deduction, carryover, pension, overtime, tips;
         const char* business;
         const char* loss;
@@ -182,17 +183,24 @@ TEST(TaxCreditBreakdown, DeductionLinesShownOnlyWhenTheyApply)
     // clang-format off
     const Case cases[] = {
         { "no business income: no business lines, whatever the deduction holds",
-          0, 0, 500, -250, 0, 0, 0, "<none>", "<none>", "<none>", "<none>", "<none>" },
+          false, 0, 0, 500, -250, 0, 0, 0, "<none>", "<none>", "<none>", "<none>", "<none>" },
         { "a carry-over of 0: no loss line",
-          1'000, 0, 200, 0, 0, 0, 0, " Other Party's Business Deduction = $200", "<none>", "<none>", "<none>", "<none>" },
-        { "the new spouse's business counts; a loss shows",
-          0, -4'000, 0, -250, 1, 2, 3, " Other Party's Business Deduction = $0",
+          false, 1'000, 0, 200, 0, 0, 0, 0, " Other Party's Business Deduction = $200", "<none>", "<none>", "<none>",
+          "<none>" },
+        // Left from an earlier joint status: the party's own deduction and
+        // carry-over never count it.
+        { "a single filer's new spouse's business does not count",
+          false, 0, 12'000, 0, 0, 0, 0, 0, "<none>", "<none>", "<none>", "<none>", "<none>" },
+        { "a joint filer's new spouse's business counts; a loss shows",
+          true, 0, -4'000, 0, -250, 1, 2, 3, " Other Party's Business Deduction = $0",
           " Other Party's Business Loss Carryover = -$250", " Other's State Pension Deduction = $1",
           " Other's OT Deduction = $2", " Other's Tips Deduction  = $3" },
     };
     // clang-format on
     for (const auto& k : cases) {
         TaxCreditValues v = Single(0, 0, 0, 0);
+        if (k.joint)
+            v.filingStatus = QStringLiteral("MFJ");
         v.businessIncome = k.businessIncome;
         v.spouseBusinessIncome = k.spouseBusinessIncome;
         v.businessDeduction = k.deduction;
