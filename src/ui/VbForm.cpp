@@ -22,6 +22,9 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QGuiApplication>
 #include <QScreen>
 #include <climits>
@@ -79,11 +82,40 @@ VbControl* VbForm::control(const QString& name, int index) const
     return byName_.value({name.toCaseFolded(), index}, nullptr);
 }
 
+namespace {
+// The bar's menu the keyboard is on after Alt is drawn as an open one is:
+// the toolkit's face marks it only while its menu is open, so nothing showed
+// where the keyboard had gone.
+class KeyboardMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* keyboardMenuBarStyle()
+{
+    static QStyle* const style = new KeyboardMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    return style;
+}
+}
+
 QMenuBar* VbForm::menuBarWidget()
 {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        menuBar_->setStyle(keyboardMenuBarStyle());
         applyWindowGeometry();
         // Where Alt took the keyboard from, for the window's return (changeEvent).
         QObject::connect(qApp, &QApplication::focusChanged, menuBar_, [this](QWidget* old, QWidget* now) {

@@ -561,4 +561,41 @@ TEST(Controls, TheFocusComesBackFromTheMenuBarAfterAWindowOpenedFromIt)
         Unload(f);
     }
 }
+
+// Alt marks the menu it takes the keyboard to, as the menu bar marks a menu
+// that is open: the caret left the box and nothing on the bar showed where
+// the keyboard had gone, or which menu Right and Left had reached.
+TEST(Controls, AltMarksTheMenuTheKeyboardIsOn)
+{
+    freshUi();
+    BarCommand& f = forms().get<BarCommand>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QMenuBar* bar = f.menuBarWidget();
+    const QColor mark = bar->palette().color(QPalette::Highlight);
+    const auto marked = [&](QAction* a) {
+        const QImage face = bar->grab(bar->actionGeometry(a)).toImage();
+        int pixels = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y).rgb() == mark.rgb()) ++pixels;
+        return pixels > face.width() * face.height() / 4;
+    };
+    QAction* file = f.file->action();
+    QAction* command = f.command->action();
+    EXPECT_FALSE(marked(file));
+    f.second->edit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.second->edit(), Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    EXPECT_TRUE(marked(file));
+    EXPECT_FALSE(marked(command));
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_FALSE(marked(file));
+    EXPECT_TRUE(marked(command));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), f.second->edit());
+    EXPECT_FALSE(marked(command));
+    Unload(f);
+}
 }
