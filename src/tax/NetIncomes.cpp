@@ -601,11 +601,14 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     s.PayerExemptionsAtRun = s.PayerStateExemptions;
 
     // A party who does not file jointly keeps the share of an earlier run.
+    // Alimony the run taxes is the party's own income in the joint return,
+    // as its deduction comes off the payer's: left out, a payee with little
+    // income of her own carried almost none of the tax on her alimony.
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
         if (!FilesJointly(v))
             continue;
-        const double own = double(v.TotalIncome) - v.ChildrenSocialSecurity;
+        const double own = double(v.TotalIncome) - v.ChildrenSocialSecurity + side.alimony;
         // A loss on one side can leave the household's income at or below 0:
         // the party then carries all of the joint tax or none of it, never
         // a multiple or a negative part.

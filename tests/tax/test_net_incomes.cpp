@@ -252,6 +252,41 @@ TEST(CalculateNetIncomes, JointFilerWithNoHouseholdIncomeHasShareZero)
     EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, 0);
 }
 
+// Alimony the run taxes is the payee's own income in her joint return, and
+// its deduction comes off the payer's: the shares of the joint tax follow.
+// The claimant: own W-2 12,000, the new spouse's 95,000, 48,000 of alimony:
+// share 60 / 155. Joint federal on 155,000 - 32,200 = 122,800: 2,480 + 12%
+// of 76,000 + 22% of 22,000 = 16,440; her part 6,363.87 -> 6,364 (she
+// carried 12 / 107 of it, 1,844, with the alimony left out). The other party:
+// own W-2 150,000, the new spouse's 50,000, less the 48,000: share 102 / 152.
+TEST(CalculateNetIncomes, TaxedAlimonyCountsInTheJointFilersShares)
+{
+    const struct {
+        float alimony;
+        float claimShare, payerShare, claimFederal;
+    } cases[] = {
+        { 48'000, 60.0f / 155, 102.0f / 152, 6'364 },
+        { 0, 12.0f / 107, 150.0f / 200, 951 }, // 12 / 107 of 8,480
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.alimony);
+        resetShared();
+        s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("MFJ");
+        s.ClaimStateExemptions = s.PayerStateExemptions = 2;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 12'000;
+        s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = s.ClaimSpouseTotalIncome = 95'000;
+        s.PayerWages = s.PayerWagesPlusSCorpWages = s.PayerTotalIncome = s.PayerGrossIncome = 150'000;
+        s.PayerSpouseWages = s.PayerSpouseWagesPlusSCorpWages = s.PayerSpouseTotalIncome = 50'000;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.mfj = c.payer.mfj = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_FLOAT_EQ(s.ClaimMFJShare, k.claimShare);
+        EXPECT_FLOAT_EQ(s.PayerMFJShare, k.payerShare);
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, k.claimFederal);
+    }
+}
+
 // A new spouse's capital loss can make the joint household's income 0 or
 // less while the party's own is not: the share is then held to 0..1, never a
 // multiple of the joint tax (the sum 3,000 - 3,000 + 1e-10 made it 3e13).
