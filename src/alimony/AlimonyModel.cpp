@@ -101,6 +101,28 @@ Side PayerSide()
         s.PayerPriorChildSupportPaid, s.PayerHealthPremium, 0.0000001 };
 }
 
+// A joint filer's income outside the bases is the household's; the new
+// spouse's own incomes that no tax reaches are none of the party's and are
+// not grossed up into its income.
+struct OutsideBases {
+    double federal = 0;
+    double michigan = 0;
+};
+
+OutsideBases SpouseIncomeOutsideBases(Party party)
+{
+    const SharedValues& s = shared();
+    if (party == Party::Claimant)
+        return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
+                + s.ClaimSpouseChildrenSocialSecurity,
+            double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
+                + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity };
+    return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
+            + s.PayerSpouseChildrenSocialSecurity,
+        double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
+            + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity };
+}
+
 // What the average tax rates give one party.
 struct GrossUp {
     float X = 0; // untaxed add-on
@@ -157,8 +179,14 @@ GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
     const float rs = Sng(stateForRate / (double(v.gross) + v.guard));
     const float gs = GrossUpOf(rs);
 
+    double outsideFederal = v.outsideFederalBase, outsideMichigan = v.outsideMichiganBase;
+    if (v.joint()) {
+        const OutsideBases spouse = SpouseIncomeOutsideBases(v.party);
+        outsideFederal -= spouse.federal;
+        outsideMichigan -= spouse.michigan;
+    }
     GrossUp g;
-    g.X = Sng((double(gf) - 1.0) * v.outsideFederalBase + (double(gs) - 1.0) * v.outsideMichiganBase);
+    g.X = Sng((double(gf) - 1.0) * outsideFederal + (double(gs) - 1.0) * outsideMichigan);
     // Rates that together take it all weigh as no tax, for the same reason.
     const double keeps = 1.0 - (1.0 - 1.0 / double(gf)) - (1.0 - 1.0 / double(gs));
     g.K = Sng(1.2 / (keeps == 0 ? 1.0 : keeps));

@@ -441,6 +441,7 @@ struct CareParty {
     float monthlyCare;
     int16_t careChildren;
     bool age65;
+    float spouseTaxFree = 0;
 };
 
 // Shared custody, two minors, the claimant with 60% of the nights; no child
@@ -472,7 +473,9 @@ void CareCase(RecordingWindows& w, const CareParty& claim, const CareParty& paye
         (mine ? s.ClaimSpouseBusAWages : s.PayerSpouseBusAWages) = c.spouseSelfEmployment;
         (mine ? s.ClaimSpouseBusinessIncome : s.PayerSpouseBusinessIncome) = c.spouseSelfEmployment;
         (mine ? s.ClaimSpouseIncomeSubjectToSE : s.PayerSpouseIncomeSubjectToSE) = c.spouseSelfEmployment;
-        (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome) = c.spouseWages + c.spouseSelfEmployment;
+        (mine ? s.ClaimSpouseTaxFreeIncome : s.PayerSpouseTaxFreeIncome) = c.spouseTaxFree;
+        (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome)
+            = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree;
         (mine ? s.ClaimChildCare : s.PayerChildCare) = c.monthlyCare;
         (mine ? s.ClaimCareCreditChildren : s.PayerCareCreditChildren) = c.careChildren;
         k = PartyControls();
@@ -544,6 +547,16 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // No = 101,585 - 1.354 x 4,800 = 95,085.74.
         { "other party joint, spouse without earnings", { "Head", 40'000, 0, 0, 0, 0, 0, 0, false },
             { "MFJ", 110'000, 0, 0, 0, 0, 400, 1, false }, 0, 0, 18'095.14 },
+        // A new spouse whose only income is 30,000 of interest no tax
+        // reaches: it is the household's income outside the bases, none of
+        // the party's, so nothing is grossed up and the award is the plain
+        // case's. Grossed up by the joint filer's rates it made the
+        // claimant's income 2,707 higher (award 19,290.38) and the other
+        // party's about 4,206 (award 21,081.76).
+        { "joint, a new spouse with untaxed interest only", { "MFJ", 40'000, 0, 0, 0, 0, 0, 0, false, 30'000 },
+            payer, 0, 0, 19'908.30 },
+        { "other party joint, a new spouse with untaxed interest only", { "Head", 40'000, 0, 0, 0, 0, 0, 0, false },
+            { "MFJ", 110'000, 0, 0, 0, 0, 0, 0, false, 30'000 }, 0, 0, 19'908.30 },
     };
     // clang-format on
     for (const Row& row : rows) {
