@@ -1,5 +1,6 @@
 #include "childsupport/BaseSupportSchedule.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,7 +58,9 @@ double GetBaseSupportObligation(float other, float own, int n)
     double obligation = schedule * share;
 
     if (own <= kLowIncomeThreshold) {
-        obligation = kLowIncomePercentage * double(own);
+        // A loss owes nothing: 10% of it, negative, would send support from
+        // the other parent to the one with the loss, whoever has the children.
+        obligation = kLowIncomePercentage * std::max(double(own), 0.0);
     } else {
         const float above = own - kLowIncomeThreshold;
         const double cap = kCapBase + kCapRate[column] * double(above);

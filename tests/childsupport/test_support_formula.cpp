@@ -144,14 +144,47 @@ TEST(SupportFormula, OneNegativeNetKeepsTheSupplementsWithinTheShares)
     EXPECT_NEAR(s.HealthPremiumAdjust, 150, 1e-3);
     EXPECT_NEAR(s.PayerOMSupplementShare, 200.0 / 12, 1e-4);
     EXPECT_NEAR(s.ClaimOMSupplementShare, 0, 1e-6);
-    // The claimant's obligation keeps its negative 10%, and the net before
-    // base support keeps the negative net itself.
-    EXPECT_FLOAT_EQ(s.ClaimBaseObligation, -50);
+    // A loss owes no base support, and the net before base support keeps
+    // the negative net itself.
+    EXPECT_FLOAT_EQ(s.ClaimBaseObligation, 0);
     EXPECT_NEAR(s.PayerBaseObligation, 749.22, 0.005);
     // -500 - 400 + R(16.67) + 150 + 400 - 150
     EXPECT_FLOAT_EQ(s.ClaimNetBeforeBaseSupport, -500 - 400 + 17 + 150 + 400 - 150);
     // 3000 - 0 - 17 - 150 - 400 - 0
     EXPECT_FLOAT_EQ(s.PayerNetBeforeBaseSupport, 3000 - 17 - 150 - 400);
+}
+
+// A parent whose net is a loss owes no base support, and is owed none by the
+// parent who has the children: the support never runs towards the loss from
+// the parent with every night.
+TEST(SupportFormula, ALossOwesNoBaseSupportAndTurnsNoneAround)
+{
+    FakeSupportWindows w;
+    w.form5Visible = true;
+    struct Row {
+        const char* name;
+        float claimNet, payerNet, claimNights;
+        double base;
+        const char* amount;
+    } rows[] = {
+        // The claimant has every night; the other party's loss owes nothing.
+        { "claimant keeps the children", 2500, -300, 365, 0, "$0" },
+        // The other party has every night and the claimant the loss.
+        { "other party keeps the children", -300, 2500, 0, 0, "$0" },
+        // Equal nights: the earning parent owes half of its own obligation
+        // (624.62 on 2500 alone) and the whole supplement of 200 a year.
+        { "equal nights", 2500, -300, 182.5f, -(503.49 + 0.2492 * (2500 - 2013.94)) / 2, "-$329" },
+        // Both at a loss: nothing but the other party's half of the supplement.
+        { "both at a loss", -100, -200, 182.5f, 0, "$8" },
+    };
+    for (const Row& r : rows) {
+        auto& s = ParentsCase(r.claimNet, r.payerNet, 1, r.claimNights);
+        ApplySupportFormula();
+        EXPECT_NEAR(s.BaseSupport, r.base, 0.005) << r.name;
+        EXPECT_GE(s.ClaimBaseObligation, 0) << r.name;
+        EXPECT_GE(s.PayerBaseObligation, 0) << r.name;
+        EXPECT_EQ(w.childSupport, QString::fromLatin1(r.amount)) << r.name;
+    }
 }
 
 TEST(SupportFormula, ChildCareAndPremiumSupplements)
