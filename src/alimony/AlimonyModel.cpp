@@ -8,6 +8,7 @@
 #include "tax/MichiganTaxes.h"
 #include "tax/NetIncomes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,6 +110,17 @@ struct OutsideBases {
     double michigan = 0;
 };
 
+// The new spouse's part of the joint pension subtraction: the pensions of
+// both columns share one limit, so each column's part is in proportion to
+// its pensions. An age-67 deduction taken in its place is the household's.
+double SpousePensionSubtraction(float subtraction, float age67Deduction, float ownPensions, float spousePensions)
+{
+    const double pensions = double(ownPensions) + spousePensions;
+    if (age67Deduction != 0 || spousePensions <= 0 || pensions <= 0)
+        return 0;
+    return double(subtraction) * std::min(1.0, spousePensions / pensions);
+}
+
 OutsideBases SpouseIncomeOutsideBases(Party party)
 {
     const SharedValues& s = shared();
@@ -116,11 +128,15 @@ OutsideBases SpouseIncomeOutsideBases(Party party)
         return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
                 + s.ClaimSpouseChildrenSocialSecurity,
             double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
-                + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity };
+                + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity
+                + SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction,
+                    s.ClaimPensionIncome, s.ClaimSpousePensionIncome) };
     return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
             + s.PayerSpouseChildrenSocialSecurity,
         double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
-            + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity };
+            + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity
+            + SpousePensionSubtraction(s.PayerPensionDeduction, s.PayerMichiganAge67Deduction, s.PayerPensionIncome,
+                s.PayerSpousePensionIncome) };
 }
 
 // What the average tax rates give one party.

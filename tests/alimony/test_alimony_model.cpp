@@ -442,6 +442,7 @@ struct CareParty {
     int16_t careChildren;
     bool age65;
     float spouseTaxFree = 0;
+    float spousePension = 0; // all of it subtracted from the Michigan base
 };
 
 // Shared custody, two minors, the claimant with 60% of the nights; no child
@@ -474,8 +475,10 @@ void CareCase(RecordingWindows& w, const CareParty& claim, const CareParty& paye
         (mine ? s.ClaimSpouseBusinessIncome : s.PayerSpouseBusinessIncome) = c.spouseSelfEmployment;
         (mine ? s.ClaimSpouseIncomeSubjectToSE : s.PayerSpouseIncomeSubjectToSE) = c.spouseSelfEmployment;
         (mine ? s.ClaimSpouseTaxFreeIncome : s.PayerSpouseTaxFreeIncome) = c.spouseTaxFree;
+        (mine ? s.ClaimSpousePensionIncome : s.PayerSpousePensionIncome) = c.spousePension;
+        (mine ? s.ClaimPensionDeduction : s.PayerPensionDeduction) = c.spousePension;
         (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome)
-            = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree;
+            = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree + c.spousePension;
         (mine ? s.ClaimChildCare : s.PayerChildCare) = c.monthlyCare;
         (mine ? s.ClaimCareCreditChildren : s.PayerCareCreditChildren) = c.careChildren;
         k = PartyControls();
@@ -557,6 +560,12 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
             payer, 0, 0, 19'908.30 },
         { "other party joint, a new spouse with untaxed interest only", { "Head", 40'000, 0, 0, 0, 0, 0, 0, false },
             { "MFJ", 110'000, 0, 0, 0, 0, 0, 0, false, 30'000 }, 0, 0, 19'908.30 },
+        // The same with the new spouse's pension of 30,000, all of it
+        // subtracted from the joint Michigan base: the subtraction is the
+        // spouse's, not the party's income outside the base (grossed up as
+        // the claimant's, the award was 19,709.80).
+        { "joint, a new spouse's pension subtracted in Michigan", { "MFJ", 40'000, 0, 0, 0, 0, 0, 0, false, 0, 30'000 },
+            payer, 0, 0, 19'908.30 },
     };
     // clang-format on
     for (const Row& row : rows) {
