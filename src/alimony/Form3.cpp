@@ -6,6 +6,7 @@
 #include "alimony/Form4.h"
 #include "app/Box.h"
 #include "app/Form1.h"
+#include "calculators/WholeFigures.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "common/Numbers.h"
@@ -194,6 +195,11 @@ Form3::Form3()
     // the score box as it stands, so a stray key must not land there.
     QWidget::setTabOrder(PresentValueButton->widget(), CaseScore->edit());
 
+    // A typed award or rate wider than its box is drawn smaller rather than
+    // cut: the figure applied is all of it.
+    for (VbTextBox* t : { NewAward, PresentValueDuration, PresentValueTax, PresentValueDiscount })
+        KeepWholeAsItChanges(*t);
+
     installQuoteFilter();
     UseAlimonyForms();
 
@@ -205,6 +211,8 @@ Form3::Form3()
         true, [](VbForm& f) { static_cast<Form3&>(f).MakeForm3Grey(); },
         []() -> VbForm& { return forms().get<Form3>(); } });
 }
+
+void Form3::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void Form3::ChangeAward_Click()
 {

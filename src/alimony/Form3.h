@@ -89,6 +89,9 @@ public:
     // The largest typed award whose figures the income columns show whole.
     static constexpr double LargestAward = 999'999'999;
 
+protected:
+    void AfterCaptionPass() override;
+
 private:
     void ChangeAward_Click();
     void UseSuggested_Click();

@@ -12,6 +12,7 @@
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form3.h"
 #include "alimony/Form4.h"
+#include "app/Fitting.h"
 #include "app/Form1.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
@@ -22,6 +23,7 @@
 #include "reports/ScreenImage.h"
 #include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
+#include "ui/AmountBox.h"
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
@@ -852,4 +854,41 @@ TEST_F(AlimonyWindow, NonparentCustodyLeavesNoPremiumOfTheParentsCustody)
     ASSERT_TRUE(parents.contains(QStringLiteral(" Health Ins Paid-$3,000")));
     toNonparent(f);
     EXPECT_EQ(run(f), afresh);
+}
+
+// Fault mended: the new award and the present value entries showed a figure
+// wider than their box cut: at 1024x768 "$30,000.60" typed as the new award
+// lost its "$", and a nine-digit award its first digits, while the award
+// applied is all of it. They now draw it smaller, as the case window's amount
+// boxes do; a short figure keeps the full font.
+TEST_F(AlimonyWindow, TypedAwardAndPresentValueEntriesShowWholeOnEveryScreen)
+{
+    const struct {
+        VbTextBox* Form3::*box;
+        const char* figures[3];
+        const char* shortFigure;
+    } entries[] = {
+        { &Form3::NewAward, { "$30,000.60", "$999,999,999.00", "1250000.75" }, "9000" },
+        { &Form3::PresentValueDuration, { "12.75", "4.5833", "10.25" }, "5" },
+        { &Form3::PresentValueTax, { "0.2875", ".33333", "0.125" }, ".25" },
+        { &Form3::PresentValueDiscount, { "0.03125", ".045625", "0.0475" }, ".03" },
+    };
+    for (const ScreenInfo screen : { ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } }) {
+        u().screenInfo = screen;
+        Form3& r = Run();
+        ApplyFormSettings(r);
+        for (const auto& e : entries) {
+            VbTextBox* box = r.*(e.box);
+            for (const char* figure : e.figures) {
+                SCOPED_TRACE(testing::Message() << screen.widthPixels << " " << box->name().toStdString() << " "
+                                                << figure);
+                Type(box, QString::fromLatin1(figure));
+                ASSERT_EQ(box->Text(), QString::fromLatin1(figure));
+                EXPECT_TRUE(ShowsWhole(*box, box->Text()));
+            }
+            Type(box, QString::fromLatin1(e.shortFigure));
+            EXPECT_EQ(box->captionFontLess(), 0) << box->name().toStdString();
+        }
+        r.ReturnToDataCommand->click();
+    }
 }
