@@ -55,6 +55,30 @@ std::optional<double> newtonRate(double L, double n, double P, double guess)
     return std::nullopt;
 }
 
+// The rate when Newton's method fails from every guess although the payments
+// repay at least the loan and the rate lies in the guesses' range: over a
+// long term the relation is so convex that a step from any guess at or above
+// 0.005 lands far below a small rate. The relation falls as the rate rises,
+// so the rate is kept inside the bracket where it changes sign.
+std::optional<double> bracketedRate(double L, double n, double P)
+{
+    if (!(n > 0) || !(P * n >= L) || !isFinite(L) || !isFinite(n) || !isFinite(P)) return std::nullopt;
+    if (P * n == L) return 0.0; // repaid by exactly its amount: no interest
+    double lo = 0, hi = 1, h, slope;
+    if (!loanRelation(L, n, P, hi, h, slope) || h >= 0) return std::nullopt;
+    double r = hi;
+    for (int step = 0; step < 200; ++step) {
+        if (!loanRelation(L, n, P, r, h, slope)) return std::nullopt;
+        if (h == 0) return r;
+        (h > 0 ? lo : hi) = r;
+        double next = r - h / slope;
+        if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+        if (std::fabs(next - r) <= 1e-15 * next) return next;
+        r = next;
+    }
+    return std::nullopt;
+}
+
 // (1 + r)^n - 1 without the cancellation of tiny rates.
 double growth(double r, double n) { return std::expm1(n * std::log1p(r)); }
 
@@ -143,7 +167,7 @@ std::optional<double> SearchLoanRate(double L, double n, double P, int* guessesT
         guess = step;
     }
     if (guessesTried) *guessesTried = tried;
-    return std::nullopt;
+    return bracketedRate(L, n, P);
 }
 
 double InterestPaid(double L, double n, double r, double k)

@@ -39,8 +39,10 @@ struct FinOutcome {
 FinOutcome CalculateFinResult(const FinSnapshot& boxes);
 
 // The rate per period of a loan L repaid by n level payments P at the end
-// of each period, searched from the guesses 0.005, 0.010, ... 0.995; empty
-// when no guess leads to a rate. guessesTried counts the starting guesses.
+// of each period, searched from the guesses 0.005, 0.010, ... 0.995; when no
+// guess leads to it, a rate between 0 and 1 is still found within its
+// bracket, and otherwise there is none. guessesTried counts the starting
+// guesses.
 std::optional<double> SearchLoanRate(double L, double n, double P, int* guessesTried = nullptr);
 
 // Interest paid in the first k whole payments of a loan L over n periods at

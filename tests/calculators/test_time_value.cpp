@@ -169,6 +169,40 @@ TEST(TimeValue, AResultThatIsNoFiniteNumberIsRefused)
         QString::fromLatin1(FinMessages::NoValidAnswer));
 }
 
+// Fault mended: over a long term Newton's step from every guess overshot a
+// small rate to below 0, and loans that repay more than they lend, or
+// exactly what they lend, were refused as an illogical rate.
+TEST(TimeValue, ASmallRateOverALongTermIsFound)
+{
+    struct Case {
+        int16_t type;
+        std::initializer_list<const char*> entries;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 2, { "100000", "1200", "87.57" }, ".100" }, // 0.0999 % over 100 years
+        { 2, { "100000", "2400", "96.39" }, "1.000" },
+        { 2, { "100000", "3600", "277.78" }, "3.333" },
+        { 2, { "1000", "100000", ".01" }, ".000" }, // interest free
+        { 3, { "100000", "1200", "87.57", "600" }, "51,248.85" },
+        { 3, { "1000", "100000", ".01", "50000" }, "500.00" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        EXPECT_FALSE(o.message) << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << *c.entries.begin() << " " << c.entries.begin()[1];
+    }
+    const FinOutcome o = CalculateFinResult(boxes(3, { "100000", "1200", "87.57", "600" }));
+    ASSERT_TRUE(o.note);
+    EXPECT_EQ(*o.note,
+        QStringLiteral("Of a total of $52,542.00 paid so far: $3,790.85 is interest portion,  $48,751.15 is principal "
+                       "portion."));
+    // Payments that repay less than the loan are still refused.
+    const FinOutcome short_ = CalculateFinResult(boxes(2, { "100000", "3600", "27" }));
+    EXPECT_TRUE(short_.message);
+    EXPECT_FALSE(short_.answer);
+}
+
 // Fault mended: the balance summed the interest payment by payment, so a
 // trillion payments froze the program.
 TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
