@@ -580,9 +580,7 @@ void IncomeForm::bindBoxes()
         const AmountName& value = values_.deduction(d);
         BindAmountBox(*deductionBox(d),
             {[value](double v) { value.set(v); }, [this, d]() { deductionBox(nextDeduction(d))->SetFocus(); }, {},
-                QString(), [this](double v) {
-                    return FitsSingle(v * double(IncomePeriodFactor(Period(), IncomePeriod::Yearly)));
-                }});
+                QString(), [this, d](double v) { return deductionFitsYearly(d, v); }});
     }
     const AmountName& ira = values_.yearlyValue(Y::IRADeduct);
     BindAmountBox(*yearlyBox(Y::IRADeduct),
@@ -630,6 +628,18 @@ bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
         if (IncomeItem(i) != item) sum += values_.item(IncomeItem(i), column).get();
     return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
         && std::isfinite(YearlyGrossIncome(Sng(sum), Period()));
+}
+
+// The formula deductions are added up for the support formula and the
+// adjustments: with the amount in its place, their yearly sum stays in
+// single precision, or the alimony window showed "Inf" and "NaN".
+bool IncomeForm::deductionFitsYearly(FormulaDeduction deduction, double value) const
+{
+    const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
+    double sum = value;
+    for (int i = 0; i < FormulaDeductionCount; ++i)
+        if (FormulaDeduction(i) != deduction) sum += values_.deduction(FormulaDeduction(i)).get();
+    return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor);
 }
 
 // ------------------------------------------------------------------ values

@@ -134,6 +134,7 @@ private:
     void buildMenus();
     void bindBoxes();
     bool fitsYearly(IncomeItem item, int column, double value) const;
+    bool deductionFitsYearly(FormulaDeduction deduction, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);

@@ -792,6 +792,63 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
     }
 }
 
+// The deductions the support formula allows are added up, but each box
+// checked only its own amount: 3e38 a year of union dues beside 3e38 of life
+// insurance made the allowable deductions infinite without a word, and the
+// alimony window showed "Inf" and "NaN". The second amount is refused with
+// the range that fits beside the first, turned yearly.
+TEST(IncomeBoxes, ADeductionWhoseYearlySumPassesTheSingleRangeIsRefused)
+{
+    const QString dues = QStringLiteral(
+        "Please ReEnter \"Mandatory Withholdings that are a Condition of Employment (Union Dues, Etc, MCSFM 2.07C)\" "
+        "As An Amount Between ");
+    const struct {
+        IncomePeriod period;
+        FormulaDeduction other;
+        const char* already; // in the other box
+        const char* typed; // pasted into the dues box
+        const char* range; // of the refusal, or none
+        float total; // the yearly allowable deductions
+    } cases[] = {
+        {IncomePeriod::Yearly, FormulaDeduction::LifeIns, "3e38", "3e38", "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, FormulaDeduction::PriorMaintPaid, "3e38", "3e38", "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, FormulaDeduction::LifeIns, "3e38", "-3e38", nullptr, 0},
+        {IncomePeriod::Yearly, FormulaDeduction::LifeIns, "1e38", "1e38", nullptr, Sng(2e38)},
+        {IncomePeriod::Monthly, FormulaDeduction::PriorHealth, "2e37", "2e37", "-2.8E+37 And 8.3E+36",
+            Sng(double(Sng(2e37 * 12)) + 1200)},
+        {IncomePeriod::Monthly, FormulaDeduction::PriorHealth, "250", "1,250", nullptr, 18000},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(1);
+        f.PeriodCommand(c.period);
+        VbTextBox* other = f.deductionBox(c.other);
+        other->edit()->selectAll();
+        other->edit()->insert(QString::fromLatin1(c.already));
+        VbTextBox* box = f.deductionBox(FormulaDeduction::MandDues);
+        box->edit()->selectAll();
+        box->edit()->insert(QStringLiteral("100"));
+        box->edit()->selectAll();
+        box->edit()->insert(QString::fromLatin1(c.typed));
+        QCoreApplication::processEvents();
+        const std::string label = std::string(c.already) + " + " + c.typed;
+        if (c.range) {
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_EQ(u.messages[0].text, dues + QString::fromLatin1(c.range)) << label << " " << qPrintable(u.messages[0].text);
+            EXPECT_EQ(box->Text(), QStringLiteral("100")) << label;
+            EXPECT_EQ(shared().PayerMandatoryWithholdings, 100.0f) << label;
+        } else {
+            EXPECT_TRUE(u.messages.empty()) << label;
+        }
+        // Closing makes the amounts yearly and then refreshes the deductions.
+        f.PeriodCommand(IncomePeriod::Yearly);
+        f.AssignDeductVars();
+        EXPECT_TRUE(std::isfinite(shared().PayerAllowableDeductionTotal)) << label;
+        EXPECT_TRUE(std::isfinite(shared().PayerIncomeAdjustments)) << label;
+        EXPECT_FLOAT_EQ(shared().PayerAllowableDeductionTotal, c.total) << label;
+    }
+}
+
 // The yearly boxes read only when the deductions are formatted (credits,
 // itemized and self-employed deductions) took a number past single precision
 // as it stood, and their next formatting showed "Inf". They refuse it like
