@@ -179,7 +179,9 @@ Column ClaimantColumn(bool nonparent)
     c.premiumAdjust = nonparent ? -s.ClaimCustodianPremiumShare : s.HealthPremiumAdjust;
     c.base = s.BaseSupport;
     c.om = s.OMSupplement;
-    c.netIncome = s.ClaimNetBeforeBaseSupport + s.BaseSupport;
+    // What is left once the base support is paid as ordered, in whole dollars
+    // as every other term: an unrounded half would show a dollar the party lacks.
+    c.netIncome = Sng(double(s.ClaimNetBeforeBaseSupport) + R(s.BaseSupport));
     c.incomeShare = s.ClaimIncomeShare;
     c.filingStatus = s.ClaimFilingStatus;
     c.manualRow = ManualRow(s.IncomeAdjustState, true);
@@ -208,7 +210,7 @@ Column OtherPartyColumn(bool nonparent)
     c.premiumAdjust = nonparent ? -s.PayerCustodianPremiumShare : -s.HealthPremiumAdjust;
     c.base = -s.BaseSupport;
     c.om = -s.OMSupplement;
-    c.netIncome = s.PayerNetBeforeBaseSupport - s.BaseSupport;
+    c.netIncome = Sng(double(s.PayerNetBeforeBaseSupport) - R(s.BaseSupport));
     c.incomeShare = s.PayerIncomeShare;
     c.filingStatus = s.PayerFilingStatus;
     c.manualRow = ManualRow(s.IncomeAdjustState, false);

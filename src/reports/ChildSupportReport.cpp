@@ -161,7 +161,8 @@ struct Writer {
             c.dayCareSupp = s.DayCareSupplement;
             c.premiumAdj = np ? -s.ClaimCustodianPremiumShare : s.HealthPremiumAdjust;
             c.base = s.BaseSupport, c.om = s.OMSupplement;
-            c.net = Sng(double(s.BaseSupport) + double(s.ClaimNetBeforeBaseSupport));
+            // The base support as paid, in whole dollars, as on the result window.
+            c.net = Sng(RoundDollars(s.BaseSupport) + double(s.ClaimNetBeforeBaseSupport));
             c.share = s.ClaimIncomeShare;
         } else {
             c.valueRight = PayerValueRight;
@@ -173,7 +174,7 @@ struct Writer {
             c.dayCareSupp = -s.DayCareSupplementReport;
             c.premiumAdj = np ? -s.PayerCustodianPremiumShare : -s.HealthPremiumAdjust;
             c.base = -s.BaseSupportReport, c.om = -s.OMSupplementReport;
-            c.net = Sng(double(s.PayerNetBeforeBaseReport) - double(s.BaseSupportReport));
+            c.net = Sng(double(s.PayerNetBeforeBaseReport) - RoundDollars(s.BaseSupportReport));
             c.share = s.PayerIncomeShare;
         }
         return c;

@@ -6,6 +6,7 @@
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
 #include "childsupport/SupportDrawing.h"
+#include "childsupport/SupportFormulaForms.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 
@@ -516,6 +517,42 @@ TEST_F(Worksheet, NoCreditWithoutTheRepresentativePayeeInParentsCustody)
     forms().get<Form13>().RepPayee->setValue(1);
     DrawSupportWorksheet();
     EXPECT_EQ(Lines(*f().Picture3).size(), 1);
+}
+
+// A base support of exactly half a dollar past the whole: the low-income
+// parent's 10% of a 1,005 net, with the children every night at the other
+// parent's. The net after support is what is left once the support is paid
+// as ordered, in whole dollars: 1,005 less 101 and 4 of ordinary medical.
+TEST_F(Worksheet, NetIncomeRowTakesTheBaseSupportAsPaid)
+{
+    UseSupportFormulaForms();
+    struct Row {
+        const char* name;
+        float claimNet, payerNet, claimNights;
+        const char* claimNetRow;
+        const char* payerNetRow;
+        const char* amount;
+    } rows[] = {
+        { "other party pays", 3000, 1005, 365, " Net Income/Mo$3,105", " Net Income/Mo$900", "$105" },
+        { "claimant pays", 1005, 3000, 0, " Net Income/Mo$900", " Net Income/Mo$3,105", "-$105" },
+    };
+    for (const Row& r : rows) {
+        auto& s = shared();
+        s.ClaimMonthlyNet = s.ClaimPreAdjustNet = r.claimNet;
+        s.PayerMonthlyNet = s.PayerPreAdjustNet = r.payerNet;
+        s.MinorChildren = 1;
+        s.ClaimTierNights[1] = r.claimNights;
+        s.PayerTierNights[1] = 365 - r.claimNights;
+        for (float* v : { &s.ClaimChildCare, &s.PayerChildCare, &s.ClaimChildCareCredit, &s.PayerChildCareCredit,
+                 &s.ClaimHealthPremium, &s.PayerHealthPremium, &s.ClaimNetDayCare, &s.PayerNetDayCare })
+            *v = 0;
+        ASSERT_TRUE(ApplySupportFormula()) << r.name;
+        EXPECT_NEAR(std::fabs(s.BaseSupport), 100.5, 1e-4) << r.name;
+        const QStringList claim = Lines(*f().Picture5), other = Lines(*f().Picture6);
+        EXPECT_TRUE(claim.contains(QString::fromLatin1(r.claimNetRow))) << r.name << "\n" << qPrintable(claim.join(u'\n'));
+        EXPECT_TRUE(other.contains(QString::fromLatin1(r.payerNetRow))) << r.name << "\n" << qPrintable(other.join(u'\n'));
+        EXPECT_EQ(forms().get<Form1>().ChildSupport->Text(), QString::fromLatin1(r.amount)) << r.name;
+    }
 }
 
 // The other party's pass as the formula leaves it, then the claimant's.

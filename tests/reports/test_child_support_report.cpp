@@ -613,8 +613,9 @@ TEST_F(ChildSupportReport, NonparentCustodyWithTheClaimantsBenefit)
     const QStringList texts = Texts(runs);
     EXPECT_TRUE(InOrder(texts,
         { "Mother ", "(Nonparent Custody)", "Father ", "(Nonparent Custody)",
-            // row 18: each parent's share of the custodian's premium, negated
-            " Health Ins Premium Adjust/Mo", "-$25", " Base Child Support/Mo", "-$301", " Net Income/Mo", "$2,400",
+            // row 18: each parent's share of the custodian's premium, negated;
+            // the net after the base support as paid, 2,700 less 301
+            " Health Ins Premium Adjust/Mo", "-$25", " Base Child Support/Mo", "-$301", " Net Income/Mo", "$2,399",
             " Health Ins Premium Adjust/Mo", "-$45", " Base Child Support/Mo", "-$400", " Net Income/Mo", "$4,399",
             "Mother's Obligation ", "Father's Obligation ", "     ",
             " Day Care Supplement Is $61 Per Mo", " Health Ins Premium Adjust Is $45 Per Mo",
