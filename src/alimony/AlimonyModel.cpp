@@ -124,17 +124,21 @@ double SpousePensionSubtraction(float subtraction, float age67Deduction, float o
 OutsideBases SpouseIncomeOutsideBases(Party party)
 {
     const SharedValues& s = shared();
+    // The alimony the new spouse pays under an order before 2019 comes off
+    // both bases as the spouse's own adjustment.
     if (party == Party::Claimant)
         return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
-                + s.ClaimSpouseChildrenSocialSecurity,
+                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019,
             double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
                 + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity
+                + s.ClaimSpousePriorAlimonyPaidBefore2019
                 + SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction,
                     s.ClaimPensionIncome, s.ClaimSpousePensionIncome) };
     return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
-            + s.PayerSpouseChildrenSocialSecurity,
+            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019,
         double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
             + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity
+            + s.PayerSpousePriorAlimonyPaidBefore2019
             + SpousePensionSubtraction(s.PayerPensionDeduction, s.PayerMichiganAge67Deduction, s.PayerPensionIncome,
                 s.PayerSpousePensionIncome) };
 }

@@ -443,6 +443,7 @@ struct CareParty {
     bool age65;
     float spouseTaxFree = 0;
     float spousePension = 0; // all of it subtracted from the Michigan base
+    float spousePriorAlimony = 0; // paid under an order before 2019
 };
 
 // Shared custody, two minors, the claimant with 60% of the nights; no child
@@ -476,6 +477,8 @@ void CareCase(RecordingWindows& w, const CareParty& claim, const CareParty& paye
         (mine ? s.ClaimSpouseIncomeSubjectToSE : s.PayerSpouseIncomeSubjectToSE) = c.spouseSelfEmployment;
         (mine ? s.ClaimSpouseTaxFreeIncome : s.PayerSpouseTaxFreeIncome) = c.spouseTaxFree;
         (mine ? s.ClaimSpousePensionIncome : s.PayerSpousePensionIncome) = c.spousePension;
+        (mine ? s.ClaimSpousePriorAlimonyPaidBefore2019 : s.PayerSpousePriorAlimonyPaidBefore2019)
+            = c.spousePriorAlimony;
         (mine ? s.ClaimPensionDeduction : s.PayerPensionDeduction) = c.spousePension;
         (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome)
             = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree + c.spousePension;
@@ -565,6 +568,11 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // spouse's, not the party's income outside the base (grossed up as
         // the claimant's, the award was 19,709.80).
         { "joint, a new spouse's pension subtracted in Michigan", { "MFJ", 40'000, 0, 0, 0, 0, 0, 0, false, 0, 30'000 },
+            payer, 0, 0, 19'908.30 },
+        // A new spouse on 30,000 of wages who pays 5,000 a year of alimony
+        // under an order before 2019: the adjustment is the spouse's
+        // (grossed up as the claimant's, the award was 19,805.31).
+        { "joint, a new spouse's prior alimony adjustment", { "MFJ", 40'000, 0, 0, 30'000, 0, 0, 0, false, 0, 0, 5'000 },
             payer, 0, 0, 19'908.30 },
     };
     // clang-format on
