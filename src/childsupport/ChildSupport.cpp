@@ -27,7 +27,9 @@ void ApplyTypedNet(const QString& typed, float& net, float& adjust)
 
 void ApplySecondFamily(int16_t otherMinors, float& net, float& adjust)
 {
-    const double factor = SecondFamilyFactor(otherMinors);
+    // Other children take a share of an income, not of a loss: the factor
+    // would shrink a loss, as if they brought the parent money.
+    const double factor = net > 0 ? SecondFamilyFactor(otherMinors) : 1.0;
     adjust = Sng(double(net) - factor * double(net));
     net = Sng(factor * double(net));
 }

@@ -93,6 +93,33 @@ TEST(CalculateChildSupport, SecondFamilyFactorAppliesToTheTypedNet)
     EXPECT_FLOAT_EQ(s.PayerSecondFamilyAdjust, 850);
 }
 
+// A net of 0 or a loss has nothing for the other children to share: the
+// worksheet showed a loss of 300 turned into one of 249 by a second family,
+// and its adjustment as "--$51".
+TEST(CalculateChildSupport, SecondFamilyLeavesALossAsItIs)
+{
+    FakeSupportWindows w;
+    const struct {
+        float claimNet, payerNet;
+        float claimAfter, payerAfter, claimAdjust, payerAdjust;
+    } rows[] = {
+        { -300, 4000, -300, 3320, 0, 680 },
+        { 0, -1, 0, -1, 0, 0 },
+        { 2000, -50, 1660, -50, 340, 0 },
+    };
+    for (const auto& r : rows) {
+        auto& s = NetsOnly(r.claimNet, r.payerNet, 1);
+        s.SecondFamilyStatus = 4;
+        s.ClaimSecondFamilyMinors = 1;
+        s.PayerSecondFamilyMinors = 1;
+        CalculateChildSupport();
+        EXPECT_FLOAT_EQ(s.ClaimMonthlyNet, r.claimAfter) << r.claimNet;
+        EXPECT_FLOAT_EQ(s.PayerMonthlyNet, r.payerAfter) << r.payerNet;
+        EXPECT_FLOAT_EQ(s.ClaimSecondFamilyAdjust, r.claimAdjust) << r.claimNet;
+        EXPECT_FLOAT_EQ(s.PayerSecondFamilyAdjust, r.payerAdjust) << r.payerNet;
+    }
+}
+
 TEST(CalculateChildSupport, SecondFamilyFactorTable)
 {
     const std::pair<long long, double> rows[] = { { 0, 1.0 }, { 1, 0.83 }, { 2, 0.75 }, { 3, 0.68 }, { 4, 0.64 },
