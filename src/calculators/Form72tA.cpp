@@ -22,7 +22,7 @@ age, and is the smallest of the three.</p>
 <p><b style="color:#0000ff;">Amortization Method</b>: the balance is amortized over the owner's single life expectancy
 at a reasonable interest rate, giving a level yearly payment.</p>
 
-<p><b>Annuity Method</b>: the balance is divided by an annuity factor, the present value of one dollar a year for the
+<p><b style="color:#0000ff;">Annuity Method</b>: the balance is divided by an annuity factor, the present value of one dollar a year for the
 owner's life, built from the mortality table in Appendix B of Revenue Ruling 2002-62 and the same reasonable interest
 rate. This also gives a level yearly payment.</p>
 

@@ -176,3 +176,24 @@ TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
         EXPECT_TRUE(found) << page.toStdString() << ": \"" << text.toStdString() << '"';
     }
 }
+
+// The business valuation's help names the two ends of each question bar as
+// "left" and "right": the end the bar lowers the multiplier toward comes
+// first, as on the window, so a reader learns which way each bar moves it.
+TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    Form21& bv = forms().get<Form21>();
+    const std::pair<VbLabel*, VbLabel*> ends[] = { { bv.Label3, bv.Label25 }, { bv.Label5, bv.Label27 },
+        { bv.Label2, bv.Label29 }, { bv.Label4, bv.Label31 }, { bv.Label11, bv.Label33 } };
+    QString page;
+    for (const auto& [id, text] : QuotedTexts())
+        if (id == QLatin1String("business-valuation")) page += QLatin1Char('"') + text + QLatin1Char('"');
+    for (const auto& [low, high] : ends) {
+        const QString lowQuoted = QLatin1Char('"') + Normal(low->Caption()) + QLatin1Char('"');
+        const QString highQuoted = QLatin1Char('"') + Normal(high->Caption()) + QLatin1Char('"');
+        EXPECT_TRUE(page.contains(lowQuoted + highQuoted))
+            << lowQuoted.toStdString() << " before " << highQuoted.toStdString();
+    }
+}
