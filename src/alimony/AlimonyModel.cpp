@@ -121,24 +121,66 @@ double SpousePensionSubtraction(float subtraction, float age67Deduction, float o
     return double(subtraction) * std::min(1.0, spousePensions / pensions);
 }
 
+double PartOf(double amount, double part, double whole)
+{
+    if (part <= 0 || whole <= 0)
+        return 0;
+    return amount * std::min(1.0, part / whole);
+}
+
+// One joint filer's tips and overtime figures, the household's deductions
+// and what each column put into them.
+struct TipsAndOvertime {
+    float overtimeDeduction, overtime, spouseOvertime;
+    float tipsDeduction, employeeTipsDeducted, employeeTips, spouseEmployeeTips;
+    float ownBusinessTipsDeducted[3], spouseBusinessTipsDeducted[3];
+};
+
+// The new spouse's part of the joint return's tips and overtime deductions:
+// each column's overtime in proportion, the employee tips (deducted
+// together) in proportion, the businesses' tips as deducted.
+double SpouseTipsAndOvertimeDeductions(const TipsAndOvertime& t)
+{
+    const double overtime
+        = PartOf(t.overtimeDeduction, t.spouseOvertime, double(t.overtime) + t.spouseOvertime);
+    double own = PartOf(t.employeeTipsDeducted, t.employeeTips, double(t.employeeTips) + t.spouseEmployeeTips);
+    double spouse
+        = PartOf(t.employeeTipsDeducted, t.spouseEmployeeTips, double(t.employeeTips) + t.spouseEmployeeTips);
+    for (int i = 0; i < 3; ++i) {
+        own += t.ownBusinessTipsDeducted[i];
+        spouse += t.spouseBusinessTipsDeducted[i];
+    }
+    // The deduction is held to 25,000 of what the sources would give.
+    return overtime + PartOf(t.tipsDeduction, spouse, own + spouse);
+}
+
 OutsideBases SpouseIncomeOutsideBases(Party party)
 {
     const SharedValues& s = shared();
+    const double tipsAndOvertime = party == Party::Claimant
+        ? SpouseTipsAndOvertimeDeductions({ s.ClaimOvertimeDeduction, s.ClaimOvertimePremium,
+              s.ClaimSpouseOvertimePremium, s.ClaimTipsDeduction, s.ClaimEmployeeTipsDeducted, s.ClaimEmployeeTips,
+              s.ClaimSpouseEmployeeTips, { s.ClaimBusATipsDeducted, s.ClaimBusBTipsDeducted, s.ClaimBusCTipsDeducted },
+              { s.ClaimSpouseBusATipsDeducted, s.ClaimSpouseBusBTipsDeducted, s.ClaimSpouseBusCTipsDeducted } })
+        : SpouseTipsAndOvertimeDeductions({ s.PayerOvertimeDeduction, s.PayerOvertimePremium,
+              s.PayerSpouseOvertimePremium, s.PayerTipsDeduction, s.PayerEmployeeTipsDeducted, s.PayerEmployeeTips,
+              s.PayerSpouseEmployeeTips, { s.PayerBusATipsDeducted, s.PayerBusBTipsDeducted, s.PayerBusCTipsDeducted },
+              { s.PayerSpouseBusATipsDeducted, s.PayerSpouseBusBTipsDeducted, s.PayerSpouseBusCTipsDeducted } });
     // The alimony the new spouse pays under an order before 2019 comes off
     // both bases as the spouse's own adjustment.
     if (party == Party::Claimant)
         return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
-                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019,
+                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime,
             double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
                 + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity
-                + s.ClaimSpousePriorAlimonyPaidBefore2019
+                + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
                 + SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction,
                     s.ClaimPensionIncome, s.ClaimSpousePensionIncome) };
     return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
-            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019,
+            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime,
         double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
             + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity
-            + s.PayerSpousePriorAlimonyPaidBefore2019
+            + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
             + SpousePensionSubtraction(s.PayerPensionDeduction, s.PayerMichiganAge67Deduction, s.PayerPensionIncome,
                 s.PayerSpousePensionIncome) };
 }

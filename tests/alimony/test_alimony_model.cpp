@@ -444,6 +444,7 @@ struct CareParty {
     float spouseTaxFree = 0;
     float spousePension = 0; // all of it subtracted from the Michigan base
     float spousePriorAlimony = 0; // paid under an order before 2019
+    float spouseTips = 0, spouseOvertime = 0;
 };
 
 // Shared custody, two minors, the claimant with 60% of the nights; no child
@@ -479,9 +480,12 @@ void CareCase(RecordingWindows& w, const CareParty& claim, const CareParty& paye
         (mine ? s.ClaimSpousePensionIncome : s.PayerSpousePensionIncome) = c.spousePension;
         (mine ? s.ClaimSpousePriorAlimonyPaidBefore2019 : s.PayerSpousePriorAlimonyPaidBefore2019)
             = c.spousePriorAlimony;
+        (mine ? s.ClaimSpouseEmployeeTips : s.PayerSpouseEmployeeTips) = c.spouseTips;
+        (mine ? s.ClaimSpouseOvertimePremium : s.PayerSpouseOvertimePremium) = c.spouseOvertime;
         (mine ? s.ClaimPensionDeduction : s.PayerPensionDeduction) = c.spousePension;
         (mine ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome)
-            = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree + c.spousePension;
+            = c.spouseWages + c.spouseSelfEmployment + c.spouseTaxFree + c.spousePension + c.spouseTips
+            + c.spouseOvertime;
         (mine ? s.ClaimChildCare : s.PayerChildCare) = c.monthlyCare;
         (mine ? s.ClaimCareCreditChildren : s.PayerCareCreditChildren) = c.careChildren;
         k = PartyControls();
@@ -574,6 +578,12 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // (grossed up as the claimant's, the award was 19,805.31).
         { "joint, a new spouse's prior alimony adjustment", { "MFJ", 40'000, 0, 0, 30'000, 0, 0, 0, false, 0, 0, 5'000 },
             payer, 0, 0, 19'908.30 },
+        // The new spouse's 4,000 of tips and 5,000 of overtime premium
+        // beside 30,000 of wages: the tips and overtime deductions of the
+        // joint return are the spouse's (grossed up as the claimant's, the
+        // award was 19,702.81).
+        { "joint, a new spouse's tips and overtime deductions",
+            { "MFJ", 40'000, 0, 0, 30'000, 0, 0, 0, false, 0, 0, 0, 4'000, 5'000 }, payer, 0, 0, 19'908.30 },
     };
     // clang-format on
     for (const Row& row : rows) {
