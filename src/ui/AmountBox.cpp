@@ -165,8 +165,13 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         if (key == 13)
             key = 0;
     };
-    ev.keyUp = [store, enter = handlers.enter](int code, int) {
-        if (store() && code == 13 && enter)
+    // Only a text the user changed is read: a key that changes nothing (Tab
+    // arriving, an arrow, Shift) in a box showing a converted amount rounded
+    // to the cent or the dollar would put that rounding in place of the
+    // amount (a tips box Tabbed through at hourly lost $8.54 a year).
+    ev.keyUp = [&box, store, enter = handlers.enter](int code, int) {
+        const bool stored = !box.edit()->isModified() || store();
+        if (stored && code == 13 && enter)
             enter();
     };
     ev.lostFocus = handlers.lostFocus;

@@ -1,9 +1,9 @@
 #pragma once
 // The behaviour every amount entry box shares: entering puts the caret after
 // the first character with nothing selected, Enter never reaches the box,
-// each key release and each edit of the user's (typing, paste, cut, drop,
-// undo) stores the number the text holds, and text that is no number stores
-// nothing. Code that writes the box stores nothing either, so rounded display
+// each edit of the user's (typing, paste, cut, drop, undo) and each key
+// released over such an edit stores the number the text holds, and text that
+// is no number stores nothing. Code that writes the box stores nothing either, so rounded display
 // texts never overwrite the value they show. A number too large for single
 // precision is refused with an entry error naming the box's entry; the text
 // goes back to what it was before that edit, so the value kept is the one

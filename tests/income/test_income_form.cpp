@@ -388,7 +388,8 @@ TEST_F(IncomeKeys, EnterMovesDownTheColumnAndRetotals)
     // Enter stores and retotals the column; in a box read only by the
     // deduction procedures it stores nothing.
     f.SSTab1->setTab(0);
-    f.box(I::Earned, 0)->setText(QStringLiteral("100"));
+    f.box(I::Earned, 0)->setText(QString());
+    QTest::keyClicks(f.box(I::Earned, 0)->edit(), QStringLiteral("100"));
     focusAfterEnter(f.box(I::Earned, 0));
     EXPECT_EQ(shared().ClaimWages, 100.0f);
     EXPECT_EQ(f.box(I::Earned, 0)->Text(), QStringLiteral("$ 100.00"));
@@ -397,6 +398,60 @@ TEST_F(IncomeKeys, EnterMovesDownTheColumnAndRetotals)
     f.yearlyBox(YearlyBox::OtherCredits)->setText(QStringLiteral("500"));
     focusAfterEnter(f.yearlyBox(YearlyBox::OtherCredits));
     EXPECT_EQ(shared().ClaimOtherFederalCredits, 0.0f);
+}
+
+// A converted amount shows rounded to the cent (on the fourth page, once the
+// deductions are formatted, to the dollar). Every key released in a box read
+// what it showed, so Tab from the hourly wages into the tips box put $3.52 an
+// hour in place of the 7,350.25 a year converted there: 7,341.71 a year, and
+// the gross income fell by $8 though nobody typed in the box. A key that
+// changes nothing now leaves the amount; what the user types still counts.
+TEST_F(IncomeKeys, AKeyThatChangesNothingLeavesAConvertedAmount)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    f.SSTab1->setTab(0);
+    f.Yearly_Click();
+    s.ClaimEmployeeTips = 7350.25f;
+    s.ClaimBusinessIncome = 40000.33f;
+    s.ClaimMandatoryWithholdings = 1234.4f;
+    f.AddIncomeVars(0);
+    f.PeriodCommand(IncomePeriod::Hourly);
+    const float tips = s.ClaimEmployeeTips, business = s.ClaimBusinessIncome, dues = s.ClaimMandatoryWithholdings;
+    ASSERT_EQ(f.box(I::Tips, 0)->Text(), QStringLiteral("$ 3.52"));
+    ASSERT_EQ(f.deductionBox(FormulaDeduction::MandDues)->Text(), QStringLiteral("$ .59"));
+
+    const struct {
+        VbTextBox* box;
+        int page;
+        const float* value;
+        float kept;
+    } cases[] = {
+        {f.box(I::Tips, 0), 0, &s.ClaimEmployeeTips, tips},
+        {f.box(I::Self, 0), 0, &s.ClaimBusinessIncome, business},
+        {f.deductionBox(FormulaDeduction::MandDues), 3, &s.ClaimMandatoryWithholdings, dues},
+    };
+    for (const auto& c : cases) {
+        f.SSTab1->setTab(c.page);
+        c.box->SetFocus();
+        QTest::keyRelease(c.box->edit(), Qt::Key_Tab);
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift, Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(c.box->edit(), k);
+        EXPECT_EQ(*c.value, c.kept) << c.box->name().toStdString();
+    }
+    f.Yearly_Click();
+    EXPECT_FLOAT_EQ(s.ClaimEmployeeTips, 7350.25f);
+    EXPECT_FLOAT_EQ(s.ClaimTotalIncome, 47350.58f);
+    EXPECT_FLOAT_EQ(s.ClaimMandatoryWithholdings, 1234.4f);
+
+    // Typing over the shown amount stores what was typed.
+    VbTextBox* box = f.box(I::Tips, 0);
+    f.SSTab1->setTab(0);
+    box->SetFocus();
+    box->edit()->selectAll();
+    QTest::keyClicks(box->edit(), QStringLiteral("8000"));
+    QTest::keyClick(box->edit(), Qt::Key_Right);
+    EXPECT_EQ(s.ClaimEmployeeTips, 8000.0f);
 }
 
 TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)

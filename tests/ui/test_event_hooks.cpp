@@ -46,9 +46,9 @@ TEST(AmountBox, TabEntryPutsTheCaretAfterTheFirstCharacterWithNothingSelected)
     ASSERT_TRUE(f.pad.A->edit()->hasFocus());
     EXPECT_EQ(f.pad.A->edit()->cursorPosition(), 1);
     EXPECT_FALSE(f.pad.A->edit()->hasSelectedText());
-    // A key that changes nothing still reads what the box shows.
+    // A key that changes nothing stores nothing: the box may show a rounding.
     QTest::keyClick(f.pad.A->edit(), Qt::Key_Right);
-    EXPECT_DOUBLE_EQ(f.stored, 1234.5);
+    EXPECT_DOUBLE_EQ(f.stored, -1);
     const int before = f.leaves;
     QTest::keyClick(f.pad.A->edit(), Qt::Key_Tab);
     EXPECT_EQ(f.leaves, before + 1);
