@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -154,9 +155,31 @@ double SpouseTipsAndOvertimeDeductions(const TipsAndOvertime& t)
     return overtime + PartOf(t.tipsDeduction, spouse, own + spouse);
 }
 
+// The new spouse's part of the joint business deduction, in proportion to
+// the qualified incomes of each column's businesses and REIT income.
+double SpouseBusinessDeduction(
+    float deduction, std::initializer_list<float> ownIncomes, std::initializer_list<float> spouseIncomes)
+{
+    double own = 0, spouse = 0;
+    for (float v : ownIncomes)
+        own += std::max(0.0f, v);
+    for (float v : spouseIncomes)
+        spouse += std::max(0.0f, v);
+    return PartOf(deduction, spouse, own + spouse);
+}
+
 OutsideBases SpouseIncomeOutsideBases(Party party)
 {
     const SharedValues& s = shared();
+    const double business = party == Party::Claimant
+        ? SpouseBusinessDeduction(s.ClaimBusinessDeduction,
+              { s.ClaimBusAWages, s.ClaimBusBWages, s.ClaimBusCPass, s.ClaimBusDPass, s.ClaimBusREIT },
+              { s.ClaimSpouseBusAWages, s.ClaimSpouseBusBWages, s.ClaimSpouseBusCPass, s.ClaimSpouseBusDPass,
+                  s.ClaimSpouseBusREIT })
+        : SpouseBusinessDeduction(s.PayerBusinessDeduction,
+              { s.PayerBusAWages, s.PayerBusBWages, s.PayerBusCPass, s.PayerBusDPass, s.PayerBusREIT },
+              { s.PayerSpouseBusAWages, s.PayerSpouseBusBWages, s.PayerSpouseBusCPass, s.PayerSpouseBusDPass,
+                  s.PayerSpouseBusREIT });
     const double tipsAndOvertime = party == Party::Claimant
         ? SpouseTipsAndOvertimeDeductions({ s.ClaimOvertimeDeduction, s.ClaimOvertimePremium,
               s.ClaimSpouseOvertimePremium, s.ClaimTipsDeduction, s.ClaimEmployeeTipsDeducted, s.ClaimEmployeeTips,
@@ -170,14 +193,16 @@ OutsideBases SpouseIncomeOutsideBases(Party party)
     // both bases as the spouse's own adjustment.
     if (party == Party::Claimant)
         return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
-                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime,
+                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
+                + business,
             double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
                 + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity
                 + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
                 + SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction,
                     s.ClaimPensionIncome, s.ClaimSpousePensionIncome) };
     return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
-            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime,
+            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
+            + business,
         double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
             + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity
             + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime

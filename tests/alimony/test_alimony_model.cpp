@@ -537,10 +537,11 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // that counts: 1,858.70 x 36% (AGI 41,858.70); the federal tax
         // 933.33 is the claimant's 40/42 of 980, the Michigan 744.76 her
         // 40/42 of the household's 782 on 42,000; K = 1.2525,
-        // Nc = 36,948.88 - 1.2525 x (4,800 - 669) = 31,774.61. The profit is
-        // active business income of 1,000 or more: its deduction is the
-        // minimum 400, not 20% (371.74), 16 cents off the award.
-        { "joint, spouse self-employed", { "MFJ", 40'000, 0, 0, 0, 2'000, 400, 1, false }, payer, 669, 0, 21'087.17 },
+        // Nc = 36,940 - 1.2525 x (4,800 - 669) = 31,765.73. The business
+        // deduction on the spouse's profit (the minimum 400 for active
+        // business income of 1,000 or more) is the spouse's and adds
+        // nothing to the claimant's income.
+        { "joint, spouse self-employed", { "MFJ", 40'000, 0, 0, 0, 2'000, 400, 1, false }, payer, 669, 0, 21'089.36 },
         // AGI 76,000 before the 6,000 tips deduction: 6,000 x 34%; K = 1.348,
         // Nc = 76,000 + 704.25 - 5,814 - 1.348 x (6,000 - 2,040) = 65,552.03.
         { "tips across a rate step", { "Head", 70'000, 6'000, 0, 0, 0, 500, 2, false }, payer, 2'040, 0, 11'255.09 },
@@ -584,6 +585,11 @@ TEST_F(AlimonyModel, CareCreditOfTheAwardsTaxEstimate)
         // award was 19,702.81).
         { "joint, a new spouse's tips and overtime deductions",
             { "MFJ", 40'000, 0, 0, 30'000, 0, 0, 0, false, 0, 0, 0, 4'000, 5'000 }, payer, 0, 0, 19'908.30 },
+        // The new spouse's business profit of 20,000: the joint business
+        // deduction on it is the spouse's (grossed up as the claimant's, the
+        // award was 19,866.14).
+        { "joint, a new spouse's business deduction", { "MFJ", 40'000, 0, 0, 0, 20'000, 0, 0, false }, payer, 0, 0,
+            19'908.30 },
     };
     // clang-format on
     for (const Row& row : rows) {
