@@ -626,8 +626,14 @@ bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
     double sum = value;
     for (int i = 0; i < IncomeItemCount; ++i)
         if (IncomeItem(i) != item) sum += values_.item(IncomeItem(i), column).get();
+    // A joint return adds the new spouse's column to the party's: two yearly
+    // totals of 2e38 gave the household's income and taxes "Inf" and the
+    // alimony window "NaN".
+    double household = sum;
+    if (caseOptionChosen(twin_.mfjOption))
+        for (int i = 0; i < IncomeItemCount; ++i) household += values_.item(IncomeItem(i), 1 - column).get();
     return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
-        && std::isfinite(YearlyGrossIncome(Sng(sum), Period()));
+        && std::isfinite(YearlyGrossIncome(Sng(sum), Period())) && FitsSingle(household * factor);
 }
 
 // The formula deductions are added up for the support formula and the

@@ -847,6 +847,65 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
     }
 }
 
+// A joint return adds the new spouse's column to the party's, but each
+// column was checked alone: 2e38 of the claimant's wages beside 2e38 of her
+// new spouse's gave the joint adjusted gross income "Inf", and the alimony
+// window showed "Inf" taxes and "NaN" nets. For a joint filer the amount is
+// refused with the range the household's yearly total leaves; a party filing
+// alone is not held to a hidden column.
+TEST(IncomeBoxes, AJointFilersAmountWhoseHouseholdTotalPassesTheSingleRangeIsRefused)
+{
+    const QString wages = QStringLiteral(
+        "Please ReEnter \"Earned Wages and Salaries Subject to FICA and Fed/State Tax (Box 1 of Form W-2, Etc)\" "
+        "As An Amount Between ");
+    const struct {
+        bool joint;
+        IncomePeriod period;
+        int column; // typed in; the other column holds the spouse's amount
+        const char* other;
+        const char* typed;
+        const char* range; // of the refusal, or none
+    } cases[] = {
+        {true, IncomePeriod::Yearly, 0, "2e38", "2e38", "-3.4E+38 And 1.4E+38"},
+        {true, IncomePeriod::Yearly, 1, "2e38", "2e38", "-3.4E+38 And 1.4E+38"},
+        {true, IncomePeriod::Monthly, 0, "1e37", "2e37", "-2.8E+37 And 1.8E+37"},
+        {true, IncomePeriod::Yearly, 0, "2e38", "-2e38", nullptr},
+        {true, IncomePeriod::Yearly, 0, "1e38", "2e38", nullptr},
+        {false, IncomePeriod::Yearly, 0, "2e38", "2e38", nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form1& f1 = forms().get<Form1>();
+        (c.joint ? f1.ClaimMFJ : f1.ClaimSingle)->setValue(true);
+        IncomeForm& f = IncomeFormOf(0);
+        f.ShowNewSpouseColumn(c.joint);
+        f.PeriodCommand(c.period);
+        VbTextBox* other = f.box(I::Tips, 1 - c.column);
+        other->edit()->selectAll();
+        other->edit()->insert(QString::fromLatin1(c.other));
+        VbTextBox* box = f.box(I::Earned, c.column);
+        box->edit()->selectAll();
+        box->edit()->insert(QStringLiteral("100"));
+        box->edit()->selectAll();
+        box->edit()->insert(QString::fromLatin1(c.typed));
+        QCoreApplication::processEvents();
+        const std::string label = std::string(c.joint ? "joint " : "single ") + std::to_string(c.column) + " "
+            + c.other + " + " + c.typed;
+        if (c.range) {
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_EQ(u.messages[0].text, wages + QString::fromLatin1(c.range)) << label << " " << qPrintable(u.messages[0].text);
+            EXPECT_EQ(box->Text(), QStringLiteral("100")) << label;
+            EXPECT_EQ(f.values().item(I::Earned, c.column).get(), 100.0) << label;
+        } else {
+            EXPECT_TRUE(u.messages.empty()) << label;
+        }
+        f.PeriodCommand(IncomePeriod::Yearly);
+        f.AssignDeductVars();
+        if (c.joint) EXPECT_TRUE(std::isfinite(shared().ClaimAdjustedGross)) << label;
+        EXPECT_TRUE(std::isfinite(shared().ClaimGrossIncome)) << label;
+    }
+}
+
 // The deductions the support formula allows are added up, but each box
 // checked only its own amount: 3e38 a year of union dues beside 3e38 of life
 // insurance made the allowable deductions infinite without a word, and the
