@@ -189,25 +189,27 @@ OutsideBases SpouseIncomeOutsideBases(Party party)
               s.PayerSpouseOvertimePremium, s.PayerTipsDeduction, s.PayerEmployeeTipsDeducted, s.PayerEmployeeTips,
               s.PayerSpouseEmployeeTips, { s.PayerBusATipsDeducted, s.PayerBusBTipsDeducted, s.PayerBusCTipsDeducted },
               { s.PayerSpouseBusATipsDeducted, s.PayerSpouseBusBTipsDeducted, s.PayerSpouseBusCTipsDeducted } });
+    // The spouse's own untaxed items, read from the party's side.
+    struct {
+        double taxFree, ficaOnly, stateOnly, childrenSocialSecurity, priorAlimony, socialSecurity, military,
+            federalOnly, pensionSubtraction;
+    } const u = party == Party::Claimant
+        ? decltype(u) { s.ClaimSpouseTaxFreeIncome, s.ClaimSpouseFICAOnlyEarnings, s.ClaimSpouseStateOnlyIncome,
+              s.ClaimSpouseChildrenSocialSecurity, s.ClaimSpousePriorAlimonyPaidBefore2019,
+              s.ClaimSpouseSocialSecurityBenefits, s.ClaimSpouseMilitaryPay, s.ClaimSpouseFederalOnlyIncome,
+              SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction, s.ClaimPensionIncome,
+                  s.ClaimSpousePensionIncome) }
+        : decltype(u) { s.PayerSpouseTaxFreeIncome, s.PayerSpouseFICAOnlyEarnings, s.PayerSpouseStateOnlyIncome,
+              s.PayerSpouseChildrenSocialSecurity, s.PayerSpousePriorAlimonyPaidBefore2019,
+              s.PayerSpouseSocialSecurityBenefits, s.PayerSpouseMilitaryPay, s.PayerSpouseFederalOnlyIncome,
+              SpousePensionSubtraction(s.PayerPensionDeduction, s.PayerMichiganAge67Deduction, s.PayerPensionIncome,
+                  s.PayerSpousePensionIncome) };
     // The alimony the new spouse pays under an order before 2019 comes off
     // both bases as the spouse's own adjustment.
-    if (party == Party::Claimant)
-        return { double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseStateOnlyIncome
-                + s.ClaimSpouseChildrenSocialSecurity + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
-                + business,
-            double(s.ClaimSpouseTaxFreeIncome) + s.ClaimSpouseFICAOnlyEarnings + s.ClaimSpouseSocialSecurityBenefits
-                + s.ClaimSpouseMilitaryPay + s.ClaimSpouseFederalOnlyIncome + s.ClaimSpouseChildrenSocialSecurity
-                + s.ClaimSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
-                + SpousePensionSubtraction(s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction,
-                    s.ClaimPensionIncome, s.ClaimSpousePensionIncome) };
-    return { double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseStateOnlyIncome
-            + s.PayerSpouseChildrenSocialSecurity + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
+    return { u.taxFree + u.ficaOnly + u.stateOnly + u.childrenSocialSecurity + u.priorAlimony + tipsAndOvertime
             + business,
-        double(s.PayerSpouseTaxFreeIncome) + s.PayerSpouseFICAOnlyEarnings + s.PayerSpouseSocialSecurityBenefits
-            + s.PayerSpouseMilitaryPay + s.PayerSpouseFederalOnlyIncome + s.PayerSpouseChildrenSocialSecurity
-            + s.PayerSpousePriorAlimonyPaidBefore2019 + tipsAndOvertime
-            + SpousePensionSubtraction(s.PayerPensionDeduction, s.PayerMichiganAge67Deduction, s.PayerPensionIncome,
-                s.PayerSpousePensionIncome) };
+        u.taxFree + u.ficaOnly + u.socialSecurity + u.military + u.federalOnly + u.childrenSocialSecurity
+            + u.priorAlimony + tipsAndOvertime + u.pensionSubtraction };
 }
 
 // What the average tax rates give one party.
