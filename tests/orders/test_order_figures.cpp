@@ -10,6 +10,7 @@
 // what the sheet shows, on both forms.
 #include "../orders_print/DocRuns.h"
 #include "PictureLines.h"
+#include "CaseEntry.h"
 #include "ScriptedUi.h"
 
 #include "alimony/AlimonyWindowLinks.h"
@@ -36,12 +37,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
-
 struct Party {
     const char* wages;
     const char* childrensBenefits = nullptr;
@@ -65,35 +60,14 @@ void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 void Entries(Form1& f, const OrderCase& c)
 {
-    f.ClaimantName->setText(QStringLiteral("Lindqvist v. Lindqvist"));
-    f.CaseNumber->setText(QStringLiteral("2026-000815-DM"));
-    f.NumChild->setText(QString::number(c.born));
-    f.NumMinor->setText(QString::number(c.minors));
-    f.YrsMarriage->setText(QStringLiteral("16"));
-    f.ClaimAge->setText(QStringLiteral("44"));
-    f.EdSkillScore->setText(QStringLiteral("6"));
-    for (VbTextBox* b : { f.ClaimDependents, f.PayerDependents })
-        b->setText(QStringLiteral("1"));
-    for (VbTextBox* b : { f.ClaimDepend17, f.PayerDepend17, f.ClaimDayCare, f.ClaimHealthCare, f.ClaimNumCare,
-             f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare, f.ThirdHealthCare, f.ThirdDayCare, f.ThirdNumCare })
-        b->setText(QStringLiteral("0"));
+    EnterCaseBasics(f, QStringLiteral("Lindqvist v. Lindqvist"), QStringLiteral("2026-000815-DM"), c.born, c.minors);
     f.MomOption->setValue(true);
     (c.claimantDefends ? f.DefendantOption : f.PlaintiffOption)->setValue(true);
     f.ClaimHeadHouse->setValue(true);
     f.PayerSingle->setValue(true);
     f.CharOption1->setValue(true);
-    if (!c.nights.empty()) {
-        double sum = 0;
-        for (int n : c.nights)
-            sum += n;
-        const double average = sum / double(c.nights.size());
-        f.ClaimDays->setText(QString::number(average, 'f', 1));
-        f.PercentOfTimeValue->setText(QString::number(average / 365.0, 'f', 3));
-        Form16& parenting = forms().get<Form16>();
-        for (size_t i = 0; i < c.nights.size(); ++i)
-            Type(parenting.ClaimDays[i], QString::number(c.nights[i]));
-        parenting.AssignTierVars();
-    }
+    if (!c.nights.empty())
+        EnterClaimantNights(f, c.nights);
     if (c.entries)
         c.entries(f);
     const Party* parties[2] = { &c.claim, &c.payer };

@@ -8,6 +8,7 @@
 // report. Wording the paper spells its own way ("= " before a value, a
 // sentence without its stop) is compared without the signs.
 #include "ReportRuns.h"
+#include "CaseEntry.h"
 #include "ScriptedUi.h"
 
 #include "alimony/AlimonyWindowLinks.h"
@@ -30,12 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
 
 struct PartyIncome {
     const char* wages = "0";
@@ -83,44 +78,18 @@ void EnterIncome(int party, const PartyIncome& in)
 }
 
 // The common entries; each case sets its own after them.
-void CaseBasics(Form1& f, const char* children)
+void CaseBasics(Form1& f, int children)
 {
-    f.ClaimantName->setText(QStringLiteral("Rasmussen-Delacroix v. Rasmussen-Delacroix"));
-    f.CaseNumber->setText(QStringLiteral("2026-004417-DM"));
-    f.NumChild->setText(QString::fromLatin1(children));
-    f.NumMinor->setText(QString::fromLatin1(children));
-    f.YrsMarriage->setText(QStringLiteral("16"));
-    f.ClaimAge->setText(QStringLiteral("44"));
-    f.EdSkillScore->setText(QStringLiteral("6"));
-    for (VbTextBox* b : { f.ClaimDependents, f.PayerDependents })
-        b->setText(QStringLiteral("1"));
-    for (VbTextBox* b : { f.ClaimDepend17, f.PayerDepend17, f.ClaimDayCare, f.ClaimHealthCare, f.ClaimNumCare,
-             f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare, f.ThirdHealthCare, f.ThirdDayCare, f.ThirdNumCare })
-        b->setText(QStringLiteral("0"));
-}
-
-// Each child's nights with the claimant, typed on the parenting-time window.
-void Nights(Form1& f, std::initializer_list<int> nights)
-{
-    double sum = 0;
-    for (int n : nights)
-        sum += n;
-    const double average = sum / double(nights.size());
-    f.ClaimDays->setText(QString::number(average, 'f', 1));
-    f.PercentOfTimeValue->setText(QString::number(average / 365.0, 'f', 3));
-    Form16& parenting = forms().get<Form16>();
-    int child = 0;
-    for (int n : nights)
-        Type(parenting.ClaimDays[size_t(child++)], QString::number(n));
-    parenting.AssignTierVars();
+    EnterCaseBasics(f, QStringLiteral("Rasmussen-Delacroix v. Rasmussen-Delacroix"), QStringLiteral("2026-004417-DM"),
+        children, children);
 }
 
 const PaperCase Cases[] = {
     { "shared custody, both filing jointly, second families, a typed net",
         [](Form1& f) {
-            CaseBasics(f, "4");
+            CaseBasics(f, 4);
             f.MomOption->setValue(true);
-            Nights(f, { 220, 230, 210, 240 });
+            EnterClaimantNights(f, { 220, 230, 210, 240 });
             f.ClaimMFJ->setValue(true);
             f.PayerMFJ->setValue(true);
             for (VbTextBox* b : { f.ClaimDependents, f.PayerDependents })
@@ -145,7 +114,7 @@ const PaperCase Cases[] = {
         "60000" },
     { "nonparent custody with benefits on both records and large incomes",
         [](Form1& f) {
-            CaseBasics(f, "3");
+            CaseBasics(f, 3);
             f.SameSexOption->setValue(true);
             f.ThirdOption->setValue(true);
             f.ClaimSingle->setValue(true);
@@ -157,9 +126,9 @@ const PaperCase Cases[] = {
         { "1250000", nullptr, nullptr, nullptr, "30000" }, { "980000", nullptr, nullptr, nullptr, "24000" } },
     { "one child, no income against $2,500,000 and a business loss",
         [](Form1& f) {
-            CaseBasics(f, "1");
+            CaseBasics(f, 1);
             f.DadOption->setValue(true);
-            Nights(f, { 250 });
+            EnterClaimantNights(f, { 250 });
             f.ClaimHeadHouse->setValue(true);
             f.PayerSingle->setValue(true);
             f.ClaimDependents->setText(QStringLiteral("2"));

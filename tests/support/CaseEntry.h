@@ -10,12 +10,48 @@
 
 #include <QTest>
 #include <functional>
+#include <vector>
 
 // Empties the box and types the text key by key.
 inline void Type(VbTextBox* box, const QString& text)
 {
     box->setText(QString());
     QTest::keyClicks(box->edit(), text);
+}
+
+// The case window's names and counts, and the entries every case of the
+// printed-figure tests shares: one dependent each, none under 17, no care or
+// premiums typed, 16 years married, the claimant 44 with skill 6.
+inline void EnterCaseBasics(Form1& f, const QString& name, const QString& number, int born, int minors)
+{
+    f.ClaimantName->setText(name);
+    f.CaseNumber->setText(number);
+    f.NumChild->setText(QString::number(born));
+    f.NumMinor->setText(QString::number(minors));
+    f.YrsMarriage->setText(QStringLiteral("16"));
+    f.ClaimAge->setText(QStringLiteral("44"));
+    f.EdSkillScore->setText(QStringLiteral("6"));
+    for (VbTextBox* b : { f.ClaimDependents, f.PayerDependents })
+        b->setText(QStringLiteral("1"));
+    for (VbTextBox* b : { f.ClaimDepend17, f.PayerDepend17, f.ClaimDayCare, f.ClaimHealthCare, f.ClaimNumCare,
+             f.OtherDayCare, f.OtherHealthCare, f.PayerNumCare, f.ThirdHealthCare, f.ThirdDayCare, f.ThirdNumCare })
+        b->setText(QStringLiteral("0"));
+}
+
+// Each child's nights with the claimant, typed on the parenting-time window,
+// and their average on the case window.
+inline void EnterClaimantNights(Form1& f, const std::vector<int>& nights)
+{
+    double sum = 0;
+    for (int n : nights)
+        sum += n;
+    const double average = sum / double(nights.size());
+    f.ClaimDays->setText(QString::number(average, 'f', 1));
+    f.PercentOfTimeValue->setText(QString::number(average / 365.0, 'f', 3));
+    Form16& parenting = forms().get<Form16>();
+    for (size_t i = 0; i < nights.size(); ++i)
+        Type(parenting.ClaimDays[i], QString::number(nights[i]));
+    parenting.AssignTierVars();
 }
 
 struct TwoChildCase {
