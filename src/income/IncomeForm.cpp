@@ -129,8 +129,13 @@ void bindPartyWindowCalls()
     w.incomeFits = [](int party, int column, bool pension, double yearly) {
         const IncomeForm& f = IncomeFormOf(party);
         const double toYearly = IncomePeriodFactor(f.Period(), IncomePeriod::Yearly);
-        return FitsSingle(
-            IncomeColumnSumWithout(f.values(), column, toYearly, pension ? I::TotalPension : I::Self) + yearly);
+        const double sum
+            = IncomeColumnSumWithout(f.values(), column, toYearly, pension ? I::TotalPension : I::Self) + yearly;
+        // A joint return adds the other column, as the income boxes check.
+        double other = 0;
+        if (caseOptionChosen(f.twin().mfjOption))
+            for (int i = 0; i < IncomeItemCount; ++i) other += f.values().item(IncomeItem(i), 1 - column).get() * toYearly;
+        return FitsSingle(sum) && FitsSingle(sum + other);
     };
     w.setAge67Boxes = [](int party, bool bornAfter1952, bool born1946To1952) {
         IncomeForm& f = IncomeFormOf(party);

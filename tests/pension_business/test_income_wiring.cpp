@@ -309,3 +309,35 @@ TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowTheIncomeColumnIsRefu
         EXPECT_EQ(box->Text(), QStringLiteral("1e35"));
     }
 }
+
+// A joint return adds the new spouse's column to the party's: a pension or
+// business amount that fits its own column but takes the household past the
+// single range is refused as the income boxes refuse it; filing alone, the
+// hidden column does not count.
+TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowAJointHouseholdIsRefused)
+{
+    for (bool joint : { true, false }) {
+        for (bool pension : { true, false }) {
+            ScriptedUi& u = freshUi();
+            (joint ? forms().get<Form1>().PayerMFJ : forms().get<Form1>().PayerSingle)->setValue(true);
+            IncomeForm& w = IncomeFormOf(1);
+            w.ShowNewSpouseColumn(true);
+            w.PeriodCommand(IncomePeriod::Yearly);
+            VbTextBox* box = pension ? PensionDialogOf(1).PrivatePension[0]
+                                     : BusinessDialogOf(1).amountBoxes(BusItem::AWages)[0];
+            userTypes(w.box(I::Earned, 1), QStringLiteral("2e38"));
+            userTypes(box, QStringLiteral("1000"));
+            userTypes(box, QStringLiteral("2e38"));
+            QCoreApplication::processEvents();
+            const std::string label = std::string(joint ? "joint " : "single ") + (pension ? "pension" : "business");
+            if (joint) {
+                ASSERT_EQ(u.messages.size(), 1u) << label;
+                EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error")) << label;
+                EXPECT_EQ(box->Text(), QStringLiteral("1000")) << label;
+            } else {
+                EXPECT_TRUE(u.messages.empty()) << label;
+                EXPECT_EQ(box->Text(), QStringLiteral("2e38")) << label;
+            }
+        }
+    }
+}
