@@ -275,26 +275,34 @@ TEST_P(SheetWheel, AfterNoToTheCloseQuestionTheWheelStillScrolls)
     EXPECT_EQ(GetWheelDirection(sheet), 0);
 }
 
+// A fresh program with the sheet "Run UCSO" or "Run USSO" opens, its
+// container the active window.
+SheetWindow& RunSheetActive(bool childSupport)
+{
+    freshUi();
+    orderLinks() = OrderLinks{};
+    ApplyUCSOFormSettings();
+    ApplyUSSOFormSettings();
+    UseOrderSheets();
+    if (childSupport)
+        RunUCSO();
+    else
+        RunUSSO();
+    MDIForm1& container = forms().get<MDIForm1>();
+    container.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
+    return childSupport ? static_cast<SheetWindow&>(forms().get<Form9>())
+                        : static_cast<SheetWindow&>(forms().get<Form11>());
+}
+
 // "Run UCSO" and "Run USSO" give the keyboard to the sheet's first box, at
 // the sheet's top where it opens: the client area behind the sheet held it,
 // so typing went nowhere and the first Tab went to the toolbar's "Clear".
 TEST(OrderSheetKeys, TheSheetOpensWithTheKeyboardInItsFirstBox)
 {
     for (const bool childSupport : { true, false }) {
-        freshUi();
-        orderLinks() = OrderLinks{};
-        ApplyUCSOFormSettings();
-        ApplyUSSOFormSettings();
-        UseOrderSheets();
-        if (childSupport)
-            RunUCSO();
-        else
-            RunUSSO();
-        SheetWindow& sheet = childSupport ? static_cast<SheetWindow&>(forms().get<Form9>())
-                                          : static_cast<SheetWindow&>(forms().get<Form11>());
+        SheetWindow& sheet = RunSheetActive(childSupport);
         MDIForm1& container = forms().get<MDIForm1>();
-        container.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
         auto* circuit = sheet.ctl<VbTextBox>(QStringLiteral("Circuit"));
         ASSERT_NE(circuit, nullptr);
         EXPECT_EQ(QApplication::focusWidget(), circuit->edit()) << childSupport;
@@ -313,18 +321,8 @@ TEST(OrderSheetKeys, TheSheetOpensWithTheKeyboardInItsFirstBox)
 TEST(OrderSheetKeys, TabFromTheToolbarBringsTheBoxItReachesIntoView)
 {
     for (const bool childSupport : { true, false }) {
-        freshUi();
-        orderLinks() = OrderLinks{};
-        ApplyUCSOFormSettings();
-        ApplyUSSOFormSettings();
-        UseOrderSheets();
-        if (childSupport)
-            RunUCSO();
-        else
-            RunUSSO();
+        RunSheetActive(childSupport);
         MDIForm1& container = forms().get<MDIForm1>();
-        container.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
         QScrollArea* area = container.clientArea();
         const auto inView = [area](QWidget* w) {
             const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
