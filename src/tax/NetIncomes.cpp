@@ -504,6 +504,8 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     v.LocalTaxable = Sng(local);
 
     const float age67 = Sng(joint ? kAge67DeductionJoint : kAge67Deduction);
+    // Taken afresh: one left from a box since cleared would still stand.
+    v.MichiganAge67Deduction = 0;
     if (c.sd4652) {
         refreshPension();
         v.MichiganAge67Deduction = age67;

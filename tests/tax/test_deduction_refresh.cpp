@@ -208,6 +208,42 @@ TEST(AssignDeductValues, MichiganPensionAndAgeSixtySeven)
     }
 }
 
+// The birth group turned back from one with an age-67 box: the deduction an
+// earlier refresh took is gone with the box, so a joint filer's subtraction
+// counts again as the pensions' (the alimony estimate keeps the new spouse's
+// part of it out of the party's income only while no age-67 amount stands).
+TEST(AssignDeductValues, AnAge67DeductionGoesWithItsBox)
+{
+    struct Case {
+        const char* name;
+        bool sd4652, sd;
+        float firstAge67;
+    };
+    const Case cases[] = {
+        { "1946-1952 turned to after 1958", true, false, 40'000 },
+        { "1953-1958 turned to after 1958", false, true, 40'000 },
+    };
+    for (const auto& k : cases) {
+        resetShared();
+        s.ClaimStateExemptions = 1;
+        s.ClaimWages = 40'000;
+        s.ClaimTotalIncome = 40'000;
+        s.ClaimSpousePensionIncome = 30'000;
+        s.ClaimSpouseTotalIncome = 30'000;
+        TaxRunControls c;
+        c.claim.mfj = true;
+        c.claim.sd4652 = k.sd4652;
+        c.claim.sd = k.sd;
+        AssignDeductValues(Party::Claimant, c, PensionWindowGives(30'000));
+        ASSERT_FLOAT_EQ(s.ClaimMichiganAge67Deduction, k.firstAge67) << k.name;
+        c.claim.sd4652 = c.claim.sd = false;
+        AssignDeductValues(Party::Claimant, c, PensionWindowGives(30'000));
+        EXPECT_FLOAT_EQ(s.ClaimMichiganAge67Deduction, 0) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 30'000) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 40'000) << k.name;
+    }
+}
+
 // Joint: wages 40,000 and the new spouse's business profit 20,000, whose
 // self-employment tax is 15.3% of 18,470 = 2,825.91, half 1,412.955. The
 // Michigan base is the adjusted gross income after that half: 58,587.05;
