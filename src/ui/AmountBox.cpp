@@ -160,7 +160,16 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         else if (s) s(v);
     });
     EventHooks ev;
-    ev.gotFocus = [&box]() { SetSelStart(box, 1); };
+    ev.gotFocus = [&box]() {
+        SetSelStart(box, 1);
+        // A zero amount ("$ .00") keeps its "$" but not its ".00": typed
+        // after the "$", an amount with cents made "$52,345.67 .00", no
+        // number, and leaving the box emptied it and counted 0.
+        double v = 0;
+        const QString text = box.Text();
+        if (text.size() > 1 && text.startsWith(u'$') && ReadEntryValue(text, v) && v == 0)
+            box.edit()->setSelection(1, int(text.size()) - 1);
+    };
     ev.keyPress = [](int& key) {
         if (key == 13)
             key = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour every amount entry box shares: entering puts the caret after
-// the first character with nothing selected, Enter never reaches the box,
+// the first character with nothing selected (in a zero amount the rest is
+// selected, so what is typed replaces its ".00"), Enter never reaches the box,
 // each edit of the user's (typing, paste, cut, drop, undo) and each key
 // released over such an edit stores the number the text holds, and text that
 // is no number stores nothing. Code that writes the box stores nothing either, so rounded display

@@ -454,6 +454,43 @@ TEST_F(IncomeKeys, AKeyThatChangesNothingLeavesAConvertedAmount)
     EXPECT_EQ(s.ClaimEmployeeTips, 8000.0f);
 }
 
+// Entering a box puts the caret after its "$"; in a box showing a zero
+// amount, "$ .00", an amount typed with cents there read "$52,345.67 .00",
+// no number, and leaving the box emptied it and counted 0. The zero's ".00"
+// is now typed over; a whole amount reads as before.
+TEST_F(IncomeKeys, AnAmountWithCentsTypedIntoAZeroBoxCounts)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    const struct {
+        VbTextBox* from; // Tab leaves it for the box
+        VbTextBox* box;
+        int page;
+        const char* typed;
+        const float* value;
+        float expected;
+        const char* shown; // once left, or after the deductions' formatting
+    } cases[] = {
+        {f.box(I::Earned, 0), f.box(I::Tips, 0), 0, "52,345.67", &s.ClaimEmployeeTips, 52345.67f, "$ 52,345.67"},
+        {f.box(I::Tips, 1), f.box(I::OT, 1), 0, "1250", &s.ClaimSpouseOvertimePremium, 1250, "$ 1,250.00"},
+        {f.deductionBox(FormulaDeduction::PriorHealth), f.deductionBox(FormulaDeduction::LifeIns), 3, "250.50",
+            &s.ClaimLifeInsurancePaid, 250.5f, "$ 251"},
+    };
+    for (const auto& c : cases) {
+        f.Yearly_Click();
+        f.SSTab1->setTab(c.page);
+        ASSERT_EQ(c.box->Text(), QStringLiteral("$ .00")) << c.typed;
+        c.from->SetFocus();
+        QTest::keyClick(c.from->edit(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.box->edit());
+        QTest::keyClicks(c.box->edit(), QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box->edit(), Qt::Key_Tab);
+        f.AssignDeductVars();
+        EXPECT_EQ(*c.value, c.expected) << c.typed;
+        EXPECT_EQ(c.box->Text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}
+
 TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)
 {
     VbTextBox* b = form->box(I::Earned, 0);
