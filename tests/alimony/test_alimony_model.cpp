@@ -432,6 +432,45 @@ TEST_F(AlimonyModel, TipsMakeTwoRuns)
     EXPECT_EQ(w.resultsShown, 1);
 }
 
+// A city taxes a nonresident on the tips and overtime premium earned there
+// as on the wages: the award's rate estimate counts the same city tax as
+// the tax run, 1.2% x (100,000 - 600) = 1,193 in each row, so the award is
+// the one of the same tax typed for a place the list lacks.
+TEST_F(AlimonyModel, NonresidentCityTaxOfTheRateCountsTipsAndOvertime)
+{
+    struct Row {
+        const char* name;
+        float wages, tips, overtime;
+    };
+    const Row rows[] = {
+        { "wages", 100'000, 0, 0 },
+        { "tips", 90'000, 10'000, 0 },
+        { "overtime", 92'000, 0, 8'000 },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto award = [&](bool listed) {
+            resetShared();
+            NoMinorsCase(w);
+            s.PayerWages = s.PayerWagesPlusSCorpWages = r.wages;
+            s.PayerEmployeeTips = r.tips;
+            s.PayerOvertimePremium = r.overtime;
+            s.PayerLocalTaxCode = listed ? QStringLiteral("2NR") : QStringLiteral("Other");
+            s.PayerLocalTaxAmount = listed ? 0 : 1'193;
+            w.controls.payer.localTaxCombo = listed ? QStringLiteral("Detroit Non-Res") : QStringLiteral("Lowell");
+            AssignDeductVars(Party::Other, w.controls);
+            CalculateCaseScore();
+            CalculateAlimony();
+            if (listed)
+                EXPECT_FLOAT_EQ(s.PayerCityTax, 1'193);
+            return s.SuggestedAlimonyAward;
+        };
+        const float typed = award(false);
+        EXPECT_GT(typed, 0);
+        EXPECT_FLOAT_EQ(award(true), typed);
+    }
+}
+
 // One party of a care-credit case: wages, tips, overtime premium and a new
 // spouse's wages and self-employment profit, monthly child care.
 struct CareParty {
