@@ -473,3 +473,53 @@ TEST(WholeCase, PensionsAndCitiesByHand)
     EXPECT_FLOAT_EQ(s.PayerCityTax, 596);
     EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 3'745);
 }
+
+// The claimant's birth group chosen again and again in the pension dialog
+// between runs. Head of household, 3 exemptions, wages 40,000 and a private
+// pension 10,000 (Michigan base before the subtraction 50,000, exemptions
+// 17,700): born 1946-1952 the 20,000 age-67 deduction replaces the 10,000,
+// 4.25% of 12,300 = 522.75 -> 523; every other group subtracts the 10,000,
+// 4.25% of 22,300 = 947.75 -> 948 (born 1953-1958: 10,000 + 17,700 is not
+// below 20,000, so no age-67 deduction).
+TEST(WholeCase, BirthGroupChosenBackAndForth)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimIncome = [&u](IncomeForm& claim) {
+        u.modalActions.push_back([](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            Type(d.PrivatePension[0], QStringLiteral("10,000"));
+            d.ExitOut->click();
+        });
+        claim.Test->click();
+    };
+    Form1& f = EnterTwoChildCase(c);
+    SharedValues& s = shared();
+    const struct {
+        int group;
+        float subtraction, michigan;
+    } steps[] = { { 1, 20'000, 523 }, { 2, 10'000, 948 }, { 4, 10'000, 948 }, { 0, 10'000, 948 }, { 1, 20'000, 523 },
+        { 4, 10'000, 948 }, { 2, 10'000, 948 } };
+    for (const auto& k : steps) {
+        SCOPED_TRACE(k.group);
+        forms().get<Form5>().Hide();
+        f.Show();
+        IncomeForm& claim = IncomeFormOf(0);
+        claim.Show();
+        u.modalActions.push_back([&k](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            d.PensionAge[size_t(k.group)]->button()->click();
+            d.ExitOut->click();
+        });
+        claim.Test->click();
+        claim.Hide();
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, k.subtraction);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.michigan);
+        forms().get<Form5>().ButtonPlus2->click();
+        EXPECT_TRUE(forms().get<Form10>().Picture1->text().contains(
+            QStringLiteral(" Claimant's State Pension Deduction = ") + (k.subtraction == 20'000 ? "$20,000" : "$10,000")));
+    }
+}
