@@ -215,3 +215,52 @@ TEST(CaseBetween, ACaseOpenedAfterAnotherGivesWhatItGivesAlone)
         EXPECT_EQ(after.alimony, alone.alimony);
     }
 }
+
+// A case whose claimant was born before 1946, opened while the claimant of
+// the case before was born 1953-1958 or 1946-1952, chosen in the pension
+// dialog: the file's age-67 boxes are both clear, and clearing the box the
+// case before had checked must not take the birth group to "After 1958".
+// Public 80,000 and private 20,000 born before 1946 subtract 80,000; after
+// 1958 they would subtract only the limit, 67,676.
+TEST(CaseBetween, ABirthGroupWithoutAnAge67BoxOpensOverOneWithIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("older.ALM"));
+    {
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        UseTaxRunWindows();
+        TwoChildCase c = CaseB();
+        c.claimIncome = [&u](IncomeForm& claim) {
+            u.modalActions.push_back([](VbForm&) {
+                PensionDialog& d = PensionDialogOf(0);
+                d.PensionAge[0]->button()->click();
+                Type(d.PublicPension[0], QStringLiteral("80,000"));
+                Type(d.PrivatePension[0], QStringLiteral("20,000"));
+                d.ExitOut->click();
+            });
+            claim.Test->click();
+        };
+        EnterTwoChildCase(c);
+        ASSERT_FLOAT_EQ(shared().ClaimPensionDeduction, 80'000);
+        u.fileNames.push_back(path);
+        forms().get<Form1>().Save->click();
+    }
+    for (const int before : { 4, 1 }) {
+        SCOPED_TRACE(before);
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        UseTaxRunWindows();
+        EnterTwoChildCase(CaseB());
+        PensionDialog& d = PensionDialogOf(0);
+        d.PensionAge[size_t(before)]->button()->click();
+        ASSERT_TRUE((before == 4 ? IncomeFormOf(0).SD : IncomeFormOf(0).SD4652)->Value());
+        u.fileNames.push_back(path);
+        forms().get<Form1>().Open->click();
+        EXPECT_EQ(d.BirthGroup(), 0);
+        EXPECT_TRUE(d.PensionAge[0]->Value());
+        EXPECT_FALSE(IncomeFormOf(0).SD->Value());
+        EXPECT_FALSE(IncomeFormOf(0).SD4652->Value());
+        EXPECT_FLOAT_EQ(shared().ClaimPensionDeduction, 80'000);
+    }
+}
