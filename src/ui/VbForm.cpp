@@ -32,6 +32,7 @@
 #include <map>
 #include <unordered_map>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // The frame the window system adds around the client area, in pixels.
@@ -267,11 +268,12 @@ void VbForm::applyWindowGeometry()
     placedSize_ = QSize(w, h);
     if (centred) {
         const ScreenInfo s = ui().screen();
-        move(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
+        placedAt_ = QPoint(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
             std::max(0, (s.heightPixels - toPixelsY(cur_.height)) / 2));
     } else {
-        move(toPixelsX(cur_.left), toPixelsY(cur_.top));
+        placedAt_ = QPoint(toPixelsX(cur_.left), toPixelsY(cur_.top));
     }
+    move(placedAt_);
     placeMenuBarAndClient(w, h);
 }
 
@@ -294,6 +296,22 @@ void VbForm::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     if (!keepsUserPlace || !e->spontaneous() || !isVisible() || state_ != State::Normal || !sizeAsPlaced()) return;
+    // Restored from maximised, a window the program shows maximised is put
+    // back by the window system at the maximised area's corner, after the
+    // program placed it: no place the user chose. The estimator came back in
+    // the top left corner, a little further up each time it was shown.
+    if (restoreReports_ > 0) {
+        const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QPoint corner = sc ? sc->availableGeometry().topLeft() : QPoint();
+        const int slack = kCaptionPx + 2 * kBorderPx;
+        if (pos() == placedAt_) return; // the program's own placing, reported back
+        if (std::abs(x() - corner.x()) <= slack && std::abs(y() - corner.y()) <= slack) {
+            --restoreReports_;
+            applyWindowGeometry();
+            return;
+        }
+        restoreReports_ = 0;
+    }
     centred = false;
     cur_.left = float(x()) * tppX_;
     cur_.top = float(y()) * tppY_;
@@ -336,6 +354,9 @@ void VbForm::unloadOwnedWindows()
 
 void VbForm::setWindowState(State s)
 {
+    // Also while it is being shown: the activation restores a window shown
+    // maximised before the window system has mapped it.
+    if (state_ == State::Maximized && s == State::Normal) restoreReports_ = 2;
     state_ = s;
     if (!isVisible()) return;
     if (s == State::Maximized) showFullyMaximized();

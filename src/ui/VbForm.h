@@ -196,6 +196,10 @@ private:
     TwipsRect design_, cur_;
     VbColor back_ = Colors::ButtonFace;
     State state_ = State::Normal;
+    // Reports of the window system still due for a restore from maximised
+    // (see moveEvent); bounded, should it insist on the corner.
+    int restoreReports_ = 0;
+    QPoint placedAt_; // where the program last put the window
     float tppX_ = 15, tppY_ = 15;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

@@ -8,7 +8,11 @@
 #include "parenting/Form17.h"
 #include "reports/Form6.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -321,4 +325,46 @@ TEST(Form17, ScreenImageHidesTheButtonsTurnsWhiteAndComesBack)
         EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
         EXPECT_TRUE(u.messages.empty());
     }
+}
+
+// The window system answers the restore from maximised by putting the window
+// back at the maximised area's corner, and reports that as a move of its own.
+// That is no place the user chose: the estimator stays centred, shown again
+// too, while a place the user drags it to is kept.
+TEST(Form17, ARestoreReportedAtTheScreenCornerIsNotTakenForTheUsersPlace)
+{
+    freshUi();
+    Form17& f = forms().get<Form17>();
+    ApplyFormSettings(f);
+    // Shown maximised, the activation restoring it.
+    auto showAgain = [&f]() {
+        f.Show();
+        f.Form_Activate();
+        ASSERT_EQ(f.WindowState(), VbForm::State::Normal);
+    };
+    // A move as the window system reports it.
+    auto reportMove = [&f](QPoint to) {
+        const QPoint from = f.pos();
+        f.move(to);
+        QMoveEvent report(f.pos(), from);
+        QSpontaneKeyEvent::setSpontaneous(&report);
+        static_cast<QObject&>(f).event(&report); // sendEvent would take the report for the program's own
+    };
+    showAgain();
+    const QPoint centre = f.pos();
+    const QRect area = f.screen()->availableGeometry();
+    ASSERT_NE(centre, area.topLeft());
+
+    reportMove(area.topLeft());
+    EXPECT_EQ(f.pos(), centre) << "put back where it was placed";
+    EXPECT_FALSE(forms().unload(f, 0));
+    showAgain();
+    EXPECT_EQ(f.pos(), centre) << "shown again in its place";
+
+    const QPoint dragged = centre + QPoint(40, 30);
+    reportMove(dragged);
+    EXPECT_EQ(f.pos(), dragged);
+    EXPECT_FALSE(forms().unload(f, 0));
+    showAgain();
+    EXPECT_EQ(f.pos(), dragged) << "the user's place is kept";
 }
