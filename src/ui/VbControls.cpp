@@ -50,6 +50,7 @@ namespace {
 // design's size, so a mark that kept its size would take the caption's room
 // as the window shrinks and look lost beside its caption as it grows. Its
 // mark and the gap after it follow the font's scale, never below a legible mark.
+// At full scale too, it keeps a mark within a box lower than the mark.
 class ScaledMarkStyle : public QProxyStyle {
 public:
     explicit ScaledMarkStyle(int percent)
@@ -64,8 +65,13 @@ public:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return std::max(std::min(base, kSmallestMark), scaled(base));
+        case PM_ExclusiveIndicatorHeight: {
+            const int mark = std::max(std::min(base, kSmallestMark), scaled(base));
+            // The boxes keep the design's height, and a mark taller than its
+            // box would lose its foot: it is drawn no taller than the box.
+            const int room = option ? option->rect.height() : 0;
+            return room > 0 ? std::min(mark, room) : mark;
+        }
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
             return std::max(1, scaled(base));
@@ -80,12 +86,11 @@ private:
     int percent_;
 };
 
-// One style per scale in whole hundredths, kept for the program's life; the
-// application's own at full scale.
+// One style per scale in whole hundredths, kept for the program's life.
 QStyle* MarkStyle(float scale)
 {
     const int percent = int(std::lround(double(scale) * 100));
-    if (percent == 100 || percent <= 0)
+    if (percent <= 0)
         return nullptr;
     static std::map<int, QStyle*> styles;
     QStyle*& style = styles[percent];

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -378,3 +379,36 @@ TEST(OrderSheetFitting, MarksAndMenusGrowWithTheText)
     container.Hide();
 }
 } // namespace
+
+// The marks of the check and option boxes follow the font's scale while the
+// boxes keep the design's height: a box of 195 twips was one to three pixels
+// lower than its mark on every screen, and the mark was drawn without its foot
+// (the pension dialogs' birth years, the business dialogs' service trades, the
+// order sheets' boxes). Each mark now lies within its box.
+TEST(MarkStyle, EveryMarkLiesWithinItsBox)
+{
+    for (const QSize screen : { QSize(800, 600), QSize(1024, 768), QSize(1920, 1080) }) {
+        SCOPED_TRACE(screen.width());
+        ScriptedUi& u = freshUi();
+        orderLinks() = OrderLinks{};
+        u.screenInfo = { screen.width(), screen.height(), 96, 96 };
+        InitScreenAndForms();
+        int boxes = 0;
+        for (VbForm* f : forms().loaded())
+            for (VbControl* c : f->controls()) {
+                const bool check = c->kind() == CtlKind::CheckBox;
+                if ((!check && c->kind() != CtlKind::OptionButton) || !c->widget()) continue;
+                QWidget* w = c->widget();
+                QStyleOptionButton option;
+                option.initFrom(w);
+                option.rect = w->rect();
+                const QRect mark = w->style()->subElementRect(
+                    check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, w);
+                ++boxes;
+                EXPECT_TRUE(w->rect().contains(mark))
+                    << qPrintable(f->Name()) << '.' << qPrintable(c->name()) << '(' << c->index() << "): mark "
+                    << mark.height() << " in a box of " << w->height();
+            }
+        EXPECT_GT(boxes, 100);
+    }
+}
