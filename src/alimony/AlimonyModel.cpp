@@ -34,8 +34,6 @@ struct Side {
     float& nontaxableSS;
     float& agiForTax;
     float& businessDeduction;
-    float& longTermGains;
-    float& spouseLongTermGains;
     float& itemizedTotal;
     Variant& age65Flag;
     QString& filingStatus;
@@ -76,7 +74,7 @@ Side ClaimSide()
     SharedValues& s = shared();
     return Side { Party::Claimant, s.ClaimGrossIncome, s.ClaimTotalIncome, s.ClaimSpouseTotalIncome,
         s.ClaimAdjustedGross, s.ClaimHalfSETax, s.ClaimNontaxableSocialSecurity, s.ClaimAGIForTax,
-        s.ClaimBusinessDeduction, s.ClaimLongTermGains, s.ClaimSpouseLongTermGains, s.ClaimItemizedTotal,
+        s.ClaimBusinessDeduction, s.ClaimItemizedTotal,
         s.ClaimAge65Flag, s.ClaimFilingStatus, s.ClaimFederalTax, s.ClaimNetInvestmentIncome, s.ClaimChildCare,
         s.ClaimCareCreditChildren, s.ClaimChildCareCredit, s.ClaimMFJShare, s.ClaimFICAOnlyEarnings,
         s.ClaimSpouseFICAOnlyEarnings, s.ClaimWagesPlusSCorpWages, s.ClaimSpouseWagesPlusSCorpWages,
@@ -92,7 +90,7 @@ Side PayerSide()
     SharedValues& s = shared();
     return Side { Party::Other, s.PayerGrossIncome, s.PayerTotalIncome, s.PayerSpouseTotalIncome,
         s.PayerAdjustedGross, s.PayerHalfSETax, s.PayerNontaxableSocialSecurity, s.PayerAGIForTax,
-        s.PayerBusinessDeduction, s.PayerLongTermGains, s.PayerSpouseLongTermGains, s.PayerItemizedTotal,
+        s.PayerBusinessDeduction, s.PayerItemizedTotal,
         s.PayerAge65Flag, s.PayerFilingStatus, s.PayerFederalTax, s.PayerNetInvestmentIncome, s.PayerChildCare,
         s.PayerCareCreditChildren, s.PayerChildCareCredit, s.PayerMFJShare, s.PayerFICAOnlyEarnings,
         s.PayerSpouseFICAOnlyEarnings, s.PayerWagesPlusSCorpWages, s.PayerSpouseWagesPlusSCorpWages,

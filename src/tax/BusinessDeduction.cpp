@@ -166,11 +166,7 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
         sum = kRate * taxable;
     // The cap is 20% of the taxable income less the net capital gain; a net
     // capital loss is no gain and must not lift the cap above 20%.
-    double gains = in.longTermGains;
-    if (joint)
-        gains += in.spouseLongTermGains;
-    if (gains < 0)
-        gains = 0;
+    const double gains = std::max(0.0f, in.longTermGains);
     const double cap = kRate * (double(taxable) - gains);
     if (sum > cap)
         sum = cap;

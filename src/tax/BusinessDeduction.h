@@ -47,8 +47,7 @@ struct BusinessDeductionInput {
     QString filingStatus;
     Variant age65Flag;
     float itemizedTotal = 0;
-    float longTermGains = 0;
-    float spouseLongTermGains = 0;
+    float longTermGains = 0; // the return's net capital gain, a joint one's with the new spouse's
     // A, B, C, D of the party, then A, B, C, D of the new spouse; the spouse's
     // count only for "MFJ".
     std::array<BusinessEntry, 8> businesses;

@@ -371,9 +371,7 @@ void BusinessDeductionOf(Party party, const PartyValues& v, const HalfSETaxes& h
     in.filingStatus = v.FilingStatus;
     in.age65Flag = v.Age65Flag;
     in.itemizedTotal = v.ItemizedTotal;
-    // The household's net capital gain; a joint filer's spouse part is in it.
     in.longTermGains = NetCapitalGain(party);
-    in.spouseLongTermGains = 0;
     // An S corporation's wage limit counts the wages it paid the owner too.
     in.businesses[0]
         = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0], true, v.BusANot };

@@ -229,8 +229,7 @@ TEST(CalculateBusinessDeduction, Caps)
 
     auto joint = Joint(132'200);
     joint.businesses[0].qualifiedIncome = 150'000;
-    joint.longTermGains = 5'000;
-    joint.spouseLongTermGains = 5'000;
+    joint.longTermGains = 10'000; // the return's, both spouses' gains
     EXPECT_FLOAT_EQ(Compute(joint).deduction, 18'000);
 
     auto negative = Single(10'000);
