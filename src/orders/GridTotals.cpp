@@ -94,16 +94,16 @@ void MDIForm1::CalculateWS()
         for (int i = 0; i < 6; ++i)
             if (VbControl* label = sheet.control(QStringLiteral("t"), kChildLabels[i]))
                 label->setCaption(QString::fromLatin1(kChildCaptions[k - 1][i]));
-        // The grid's sign names the payer between the parents; in nonparent
-        // custody it holds the defendant's obligation to the custodian,
-        // positive whoever pays, so the defendant is the payer.
-        const Form1& caseWindow = forms().get<Form1>();
-        const bool claimantPays = caseWindow.ThirdOption->Value() ? caseWindow.DefendantOption->Value()
-                                                                  : VarGrand[size_t(k - 1)] < 0;
-        const auto& nights = claimantPays ? s.ClaimChildNights : s.PayerChildNights;
+        // The grid's sign names the payer between the parents. In nonparent
+        // custody the case holds no nights (the parenting-time window is
+        // closed to it): what that window keeps was entered for the parents'
+        // custody and is no figure of this order, so the boxes are left for
+        // the practitioner to fill.
+        const bool nonparent = forms().get<Form1>().ThirdOption->Value();
+        const auto& nights = VarGrand[size_t(k - 1)] < 0 ? s.ClaimChildNights : s.PayerChildNights;
         for (int i = 0; i < 6; ++i)
             sheet.ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i + 1))
-                ->setText(i < k ? StrText(nights[size_t(i)]) : QString());
+                ->setText(i < k && !nonparent ? StrText(nights[size_t(i)]) : QString());
     }
     CalculateAddendumWS();
 }

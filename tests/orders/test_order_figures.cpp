@@ -118,7 +118,7 @@ const OrderCase Cases[] = {
             f.ThirdDayCare->setText(QStringLiteral("500"));
             f.ThirdNumCare->setText(QStringLiteral("1"));
         },
-        { "50,000", "1,200" }, { "70,000" }, { " 0", " 0" }, "Mother" },
+        { "50,000", "1,200" }, { "70,000" }, { "", "" }, "Mother" },
     { "nonparent custody, the other party defending, benefits on both records", 3, 3, {}, false,
         [](Form1& f) {
             f.ThirdOption->setValue(true);
@@ -127,7 +127,7 @@ const OrderCase Cases[] = {
             f.ThirdDayCare->setText(QStringLiteral("500"));
             f.ThirdNumCare->setText(QStringLiteral("1"));
         },
-        { "50,000", "1,200" }, { "70,000", "2,400" }, { " 0", " 0", " 0" }, "Father" },
+        { "50,000", "1,200" }, { "70,000", "2,400" }, { "", "", "" }, "Father" },
     { "six children on incomes in the millions", 6, 6, { 300, 300, 300, 300, 300, 300 }, false,
         [](Form1& f) {
             f.ClaimDayCare->setText(QStringLiteral("70000"));

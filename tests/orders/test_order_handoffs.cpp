@@ -2,6 +2,7 @@
 // "Run USSO" from the alimony result, a case file opened straight onto either
 // sheet, and the preparer and court blocks they write.
 #include "../childsupport/ResultCase.h"
+#include "../orders_print/DocRuns.h"
 #include "PictureLines.h"
 
 #include "alimony/Form3.h"
@@ -16,6 +17,7 @@
 #include "orders/OrderFilling.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
+#include "orders_print/ChildSupportOrderPrint.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -373,11 +375,13 @@ TEST_F(RunUCSOFixture, NonparentCustodyWarnsOverTheResultWindow)
     EXPECT_TRUE(sheet->isVisible());
 }
 
-// Fault mended: in nonparent custody the sheet holds the obligation of the
-// order's defendant, positive whoever that is, and the overnights "with
-// payer" were chosen by that sign as in the parents' custody: with the mother
-// as the defendant, paying, the order gave the father's nights as hers.
-TEST_F(RunUCSOFixture, NonparentCustodyGivesTheDefendantsNightsAsThePayers)
+// Faults mended: in nonparent custody the case holds no overnights (the
+// parenting-time window is closed to it), yet the order gave as the payer's
+// "Annual overnights with payer" the nights left on that window from an
+// earlier entry in the parents' custody, first the other party's whoever
+// paid, then the defendant's. Nor does an earlier parents' run leave its
+// nights on the sheet: the boxes are left empty for the practitioner.
+TEST_F(RunUCSOFixture, NonparentCustodyPrintsNoNightsLeftFromTheParentsCustody)
 {
     Form1& f = EnterCase("100", "120");
     // Nights left on the parenting-time window before the custody changed.
@@ -390,16 +394,19 @@ TEST_F(RunUCSOFixture, NonparentCustodyGivesTheDefendantsNightsAsThePayers)
     f.ThirdNumCare->setText(QStringLiteral("0"));
     const struct {
         bool claimantDefends;
-        const char *support, *nights[2];
+        const char* support;
     } rows[] = {
         // The mother's 2,000 alone: 0.381 x 2,000 = 762, capped at 535.25.
-        { true, "$535", { " 100", " 120" } },
+        { true, "$535" },
         // The father's 5,000 alone: 1,550.63 + .2043 x 468.63, under the cap.
-        { false, "$1,646", { " 265", " 245" } },
+        { false, "$1,646" },
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.claimantDefends);
         (r.claimantDefends ? f.DefendantOption : f.PlaintiffOption)->setValue(true);
+        // An earlier parents' run's nights on the sheet.
+        for (int i = 1; i <= 2; ++i)
+            sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->setText(QStringLiteral(" 182.5"));
         f.Show();
         f.ChildSupportButton->click();
         Form5& result = forms().get<Form5>();
@@ -408,9 +415,18 @@ TEST_F(RunUCSOFixture, NonparentCustodyGivesTheDefendantsNightsAsThePayers)
         result.UCSO->click();
         ASSERT_TRUE(sheet->isVisible());
         EXPECT_EQ(g("Support", 2)->Text(), QString::fromLatin1(r.support));
-        for (int i = 1; i <= 2; ++i)
-            EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->Text(),
-                QString::fromLatin1(r.nights[i - 1])) << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->Text(), QString()) << i;
+        // Nights the practitioner types stay until the grid is totalled again.
+        sheet->ctl<VbTextBox>(QStringLiteral("OChild1"))->setText(QStringLiteral("52"));
+        const PreviewDocument doc = Rendered(PrintChildSupportOrder);
+        bool typed = false;
+        for (const DocTextRun& run : Runs(doc, 1)) {
+            EXPECT_NE(run.text.trimmed(), QStringLiteral("265"));
+            EXPECT_NE(run.text.trimmed(), QStringLiteral("100"));
+            typed = typed || run.text.trimmed() == QStringLiteral("52");
+        }
+        EXPECT_TRUE(typed);
         mdi->ReturnCS->click();
         result.Hide();
     }
