@@ -753,6 +753,14 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     applyToWidget();
 }
 
+void VbTextArea::setLocked(bool l)
+{
+    edit_->setReadOnly(l);
+    // A locked box still takes Tab; without a caret the focus would stand
+    // nowhere to be seen, and the keys could neither scroll nor copy its text.
+    if (l) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 void VbTextArea::setBorder(bool b)
 {
     edit_->setFrameShape(b ? QFrame::StyledPanel : QFrame::NoFrame);

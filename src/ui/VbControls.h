@@ -253,7 +253,7 @@ public:
     QPlainTextEdit* edit() const { return edit_; }
     QString Text() const { return edit_->toPlainText(); }
     void setText(const QString& t) { edit_->setPlainText(t); }
-    void setLocked(bool l) { edit_->setReadOnly(l); }
+    void setLocked(bool l);
     void setBorder(bool b);
     void SetFocus();
     // Which box this is among all made in the run, and a count that grows

@@ -4,6 +4,7 @@
 #include "income/Form23.h"
 #include "pension_business/PartyWindows.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -212,4 +213,34 @@ TEST(Form23, LinesStandAtTheSamePlacesOnEveryOpening)
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(seen[0][size_t(k)], expected[k], 0.01f);
 }
+}
+
+// Fault mended: the explanation under "Do Not Impute" is locked yet a Tab
+// stop, and the keyboard reached it with nothing to show where it was: no
+// caret, no frame, and the arrow keys moved nothing. A locked text shows its
+// caret as the focus comes, lets the keys select and copy, and still takes
+// no typing.
+TEST(Form23, TheLockedExplanationShowsWhereTheKeyboardIs)
+{
+    freshUi();
+    Form23& d = forms().get<Form23>();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QPlainTextEdit* note = d.DoNot->edit();
+    d.DoNotImpute->widget()->setFocus(Qt::TabFocusReason);
+    const QImage away = note->viewport()->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    note->moveCursor(QTextCursor::Start);
+    EXPECT_NE(note->viewport()->grab().toImage(), away) << "the caret does not show";
+
+    const QString text = d.DoNot->Text();
+    QTest::keyClick(note, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_TRUE(note->textCursor().selectedText().startsWith(QStringLiteral("If either of the Income")))
+        << "the keys select nothing";
+    QTest::keyClicks(note, QStringLiteral("x"));
+    QTest::keyClick(note, Qt::Key_Delete);
+    EXPECT_EQ(d.DoNot->Text(), text);
+    Unload(d);
 }
