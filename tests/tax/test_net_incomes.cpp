@@ -1228,3 +1228,97 @@ TEST(CalculateNetIncomes, ShortTermLossComesOffTheGainsAtLowerRates)
         EXPECT_FLOAT_EQ(s.ClaimReturnFederalTax, k.federal);
     }
 }
+
+// The 2026 figures of a wage earner through the whole run, by filing status,
+// age 65 and children: the senior deduction and its phase-out (each joint
+// spouse's 6,000 reduced on its own), the additional standard deductions,
+// the child tax credit's phase-out and refundable part (15% of the earnings
+// above 2,500, or the payroll tax with three children), the earned income
+// credit on the joint thresholds, the wage base and the additional Medicare
+// tax. Michigan, no city; a joint filer's new spouse has no income, so the
+// party carries the whole return. Exemptions: the party, a joint spouse and
+// the children.
+TEST(CalculateNetIncomes, TwentyTwentySixFiguresByStatusAgeAndChildren)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        bool age65, spouseAge65, eic;
+        int16_t children;
+        float wages;
+        float payroll, federal, childCredit, additional, earnedIncomeCredit, stateLocal;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Deduction 16,100 + 2,050 + 6,000; 35,850 taxed: 1,240 + 12% of 23,450.
+        // Michigan 4.25% of 54,100.
+        { "single at 65 below the senior phase-out", "Single", true, false, false, 0, 60'000,
+            4'590, 4'054, 0, 0, 0, 2'299 },
+        // Senior deduction 6,000 - 6% of 25,000 = 4,500; 77,350 taxed:
+        // 5,800 + 22% of 26,950.
+        { "single at 65 in the senior phase-out", "Single", true, false, false, 0, 100'000,
+            7'650, 11'729, 0, 0, 0, 3'999 },
+        // Both spouses 65: each 6,000 less 6% of 50,000, 6,000 in all;
+        // 200,000 - 32,200 - 3,300 - 6,000 = 158,500: 11,600 + 22% of 57,700.
+        // Payroll 14,114.25 + 1.45% of 15,500. Michigan 4.25% of 188,200.
+        { "joint, both 65, senior deductions halved", "MFJ", true, true, false, 0, 200'000,
+            14'339, 24'294, 0, 0, 0, 7'999 },
+        // No senior deduction filing separately: 80,000 - 17,750 = 62,250:
+        // 5,800 + 22% of 11,850. The child tax credit is all used.
+        { "separate at 65 with a child", "MarriedSep", true, false, false, 1, 80'000,
+            6'120, 8'407, 2'200, 0, 0, 2'899 },
+        // 5,850 taxed: 585. Leftover 3,815 of the 4,400, within 15% of
+        // 27,500 but above 1,700 a child: 3,400. Earned income credit 7,316
+        // less 21.06% of 6,110 = 6,029.23. Michigan 522.75 less 30% of it.
+        { "head with two children and the earned income credit", "Head", false, false, true, 2, 30'000,
+            2'295, 585, 4'400, 3'400, 6'029.23f, -1'286 },
+        // No tax: 15% of 1,500 is 225, the payroll tax of 306 is larger.
+        { "head with three children and little pay", "Head", false, false, false, 3, 4'000,
+            306, 0, 6'600, 306, 0, 0 },
+        // 12,800 taxed: 1,280; leftover 3,120. Credit 7,316 less 21.06% of
+        // 45,000 - 31,160 = 4,401.30. Michigan 909.50 less 30% of it.
+        { "joint with two children and the earned income credit", "MFJ", false, false, true, 2, 45'000,
+            3'443, 1'280, 4'400, 3'120, 4'401.30f, -411 },
+        // 199,400 taxed: 17,966 + 24% of 93,700. Sixteen started thousands
+        // above 200,000 take 800 of the child tax credit. Payroll 14,114.25 +
+        // 1.45% of 31,000 + 0.9% of 15,500.
+        { "single in the child tax credit phase-out", "Single", false, false, false, 1, 215'500,
+            14'703, 40'454, 1'400, 0, 0, 8'657 },
+        // 975,850 taxed: 191,171 + 37% of 335,250. Payroll 14,114.25 + 1.45%
+        // of 815,500 + 0.9% of 800,000.
+        { "head with a million of wages", "Head", false, false, false, 0, 1'000'000,
+            33'139, 315'214, 0, 0, 0, 42'249 },
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        const QString status = QString::fromLatin1(k.status);
+        s.ClaimFilingStatus = status;
+        s.PayerFilingStatus = QStringLiteral("Single");
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = status == QStringLiteral("Single");
+        c.claim.headHouse = status == QStringLiteral("Head");
+        c.claim.married = status == QStringLiteral("MarriedSep");
+        c.claim.mfj = status == QStringLiteral("MFJ");
+        c.claim.age65 = k.age65;
+        c.claim.spouseAge65 = k.spouseAge65;
+        c.claim.eicCheck = k.eic;
+        c.payer.single = true;
+        s.ClaimStateExemptions = int16_t(1 + (c.claim.mfj ? 1 : 0) + k.children);
+        s.ClaimChildrenUnder17 = s.ClaimEICChildren = k.children;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = k.wages;
+        s.PayerStateExemptions = 1;
+        s.PayerWages = s.PayerWagesPlusSCorpWages = 50'000;
+        s.PayerTotalIncome = s.PayerGrossIncome = 50'000;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_FLOAT_EQ(s.ClaimPayrollTax, k.payroll);
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, k.federal);
+        EXPECT_FLOAT_EQ(s.ClaimChildTaxCredit, k.childCredit);
+        EXPECT_NEAR(s.ClaimAdditionalCTC, k.additional, 0.005);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.earnedIncomeCredit, 0.005);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.stateLocal);
+    }
+}
