@@ -11,6 +11,9 @@ RichTextBox::RichTextBox(VbForm* form, const CtlSpec& s, const QString& html)
     QWidget* parent = s.container && s.container->widget() ? s.container->widget() : form->client();
     edit_ = new QTextEdit(parent);
     edit_->setReadOnly(true);
+    // Where the box shares its window with other stops, Tab reaches it: the
+    // caret shows that it did, and the keys move through the text and copy it.
+    edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit_->setHtml(html);
     setWidget(edit_);
     initGeometry(s.rect);

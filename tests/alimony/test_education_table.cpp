@@ -7,10 +7,13 @@
 #include "app/Form1.h"
 #include "common/Settings.h"
 #include "display/TabPaint.h"
+#include "ui/RichTextBox.h"
 #include "ui/VbTabControl.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 TEST(EducationTable, OpensModallyOnTheAboutPage)
@@ -50,4 +53,31 @@ TEST(EducationTable, TabColourFollowsTheScreenScheme)
             EXPECT_EQ(GetTabColor(*f.SSTab1), c.color) << c.scheme;
         Unload(f);
     }
+}
+
+// Fault mended: Tab goes between the tab strip and the text of "About Score",
+// and in the text the focus stood nowhere to be seen (no caret, no frame),
+// the arrow keys moving nothing. The read-only text shows its caret and the
+// keys select in it, yet it takes no typing.
+TEST(EducationTable, TheAboutTextShowsWhereTheKeyboardIs)
+{
+    freshUi();
+    Form2& f = forms().get<Form2>();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTextEdit* text = f.RichTextBox1->edit();
+    f.SSTab1->setTab(0);
+    f.SSTab1->widget()->setFocus(Qt::TabFocusReason);
+    const QImage away = text->viewport()->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    EXPECT_NE(text->viewport()->grab().toImage(), away) << "the caret does not show";
+    const QString before = text->toPlainText();
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_TRUE(text->textCursor().selectedText().startsWith(QStringLiteral("The Education Skills Score")))
+        << "the keys select nothing";
+    QTest::keyClicks(text, QStringLiteral("x"));
+    EXPECT_EQ(text->toPlainText(), before);
+    f.Hide();
 }
