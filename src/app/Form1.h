@@ -246,6 +246,9 @@ public:
     // Stop is 1; CheckDataEntry1 leaves its result empty to go on, the other
     // two give 0.
     Variant CheckDataEntry1();
+    // The minor children as the check reads the two count boxes; false when
+    // it would refuse them.
+    bool MinorChildrenEntered(int16_t& minors) const;
     int16_t CheckDataEntry2();
     int16_t CheckDataEntry3();
 

@@ -87,6 +87,18 @@ Variant Form1::EntryError(const QString& message, VbControl* focus, bool beep)
 
 // ---------------------------------------------------------------- CheckDataEntry1
 
+bool Form1::MinorChildrenEntered(int16_t& minors) const
+{
+    const Reading born = readCount(NumChild);
+    if (!born.numeric || born.value < 0)
+        return false;
+    const Reading count = CIntHalfEven(born.value) == 0 ? Reading { true, 0 } : readCount(NumMinor);
+    if (!count.numeric || count.value < 0 || count.value > 6)
+        return false;
+    minors = CIntHalfEven(count.value);
+    return true;
+}
+
 Variant Form1::CheckDataEntry1()
 {
     auto& s = shared();

@@ -360,6 +360,12 @@ void OpenUCSO()
     sheet.Show();
     PlaceSheetAtTop(sheet);
     s.PreviewReturnForm = QStringLiteral("Frm9");
+    // No run checks the opened case, so the count of minors would be the
+    // last case's where this one has none: its children's rows, totals and
+    // nights would print on this order.
+    int16_t minors = 0;
+    if (forms().get<Form1>().MinorChildrenEntered(minors))
+        s.MinorChildren = minors;
     container.CalculateWS();
     ShowUCSOChildColumns();
     // Lets the sheet paint.

@@ -572,6 +572,54 @@ TEST_F(OpenFixture, OpenUCSOShowsTheSavedAmountsTotalledAnew)
     EXPECT_FALSE(sheet->Frame7->Visible());
 }
 
+// Fault mended: no run checks a case opened straight onto the order, and
+// the case window keeps the last count of minors when the opened case has
+// none, so a case without minor children opened after one with two printed
+// two child rows, " 0" nights and "$0" totals on its order.
+TEST_F(OpenFixture, OpenUCSOTakesTheOpenedCasesMinors)
+{
+    SaveComputedCase();
+    const QString withMinors = path;
+    const struct {
+        const char *born, *minors;
+        int expected;
+    } rows[] = {
+        { "0", "", 0 },  // no children born
+        { "3", "0", 0 }, // all past majority
+        { "4", "1", 1 },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 born, %2 minors").arg(r.born, r.minors).toStdString());
+        Form1& caseWindow = forms().get<Form1>();
+        mdi->ClearUCSO();
+        caseWindow.NumChild->setText(QString::fromLatin1(r.born));
+        caseWindow.NumMinor->setText(QString::fromLatin1(r.minors));
+        const QString other = dir.filePath(QStringLiteral("other-%1.ALM").arg(r.born));
+        u().fileNames.push_back(other);
+        SaveCase();
+        // The case with two minors first, then this one.
+        for (const QString& file : { withMinors, other }) {
+            u().fileNames.push_back(file);
+            caseWindow.OpenUCSO->click();
+            ASSERT_TRUE(sheet->isVisible());
+            mdi->ButtonPlus2->click();
+        }
+        EXPECT_EQ(shared().MinorChildren, r.expected);
+        EXPECT_EQ(shared().WorkingChildCount, r.expected);
+        const PreviewDocument doc = Rendered(PrintChildSupportOrder);
+        QStringList totals;
+        int nightRows = 0;
+        for (int page = 1; page <= doc.pageCount(); ++page)
+            for (const DocTextRun& line : Lines(doc, page)) {
+                if (line.text.startsWith(QStringLiteral("Total:"))) totals << line.text;
+                if (line.text == QStringLiteral(" 0")) ++nightRows;
+            }
+        ASSERT_EQ(totals.size(), 1);
+        EXPECT_EQ(totals[0].count(u'$'), r.expected) << totals[0].toStdString();
+        EXPECT_LE(nightRows, r.expected);
+    }
+}
+
 TEST_F(OpenFixture, AClickDuringTheWaitFindsTheReturnDisabled)
 {
     SaveComputedCase();
