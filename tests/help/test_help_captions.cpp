@@ -197,3 +197,35 @@ TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
             << lowQuoted.toStdString() << " before " << highQuoted.toStdString();
     }
 }
+
+// The help lists the deductions of the income windows' last page as the rows
+// the page shows: it named child support paid for other children, whose row
+// the page never shows and the program never deducts, among the entries.
+TEST(HelpCaptions, TheFormulaDeductionsAreTheRowsTheLastPageShows)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    QString list;
+    for (const HelpPage& page : manual.pages)
+        for (const HelpBlock& block : page.blocks)
+            if (page.id == QLatin1String("income-windows")
+                && HelpPlainText(block.text).contains(QStringLiteral("Allowable Deductions Including Prior Alimony Paid")))
+                list += HelpPlainText(block.text);
+    ASSERT_FALSE(list.isEmpty());
+    // How the help names each row, in the page's order.
+    const char* const named[7] = { "child support paid for children of other relationships",
+        "health insurance paid for other children", "court-ordered term life insurance", "mandatory withholdings",
+        "mandatory health coverage", "ordered before 2019", "after 2018" };
+    for (IncomeForm* w : { static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>()) })
+        for (size_t row = 0; row < 7; ++row) {
+            const QString name = QString::fromLatin1(named[row]);
+            const qsizetype at = list.indexOf(name, 0, Qt::CaseInsensitive);
+            ASSERT_GE(at, 0) << named[row];
+            const bool saidMissing = list.mid(at + name.size()).startsWith(QStringLiteral(" has no line"));
+            EXPECT_EQ(saidMissing, !w->DeductionLabels[row]->Visible())
+                << w->Name().toStdString() << ": " << w->DeductionLabels[row]->Caption().toStdString();
+        }
+}
