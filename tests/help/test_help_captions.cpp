@@ -229,3 +229,26 @@ TEST(HelpCaptions, TheFormulaDeductionsAreTheRowsTheLastPageShows)
                 << w->Name().toStdString() << ": " << w->DeductionLabels[row]->Caption().toStdString();
         }
 }
+
+// Each window that opens the preparer's defaults names the command in its
+// own words, and the help is read beside it: it gave the case window's
+// caption for the order sheets too, where the menu reads otherwise.
+TEST(HelpCaptions, ThePreparerCommandIsQuotedAsEachWindowShowsIt)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    QString page;
+    for (const auto& [id, text] : QuotedTexts())
+        if (id == QLatin1String("court-orders")) page += QLatin1Char('"') + text + QLatin1Char('"');
+    auto& f = forms();
+    for (VbForm* w : std::initializer_list<VbForm*> {
+             &f.get<Form1>(), &f.get<Form3>(), &f.get<Form5>(), &f.get<Form9>(), &f.get<Form11>() }) {
+        QString command;
+        for (VbControl* c : w->controls())
+            if (dynamic_cast<VbMenu*>(c) && c->Caption().contains(QStringLiteral("Default Name")))
+                command = Normal(c->Caption());
+        ASSERT_FALSE(command.isEmpty()) << w->Name().toStdString();
+        EXPECT_TRUE(page.contains(QLatin1Char('"') + command + QLatin1Char('"'), Qt::CaseInsensitive))
+            << w->Name().toStdString() << ": \"" << command.toStdString() << '"';
+    }
+}
