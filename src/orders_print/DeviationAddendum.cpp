@@ -181,9 +181,10 @@ struct Addendum {
         for (int k = 1; k <= 6 && k <= children; ++k) {
             w.down(w.rowHeight / 4);
             w.at(LM + 100);
-            w.text(box(QStringLiteral("Child%1").arg(k).toLatin1().constData()));
+            w.inCell(box(QStringLiteral("Child%1").arg(k).toLatin1().constData()), LM + 5328);
             w.at(LM + 7588);
-            w.line(box(QStringLiteral("OChild%1").arg(k).toLatin1().constData()));
+            w.inCell(box(QStringLiteral("OChild%1").arg(k).toLatin1().constData()), RE);
+            w.line();
             w.down(w.rowHeight / 4);
             w.rule();
         }

@@ -173,10 +173,13 @@ void PrintOrderEntry(OrderRun& run)
     const int children = shared().MinorChildren;
     for (int k = 0; k < 6 && children >= k + 1; ++k) {
         w.down(w.rowHeight / 4);
+        // Typed text of any length stays in its cell, not past the page's
+        // edge and over the rows below.
         w.at(820);
-        w.text(w.boxText(kNames[k]));
+        w.inCell(w.boxText(kNames[k]), OrderRun::ColumnDividerX);
         w.at(8308);
-        w.line(w.boxText(kNights[k]));
+        w.inCell(w.boxText(kNights[k]), right);
+        w.line();
         w.down(w.rowHeight / 4);
         w.rule();
     }

@@ -266,6 +266,58 @@ TEST_F(OrderPrint, MarksFillInsAndChildRows)
     }
 }
 
+// Fault mended: the overnights box takes typing of any length, and a long
+// entry ran past the page's right edge and wrapped over the rows below; a
+// name read from a file past the limit of typing did the same over the
+// overnights. Each now stays in its cell on its row, on the order and on the
+// deviation addendum.
+TEST_F(OrderPrint, ChildRowsKeepTheirTextsInTheirCells)
+{
+    const QString night = QStringLiteral("182.5 a year, alternating weeks under the parenting-time order of 3/1/2026");
+    const QString name = QStringLiteral("Maximiliana Alexandrina Wolfeschlegelsteinhausen-Bergerdorff the Younger");
+    struct Cell {
+        const char* page; // a text on the page that holds the rows
+        double nameLeft, divider, nightLeft, right;
+    };
+    const Cell order { "Annual overnights with payer", 820, 5760, 8308, 11520 };
+    const Cell addendum { "DEVIATION ADDENDUM", 720 + 100, 720 + 5328, 720 + 7588, 11520 };
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        SetUp();
+        shared().MinorChildren = 2;
+        setCheck(services ? "Modified" : "Provisions", 1);
+        setText("Child1", name);
+        setText("OChild1", night);
+        setText("Child2", QStringLiteral("Ann"));
+        setText("OChild2", QStringLiteral(" 100"));
+        const PreviewDocument doc = print(services);
+        for (const Cell& c : { order, addendum }) {
+            SCOPED_TRACE(c.page);
+            int page = 1;
+            std::vector<DocTextRun> runs;
+            for (; page <= doc.pageCount(); ++page) {
+                runs = Runs(doc, page);
+                if (Find(runs, QString::fromLatin1(c.page))) break;
+            }
+            ASSERT_LE(page, doc.pageCount());
+            const DocTextRun* n = Exact(runs, name);
+            const DocTextRun* o = Exact(runs, night);
+            const DocTextRun* next = Exact(runs, QStringLiteral("Ann"));
+            ASSERT_TRUE(n && o && next);
+            EXPECT_DOUBLE_EQ(n->x, c.nameLeft);
+            EXPECT_LE(n->x + n->width, c.divider);
+            EXPECT_DOUBLE_EQ(o->x, c.nightLeft);
+            EXPECT_LE(o->x + o->width, c.right);
+            EXPECT_EQ(o->line, n->line);
+            EXPECT_GT(next->y, o->y + o->height);
+            // A short entry keeps its size.
+            const DocTextRun* hundred = Exact(runs, QStringLiteral(" 100"));
+            ASSERT_TRUE(hundred);
+            EXPECT_EQ(hundred->font.size, next->font.size);
+        }
+    }
+}
+
 TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
 {
     for (const bool services : { true, false }) {
