@@ -54,11 +54,12 @@ void FormBonusAlm::ButtonPlus1_Click()
     float bonus = 0;
     if (!ReadAverageBonus(*Text2, bonus))
         return;
-    // The runs below compute the award again and drop one typed on the
-    // result window: a present value shown there belongs to the award before.
-    if (IsFormLoaded(QString::fromLatin1(Form3::FormName)))
-        forms().get<Form3>().Picture8->Cls();
     auto& s = shared();
+    // The runs below compute the award again and drop one typed on the
+    // result window; a bonus refused after them must leave that award, and
+    // the present value shown for it, in force.
+    const QString awardModified = s.AwardModified;
+    const Variant presentValue = s.PresentValueAmount;
     Form1& caseWindow = forms().get<Form1>();
     const float supportWithout = CaseWindowMonthlySupport();
     const float awardWithout = s.AlimonyAward;
@@ -113,8 +114,15 @@ void FormBonusAlm::ButtonPlus1_Click()
         monthly("Child Support/Mo Without Bonus: ", supportWithout), monthly("Child Support/Mo With Bonus: ", supportWith) };
     // The last calculation shown stays, as the printout reads it.
     if (!ShowBonusFigures({ awardWith, difference, supportWith, 12.0f * supportWith, share }, *Text2, *Text1,
-            shareText, *Picture1, lines))
+            shareText, *Picture1, lines)) {
+        s.AwardModified = awardModified;
+        CalculateAlimony();
+        s.PresentValueAmount = presentValue;
         return;
+    }
+    // A present value shown belongs to the award before the bonus run.
+    if (IsFormLoaded(QString::fromLatin1(Form3::FormName)))
+        forms().get<Form3>().Picture8->Cls();
     AverageBonus = bonus;
     SupportWithoutBonus = supportWithout;
     AwardWithoutBonus = awardWithout;

@@ -598,3 +598,52 @@ TEST_F(Bonus, PresentValueOfTheFormerAwardIsClearedByABonusRun)
         r.ReturnToDataCommand->click();
     }
 }
+
+TEST_F(Bonus, ARefusedBonusLeavesTheResultWindowAsItWas)
+{
+    // A bonus whose figures are too large to show is refused after its runs;
+    // the result window must still show the award in force before it, typed
+    // or suggested, with its present value, as after a bonus refused at its
+    // entry.
+    const char* const typedAwards[] = { "$1,250.00", nullptr };
+    const char* const bonuses[] = { "", "-5", "1e39", "1e20", "$1e30" };
+    for (const char* typedAward : typedAwards) {
+        for (const char* bonus : bonuses) {
+            const std::string what = std::string(typedAward ? typedAward : "suggested") + " bonus " + bonus;
+            EnterNoChildCase().AlimonyButton->click();
+            Form3& r = forms().get<Form3>();
+            if (typedAward) {
+                r.NewAward->setText(QString::fromLatin1(typedAward));
+                r.ChangeAward->click();
+            }
+            r.PresentValueDuration->setText(QStringLiteral("5"));
+            r.PresentValueTax->setText(QStringLiteral(".2"));
+            r.PresentValueDiscount->setText(QStringLiteral(".03"));
+            r.PresentValueButton->click();
+            const auto& s = shared();
+            const QString modified = s.AwardModified;
+            const float award = s.AlimonyAward;
+            const Variant presentValueAmount = s.PresentValueAmount;
+            const QStringList claim = Texts(*r.Picture5), payer = Texts(*r.Picture6), note = Texts(*r.Picture9),
+                              presentValue = Texts(*r.Picture8);
+            ASSERT_EQ(presentValue.size(), 1) << what;
+
+            u().messages.clear();
+            FormBonusAlm& calc = forms().get<FormBonusAlm>();
+            calc.Text2->setText(QString::fromLatin1(bonus));
+            calc.ButtonPlus1->click();
+            ASSERT_EQ(u().messages.size(), 1u) << what;
+            EXPECT_EQ(s.AwardModified, modified) << what;
+            EXPECT_EQ(s.AlimonyAward, award) << what;
+            EXPECT_EQ(Texts(*r.Picture5), claim) << what;
+            EXPECT_EQ(Texts(*r.Picture6), payer) << what;
+            EXPECT_EQ(Texts(*r.Picture9), note) << what;
+            EXPECT_EQ(Texts(*r.Picture8), presentValue) << what;
+            EXPECT_EQ(s.PresentValueAmount, presentValueAmount) << what;
+            // The award in force is the one the later commands take.
+            r.PresentValueButton->click();
+            EXPECT_EQ(Texts(*r.Picture8), presentValue) << what;
+            r.ReturnToDataCommand->click();
+        }
+    }
+}
