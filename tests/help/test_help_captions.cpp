@@ -252,3 +252,40 @@ TEST(HelpCaptions, ThePreparerCommandIsQuotedAsEachWindowShowsIt)
             << w->Name().toStdString() << ": \"" << command.toStdString() << '"';
     }
 }
+
+// The help's entry periods name the pages whose amounts a period converts,
+// as the window has them: the menu serves those pages only, the others
+// being headed "Enter All As YEARLY Values". It said every amount on the
+// window was converted.
+TEST(HelpCaptions, TheEntryPeriodsNameThePagesThePeriodConverts)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    QString periods;
+    for (const HelpPage& page : manual.pages)
+        for (const HelpBlock& block : page.blocks)
+            if (page.id == QLatin1String("income-windows")
+                && HelpPlainText(block.text).startsWith(QStringLiteral("The menu \"Entry Time Period\"")))
+                periods = HelpPlainText(block.text);
+    ASSERT_FALSE(periods.isEmpty());
+    for (IncomeForm* w :
+        { static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>()) }) {
+        int converted = 0;
+        for (int page = 0; page < w->SSTab1->Tabs(); ++page) {
+            w->SSTab1->setTab(page);
+            const QString quoted = QLatin1Char('"') + Normal(w->SSTab1->TabCaption(page)) + QLatin1Char('"');
+            if (w->Time->Enabled()) {
+                ++converted;
+                EXPECT_TRUE(periods.contains(quoted)) << w->Name().toStdString() << ": " << quoted.toStdString();
+            } else {
+                EXPECT_FALSE(periods.contains(quoted)) << w->Name().toStdString() << ": " << quoted.toStdString();
+            }
+        }
+        EXPECT_EQ(converted, 2) << w->Name().toStdString();
+        w->SSTab1->setTab(0);
+    }
+    EXPECT_TRUE(periods.contains(QStringLiteral("\"Enter All As YEARLY Values\" and are always yearly")));
+}
