@@ -233,9 +233,11 @@ void Form3::ChangeAward_Click()
     // force, so a refused one never reaches the figures.
     if (!FitsSingle(value) || value > LargestAward) {
         NewAward->setText(shared().AwardModified == QLatin1String("Y") ? acceptedAward_ : QString());
-        ShowAmountEntryError(*NewAward, QString(),
-            FitsSingle(value) ? QStringLiteral("$0 And ") + FormatNumber(LargestAward, QStringLiteral("$###,###,##0"))
-                              : QString::fromLatin1(SingleRange));
+        // The range the box takes, also for a number past single precision:
+        // the amount boxes' own range would invite the negative awards and
+        // the ones past $999,999,999 that are refused here.
+        ShowAmountEntryError(
+            *NewAward, QString(), QStringLiteral("$0 And ") + FormatNumber(LargestAward, QStringLiteral("$###,###,##0")));
         return;
     }
     acceptedAward_ = NewAward->Text();

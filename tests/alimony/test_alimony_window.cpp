@@ -341,14 +341,14 @@ bool ShownWhole(const VbPictureBox& p)
 TEST_F(AlimonyWindow, AwardsTheColumnsCannotShowAreRefused)
 {
     Form3& r = Run();
-    const QString range = QStringLiteral(
-        "Please ReEnter \"New Alimony Award Per Year\" As An Amount Between -3.4E+38 And 3.4E+38");
+    // One range for every award too large, past single precision too: it
+    // names what the box takes, never a negative award.
     const QString largest = QStringLiteral(
         "Please ReEnter \"New Alimony Award Per Year\" As An Amount Between $0 And $999,999,999");
     struct Case {
         QString typed, message;
     };
-    const Case cases[] = { { QStringLiteral("1e39"), range }, { QString(300, u'9'), range },
+    const Case cases[] = { { QStringLiteral("1e39"), largest }, { QString(300, u'9'), largest },
         { QStringLiteral("1e30"), largest }, { QStringLiteral("$1,000,000,000"), largest } };
     // Refused with the suggestion in force, and with a typed award in force.
     for (const QString& inForce : { QString(), QStringLiteral("$18,000") }) {
