@@ -13,7 +13,6 @@
 #include "pension_business/FormBus.h"
 #include "reports/DirectPrinter.h"
 #include "reports/ReportWriting.h"
-#include "ui/AmountBox.h"
 #include "ui/Ui.h"
 
 #include <cmath>
@@ -90,14 +89,29 @@ void RefreshOtherPartyIncome()
     BusinessDialogOf(1).AssignNewVars();
 }
 
+namespace {
+
+void RefuseBonusTooLarge(VbTextBox& bonusBox)
+{
+    bonusBox.SetFocus();
+    ui().beep();
+    ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
+                               "Please ReEnter The Other Party's Average Yearly Bonus"),
+        0, QStringLiteral("Entry Error"));
+}
+
+} // namespace
+
 bool ReadAverageBonus(VbTextBox& box, float& bonus)
 {
     QString text = box.Text();
     RemoveCurrencyChars(text);
     double value = 0;
     const bool numeric = ReadNumeric(text, value);
+    // Past single precision a bonus is too large as one whose figures cannot
+    // show is; the amount boxes' range would invite a negative bonus.
     if (numeric && value > 0 && !FitsSingle(value)) {
-        ShowAmountEntryError(box);
+        RefuseBonusTooLarge(box);
         return false;
     }
     if (!numeric || !(Sng(value) > 0)) {
@@ -133,11 +147,7 @@ bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox,
     const QString& share, VbPictureBox& picture, const QStringList& lines)
 {
     if (!BonusFiguresShowWhole(figures, picture, lines)) {
-        bonusBox.SetFocus();
-        ui().beep();
-        ShowMessage(QStringLiteral("The Figures Of This Bonus Are Too Large To Show. "
-                                   "Please ReEnter The Other Party's Average Yearly Bonus"),
-            0, QStringLiteral("Entry Error"));
+        RefuseBonusTooLarge(bonusBox);
         return false;
     }
     ShowWhole(shareBox, share);

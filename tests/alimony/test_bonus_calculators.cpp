@@ -369,8 +369,8 @@ TEST_F(Bonus, BonusesWhoseFiguresCannotShowAreRefused)
     f.AlimonyButton->click();
     forms().get<Form3>().ReturnToDataCommand->click();
     f.ChildSupportButton->click();
-    const QString range = QStringLiteral(
-        "Please ReEnter \"Other Party's Average Yearly Bonus\" As An Amount Between -3.4E+38 And 3.4E+38");
+    // A bonus past single precision is as too large as one whose figures
+    // cannot show; no range that takes a negative bonus is named.
     const QString tooLarge = QStringLiteral(
         "The Figures Of This Bonus Are Too Large To Show. Please ReEnter The Other Party's Average Yearly Bonus");
     struct Calculator {
@@ -404,7 +404,7 @@ TEST_F(Bonus, BonusesWhoseFiguresCannotShowAreRefused)
         const QString share = c.share->Text();
         const std::vector<float> figures = c.figures();
         for (const auto& [typed, message] : std::initializer_list<std::pair<QString, QString>> {
-                 { QStringLiteral("1e39"), range }, { QString(300, u'9'), range },
+                 { QStringLiteral("1e39"), tooLarge }, { QString(300, u'9'), tooLarge },
                  { QStringLiteral("1e20"), tooLarge }, { QStringLiteral("$1e30"), tooLarge } }) {
             u().messages.clear();
             c.bonus->setText(typed);
