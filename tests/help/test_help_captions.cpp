@@ -9,6 +9,7 @@
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
 #include "app/frmSplash.h"
+#include "common/SharedValues.h"
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
 #include "calculators/Form7.h"
@@ -51,6 +52,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -288,4 +290,66 @@ TEST(HelpCaptions, TheEntryPeriodsNameThePagesThePeriodConverts)
         w->SSTab1->setTab(0);
     }
     EXPECT_TRUE(periods.contains(QStringLiteral("\"Enter All As YEARLY Values\" and are always yearly")));
+}
+
+// The pension and business windows keep a period of their own and come up
+// yearly; the help told the reader to type pensions in the income window's
+// period, so a monthly pension typed as the income window stood in months
+// was taken as yearly, a twelfth of what was meant.
+TEST(HelpCaptions, ThePensionAndBusinessPagesGiveTheDialogsTheirOwnPeriod)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    std::map<QString, QString> pages;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    for (const HelpPage& page : manual.pages)
+        for (const HelpBlock& block : page.blocks)
+            pages[page.id] += HelpPlainText(block.text) + QLatin1Char('\n');
+    auto& f = forms();
+    const std::pair<const char*, std::vector<VbForm*>> rows[] = {
+        { "pensions", { &f.get<Form24>(), &f.get<Form25>() } },
+        { "businesses", { &f.get<Form26>(), &f.get<Form27>() } },
+    };
+    for (const auto& [id, dialogs] : rows) {
+        const QString& text = pages[QString::fromLatin1(id)];
+        for (VbForm* d : dialogs) {
+            bool ownMenu = false;
+            for (VbControl* c : d->controls())
+                ownMenu = ownMenu || (dynamic_cast<VbMenu*>(c) && Normal(c->Caption()) == QStringLiteral("Entry Time Period"));
+            EXPECT_TRUE(ownMenu) << d->Name().toStdString();
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("its own \"Entry Time Period\" menu and comes up in yearly amounts")))
+            << id;
+        EXPECT_TRUE(text.contains(QStringLiteral("the income window turns to \"Yearly\""))) << id;
+        EXPECT_FALSE(text.contains(QStringLiteral("in the income window's entry period"))) << id;
+    }
+}
+
+// What the help says of a text that is no number, beside what the windows do
+// with it: the income windows take it as 0 and empty the box at the next
+// total, silently. The help said such a letter was refused with a message.
+TEST(HelpCaptions, MoneyAndNumbersSaysALetterInAnIncomeBoxCountsAsZero)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    shared().ClaimWages = 500;
+    w.box(IncomeItem::Earned, 0)->setText(QStringLiteral("5OO"));
+    w.AddIncomeVars(0);
+    EXPECT_EQ(w.box(IncomeItem::Earned, 0)->Text(), QString());
+    EXPECT_EQ(shared().ClaimWages, 0.0f);
+    EXPECT_TRUE(u.messages.empty());
+
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    QString money;
+    for (const HelpPage& page : manual.pages)
+        for (const HelpBlock& block : page.blocks)
+            if (HelpPlainText(block.text).startsWith(QStringLiteral("Type amounts as you would write them")))
+                money = HelpPlainText(block.text);
+    ASSERT_FALSE(money.isEmpty());
+    EXPECT_TRUE(money.contains(QStringLiteral("a box whose text is not a number is not refused: it counts as 0")));
+    EXPECT_FALSE(money.contains(QStringLiteral("A letter")));
 }
