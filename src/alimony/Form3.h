@@ -88,6 +88,8 @@ public:
 
     // The largest typed award whose figures the income columns show whole.
     static constexpr double LargestAward = 999'999'999;
+    // The text of the typed award last applied, whatever the box holds since.
+    const QString& AcceptedAward() const { return acceptedAward_; }
 
 protected:
     void AfterCaptionPass() override;

@@ -116,7 +116,19 @@ void FormBonusAlm::ButtonPlus1_Click()
     if (!ShowBonusFigures({ awardWith, difference, supportWith, 12.0f * supportWith, share }, *Text2, *Text1,
             shareText, *Picture1, lines)) {
         s.AwardModified = awardModified;
+        // The run reads the box: it gets the award applied, not an edit
+        // of the box that was never applied.
+        VbTextBox* typed = nullptr;
+        QString edited;
+        if (awardModified == QLatin1String("Y") && IsFormLoaded(QString::fromLatin1(Form3::FormName))) {
+            Form3& result = forms().get<Form3>();
+            typed = result.NewAward;
+            edited = typed->Text();
+            typed->setText(result.AcceptedAward());
+        }
         CalculateAlimony();
+        if (typed)
+            typed->setText(edited);
         s.PresentValueAmount = presentValue;
         return;
     }

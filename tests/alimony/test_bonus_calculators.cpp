@@ -604,18 +604,27 @@ TEST_F(Bonus, ARefusedBonusLeavesTheResultWindowAsItWas)
     // A bonus whose figures are too large to show is refused after its runs;
     // the result window must still show the award in force before it, typed
     // or suggested, with its present value, as after a bonus refused at its
-    // entry.
-    const char* const typedAwards[] = { "$1,250.00", nullptr };
+    // entry. A box edited after its award was applied is not applied by it.
+    struct Award {
+        const char* typed; // nullptr: the suggestion
+        const char* editedAfter; // nullptr: left as applied
+    };
+    const Award awards[] = { { "$1,250.00", nullptr }, { nullptr, nullptr }, { "$1,250.00", "$5,000" },
+        { "$1,250.00", "abc" } };
     const char* const bonuses[] = { "", "-5", "1e39", "1e20", "$1e30" };
-    for (const char* typedAward : typedAwards) {
+    for (const Award& a : awards) {
         for (const char* bonus : bonuses) {
-            const std::string what = std::string(typedAward ? typedAward : "suggested") + " bonus " + bonus;
+            const std::string what = std::string(a.typed ? a.typed : "suggested") + " edited "
+                + (a.editedAfter ? a.editedAfter : "-") + " bonus " + bonus;
             EnterNoChildCase().AlimonyButton->click();
             Form3& r = forms().get<Form3>();
-            if (typedAward) {
-                r.NewAward->setText(QString::fromLatin1(typedAward));
+            if (a.typed) {
+                r.NewAward->setText(QString::fromLatin1(a.typed));
                 r.ChangeAward->click();
             }
+            if (a.editedAfter)
+                r.NewAward->setText(QString::fromLatin1(a.editedAfter));
+            const QString box = r.NewAward->Text();
             r.PresentValueDuration->setText(QStringLiteral("5"));
             r.PresentValueTax->setText(QStringLiteral(".2"));
             r.PresentValueDiscount->setText(QStringLiteral(".03"));
@@ -640,6 +649,7 @@ TEST_F(Bonus, ARefusedBonusLeavesTheResultWindowAsItWas)
             EXPECT_EQ(Texts(*r.Picture9), note) << what;
             EXPECT_EQ(Texts(*r.Picture8), presentValue) << what;
             EXPECT_EQ(s.PresentValueAmount, presentValueAmount) << what;
+            EXPECT_EQ(r.NewAward->Text(), box) << what;
             // The award in force is the one the later commands take.
             r.PresentValueButton->click();
             EXPECT_EQ(Texts(*r.Picture8), presentValue) << what;
