@@ -353,3 +353,21 @@ TEST(HelpCaptions, MoneyAndNumbersSaysALetterInAnIncomeBoxCountsAsZero)
     EXPECT_TRUE(money.contains(QStringLiteral("a box whose text is not a number is not refused: it counts as 0")));
     EXPECT_FALSE(money.contains(QStringLiteral("A letter")));
 }
+
+// The case window's household options are never shown, whatever the custody:
+// the help quoted "Parents Live in Separate Households" as a choice to find,
+// which the caption check took since the options exist, hidden.
+TEST(HelpCaptions, TheHelpQuotesNoHouseholdOptionTheCaseWindowNeverShows)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    Form1& f = forms().get<Form1>();
+    f.ThirdOption->setValue(true);
+    std::set<QString> quoted;
+    for (const auto& [id, text] : QuotedTexts())
+        quoted.insert(Normal(text));
+    for (VbOptionButton* o : { f.SepHouseOption, f.SameHouseOption }) {
+        EXPECT_FALSE(o->Visible()) << o->Caption().toStdString();
+        EXPECT_EQ(quoted.count(Normal(o->Caption())), 0u) << o->Caption().toStdString();
+    }
+}
