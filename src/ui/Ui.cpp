@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
@@ -54,16 +55,17 @@ QStringList PrinterFontFamilies()
     return out;
 }
 
-namespace {
-// One reading window for the help pages, kept while open; its links move
-// between the pages of the help folder.
-void ShowHelpPageWindow(const QString& path)
+// Its links move between the pages of the help folder.
+QWidget* ShowHelpPageWindow(const QString& path)
 {
     static QPointer<QTextBrowser> viewer;
     if (!viewer) {
         viewer = new QTextBrowser;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
+        // As the About windows: a reader on the keyboard leaves it with Esc.
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), viewer);
+        QObject::connect(close, &QShortcut::activated, viewer, &QWidget::close);
         QObject::connect(viewer, &QTextBrowser::sourceChanged, viewer, [] {
             if (viewer) viewer->setWindowTitle(viewer->documentTitle());
         });
@@ -76,7 +78,7 @@ void ShowHelpPageWindow(const QString& path)
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
-}
+    return viewer;
 }
 
 namespace {

@@ -98,6 +98,10 @@ std::unique_ptr<Ui> makeQtUi();
 // rounds; true when it was painted in time.
 bool WaitUntilPainted(QWidget* window, int milliseconds);
 
+// The program's own reading window for a help page, where the desktop has no
+// browser: one window, kept while open, moved to the page; Esc closes it.
+QWidget* ShowHelpPageWindow(const QString& path);
+
 // The families a printer draws with: scalable, with Latin letters, not a
 // symbol face nor a system's private face. The order font dialog offers these only.
 QStringList PrinterFontFamilies();

@@ -26,7 +26,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -137,3 +140,27 @@ TEST(EscapeKey, AMessageIsAcknowledgedAndAQuestionWaitsForItsAnswer)
 }
 
 } // namespace
+
+// The help's own reading window, shown where the desktop has no browser,
+// closed only by the window system's keys: Esc did nothing there, unlike
+// the About windows beside it. It now closes it, and the next help command
+// opens it again.
+TEST(EscapeKey, ClosesTheHelpReadingWindow)
+{
+    freshUi();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("index.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Contents</title></head><body><p>Help</p></body></html>");
+    file.close();
+    for (int opening = 0; opening < 2; ++opening) {
+        QPointer<QWidget> reader = ShowHelpPageWindow(page);
+        ASSERT_TRUE(reader);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(reader));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : reader.data(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!reader || !reader->isVisible()) << "opening " << opening;
+    }
+}
