@@ -221,9 +221,40 @@ void recompute(const CaseRecord& record, Form1& caseWindow)
     for (const char* name : { "Form9", "Form11" })
         if (auto* sheet = dynamic_cast<SheetWindow*>(CaseFileWindow(QLatin1String(name))))
             sheet->RewrapTextAreas();
+    // A business income that stands only in the income window's box (a file
+    // from before the business dialogs, or one edited by hand) would be
+    // dropped by the dialogs' totals below while the box still showed it. It
+    // becomes business A's income not qualified for the deduction, as such
+    // files computed it: self-employment income, no deduction claimed.
+    for (int p = 0; p < 2; ++p) {
+        const BusinessValueNames& names = p == 0 ? ClaimBusinessValues() : PayerBusinessValues();
+        for (int c = 0; c < 2; ++c) {
+            const float typed = s.*names.BusinessIncome[c];
+            bool empty = true;
+            for (int i = 0; i < BusItemCount; ++i)
+                empty = empty && s.*names.amount(BusItem(i), c) == 0;
+            if (typed != 0 && empty)
+                business[p]->ANot[size_t(c)]->setText(FormatNumber(typed, QStringLiteral("$###,##0.00")));
+        }
+    }
     // 20. The business dialogs once more, now deriving their incomes.
     for (BusinessDialog* b : business)
         b->ReadBackEntries();
+    // 21. The income windows' business boxes show what the dialogs gave, as
+    // a dialog's closing writes them, so the totals and the deductions count
+    // the business income the tax run reads: a box left empty or at another
+    // amount beside the dialog's entries had the run charge self-employment
+    // tax and take the business deduction on income missing from the total.
+    for (int p = 0; p < 2; ++p) {
+        const BusinessValueNames& names = p == 0 ? ClaimBusinessValues() : PayerBusinessValues();
+        for (int c = 0; c < 2; ++c)
+            income[p]->box(IncomeItem::Self, c)->setText(FormatNumber(s.*names.BusinessIncome[c], pattern));
+    }
+    for (IncomeForm* w : income) {
+        w->AddIncomeVars(0);
+        w->AddIncomeVars(1);
+        w->AssignDeductVars();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
 #include "casefile/Windows1252.h"
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
@@ -614,4 +615,59 @@ TEST(CaseOpen, TheAlimonyTaxationComesBackWithTheCase)
     f.Open->click();
     EXPECT_TRUE(f.OptionTaxedToPayer->Value());
     EXPECT_FLOAT_EQ(award(), payer);
+}
+
+// Fault mended: a case whose income window's business box disagreed with its
+// business dialog (empty beside the dialog's business A of 12,500, as in the
+// golden file, or a file from before the dialogs with the business income
+// typed in the box) opened with the box's amount in the total and the
+// dialog's in the business income: the run then charged self-employment tax
+// and took the business deduction on 12,500 missing from the return, and
+// dropped an older file's 30,000 from the total as it began. The box now
+// shows what the run counts, and an older file's income is kept as business
+// A's income not qualified for the deduction.
+TEST(CaseOpen, TheBusinessBoxShowsTheBusinessIncomeTheRunCounts)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    struct Row {
+        const char* what;
+        int count; // items kept
+        std::vector<std::pair<int, QByteArray>> changes;
+        int party, column;
+        float business; // yearly, shown and counted
+        const char* notQualified; // the dialog's ANot box afterwards
+    };
+    const Row rows[] = {
+        { "golden: box empty, dialog 12,500", 702, {}, 0, 0, 12'500, "" },
+        { "box at another amount than the dialog", 702, { { 47, "\"$30,000.00\"" } }, 0, 0, 12'500, "" },
+        { "older file, box typed", 556, { { 47, "\"$30,000\"" } }, 0, 0, 30'000, "$ 30,000.00" },
+        { "older file, other party's new spouse", 556, { { 119, "\"$8,000\"" }, { 144, "#TRUE#" } }, 1, 1, 8'000,
+            "$ 8,000.00" },
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        freshUi();
+        InitScreenAndForms();
+        QList<QByteArray> items = golden;
+        for (const auto& [field, item] : row.changes)
+            items[field - 1] = item;
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("b.ALM"), joinItems(items, row.count))), OpenOutcome::Opened)
+            << row.what;
+        const BusinessValueNames& names = row.party == 0 ? ClaimBusinessValues() : PayerBusinessValues();
+        const IncomeValueNames& income = row.party == 0 ? ClaimIncomeValues() : PayerIncomeValues();
+        SharedValues& s = shared();
+        // The run's own start: both income windows made yearly, then the taxes.
+        IncomeFormOf(0).Yearly_Click();
+        IncomeFormOf(1).Yearly_Click();
+        CalculateNetIncomesOnWindows(0);
+        const int c = row.column;
+        EXPECT_EQ(IncomeFormOf(row.party).box(IncomeItem::Self, c)->Text().toStdString(),
+            FormatNumber(row.business, QStringLiteral("$ ###,###.#0")).toStdString())
+            << row.what;
+        EXPECT_EQ(s.*names.BusinessIncome[c], row.business) << row.what;
+        EXPECT_EQ(s.*income.total[size_t(c)], row.business) << row.what;
+        EXPECT_EQ(s.*names.SubjectToSE[c], row.business) << row.what;
+        EXPECT_EQ(BusinessDialogOf(row.party).ANot[size_t(c)]->Text().toStdString(), std::string(row.notQualified))
+            << row.what;
+    }
 }
