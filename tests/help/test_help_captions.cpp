@@ -371,3 +371,40 @@ TEST(HelpCaptions, TheHelpQuotesNoHouseholdOptionTheCaseWindowNeverShows)
         EXPECT_EQ(quoted.count(Normal(o->Caption())), 0u) << o->Caption().toStdString();
     }
 }
+
+// Each income window's pages are named as that window names them, and the
+// Michigan deduction at 67 is placed on the page that holds it: the help had
+// it on the federal pages, and knew only the claimant's name of the second.
+TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
+{
+    ScriptedUi& u = freshUi();
+    (void)u;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    std::vector<QString> blocks;
+    for (const HelpPage& page : manual.pages)
+        if (page.id == QLatin1String("income-windows"))
+            for (const HelpBlock& block : page.blocks)
+                blocks.push_back(HelpPlainText(block.text));
+    const auto quoted = [](const QString& s) { return QLatin1Char('"') + Normal(s) + QLatin1Char('"'); };
+    for (IncomeForm* w :
+        { static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>()) }) {
+        for (int page = 0; page < w->SSTab1->Tabs(); ++page) {
+            const QString tab = quoted(w->SSTab1->TabCaption(page));
+            EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](const QString& b) { return b.contains(tab); }))
+                << w->Name().toStdString() << ": " << tab.toStdString();
+        }
+        const QString frame = quoted(w->Frame3->Caption());
+        const QString itsPage = quoted(w->SSTab1->TabCaption(w->SSTab1->pageOf(w->AllowableFrame)));
+        EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](const QString& b) { return b.contains(frame); }))
+            << frame.toStdString();
+        for (const QString& b : blocks)
+            if (b.contains(frame)) {
+                EXPECT_TRUE(b.contains(itsPage)) << frame.toStdString() << " without " << itsPage.toStdString();
+                for (int page = 0; page < w->SSTab1->Tabs(); ++page)
+                    if (quoted(w->SSTab1->TabCaption(page)) != itsPage)
+                        EXPECT_FALSE(b.contains(quoted(w->SSTab1->TabCaption(page))));
+            }
+    }
+}
