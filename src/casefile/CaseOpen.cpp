@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace casefile;
 
 namespace {
@@ -287,6 +289,13 @@ OpenOutcome OpenCaseFile(const QString& path)
         return refuse(file.errorString());
     QByteArray bytes = file.readAll();
     file.close();
+    // A file left empty, or full of zero bytes as a save cut off by a crash
+    // can leave it, is named as such rather than by the field it lacks.
+    const auto holds = [&](auto blank) { return std::all_of(bytes.cbegin(), bytes.cend(), blank); };
+    if (holds([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1A'; }))
+        return refuse(QStringLiteral("the file is empty"));
+    if (holds([](char c) { return c == '\0'; }))
+        return refuse(QStringLiteral("the file holds nothing but zero bytes"));
     // A case file saved again by an editor as UTF-8 holds the same record in
     // other bytes: it is read as its mark says, or, unmarked, as its bytes
     // show. The code page's own letters all pair up as UTF-8 only by a rare

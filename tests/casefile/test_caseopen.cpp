@@ -245,7 +245,9 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         { with(21, "3"), "field 21" },
         { with(21, "#TRUE#"), "field 21, #TRUE# is not a check box value" },
         { with(5, "ab\"c"), "field 5" },
-        { "", "field 1" },
+        { "", "cannot be opened: the file is empty." },
+        { "\r\n  \r\n", "cannot be opened: the file is empty." },
+        { QByteArray(2904, '\0'), "cannot be opened: the file holds nothing but zero bytes." },
         { QByteArray("\x00\x9d\xff\x13", 4), "field 2" },
         { with(45, "\"1e39\""), "field 45, \"1e39\" takes the amounts past the largest the case can hold" },
     };
