@@ -408,3 +408,39 @@ TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
             }
     }
 }
+
+// Imputing closes with the income window in yearly amounts, the minimum wage
+// included: the help said that window was left in months on the minimum wage,
+// so a reader took the yearly figure shown for a monthly one.
+TEST(HelpCaptions, ImputingIsSaidToEndInYearlyAmounts)
+{
+    ScriptedUi& u = freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    std::vector<IncomePeriod> after;
+    u.modalActions.push_back([&](VbForm&) {
+        for (int i = 0; i < 2; ++i) {
+            w.Impute->click();
+            after.push_back(w.Period());
+        }
+        w.Exitout_Click();
+    });
+    for (const char* choice : { "WageImpute", "MedianImpute" })
+        u.modalActions.push_back([choice](VbForm& f) {
+            auto& d = static_cast<Form23&>(f);
+            (QLatin1String(choice) == QLatin1String("WageImpute") ? d.WageImpute : d.MedianImpute)->button()->click();
+            Unload(f);
+        });
+    w.Show(true);
+    EXPECT_EQ(after, (std::vector<IncomePeriod> { IncomePeriod::Yearly, IncomePeriod::Yearly }));
+
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    QString page;
+    for (const HelpPage& p : manual.pages)
+        if (p.id == QLatin1String("imputed-income"))
+            for (const HelpBlock& block : p.blocks)
+                page += HelpPlainText(block.text) + QLatin1Char('\n');
+    EXPECT_TRUE(page.contains(QStringLiteral("the income window comes back in \"Yearly\" amounts")));
+    EXPECT_FALSE(page.contains(QStringLiteral("\"Monthly\" period")));
+}
