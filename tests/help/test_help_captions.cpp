@@ -444,3 +444,34 @@ TEST(HelpCaptions, ImputingIsSaidToEndInYearlyAmounts)
     EXPECT_TRUE(page.contains(QStringLiteral("the income window comes back in \"Yearly\" amounts")));
     EXPECT_FALSE(page.contains(QStringLiteral("\"Monthly\" period")));
 }
+
+// The alimony recommendation reads the monthly child support from the case
+// window and refuses to run without it while the box shows; the help listed
+// what the recommendation needs and left it out, so a reader met the refusal
+// with no word of what to do.
+TEST(HelpCaptions, TheAlimonyPageSaysTheChildSupportComesFirst)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = forms().get<Form1>();
+    f.ClaimAge->setText(QStringLiteral("44"));
+    f.YrsMarriage->setText(QStringLiteral("16"));
+    f.EdSkillScore->setText(QStringLiteral("6"));
+    f.CharOption1->setValue(true);
+    ASSERT_TRUE(f.ChildSupport->Visible());
+    f.ChildSupport->setText(QString());
+    EXPECT_NE(f.CheckDataEntry2(), 0);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("Child Support Payment")));
+    f.ChildSupport->setText(QStringLiteral("$0"));
+    EXPECT_EQ(f.CheckDataEntry2(), 0);
+
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    QString first;
+    for (const HelpPage& p : manual.pages)
+        if (p.id == QLatin1String("alimony") && !p.blocks.empty())
+            first = HelpPlainText(p.blocks.front().text);
+    EXPECT_TRUE(first.contains(QLatin1Char('"') + Normal(f.CSLabel->Caption()) + QLatin1Char('"'))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("\"Child Support Calculator\""))) << first.toStdString();
+}
