@@ -891,9 +891,10 @@ void IncomeForm::SSTab1_Click()
         // The new spouse's business counts only for a joint filer, as in the
         // deductions' reading: a spouse's amounts left from an earlier joint
         // status offered deductions that the reading then set to 0 while their
-        // boxes still showed them.
-        const bool business = values_.item(I::Self, 0).get() > 0
-            || (caseOptionChosen(twin_.mfjOption) && values_.item(I::Self, 1).get() > 0);
+        // boxes still showed them. A loss is business income too: the reading
+        // keeps the deductions, so they stay in sight.
+        const bool business = values_.item(I::Self, 0).get() != 0
+            || (caseOptionChosen(twin_.mfjOption) && values_.item(I::Self, 1).get() != 0);
         SelfDeductionFrame->setEnabled(business);
         for (VbControl* c : {static_cast<VbControl*>(Text2), static_cast<VbControl*>(yearlyBox(Y::SelfHealthDeduct)),
                  static_cast<VbControl*>(Text3), static_cast<VbControl*>(yearlyBox(Y::SelfRetirementDeduct))})

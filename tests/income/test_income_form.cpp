@@ -1195,3 +1195,34 @@ TEST(IncomeWindow, ASpousesBusinessOffersNoDeductionsOnceFilingAlone)
         EXPECT_EQ(shared().ClaimSEHealthDeduction, k.offered ? 5000.0f : 0.0f) << label;
     }
 }
+
+// A business loss hid the self-employed deductions on page 1 while their
+// reading kept them: a health insurance deduction typed while the business
+// earned stayed in the return, out of sight and out of reach, once the
+// business turned to a loss. A loss offers them as any business income does.
+TEST(IncomeWindow, ABusinessLossShowsTheSelfEmployedDeductionsItKeeps)
+{
+    freshUi();
+    IncomeForm& f = IncomeFormOf(0);
+    Form1& c = forms().get<Form1>();
+    const struct {
+        float party, spouse;
+        VbOptionButton* status;
+        bool offered;
+    } cases[] = {{-10000, 0, c.ClaimSingle, true}, {0, -2500, c.ClaimMFJ, true}, {-10000, 3000, c.ClaimMFJ, true},
+        {0, -2500, c.ClaimSingle, false}, {0, 0, c.ClaimMFJ, false}};
+    for (const auto& k : cases) {
+        const std::string label = std::to_string(k.party) + " / " + std::to_string(k.spouse) + " " + k.status->name().toStdString();
+        k.status->setValue(true);
+        shared().ClaimBusinessIncome = k.party;
+        shared().ClaimSpouseBusinessIncome = k.spouse;
+        f.SSTab1->setTab(0);
+        f.SSTab1->setTab(1);
+        EXPECT_EQ(f.SelfDeductionFrame->Enabled(), k.offered) << label;
+        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible(), k.offered) << label;
+        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfRetirementDeduct)->Visible(), k.offered) << label;
+        f.yearlyBox(YearlyBox::SelfHealthDeduct)->setText(QStringLiteral("5000"));
+        f.AssignDeductBoxes();
+        EXPECT_EQ(shared().ClaimSEHealthDeduction, k.offered ? 5000.0f : 0.0f) << label;
+    }
+}
