@@ -134,6 +134,8 @@ void FormVS::SaveAsPDFile_Click()
     if (notice) {
         notice->Label1->setVisible(false);
         notice->OK->setVisible(true);
+        // The notice took the keyboard while OK was hidden; Enter now closes it.
+        notice->OK->widget()->setFocus(Qt::OtherFocusReason);
     }
 }
 

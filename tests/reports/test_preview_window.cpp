@@ -520,6 +520,35 @@ TEST_F(PreviewWindow, SaveAsPdf)
     EXPECT_TRUE(IsFormLoaded(QStringLiteral("FormVS")));
 }
 
+// The notice comes up, and takes the keyboard, while its OK is hidden; once
+// the file is written and OK shows, Enter closes it. OK held no focus, so
+// Enter and Space did nothing until a Tab.
+TEST_F(PreviewWindow, EnterClosesTheSavingNoticeOnceTheFileIsWritten)
+{
+    QTemporaryDir dir;
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    u->fileNames.push_back(dir.filePath(QStringLiteral("report.pdf")));
+    bool activated = false;
+    u->duringWait = [&activated]() {
+        auto* notice = forms().find(QStringLiteral("Form15"));
+        if (activated || !notice || !notice->isVisible()) return;
+        activated = true;
+        notice->activateWindow();
+        QTest::qWaitForWindowActive(notice);
+    };
+    vs.SaveAsPDFile->click();
+    u->duringWait = nullptr;
+    ASSERT_TRUE(activated);
+    auto* notice = static_cast<Form15*>(forms().find(QStringLiteral("Form15")));
+    ASSERT_NE(notice, nullptr);
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, notice->OK->widget());
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FormVS")));
+}
+
 // The notice belongs to the preview: a window of it, and gone with it when
 // the user leaves the preview without pressing OK, never left behind the
 // window the preview returns to.
