@@ -81,8 +81,10 @@ public:
         const char c = b_[pos_];
         if (c == '"') {
             const qsizetype close = b_.indexOf('"', pos_ + 1);
+            // No closing quote to the end: a file cut short, as an
+            // interrupted copy leaves it, and named as the other cut files.
             if (close < 0)
-                return QStringLiteral("a quoted text has no closing quote");
+                return QStringLiteral("the file ends inside the fields %1, before a text's closing quote");
             slot = Variant(DecodeWindows1252(b_.sliced(pos_ + 1, close - pos_ - 1)));
             pos_ = close + 1;
             // Blanks after the quote, as before it, are spacing.

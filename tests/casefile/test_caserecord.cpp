@@ -370,6 +370,9 @@ TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
         { with(5, "ab\"c"), 5, "double quote stands inside an item without quotes" },
         { with(5, "\"ab\"c"), 5, "closing quote is followed" },
         { with(5, "\"ab"), 5, "closing quote" },
+        // Cut inside a text, as an interrupted copy leaves a file.
+        { "\"O'Brien, Kath", 1, "the file ends inside the fields 1-41, before a text's closing quote" },
+        { joinItems(items, 189).chopped(2) + ",\"Kent Coun", 190, "the file ends inside the fields 188-310, before a text's closing quote" },
     };
     for (const Case& c : cases) {
         const auto result = ReadCaseRecord(c.bytes);
