@@ -2,6 +2,8 @@
 #include "pension_business/FormBus.h"
 #include "pension_business/PartyWindows.h"
 
+#include "calculators/WholeFigures.h"
+
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "ui/AmountBox.h"
@@ -394,6 +396,15 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
         }
     }
 
+    // A figure wider than its box (the narrow tips boxes already at
+    // "$ 2,000.00") is drawn smaller rather than cut.
+    for (int i = 0; i < BusItemCount; ++i)
+        for (VbTextBox* b : amountBoxes(BusItem(i)))
+            KeepWholeAsItChanges(*b);
+    for (auto* arr : { &TotalWages, &TotalPass })
+        for (VbTextBox* b : *arr)
+            KeepWholeAsItChanges(*b);
+
     periods.build(*this, [this](DialogPeriod p) { PeriodCommand(p); });
     // Never shown, never chosen: the period is always one of the four.
     Hourly = addMenuItem(QStringLiteral("Hourly"), QStringLiteral("Hourly"), periods.Time);
@@ -406,6 +417,8 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
 }
 
 int BusinessDialog::party() const { return twin_.party; }
+
+void BusinessDialog::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 std::array<VbTextBox*, 2>& BusinessDialog::amountBoxes(BusItem item)
 {

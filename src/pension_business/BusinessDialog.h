@@ -58,6 +58,7 @@ public:
 
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void AfterCaptionPass() override;
 
 protected:
     explicit BusinessDialog(const BusinessTwin& twin);

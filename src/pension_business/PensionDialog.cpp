@@ -2,6 +2,7 @@
 #include "pension_business/PartyWindows.h"
 
 #include "app/Box.h"
+#include "calculators/WholeFigures.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "ui/AmountBox.h"
@@ -283,6 +284,11 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
         }
     }
 
+    // A figure wider than its box is drawn smaller rather than cut.
+    for (auto* arr : { &MilRail, &PrivatePension, &PublicPension, &PublicPensionNot, &TotalPension })
+        for (VbTextBox* b : *arr)
+            KeepWholeAsItChanges(*b);
+
     periods.build(*this, [this](DialogPeriod p) { PeriodCommand(p); });
     // A command on the menu bar itself.
     ExitOut = add<VbMenu>(QStringLiteral("ExitOut"), -1, menuBarWidget()->addAction(QStringLiteral("      Exit")));
@@ -290,6 +296,8 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
 }
 
 int PensionDialog::party() const { return twin_.party; }
+
+void PensionDialog::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 std::array<VbTextBox*, 2>& PensionDialog::boxes(int row)
 {

@@ -70,6 +70,7 @@ public:
 
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void AfterCaptionPass() override;
 
 protected:
     explicit PensionDialog(const PensionTwin& twin);

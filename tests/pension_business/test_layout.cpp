@@ -10,6 +10,7 @@
 #include "pension_business/PensionDialog.h"
 #include "ui/VbTabControl.h"
 
+#include "calculators/WholeFigures.h"
 #include "common/Settings.h"
 
 #include <QRectF>
@@ -117,5 +118,43 @@ TEST(Layout, IncomeWindowsAndDialogsShowEveryCaptionWhole)
     for (const Fit& fit : {Fit{1024, 768, "1"}, Fit{1024, 768, "0.75"}, Fit{1024, 768, "0.5"}, Fit{1366, 768, "1"},
              Fit{1920, 1080, "1"}, Fit{1920, 1080, "0.75"}, Fit{1920, 1080, "0.5"}})
         ForEachFittedWindow(fit.width, fit.height, fit.monAdj, check, check);
+}
+
+// Amounts a practitioner types, as the dialogs show them after totalling: the
+// narrow tips boxes cut "$ 2,000.00", the business boxes a seven-figure
+// business, each draws its whole figure, a short one again in the full font.
+TEST(Layout, PensionAndBusinessDialogsShowEveryFigureWhole)
+{
+    const auto check = [](VbForm& f, const std::string& where) {
+        f.Show();
+        auto* business = dynamic_cast<BusinessDialog*>(&f);
+        auto* pension = dynamic_cast<PensionDialog*>(&f);
+        std::vector<VbTextBox*> boxes;
+        for (const char* figure : { "2000", "1250000", "-12345678.9" }) {
+            for (VbControl* c : f.controls())
+                if (auto* b = dynamic_cast<VbTextBox*>(c); b && !b->Locked())
+                    b->setText(QString::fromLatin1(figure));
+            for (int16_t column : { 0, 1 }) {
+                if (business) {
+                    business->AssignBusinessVars(column);
+                    business->AddBusinessVars(column);
+                } else {
+                    pension->AssignPensionVars(column);
+                    pension->AddPensionVars(column);
+                }
+            }
+            for (VbControl* c : f.controls())
+                if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->edit()->isVisible())
+                    EXPECT_TRUE(ShowsWhole(*b, b->Text()))
+                        << where << " " << b->name().toStdString() << b->index() << " \"" << b->Text().toStdString() << "\"";
+        }
+        for (VbControl* c : f.controls())
+            if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->edit()->isVisible()) {
+                b->setText(QStringLiteral("$ 1.00"));
+                EXPECT_EQ(b->captionFontLess(), 0) << where << " " << b->name().toStdString();
+            }
+        f.Hide();
+    };
+    for (const Screen& screen : kScreens) ForEachFittedWindow(screen.width, screen.height, nullptr, kNoCheck, check);
 }
 }
