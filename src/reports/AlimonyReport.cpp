@@ -120,11 +120,14 @@ struct Writer {
         line();
         // One value column for the block, whether or not its sample row is written.
         const double valueX = CaseDataX + doc.DocTextWidth(QStringLiteral(" Claimant's % Of Nights"));
+        // "= 100.0%", all the nights with one parent, would end inside the
+        // quarter inch a printer does not reach: it is set smaller there.
         auto pair = [&](const QString& label, const QString& value) {
             doc.DocX(CaseDataX);
             doc.DocText(label);
             doc.DocX(valueX);
-            line(QStringLiteral(" = ") + value);
+            doc.DocTextWithin(QStringLiteral(" = ") + value, PageWidth - 360);
+            line();
         };
         auto at = [&](const QString& text) {
             doc.DocX(CaseDataX);

@@ -356,10 +356,13 @@ struct Writer {
         if (code == QStringLiteral("Shared")) {
             doc.DocParagraph(QString());
             lineAt(CaseDataX, QStringLiteral("    - Av. Parenting Time - "));
+            // "= 100.0%", all the nights with one parent, would end inside the
+            // quarter inch a printer does not reach.
             auto pair = [&](const QString& label, double x, const QString& value) {
                 doc.DocX(CaseDataX);
                 doc.DocText(label);
-                lineAt(x, QStringLiteral(" = ") + value);
+                doc.DocX(x);
+                within(pageRight, { QStringLiteral(" = ") + value });
             };
             pair(QStringLiteral(" ") + claim + QStringLiteral("'s Av. Nights"), nightsValueX,
                 Fmt(s.ClaimAverageNights, "##0.0"));

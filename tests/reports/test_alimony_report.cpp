@@ -304,6 +304,30 @@ TEST_F(AlimonyReport, CaseDataValuesStandInOneColumn)
     EXPECT_FALSE(RunOf(Write(), QStringLiteral(" Primary Caregiver: Claimant")));
 }
 
+// Every night with one parent: "= 100.0%" ends inside the quarter inch a
+// printer does not reach, smaller where it must be, on its label's line.
+TEST_F(AlimonyReport, AllTheNightsWithOneParentKeepTheShareOnThePaper)
+{
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    for (const float claimNights : { 365.0f, 0.0f }) {
+        s.ClaimAverageNights = claimNights;
+        s.PayerAverageNights = 365.0f - claimNights;
+        const auto runs = Write();
+        EXPECT_TRUE(PlacingFaults(runs).isEmpty()) << claimNights << ": " << PlacingFaults(runs).join(" | ").toStdString();
+        const auto share = RunOf(runs, QStringLiteral(" = 100.0%"));
+        ASSERT_TRUE(share) << claimNights;
+        EXPECT_LE(RightEdge(*share), 12240 - 360) << claimNights;
+        const QString label = claimNights > 0 ? QStringLiteral(" Claimant's % Of Nights") : QStringLiteral(" Other's % Of Nights");
+        // The case data column's line: the label, then the share.
+        QString line;
+        for (const PageRun& r : runs)
+            if (std::abs(r.run.y - RunOf(runs, label)->y) < 0.5 && r.run.x >= 8860)
+                line += r.run.text;
+        EXPECT_EQ(line, label + QStringLiteral(" = 100.0%")) << claimNights;
+    }
+}
+
 TEST_F(AlimonyReport, TableStartsBelowTheLongerUpperBlock)
 {
     const double h10 = LineHeight(10);

@@ -755,6 +755,31 @@ TEST_F(ChildSupportReport, SixChildSharedReportEndsWithTheFooterOnItsLastPage)
     }
 }
 
+// Every night with one parent, as a case left at the window's 0 and 365
+// reads: "= 100.0%" is the widest share, and it ends inside the quarter inch
+// a printer does not reach, smaller where it must be, on its label's line.
+TEST_F(ChildSupportReport, AllTheNightsWithOneParentKeepTheShareOnThePaper)
+{
+    auto& s = shared();
+    for (const float claimNights : { 365.0f, 0.0f }) {
+        s.ClaimAverageNights = s.ClaimFormulaNights = claimNights;
+        s.PayerAverageNights = s.PayerFormulaNights = 365.0f - claimNights;
+        const auto runs = Write();
+        EXPECT_TRUE(PlacingFaults(runs).isEmpty()) << claimNights << ": " << PlacingFaults(runs).join(" | ").toStdString();
+        const auto share = RunOf(runs, QStringLiteral(" = 100.0%"));
+        ASSERT_TRUE(share) << claimNights;
+        EXPECT_LE(RightEdge(*share), 12240 - 360) << claimNights;
+        const QString label = claimNights > 0 ? QStringLiteral(" Mother's % Of Nights") : QStringLiteral(" Father's % Of Nights");
+        // The case data column's line: the label, then the share.
+        QString line;
+        for (const PageRun& r : runs)
+            if (std::abs(r.run.y - RunOf(runs, label)->y) < 0.5 && r.run.x >= 8860)
+                line += r.run.text;
+        EXPECT_EQ(line, label + QStringLiteral(" = 100.0%")) << claimNights;
+        EXPECT_TRUE(RunOf(runs, QStringLiteral(" = 0.0%"))) << claimNights;
+    }
+}
+
 TEST_F(ChildSupportReport, NoNightsGiveNoTimeFactors)
 {
     auto& s = shared();
