@@ -232,9 +232,13 @@ void recompute(const CaseRecord& record, Form1& caseWindow)
         const BusinessValueNames& names = p == 0 ? ClaimBusinessValues() : PayerBusinessValues();
         for (int c = 0; c < 2; ++c) {
             const float typed = s.*names.BusinessIncome[c];
+            // The W-2 wages and assets are no income of the column.
             bool empty = true;
-            for (int i = 0; i < BusItemCount; ++i)
-                empty = empty && s.*names.amount(BusItem(i), c) == 0;
+            for (int i = 0; i < BusItemCount; ++i) {
+                const BusItem item = BusItem(i);
+                const bool income = item < BusItem::AW2 || item > BusItem::DCap;
+                empty = empty && (!income || s.*names.amount(item, c) == 0);
+            }
             if (typed != 0 && empty)
                 business[p]->ANot[size_t(c)]->setText(FormatNumber(typed, QStringLiteral("$###,##0.00")));
         }

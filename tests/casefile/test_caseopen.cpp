@@ -643,6 +643,8 @@ TEST(CaseOpen, TheBusinessBoxShowsTheBusinessIncomeTheRunCounts)
         { "golden: box empty, dialog 12,500", 702, {}, 0, 0, 12'500, "" },
         { "box at another amount than the dialog", 702, { { 47, "\"$30,000.00\"" } }, 0, 0, 12'500, "" },
         { "older file, box typed", 556, { { 47, "\"$30,000\"" } }, 0, 0, 30'000, "$ 30,000.00" },
+        { "box typed beside the allocable W-2 wages alone", 702, { { 47, "\"$30,000\"" }, { 557, "\"\"" }, { 601, "\"$20,000.00\"" } },
+            0, 0, 30'000, "$ 30,000.00" },
         { "older file, other party's new spouse", 556, { { 119, "\"$8,000\"" }, { 144, "#TRUE#" } }, 1, 1, 8'000,
             "$ 8,000.00" },
     };
