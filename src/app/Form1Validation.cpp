@@ -114,6 +114,10 @@ Variant Form1::CheckDataEntry1()
             QStringLiteral("Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)"),
             NumMinor, true);
     s.MinorChildren = CIntHalfEven(minors.value);
+    // The minors box refuses more minors than born as it is typed, but a
+    // smaller number born typed afterwards would pass unseen.
+    if (s.MinorChildren > s.ChildrenBorn)
+        return EntryError(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), NumMinor, true);
 
     // 3: custody; the options are exclusive, the last one read wins.
     if (!CustodyOptions.Selected())

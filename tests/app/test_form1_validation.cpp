@@ -175,6 +175,8 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             },
             "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
             true },
+        { "fewer born typed after the minors", text(&Form1::NumChild, "1"),
+            "Minor Children Can Not Exceed Number Of Children Born", &Form1::NumMinor, true },
         { "custody", [](Form1& f) { f.CustodyOptions.Clear(); }, "Please Enter The Family Custody Status", nullptr,
             true },
         { "no minors with a minor", [](Form1& f) { f.NoMinorOption->setValue(true); },
