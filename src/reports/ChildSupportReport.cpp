@@ -489,8 +489,11 @@ struct Writer {
             payee);
         columnLines.reset();
 
-        // The credit goes to the side that pays; the premium takes no part.
-        const double b = R(s.BaseSupportReport) + R(s.DayCareSupplementReport) + R(s.OMSupplementReport);
+        // The credit goes to the side the guideline total names as paying, as
+        // on the result window: a premium adjustment larger than a small base
+        // support turns who pays. The custodian's premium share takes no part.
+        const double b = nonparent() ? R(s.BaseSupportReport) + R(s.DayCareSupplementReport) + R(s.OMSupplementReport)
+                                     : sum;
         if (s.PayerChildrenSocialSecurity > 0 && b > 0 && (nonparent() || win.payerRepPayee))
             socialSecurityCredit(s.PayerChildrenSocialSecurity, guidelineTotal, s.PayerPaidToLabel, s.PayerParentLabel);
         if (s.ClaimChildrenSocialSecurity > 0 && b < 0 && (nonparent() || win.claimRepPayee))

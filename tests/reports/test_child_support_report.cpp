@@ -722,13 +722,54 @@ TEST_F(ChildSupportReport, GuidelineSumsAndSocialSecurityCredits)
     // The representative-payee box cleared: no credit.
     win.payerRepPayee = false;
     EXPECT_FALSE(RunOf(Write(), QStringLiteral("Child(ren)'s SS Benefit Of")));
-    // A premium adjustment alone does not turn B: the claimant pays no base.
+    // A premium adjustment alone is what the father owes: the credit takes it,
+    // as the result window's note does.
     win.payerRepPayee = true;
     s.BaseSupportReport = 0, s.HealthPremiumAdjust = 100;
-    EXPECT_FALSE(RunOf(Write(), QStringLiteral("Child(ren)'s SS Benefit Of")));
+    EXPECT_TRUE(InOrder(Texts(Write()), { "Child(ren)'s SS Benefit Of", "After SS Is Applied, Father Owes ", "$0/Mo" }));
     // The credit larger than the total owes nothing.
     s.BaseSupportReport = 250, s.HealthPremiumAdjust = 0;
     EXPECT_TRUE(RunOf(Write(), QStringLiteral("$0/Mo")));
+}
+
+// The children's benefits are credited to the party the guideline total
+// names as paying, as the result window's note credits them: a premium
+// adjustment larger than a small base support turns who pays, and the credit
+// with it. The father's benefit is $300 a month, the mother's $200.
+TEST_F(ChildSupportReport, TheBenefitCreditGoesToThePartyTheGuidelineTotalNamesAsPaying)
+{
+    struct Case {
+        float base, premium;
+        const char* guideline; // the total and its payee
+        const char* owes;      // the credit's second line, or nothing
+        const char* owed;
+    };
+    const Case cases[] = {
+        { 20, -58, " $20 +/- The Supplements = $38 Per Mo ", "After SS Is Applied, Mother Owes ", "$0/Mo" },
+        { -20, 58, " $20 +/- The Supplements = $38 Per Mo ", "After SS Is Applied, Father Owes ", "$0/Mo" },
+        { 0, -58, " $0 +/- The Supplements = $58 Per Mo ", "After SS Is Applied, Mother Owes ", "$0/Mo" },
+        { 900, -58, " $900 +/- The Supplements = $842 Per Mo ", "After SS Is Applied, Father Owes ", "$542/Mo" },
+        { -900, 58, " $900 +/- The Supplements = $842 Per Mo ", "After SS Is Applied, Mother Owes ", "$642/Mo" },
+        { 58, -58, " $58 +/- The Supplements = $0 Per Mo ", nullptr, nullptr },
+    };
+    auto& s = shared();
+    s.OMSupplementReport = 0;
+    s.PayerChildrenSocialSecurity = 3600, s.ClaimChildrenSocialSecurity = 2400;
+    win.payerRepPayee = win.claimRepPayee = true;
+    for (const Case& c : cases) {
+        s.BaseSupportReport = c.base, s.HealthPremiumAdjust = c.premium;
+        const auto runs = Write();
+        const QStringList texts = Texts(runs);
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(c.guideline))) << c.base << " " << c.premium;
+        if (!c.owes) {
+            EXPECT_FALSE(RunOf(runs, QStringLiteral("Child(ren)'s SS Benefit Of"))) << c.base << " " << c.premium;
+            continue;
+        }
+        EXPECT_EQ(texts.count(QStringLiteral("Child(ren)'s SS Benefit Of")), 1) << c.base << " " << c.premium;
+        EXPECT_TRUE(InOrder(texts, { QString::fromLatin1(c.guideline), QStringLiteral("Child(ren)'s SS Benefit Of"),
+                                       QString::fromLatin1(c.owes), QString::fromLatin1(c.owed) }))
+            << c.base << " " << c.premium;
+    }
 }
 
 TEST_F(ChildSupportReport, SixChildSharedReportEndsWithTheFooterOnItsLastPage)
