@@ -25,6 +25,8 @@
 #include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
+#include <QDir>
+
 
 namespace {
 struct Default {
@@ -50,6 +52,20 @@ void WriteMissingDefaults()
         if (GetSetting(d.app, Prefs::Section, key).isEmpty())
             SaveSetting(d.app, Prefs::Section, key, QString::fromLatin1(d.value));
     }
+}
+
+// Said once a run: every later save would fail the same way.
+bool settingsWarningShown = false;
+
+void WarnSettingsNotSaved(const QString& file)
+{
+    if (settingsWarningShown) return;
+    settingsWarningShown = true;
+    ShowMessage(QStringLiteral("Your settings could not be saved in the file %1. The program runs on, but the preparer "
+                               "defaults, the data folder, the button colors and the display scaling you set will be "
+                               "lost when it ends. Please make sure you may write to that file and its folder.")
+                    .arg(QDir::toNativeSeparators(file)),
+        0, QStringLiteral("Settings Not Saved"));
 }
 
 void ShowFontWarning()
@@ -114,6 +130,8 @@ void InitScreenAndForms()
 
 bool Main()
 {
+    settingsWarningShown = false;
+    setSettingsWriteFailureHandler(&WarnSettingsNotSaved);
     WriteMissingDefaults();
     frmSplash& splash = forms().get<frmSplash>();
     ApplyFormSettings(splash);

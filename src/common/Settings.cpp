@@ -31,6 +31,7 @@ public:
         if (s.contains(name) && text(s, name) == value) return;
         s.setValue(name, value);
         s.sync();
+        if (s.status() == QSettings::AccessError) ReportSettingsWriteFailure(s.fileName());
     }
 };
 
@@ -49,11 +50,27 @@ private:
     QMap<QString, QString> values_;
 };
 
+std::function<void(const QString&)>& failureHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
 std::unique_ptr<SettingsStore>& current()
 {
     static std::unique_ptr<SettingsStore> store = std::make_unique<UserSettingsStore>();
     return store;
 }
+}
+
+void setSettingsWriteFailureHandler(std::function<void(const QString& file)> handler)
+{
+    failureHandler() = std::move(handler);
+}
+
+void ReportSettingsWriteFailure(const QString& file)
+{
+    if (const auto& handler = failureHandler()) handler(file);
 }
 
 SettingsStore& settingsStore() { return *current(); }

@@ -4,6 +4,7 @@
 #include "common/VbColor.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class SettingsStore {
@@ -20,6 +21,12 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 // False, and the colour untouched, for a text that is no colour a window can
 // show: no number, beyond 32 bits, or a system colour the screen has not.
 bool ReadColorSetting(const QString& text, VbColor& color);
+
+// A store that could not write the user's settings file (its folder or the
+// file not writable, the disk full) reports it here: what it was given is
+// gone at the next start. The program tells the user; unset, nothing is said.
+void setSettingsWriteFailureHandler(std::function<void(const QString& file)> handler);
+void ReportSettingsWriteFailure(const QString& file);
 
 // The store in use: the user's own (QSettings) unless a test installed another.
 SettingsStore& settingsStore();

@@ -109,6 +109,47 @@ TEST(Startup, SmallScreenWithLargeFontsEndsBeforeTheButtons)
     }
 }
 
+// A store whose file cannot be written, as the user's store is when its
+// folder belongs to another user: it keeps nothing and says so.
+class UnwritableStore : public SettingsStore {
+public:
+    QString get(const QString&, const QString&, const QString&) const override { return QString(); }
+    void save(const QString&, const QString&, const QString&, const QString&) override
+    {
+        ++saves;
+        ReportSettingsWriteFailure(QStringLiteral("/home/pat/.config/Tallyra/Tallyra_Mi.ini"));
+    }
+    int saves = 0;
+};
+
+// Settings that cannot be kept are told once a run, with the file, and the
+// program starts as usual; before, the preparer's defaults, the scheme and the
+// scaling were dropped at every end without a word.
+TEST(Startup, SettingsThatCannotBeSavedAreToldOnceAndStartUpGoesOn)
+{
+    ScriptedUi& u = freshUi();
+    auto store = std::make_unique<UnwritableStore>();
+    UnwritableStore& unwritable = *store;
+    setSettingsStore(std::move(store));
+    ASSERT_TRUE(Main());
+    EXPECT_GT(unwritable.saves, 1);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].title, QStringLiteral("Settings Not Saved"));
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("/home/pat/.config/Tallyra/Tallyra_Mi.ini")));
+    auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->Command3->Visible());
+    EXPECT_FALSE(u.ended);
+
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerName"), QStringLiteral("Pat Smith"));
+    EXPECT_EQ(u.messages.size(), 1u);
+
+    // The next run tells it again.
+    forms().unloadAll();
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(u.messages.size(), 2u);
+}
+
 TEST(Startup, MissingTahomaWarnsAndGoesOn)
 {
     ScriptedUi& u = freshUi();

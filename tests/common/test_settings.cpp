@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,4 +107,32 @@ TEST(UserSettings, AValueEditedByHandWithACommaReadsAsItsText)
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("DataLoc")), QStringLiteral("/home/pat/Cases"));
 }
 
+} // namespace
+
+namespace {
+// A settings file that cannot be written (here a folder stands in its place;
+// a file owned by another user or a full disk do the same) is reported with
+// its name: the value is gone at the next start, and the user had been told
+// nothing. A write that succeeds, or a value the file already holds, reports
+// nothing.
+TEST(UserSettings, AFileThatCannotBeWrittenIsReported)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(QDir(dir).filePath(QStringLiteral("Blocked.ini"))));
+    QStringList reported;
+    setSettingsWriteFailureHandler([&reported](const QString& file) { reported << file; });
+    const QString section = QStringLiteral("UserPrefs");
+
+    SaveSetting(QStringLiteral("Blocked"), section, QStringLiteral("PreparerName"), QStringLiteral("Pat Smith"));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(QFileInfo(reported[0]).canonicalFilePath(),
+        QFileInfo(QDir(dir).filePath(QStringLiteral("Blocked.ini"))).canonicalFilePath());
+
+    reported.clear();
+    SaveSetting(QStringLiteral("Open"), section, QStringLiteral("PreparerName"), QStringLiteral("Pat Smith"));
+    SaveSetting(QStringLiteral("Open"), section, QStringLiteral("PreparerName"), QStringLiteral("Pat Smith"));
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_EQ(GetSetting(QStringLiteral("Open"), section, QStringLiteral("PreparerName")), QStringLiteral("Pat Smith"));
+    setSettingsWriteFailureHandler(nullptr);
+}
 } // namespace
