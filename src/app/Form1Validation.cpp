@@ -134,6 +134,12 @@ Variant Form1::CheckDataEntry1()
         return EntryError(
             QStringLiteral("Please ReEnter Number Of Minor Children, There Should Be No Minors In This Type Of Case"),
             NumMinor, true);
+    // A share of a child (".4" minors) counts as none, yet leaves the
+    // parents' or a nonparent's custody chosen: support for no child.
+    if (s.CustodyCode != QStringLiteral("NoMinors") && s.MinorChildren == 0)
+        return EntryError(
+            QStringLiteral("Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)"),
+            NumMinor, true);
     if (SharedOption->Value() && PercentOfTimeValue->Text().isEmpty()) {
         ui().beep();
         ShowMessage(QStringLiteral("Please Enter The Parenting Time Conditions"), 0, kEntryError);

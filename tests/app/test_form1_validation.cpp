@@ -175,6 +175,16 @@ TEST(CaseValidation, EachEntryIsRefusedWithItsMessageFocusAndBeep)
             },
             "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
             true },
+        { "a share of a child in the parents' custody", text(&Form1::NumMinor, ".4"),
+            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
+            true },
+        { "a share of a child in a nonparent's custody",
+            [](Form1& f) {
+                f.ThirdOption->setValue(true);
+                f.NumMinor->setText(QStringLiteral(".4"));
+            },
+            "Please ReEnter Number Of Children To Be Supported (Entry Must Be Between 0 and 6)", &Form1::NumMinor,
+            true },
         { "fewer born typed after the minors", text(&Form1::NumChild, "1"),
             "Minor Children Can Not Exceed Number Of Children Born", &Form1::NumMinor, true },
         { "custody", [](Form1& f) { f.CustodyOptions.Clear(); }, "Please Enter The Family Custody Status", nullptr,
