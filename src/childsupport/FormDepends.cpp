@@ -434,8 +434,11 @@ void RunFlip()
     FormDepends& f = forms().get<FormDepends>();
     if (!loaded)
         ApplyFormSettings(f);
-    f.Picture1->Cls();
-    f.Picture5->Cls();
+    // The entries go back to the case's values below; a result left from an
+    // earlier calculation would no longer answer them, and the case may have
+    // changed since on the result window.
+    for (VbPictureBox* p : { f.Picture1, f.Picture5, f.Picture4, f.Picture2, f.Pictures[0], f.Pictures[1] })
+        p->Cls();
     f.setTop(200);
     const float w = f.Picture1->TextWidth(QStringLiteral("   Exemptions Under Age 17 = "));
     auto write = [w](VbPictureBox& p, const QString& heading, int exemptions, int under17, float nights) {

@@ -563,6 +563,34 @@ TEST_F(Depends, FewerNightsAndTheCaseComesBack)
     EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("200.0"));
 }
 
+// The calculator stays open beside the result window, whose commands change
+// the case: opened again, it shows the case's values and no result that was
+// worked out from other entries and another support.
+TEST_F(Depends, OpenedAgainShowsNoEarlierResult)
+{
+    FormDepends& f = d();
+    Type(f.ClaimNights, QStringLiteral("150"));
+    f.Calculate->click();
+    ASSERT_FALSE(Lines(*f.Picture4).isEmpty());
+    const QString before = Lines(*f.Picture4).value(0);
+
+    r().NewClaimNet->setText(QStringLiteral("1000"));
+    r().ChangeClaimant->click();
+    r().RunFlip->action()->trigger();
+    EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("200.0"));
+    for (VbPictureBox* p : { f.Picture4, f.Picture2, f.Pictures[0], f.Pictures[1] })
+        EXPECT_TRUE(Lines(*p).isEmpty()) << Lines(*p).join(u'|').toStdString();
+
+    // Calculated again, it starts from the support the case now has.
+    Type(f.ClaimNights, QStringLiteral("150"));
+    f.Calculate->click();
+    EXPECT_NE(Lines(*f.Picture4).value(0), before);
+    QString support = forms().get<Form1>().ChildSupport->Text();
+    RemoveCurrencyChars(support);
+    EXPECT_TRUE(Lines(*f.Picture4).value(0).startsWith(
+        QStringLiteral(" Original Child Support = ") + BonusAmount(Val(support))));
+}
+
 TEST_F(Depends, GoesWithTheResultWindow)
 {
     // A calculator opener hides both; the return shows both.
