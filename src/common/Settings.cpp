@@ -1,9 +1,16 @@
 #include "common/Settings.h"
 
+#include "casefile/Windows1252.h"
 #include "common/Numbers.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace {
 QString text(const QSettings& s, const QString& name)
@@ -15,16 +22,65 @@ QString text(const QSettings& s, const QString& name)
     return v.toString();
 }
 
+// The text of a settings file saved again by hand in another encoding: UTF-16
+// (with or without its mark) or a one-byte code page. Empty for UTF-8.
+QString ForeignText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder wide(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return wide(bytes.mid(2));
+    }
+    if (bytes.contains('\0')) {
+        qsizetype evenZeros = 0, oddZeros = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\0') ++(i % 2 ? oddZeros : evenZeros);
+        QStringDecoder wide(oddZeros >= evenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return wide(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) return QString();
+    return casefile::DecodeWindows1252(bytes);
+}
+
+// The settings layer reads its files as UTF-8 only. A file in another
+// encoding read as noise: start-up found every value missing and wrote its
+// defaults over the file, and the preparer's name, the data folder and the
+// rest were gone; a name with an accent read with a replacement character.
+// Such a file is written again as UTF-8, all it says kept, before it is read.
+// True when it was.
+bool KeepReadableAsUtf8(const QString& path)
+{
+    static QHash<QString, std::pair<qint64, QDateTime>> seen;
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    const std::pair<qint64, QDateTime> stamp{info.size(), info.lastModified()};
+    if (const auto it = seen.constFind(path); it != seen.constEnd() && *it == stamp) return false;
+    seen.insert(path, stamp);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QString text = ForeignText(in.readAll());
+    in.close();
+    if (text.isEmpty()) return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) return false;
+    const QFileInfo written(path);
+    seen.insert(path, {written.size(), written.lastModified()});
+    return true;
+}
+
 class UserSettingsStore : public SettingsStore {
 public:
     QString get(const QString& app, const QString& section, const QString& key) const override
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
+        if (KeepReadableAsUtf8(s.fileName())) s.sync();
         return text(s, section + u'/' + key);
     }
     void save(const QString& app, const QString& section, const QString& key, const QString& value) override
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
+        if (KeepReadableAsUtf8(s.fileName())) s.sync();
         const QString name = section + u'/' + key;
         // A value the file already holds is not written again: each write
         // replaces the whole file on disk.

@@ -136,3 +136,58 @@ TEST(UserSettings, AFileThatCannotBeWrittenIsReported)
     setSettingsWriteFailureHandler(nullptr);
 }
 } // namespace
+
+namespace {
+QByteArray Utf16(const QString& text, bool littleEndian, bool mark)
+{
+    QByteArray bytes;
+    if (mark) bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? lo : hi);
+        bytes.append(littleEndian ? hi : lo);
+    }
+    return bytes;
+}
+
+// A settings file saved again by an editor in another encoding keeps what it
+// says. Read as UTF-8 it was noise: start-up took every value for missing
+// and wrote its defaults over the file, so the preparer's name and the scaling
+// were gone for good, and an accented name read with a replacement character.
+TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString text = QStringLiteral("[UserPrefs]\r\nPreparerName=Jos\u00e9 Garc\u00eda\r\nMonAdj=0.75\r\n");
+    const struct {
+        const char* app;
+        QByteArray bytes;
+    } cases[] = {
+        {"Utf16LeMarked", Utf16(text, true, true)},
+        {"Utf16BeMarked", Utf16(text, false, true)},
+        {"Utf16LeBare", Utf16(text, true, false)},
+        {"CodePage", QByteArray("[UserPrefs]\r\nPreparerName=Jos\xe9 Garc\xed" "a\r\nMonAdj=0.75\r\n")},
+        {"Utf8", text.toUtf8()},
+        {"Utf8Marked", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+    };
+    const QString section = QStringLiteral("UserPrefs");
+    for (const auto& c : cases) {
+        const QString app = QString::fromLatin1(c.app);
+        QFile file(QDir(dir).filePath(app + QStringLiteral(".ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+
+        EXPECT_EQ(GetSetting(app, section, QStringLiteral("PreparerName")), QStringLiteral("Jos\u00e9 Garc\u00eda"))
+            << c.app;
+        EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("0.75")) << c.app;
+        // A later save keeps the rest of the file.
+        SaveSetting(app, section, QStringLiteral("DateCheck"), QStringLiteral("No"));
+        EXPECT_EQ(GetSetting(app, section, QStringLiteral("PreparerName")), QStringLiteral("Jos\u00e9 Garc\u00eda"))
+            << c.app;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("Jos\xc3\xa9 Garc\xc3\xad" "a")) << c.app;
+        file.close();
+    }
+}
+} // namespace
