@@ -6,6 +6,7 @@
 #include "ui/Ui.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -195,7 +196,16 @@ void OpenWebPage(const QString& address)
 
 QString BrowseForFolder(const QString& prompt, const QString& start)
 {
-    QString path = ui().browseForFolder(prompt, start);
+    // A folder that is not there (the data folder the program names but never
+    // made, a drive gone) opened the browser in the program's working folder,
+    // far from it: it opens on the nearest folder above that is there.
+    QString from = start;
+    while (!from.isEmpty() && !QFileInfo(from).isDir()) {
+        const QString up = QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(from))).path();
+        if (up == QDir::cleanPath(QDir::fromNativeSeparators(from))) break;
+        from = up;
+    }
+    QString path = ui().browseForFolder(prompt, from);
     if (path.isEmpty()) return QString();
     path = QDir::toNativeSeparators(QDir::cleanPath(path));
     // The root keeps its separator; every other folder loses a trailing one.

@@ -415,6 +415,39 @@ TEST(CaseFolder, UserDefaultStoresTheChosenFolderOrKeepsTheOneInForce)
     }
 }
 
+// The folder browser opens on the data folder in force, or, where that folder
+// is not there (start-up names "Alm Data" in the documents but makes it only
+// when a file dialog needs it; a drive not attached), on the nearest folder
+// above it that is: it opened in the program's working folder instead.
+TEST(CaseFolder, TheFolderBrowserOpensOnTheNearestFolderThatIsThere)
+{
+    QTemporaryDir dir;
+    const QString documents = QDir(dir.path()).filePath(QStringLiteral("Documents"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const struct {
+        QString stored;
+        QString start;
+    } cases[] = {
+        {documents, documents},
+        {QDir(documents).filePath(QStringLiteral("Alm Data")), documents},
+        {QDir(documents).filePath(QStringLiteral("Gone/Alm Data")), documents},
+        {QDir(dir.path()).filePath(QStringLiteral("Documents/")), documents + QStringLiteral("/")},
+        {QStringLiteral("/no-such-drive/Cases"), QStringLiteral("/")},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form1& f = forms().get<Form1>();
+        setSetting("Tallyra_2026_Mi", "DataLoc", c.stored);
+        f.UserDefault->click();
+        ASSERT_EQ(u.folderStarts.size(), 1u) << qPrintable(c.stored);
+        EXPECT_EQ(u.folderStarts[0], c.start) << qPrintable(c.stored);
+        // The stored folder stays the one in force and is named as such.
+        EXPECT_EQ(GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc")), c.stored);
+        ASSERT_EQ(u.infoBoxes.size(), 1u);
+        EXPECT_EQ(u.infoBoxes[0].second, c.stored);
+    }
+}
+
 // "Always Open To The Last Location...": the save and open dialogs start
 // where the last case file was saved or opened (the data folder before
 // that); a cancelled dialog moves nothing. It lasts, as a setting.

@@ -37,6 +37,7 @@ public:
     std::deque<QString> fileNames; // answers of file dialogs; empty text = cancel
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> folders;
+    std::vector<QString> folderStarts; // the folder each folder browser opened on
     std::deque<bool> printerDialogAnswers; // default: accept
     std::deque<std::pair<bool, uint32_t>> colorAnswers;
     std::vector<uint32_t> colorStarts; // the colour each colour dialog opened on
@@ -59,8 +60,9 @@ public:
     void informationBox(const QString& text, const QString& title) override { infoBoxes.emplace_back(title, text); }
     QString openFileName(const FileDialogRequest& r) override { return nextFile(r); }
     QString saveFileName(const FileDialogRequest& r) override { return nextFile(r); }
-    QString browseForFolder(const QString&, const QString&) override
+    QString browseForFolder(const QString&, const QString& start) override
     {
+        folderStarts.push_back(start);
         if (folders.empty()) return QString();
         QString f = folders.front();
         folders.pop_front();
