@@ -25,7 +25,12 @@
 #include "tax/TaxRunWindows.h"
 #include "ui/Ui.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 
 namespace {
@@ -79,6 +84,26 @@ void ShowFontWarning()
 }
 }
 
+void UseLightSystemColors()
+{
+    // The windows were laid out against light system colours: boxes of a
+    // fixed light colour (the case window's result boxes, the order sheets'
+    // white paper) take their text from them. A dark desktop palette drew
+    // that text white on the light colour, unreadable; the program keeps to
+    // its style's own light palette there.
+    auto dark = [](const QPalette& p) {
+        return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness()
+            || p.color(QPalette::Base).lightness() < p.color(QPalette::Text).lightness();
+    };
+    if (!dark(QApplication::palette())) return;
+    QPalette light = QApplication::style()->standardPalette();
+    if (dark(light)) {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (fusion) light = fusion->standardPalette();
+    }
+    QApplication::setPalette(light);
+}
+
 bool IsFontInstalled(const QString& name)
 {
     return ui().fontInstalled(name);
@@ -130,6 +155,7 @@ void InitScreenAndForms()
 
 bool Main()
 {
+    UseLightSystemColors();
     settingsWarningShown = false;
     setSettingsWriteFailureHandler(&WarnSettingsNotSaved);
     WriteMissingDefaults();

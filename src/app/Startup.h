@@ -7,3 +7,5 @@
 bool Main();
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
+// A dark desktop palette gives way to the style's light one (run by Main).
+void UseLightSystemColors();

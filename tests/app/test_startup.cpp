@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
+#include "orders/Form9.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,6 +149,54 @@ TEST(Startup, SettingsThatCannotBeSavedAreToldOnceAndStartUpGoesOn)
     forms().unloadAll();
     ASSERT_TRUE(Main());
     EXPECT_EQ(u.messages.size(), 2u);
+}
+
+// On a dark desktop the system's text colours are light, while the windows
+// keep boxes of a fixed light colour: the case window's result boxes, the
+// order sheet's white paper. Their text came out white on light cyan and,
+// with the system scheme, white on the paper. Start-up keeps the windows'
+// system colours light, and a light desktop is left as it is.
+TEST(Startup, ADarkDesktopLeavesTextReadableInBothSchemes)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(group, QPalette::WindowText, Qt::white);
+        dark.setColor(group, QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(group, QPalette::Text, Qt::white);
+        dark.setColor(group, QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    auto contrast = [](const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); };
+    for (const char* scheme : {"QV", "Sys"}) {
+        freshUi();
+        QApplication::setPalette(dark);
+        SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QString::fromLatin1(scheme));
+        ASSERT_TRUE(Main());
+        QWidget* gross = forms().get<Form1>().control(QStringLiteral("ClaimGrossInc"))->widget();
+        const QPalette& box = gross->palette();
+        EXPECT_GT(contrast(box.color(QPalette::Active, QPalette::Text), box.color(QPalette::Active, QPalette::Base)), 100)
+            << scheme;
+        int labels = 0;
+        for (VbControl* c : forms().get<Form9>().controls()) {
+            if (!dynamic_cast<VbLabel*>(c) || c->Caption().isEmpty()) continue;
+            ++labels;
+            const QPalette& p = c->widget()->palette();
+            EXPECT_GT(contrast(p.color(QPalette::Active, QPalette::WindowText), QColor(Qt::white)), 100)
+                << scheme << " " << qPrintable(c->Caption());
+            if (HasFailure()) break;
+        }
+        EXPECT_GT(labels, 0);
+    }
+    // A light desktop keeps its own colours.
+    freshUi();
+    QPalette light = before;
+    light.setColor(QPalette::Window, QColor(250, 240, 230));
+    QApplication::setPalette(light);
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(250, 240, 230));
+    QApplication::setPalette(before);
 }
 
 TEST(Startup, MissingTahomaWarnsAndGoesOn)
