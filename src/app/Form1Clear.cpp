@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/Box.h"
+#include "childsupport/Form22.h"
 #include "common/SharedValues.h"
 #include "pension_business/CaseReadBack.h"
 #include "ui/Ui.h"
@@ -226,6 +227,9 @@ void Form1::ClearData_Click()
         ApplyClearReset(reset);
     // The values the emptied boxes held would outlive the case otherwise.
     ReadBackAfterClear();
+    // A result window closed by its close box leaves its payer choices for
+    // the next run, which is meant for the same case, not the next one.
+    ForgetOMPayerChoices();
 }
 
 // ---------------------------------------------------------------- quitting

@@ -5,6 +5,7 @@
 #include "casefile/CaseSave.h"
 #include "casefile/DataFolder.h"
 #include "casefile/Windows1252.h"
+#include "childsupport/Form22.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -318,6 +319,8 @@ OpenOutcome OpenCaseFile(const QString& path)
     if (const auto* refusal = std::get_if<CaseRefusal>(&result))
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));
     LoadCaseRecord(std::get<CaseRecord>(result));
+    // The ordinary-medical payers chosen for the case before stay with it.
+    ForgetOMPayerChoices();
     return OpenOutcome::Opened;
 }
 

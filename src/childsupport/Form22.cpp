@@ -65,6 +65,14 @@ Form22::Form22()
     Cancel->onClick([this]() { Cancel_Click(); });
 }
 
+void ForgetOMPayerChoices()
+{
+    if (VbForm* dialog = forms().find(QString::fromLatin1(Form22::FormName));
+        dialog && dialog->Name() == QLatin1String(Form22::FormName))
+        Unload(*dialog);
+    shared().OMPayerChosen = 0;
+}
+
 void Form22::Apply_Click()
 {
     for (int k = 1; k <= 6; ++k)

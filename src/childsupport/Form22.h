@@ -33,5 +33,9 @@ private:
 // dialog laid out for the case's minor children and shown modally.
 void SelectOMPayer();
 
+// The payers chosen in the dialog dropped with it: they belong to the case
+// they were chosen for.
+void ForgetOMPayerChoices();
+
 // Caption of the frame of family size k (1 to 6).
 QString OMPayerFrameCaption(int k);

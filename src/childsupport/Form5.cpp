@@ -282,12 +282,8 @@ void Form5::ReturnToDataCommand_Click()
     forms().get<Form1>().Show();
     Unload(*this);
     // This window is gone from here on.
-    auto& s = shared();
-    s.IncomeAdjustState = 0;
-    if (VbForm* dialog = forms().find(QString::fromLatin1(Form22::FormName));
-        dialog && dialog->Name() == QLatin1String(Form22::FormName))
-        Unload(*dialog);
-    s.OMPayerChosen = 0;
+    shared().IncomeAdjustState = 0;
+    ForgetOMPayerChoices();
 }
 
 void Form5::Form_Unload(int&)

@@ -1,6 +1,7 @@
 #include "orders/MDIForm1.h"
 
 #include "app/Box.h"
+#include "childsupport/Form22.h"
 #include "common/SharedValues.h"
 #include "orders/Form11.h"
 #include "orders/Form9.h"
@@ -307,8 +308,7 @@ void MDIForm1::ButtonPlus2_Click()
     if (IsFormLoaded(QStringLiteral("Form5"))) Unload(*forms().find(QStringLiteral("Form5")));
     if (VbForm* sheet = forms().find(QStringLiteral("Form9"))) sheet->Hide();
     Hide();
-    if (IsFormLoaded(QStringLiteral("Form22"))) Unload(*forms().find(QStringLiteral("Form22")));
-    shared().OMPayerChosen = 0;
+    ForgetOMPayerChoices();
 }
 
 void MDIForm1::CalculateWSCommand_Click()

@@ -1,8 +1,12 @@
 #include "ResultCase.h"
 
+#include "casefile/CaseOpen.h"
+#include "casefile/CaseSave.h"
 #include "childsupport/Form22.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -154,3 +158,48 @@ TEST_F(PayerDialog, NothingInNonparentCustody)
 }
 
 } // namespace
+
+// Fault mended: the result window closed by its close box leaves the payers
+// chosen in the dialog for the next run, and a case cleared or opened after it
+// was computed with the earlier case's payers. A new case starts from the
+// formula's own payer.
+TEST_F(PayerDialog, ChoicesStayWithTheirCase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.ALM"));
+    struct Row {
+        const char* what;
+        std::function<void()> newCase;
+    };
+    const Row rows[] = {
+        { "Clear Data", [this] {
+             u().answers = { "Yes" };
+             forms().get<Form1>().ClearData->click();
+             EnterCase("200", "130");
+         } },
+        { "a case file opened", [&path] { ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened); } },
+    };
+    for (const Row& row : rows) {
+        Form5& f = Start();
+        ASSERT_TRUE(WriteWholeFile(path, casefile::WriteCaseRecord(GatherCaseValues())).isEmpty());
+        u().modalActions.push_back([](VbForm&) {
+            Dialog().ClaimOMS[2]->setValue(true);
+            Dialog().Apply->click();
+        });
+        f.ButtonPlus3->click();
+        ASSERT_EQ(CaseBox("ChildSupport").Text(), QStringLiteral("$220")) << row.what;
+        f.close(); // its close box: the choices stay for the next run of this case
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(shared().OMPayerChosen, 1) << row.what;
+
+        row.newCase();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shared().OMPayerChosen, 0) << row.what;
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form22"))) << row.what;
+        u().answers = { "Yes" };
+        forms().get<Form1>().ChildSupportButton->click();
+        EXPECT_EQ(CaseBox("ChildSupport").Text(), QStringLiteral("$254")) << row.what;
+        if (VbForm* result = forms().find(QStringLiteral("Form5"))) Unload(*result);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
