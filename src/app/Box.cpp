@@ -5,6 +5,8 @@
 #include "orders/TextAreaLines.h"
 #include "ui/Ui.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -125,8 +127,18 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
         owning->winId();
         if (QWindow* w = box.windowHandle()) w->setTransientParent(owning->windowHandle());
     }
+    // A message raised by a mouse press (an option's warning as the click
+    // gives it the focus) takes the press's release: the button pressed would
+    // stay down, drawn sunk, and take the next Esc as the end of its press.
+    QPointer<QAbstractButton> pressed;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     ui().beep();
     box.Show(true);
+    if (pressed)
+        QTimer::singleShot(0, pressed, [pressed] {
+            if (pressed && pressed->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton) pressed->setDown(false);
+        });
     // A window closed some other way than by its buttons answers 0.
     if (VbForm* still = forms().find(QStringLiteral("Box"))) forms().unload(*still);
     result = shared().MessageBoxResult;

@@ -13,7 +13,11 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -346,6 +350,29 @@ TEST_F(ContainerFixture, CounselWarningOncePerMoveAndNeverByCode)
     d.PlaintiffCounsel->setValue(true);
     d.DefendantCounsel->setValue(true); // by code
     EXPECT_EQ(u->messages.size(), 2u);
+}
+
+// A click on the defendant option raises the warning from its press. The
+// message took the press's release, and the option stayed pressed down: the
+// next Esc only let it go, and the dialog stayed open.
+TEST_F(ContainerFixture, AfterTheCounselWarningFromAClickEscClosesTheDialog)
+{
+    ShowPreparerDefaults();
+    QPointer<Form14> d = &Dialog();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* option = qobject_cast<QAbstractButton*>(d->DefendantCounsel->widget());
+    ASSERT_NE(option, nullptr);
+    // The button is let go while the message is up: the release is the message's.
+    u->messageActions.push_back([](VbForm& box) { QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 5)); });
+    QTest::mousePress(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    ASSERT_EQ(u->messages.size(), 1u);
+    EXPECT_TRUE(d->DefendantCounsel->Value());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(option->isDown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!d || !d->isVisible());
 }
 
 TEST_F(ContainerFixture, CommandAgainWhileOpenKeepsTypedText)
