@@ -30,12 +30,16 @@ QString ForeignText(const QByteArray& bytes)
         QStringDecoder wide(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return wide(bytes.mid(2));
     }
-    if (bytes.contains('\0')) {
+    // UTF-16 without its mark: the high byte of nearly every character is
+    // zero, on one side only. Zeros on both sides (a file padded with them
+    // after a crash) are no such text.
+    if (bytes.contains('\0') && bytes.size() % 2 == 0) {
         qsizetype evenZeros = 0, oddZeros = 0;
         for (qsizetype i = 0; i < bytes.size(); ++i)
             if (bytes[i] == '\0') ++(i % 2 ? oddZeros : evenZeros);
-        QStringDecoder wide(oddZeros >= evenZeros ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return wide(bytes);
+        const qsizetype half = bytes.size() / 2;
+        if (oddZeros * 10 >= half * 9 && evenZeros == 0) return QStringDecoder(QStringConverter::Utf16LE)(bytes);
+        if (evenZeros * 10 >= half * 9 && oddZeros == 0) return QStringDecoder(QStringConverter::Utf16BE)(bytes);
     }
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(bytes);

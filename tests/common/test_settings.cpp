@@ -169,6 +169,9 @@ TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
         {"CodePage", QByteArray("[UserPrefs]\r\nPreparerName=Jos\xe9 Garc\xed" "a\r\nMonAdj=0.75\r\n")},
         {"Utf8", text.toUtf8()},
         {"Utf8Marked", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        // Padded with zeros, as a file cut short by a crash can be: still UTF-8.
+        {"Utf8PaddedEven", text.toUtf8() + QByteArray(text.toUtf8().size() % 2 ? 11 : 10, '\0')},
+        {"Utf8PaddedOdd", text.toUtf8() + QByteArray(text.toUtf8().size() % 2 ? 10 : 11, '\0')},
     };
     const QString section = QStringLiteral("UserPrefs");
     for (const auto& c : cases) {
