@@ -1167,40 +1167,14 @@ TEST(IncomeWindow, AnEntryErrorKeepsTheChosenPeriod)
     }
 }
 
-// A new spouse's business income left from an earlier joint status offered the
-// self-employed deductions to a single filer with no business of their own; the
-// deductions' reading then set what was typed there to 0 while the boxes still
-// showed it, so the window showed a deduction the tax run never took.
-TEST(IncomeWindow, ASpousesBusinessOffersNoDeductionsOnceFilingAlone)
-{
-    freshUi();
-    IncomeForm& f = IncomeFormOf(0);
-    Form1& c = forms().get<Form1>();
-    shared().ClaimSpouseBusinessIncome = 20000;
-    const struct {
-        VbOptionButton* status;
-        bool offered;
-    } cases[] = {{c.ClaimMFJ, true}, {c.ClaimSingle, false}, {c.ClaimHeadHouse, false}, {c.ClaimMarried, false}};
-    for (const auto& k : cases) {
-        k.status->setValue(true);
-        f.SSTab1->setTab(0);
-        f.SSTab1->setTab(1);
-        const std::string label = k.status->name().toStdString();
-        EXPECT_EQ(f.SelfDeductionFrame->Enabled(), k.offered) << label;
-        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfHealthDeduct)->Visible(), k.offered) << label;
-        EXPECT_EQ(f.yearlyBox(YearlyBox::SelfRetirementDeduct)->Visible(), k.offered) << label;
-        // What the page offers is what the reading keeps.
-        f.yearlyBox(YearlyBox::SelfHealthDeduct)->setText(QStringLiteral("5000"));
-        f.AssignDeductBoxes();
-        EXPECT_EQ(shared().ClaimSEHealthDeduction, k.offered ? 5000.0f : 0.0f) << label;
-    }
-}
-
-// A business loss hid the self-employed deductions on page 1 while their
-// reading kept them: a health insurance deduction typed while the business
-// earned stayed in the return, out of sight and out of reach, once the
-// business turned to a loss. A loss offers them as any business income does.
-TEST(IncomeWindow, ABusinessLossShowsTheSelfEmployedDeductionsItKeeps)
+// Page 1 offers the self-employed deductions exactly when their reading keeps
+// them. Two faults mended: a new spouse's business income left from an earlier
+// joint status offered them to a single filer with no business of their own
+// (the reading then set what was typed there to 0 while the boxes still showed
+// it); and a business loss hid them while their reading kept them, so a health
+// insurance deduction typed while the business earned stayed in the return,
+// out of sight and out of reach. A loss offers them as any business income does.
+TEST(IncomeWindow, TheSelfEmployedDeductionsAreOfferedAsTheirReadingKeepsThem)
 {
     freshUi();
     IncomeForm& f = IncomeFormOf(0);
@@ -1209,8 +1183,9 @@ TEST(IncomeWindow, ABusinessLossShowsTheSelfEmployedDeductionsItKeeps)
         float party, spouse;
         VbOptionButton* status;
         bool offered;
-    } cases[] = {{-10000, 0, c.ClaimSingle, true}, {0, -2500, c.ClaimMFJ, true}, {-10000, 3000, c.ClaimMFJ, true},
-        {0, -2500, c.ClaimSingle, false}, {0, 0, c.ClaimMFJ, false}};
+    } cases[] = {{0, 20000, c.ClaimMFJ, true}, {0, 20000, c.ClaimSingle, false}, {0, 20000, c.ClaimHeadHouse, false},
+        {0, 20000, c.ClaimMarried, false}, {-10000, 0, c.ClaimSingle, true}, {0, -2500, c.ClaimMFJ, true},
+        {-10000, 3000, c.ClaimMFJ, true}, {0, -2500, c.ClaimSingle, false}, {0, 0, c.ClaimMFJ, false}};
     for (const auto& k : cases) {
         const std::string label = std::to_string(k.party) + " / " + std::to_string(k.spouse) + " " + k.status->name().toStdString();
         k.status->setValue(true);
