@@ -12,13 +12,39 @@
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
+// The value of section/key as the file's line has it, after its "=".
+std::optional<QString> LineValue(const QString& path, const QString& name)
+{
+    const qsizetype slash = name.indexOf(u'/');
+    const QString section = name.left(slash), key = name.mid(slash + 1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    bool inSection = false;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            inSection = line == u'[' + section + u']';
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inSection && eq > 0 && line.left(eq).trimmed() == key) return line.mid(eq + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
 QString text(const QSettings& s, const QString& name)
 {
     const QVariant v = s.value(name);
     // A value edited by hand with a comma and no quotes reads as a list; it
-    // is still the user's text, not a missing one for start-up to replace.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+    // is still the user's text, not a missing one for start-up to replace,
+    // and read as the line has it ("Smith,Jones" is no "Smith, Jones").
+    if (v.typeId() == QMetaType::QStringList) {
+        if (const auto line = LineValue(s.fileName(), name)) return *line;
+        return v.toStringList().join(QStringLiteral(", "));
+    }
     return v.toString();
 }
 

@@ -84,7 +84,8 @@ TEST(UserSettings, AValueEditedByHandWithACommaReadsAsItsText)
     ASSERT_TRUE(QDir().mkpath(dir));
     QFile file(QDir(dir).filePath(QStringLiteral("Tallyra_2026_Mi.ini")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[UserPrefs]\nDataLoc=/home/pat/Smith, Jones Cases\nMonAdj=0,75\nPlain=0.75\nQuoted=\"a, b\"\n");
+    file.write("[UserPrefs]\nDataLoc=/home/pat/Smith, Jones Cases\nMonAdj=0,75\nPlain=0.75\nQuoted=\"a, b\"\n"
+               "Office=Smith,Jones ,  Lee\n[Other]\nOffice=x,y\n");
     file.close();
 
     const QString app = QStringLiteral("Tallyra_2026_Mi"), section = QStringLiteral("UserPrefs");
@@ -93,12 +94,16 @@ TEST(UserSettings, AValueEditedByHandWithACommaReadsAsItsText)
         const char* text;
     } cases[] = {
         {"DataLoc", "/home/pat/Smith, Jones Cases"},
-        {"MonAdj", "0, 75"},
+        {"MonAdj", "0,75"},
+        {"Office", "Smith,Jones ,  Lee"},
         {"Plain", "0.75"},
         {"Quoted", "a, b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(c.key)), QString::fromLatin1(c.text)) << c.key;
+
+    // Each section reads its own line.
+    EXPECT_EQ(GetSetting(app, QStringLiteral("Other"), QStringLiteral("Office")), QStringLiteral("x,y"));
 
     // Saving over such a value replaces it, an empty text included.
     SaveSetting(app, section, QStringLiteral("MonAdj"), QString());
