@@ -81,6 +81,16 @@ void Entries(Form1& f, const OrderCase& c)
     }
 }
 
+// Nonparent custody with the custodian's child care and premium.
+void NonparentWithCare(Form1& f)
+{
+    f.ThirdOption->setValue(true);
+    f.ClaimSingle->setValue(true);
+    f.ThirdHealthCare->setText(QStringLiteral("300"));
+    f.ThirdDayCare->setText(QStringLiteral("500"));
+    f.ThirdNumCare->setText(QStringLiteral("1"));
+}
+
 const OrderCase Cases[] = {
     { "one child, the other party paying", 1, 1, { 250 }, false, nullptr, { "30,000" }, { "80,000" }, { " 115" },
         "Father" },
@@ -111,22 +121,10 @@ const OrderCase Cases[] = {
         },
         { "95,000" }, { "25,000", "2,400" }, { " 100", " 120" }, "Mother", "5000" },
     { "nonparent custody, the claimant defending, her benefits", 2, 2, {}, true,
-        [](Form1& f) {
-            f.ThirdOption->setValue(true);
-            f.ClaimSingle->setValue(true);
-            f.ThirdHealthCare->setText(QStringLiteral("300"));
-            f.ThirdDayCare->setText(QStringLiteral("500"));
-            f.ThirdNumCare->setText(QStringLiteral("1"));
-        },
+        NonparentWithCare,
         { "50,000", "1,200" }, { "70,000" }, { "", "" }, "Mother" },
     { "nonparent custody, the other party defending, benefits on both records", 3, 3, {}, false,
-        [](Form1& f) {
-            f.ThirdOption->setValue(true);
-            f.ClaimSingle->setValue(true);
-            f.ThirdHealthCare->setText(QStringLiteral("300"));
-            f.ThirdDayCare->setText(QStringLiteral("500"));
-            f.ThirdNumCare->setText(QStringLiteral("1"));
-        },
+        NonparentWithCare,
         { "50,000", "1,200" }, { "70,000", "2,400" }, { "", "", "" }, "Father" },
     { "six children on incomes in the millions", 6, 6, { 300, 300, 300, 300, 300, 300 }, false,
         [](Form1& f) {

@@ -43,12 +43,13 @@ inline std::optional<DocTextRun> RunOf(const std::vector<PageRun>& runs, const Q
     return std::nullopt;
 }
 
-// The runs on the line of `y`, left to right, joined.
-inline QString LineAt(const std::vector<PageRun>& runs, double y, int page = 1)
+// The runs on the line of `y`, left to right, joined; from `fromX` on, for
+// one column of the line.
+inline QString LineAt(const std::vector<PageRun>& runs, double y, int page = 1, double fromX = -1e9)
 {
     std::vector<DocTextRun> line;
     for (const PageRun& r : runs)
-        if (r.page == page && std::abs(r.run.y - y) < 0.5)
+        if (r.page == page && std::abs(r.run.y - y) < 0.5 && r.run.x >= fromX)
             line.push_back(r.run);
     std::sort(line.begin(), line.end(), [](const DocTextRun& a, const DocTextRun& b) { return a.x < b.x; });
     QString s;

@@ -320,11 +320,7 @@ TEST_F(AlimonyReport, AllTheNightsWithOneParentKeepTheShareOnThePaper)
         EXPECT_LE(RightEdge(*share), 12240 - 360) << claimNights;
         const QString label = claimNights > 0 ? QStringLiteral(" Claimant's % Of Nights") : QStringLiteral(" Other's % Of Nights");
         // The case data column's line: the label, then the share.
-        QString line;
-        for (const PageRun& r : runs)
-            if (std::abs(r.run.y - RunOf(runs, label)->y) < 0.5 && r.run.x >= 8860)
-                line += r.run.text;
-        EXPECT_EQ(line, label + QStringLiteral(" = 100.0%")) << claimNights;
+        EXPECT_EQ(LineAt(runs, RunOf(runs, label)->y, 1, 8860), label + QStringLiteral(" = 100.0%")) << claimNights;
     }
 }
 
