@@ -20,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -307,11 +306,8 @@ OpenOutcome OpenCaseFile(const QString& path)
     // chance ("É" then "’"), and then read as letters the code page lacks.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = EncodeWindows1252(QString::fromUtf8(bytes.sliced(3)));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        // Saved again as "Unicode", two bytes a letter, as Windows editors offer.
-        QStringDecoder wide(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QString text = wide(bytes.sliced(2));
-        bytes = EncodeWindows1252(text);
+    } else if (const auto wide = DecodeMarkedUtf16(bytes)) {
+        bytes = EncodeWindows1252(*wide);
     } else if (IsUtf8BeyondAscii(bytes)) {
         if (const QString text = QString::fromUtf8(bytes); InWindows1252(text)) bytes = EncodeWindows1252(text);
     }

@@ -1,5 +1,7 @@
 #include "casefile/Windows1252.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 #include <array>
@@ -155,6 +157,14 @@ bool IsUtf8BeyondAscii(QByteArrayView bytes)
         i += n + 1;
     }
     return beyond;
+}
+
+std::optional<QString> DecodeMarkedUtf16(QByteArrayView bytes)
+{
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (!little && !big) return std::nullopt;
+    QStringDecoder wide(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return QString(wide(bytes.sliced(2)));
 }
 
 } // namespace casefile

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace casefile {
 
 QString DecodeWindows1252(QByteArrayView bytes);
@@ -18,5 +20,9 @@ QByteArray EncodeWindows1252(QStringView text);
 bool IsUtf8BeyondAscii(QByteArrayView bytes);
 // Whether the code page has every character of a text.
 bool InWindows1252(QStringView text);
+// The text of bytes that begin with a UTF-16 byte-order mark (a file saved
+// again as "Unicode", as Windows editors offer), read in the mark's order;
+// nothing for bytes without one.
+std::optional<QString> DecodeMarkedUtf16(QByteArrayView bytes);
 
 } // namespace casefile

@@ -52,10 +52,7 @@ QString text(const QSettings& s, const QString& name)
 // (with or without its mark) or a one-byte code page. Empty for UTF-8.
 QString ForeignText(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder wide(bytes[0] == '\xFF' ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return wide(bytes.mid(2));
-    }
+    if (const auto wide = casefile::DecodeMarkedUtf16(bytes)) return *wide;
     // UTF-16 without its mark: the high byte of nearly every character is
     // zero, on one side only. Zeros on both sides (a file padded with them
     // after a crash) are no such text.
