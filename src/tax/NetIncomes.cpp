@@ -285,10 +285,11 @@ double DisallowedCapitalLoss(const PartyValues& v, bool joint, bool separate)
 // IRC 86: the part of the benefits (for a joint filer the household's) the
 // federal tax does not reach. The other income holds the alimony received
 // (negative: paid) and leaves out the earnings only subject to payroll tax,
-// which are not in the adjusted gross income; interest free of the federal
-// tax (out-of-state municipal interest among the state-only income) stays
-// in, as IRC 86(b)(2)(B) counts it. The adjustments hold the deductible half
-// of the self-employment tax.
+// which are not in the adjusted gross income, and the benefits paid for
+// either spouse's children, which are the children's; interest free of the
+// federal tax (out-of-state municipal interest among the state-only income)
+// stays in, as IRC 86(b)(2)(B) counts it. The adjustments hold the
+// deductible half of the self-employment tax.
 float NontaxableBenefits(const PartyValues& v, double alimony, double halfSETax)
 {
     const float adjustments = Sng(double(v.IncomeAdjustments) + halfSETax);
@@ -300,8 +301,8 @@ float NontaxableBenefits(const PartyValues& v, double alimony, double halfSETax)
     } else {
         const float benefits = Sng(double(v.SocialSecurityBenefits) + v.SpouseSocialSecurityBenefits);
         const float other = Sng(double(v.TotalIncome) + alimony + v.SpouseTotalIncome - v.ChildrenSocialSecurity
-            - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits - v.FICAOnlyEarnings - v.SpouseFICAOnlyEarnings
-            + DisallowedCapitalLoss(v, true, false));
+            - v.SpouseChildrenSocialSecurity - v.SocialSecurityBenefits - v.SpouseSocialSecurityBenefits
+            - v.FICAOnlyEarnings - v.SpouseFICAOnlyEarnings + DisallowedCapitalLoss(v, true, false));
         CalculateNontaxableSocialSecurity(benefits, other, v.FilingStatus, adjustments, nontaxable);
     }
     return nontaxable;

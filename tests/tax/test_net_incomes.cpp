@@ -939,25 +939,31 @@ TEST(CalculateNetIncomes, NonResidentCityTaxCountsTipsAndOvertime)
 // The benefits' taxable part is settled on the income the federal tax reaches
 // (plus half the benefits): earnings only subject to payroll tax, such as
 // 401(k) deferrals, stay out of it; interest free of the federal tax, such
-// as out-of-state municipal interest, counts (IRC 86(b)(2)(B)).
+// as out-of-state municipal interest, counts (IRC 86(b)(2)(B)). Benefits paid
+// for either spouse's children are the children's, not the couple's.
 TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutPayrollOnlyEarningsAndCountTaxFreeInterest)
 {
     struct Case {
         const char* name;
         bool joint;
         float benefits, wages, ficaOnly, stateOnly, spouseWages, spouseFicaOnly;
+        float childrenBenefits, spouseChildrenBenefits;
         float nontaxable;
     };
     // clang-format off
     const Case cases[] = {
         // 20,000 + 10,000 = 30,000: half of 5,000 above 25,000 is taxed.
-        { "single, wages alone", false, 20'000, 20'000, 0, 0, 0, 0, 17'500 },
+        { "single, wages alone", false, 20'000, 20'000, 0, 0, 0, 0, 0, 0, 17'500 },
         // The 10,000 deferred is not in the income: the same 30,000.
-        { "single, 401(k) deferrals", false, 20'000, 20'000, 10'000, 0, 0, 0, 17'500 },
+        { "single, 401(k) deferrals", false, 20'000, 20'000, 10'000, 0, 0, 0, 0, 0, 17'500 },
         // 15,000 + 8,000 + 10,000 = 33,000: half of 8,000 above 25,000 is taxed.
-        { "single, out-of-state municipal interest", false, 20'000, 15'000, 0, 8'000, 0, 0, 16'000 },
+        { "single, out-of-state municipal interest", false, 20'000, 15'000, 0, 8'000, 0, 0, 0, 0, 16'000 },
         // Joint: 30,000 + 12,000 = 42,000; half of 10,000 above 32,000.
-        { "joint, the new spouse's deferrals", true, 24'000, 0, 0, 0, 30'000, 5'000, 19'000 },
+        { "joint, the new spouse's deferrals", true, 24'000, 0, 0, 0, 30'000, 5'000, 0, 0, 19'000 },
+        // The same 42,000 whichever column the children's benefits stand in;
+        // counted, the spouse's 12,000 made it 54,000 and taxed 9,500 more.
+        { "joint, the party's children's benefits", true, 24'000, 0, 0, 0, 30'000, 0, 12'000, 0, 19'000 },
+        { "joint, the new spouse's children's benefits", true, 24'000, 0, 0, 0, 30'000, 0, 0, 12'000, 19'000 },
     };
     // clang-format on
     for (const auto& k : cases) {
@@ -969,10 +975,13 @@ TEST(CalculateNetIncomes, TaxedBenefitsLeaveOutPayrollOnlyEarningsAndCountTaxFre
         s.ClaimWages = s.ClaimWagesPlusSCorpWages = k.wages;
         s.ClaimFICAOnlyEarnings = k.ficaOnly;
         s.ClaimStateOnlyIncome = k.stateOnly;
-        s.ClaimTotalIncome = s.ClaimGrossIncome = k.benefits + k.wages + k.ficaOnly + k.stateOnly;
+        s.ClaimChildrenSocialSecurity = k.childrenBenefits;
+        s.ClaimTotalIncome = s.ClaimGrossIncome
+            = k.benefits + k.wages + k.ficaOnly + k.stateOnly + k.childrenBenefits;
         s.ClaimSpouseWages = s.ClaimSpouseWagesPlusSCorpWages = k.spouseWages;
         s.ClaimSpouseFICAOnlyEarnings = k.spouseFicaOnly;
-        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseFicaOnly;
+        s.ClaimSpouseChildrenSocialSecurity = k.spouseChildrenBenefits;
+        s.ClaimSpouseTotalIncome = k.spouseWages + k.spouseFicaOnly + k.spouseChildrenBenefits;
         RefreshBoth(c);
         CalculateNetIncomes(0, c);
         EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, k.nontaxable);
