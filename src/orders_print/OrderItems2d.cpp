@@ -85,7 +85,14 @@ void PrintItems2dTo2h(OrderRun& run)
     auto fillInLine = [&](Control c, int blanks) {
         w.at(kPostX);
         const QString t = w.boxText(c.name, c.index);
-        w.line(t.isEmpty() ? QString(blanks, QLatin1Char(' ')) : t);
+        // The box takes 125 characters, in capitals wider than the line: the
+        // end date would wrap under the rule and over the next line.
+        if (t.isEmpty()) {
+            w.line(QString(blanks, QLatin1Char(' ')));
+        } else {
+            w.inCell(t, OrderRun::RightEdge);
+            w.line();
+        }
         doc.DocDrawLine(kPostX, doc.DocY(), OrderRun::RightEdge, doc.DocY());
     };
 

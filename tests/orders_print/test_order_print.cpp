@@ -693,6 +693,67 @@ TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
     }
 }
 
+// Fault mended: the post-majority and child-care lines take 125 characters,
+// and a child's entry typed in capitals ran past the form's edge, its end
+// date wrapping to the margin under the rule and over the next line. It now
+// ends on its own line before the edge, drawn smaller only where it must be.
+TEST_F(OrderPrint, PostMajorityAndChildCareLinesKeepTheirEntriesOnTheirLine)
+{
+    const QString entry = QStringLiteral("RENEE MARIE O'BRIEN-D'ARCY, BORN 03/14/2009, FULL-TIME STUDENT AT NORTHVILLE HIGH "
+                                         "SCHOOL; SUPPORT ENDS 06/30/2027 (MM/DD/YYYY");
+    ASSERT_EQ(entry.size(), 125);
+    const QString shortEntry = QStringLiteral("Ann, 06/30/2031");
+    struct Box {
+        const char* name;
+        int index;
+    };
+    struct Form {
+        bool services;
+        Box post[3], care[2];
+    };
+    const Form forms[] = {
+        { true, { { "PostText1", -1 }, { "PostText2", -1 }, { "PostText3", -1 } },
+            { { "ChildCareText1", 0 }, { "ChildCareText2", 0 } } },
+        { false, { { "PostText4", -1 }, { "PostText5", -1 }, { "PostText6", -1 } },
+            { { "ChildCareText1", 1 }, { "ChildCareText2", 1 } } },
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.services);
+        SetUp();
+        // The long entry on the first line of each item, a short one below it.
+        setText(f.post[0].name, entry, f.post[0].index);
+        setText(f.post[1].name, shortEntry, f.post[1].index);
+        setText(f.care[0].name, entry, f.care[0].index);
+        const PreviewDocument doc = print(f.services);
+        const auto runs = Runs(doc, 2);
+        std::vector<double> rules;
+        for (const DocShape& sh : Shapes(doc, 2))
+            if (sh.kind == DocShape::Line && sh.x1 == 1000) rules.push_back(sh.y1);
+        ASSERT_EQ(rules.size(), 5u);
+        std::vector<const DocTextRun*> entries;
+        for (const DocTextRun& r : runs)
+            if (r.text == entry) entries.push_back(&r);
+        ASSERT_EQ(entries.size(), 2u);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const DocTextRun* r = entries[i];
+            EXPECT_DOUBLE_EQ(r->x, 1000);
+            EXPECT_LE(r->x + r->width, 11520);
+            // On its line, the rule under it.
+            EXPECT_DOUBLE_EQ(r->y + r->height, rules[i == 0 ? 0 : 3]);
+        }
+        for (const DocTextRun& r : runs) {
+            EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
+            EXPECT_FALSE(r.text.contains(QStringLiteral("(MM/DD/YYYY")) && r.text != entry) << r.text.toStdString();
+        }
+        // A short entry keeps its size and its line.
+        const DocTextRun* ann = Exact(runs, shortEntry);
+        const DocTextRun* g = Exact(runs, QStringLiteral("g. Post-majority Support: "));
+        ASSERT_TRUE(ann && g);
+        EXPECT_EQ(ann->font.size, g->font.size);
+        EXPECT_DOUBLE_EQ(ann->y + ann->height, rules[1]);
+    }
+}
+
 TEST_F(OrderPrint, HealthCareCoverageMarksAndMaximums)
 {
     struct Case {
