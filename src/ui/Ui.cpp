@@ -55,10 +55,31 @@ QStringList PrinterFontFamilies()
     return out;
 }
 
+namespace {
+QPointer<QTextBrowser>& helpReader()
+{
+    static QPointer<QTextBrowser> viewer;
+    return viewer;
+}
+
+// The reader is read beside the window the help describes, as a browser
+// would be; a modal window blocks every window but its own transients, so
+// the reader follows the modal window on top while it is up.
+QWindow* KeepHelpReaderOver(QWindow* modal)
+{
+    QTextBrowser* viewer = helpReader();
+    QWindow* reader = viewer ? viewer->windowHandle() : nullptr;
+    if (!reader) return nullptr;
+    QWindow* before = reader->transientParent();
+    if (modal != reader) reader->setTransientParent(modal);
+    return before;
+}
+}
+
 // Its links move between the pages of the help folder.
 QWidget* ShowHelpPageWindow(const QString& path)
 {
-    static QPointer<QTextBrowser> viewer;
+    QPointer<QTextBrowser>& viewer = helpReader();
     if (!viewer) {
         viewer = new QTextBrowser;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +88,7 @@ QWidget* ShowHelpPageWindow(const QString& path)
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), viewer);
         QObject::connect(close, &QShortcut::activated, viewer, &QWidget::close);
         QObject::connect(viewer, &QTextBrowser::sourceChanged, viewer, [] {
-            if (viewer) viewer->setWindowTitle(viewer->documentTitle());
+            if (helpReader()) helpReader()->setWindowTitle(helpReader()->documentTitle());
         });
         const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                                : QRect(0, 0, 1024, 768);
@@ -247,7 +268,9 @@ public:
         QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
         form.setWindowModality(Qt::ApplicationModal);
         form.Show(false);
+        QPointer<QWindow> readerWasOver = KeepHelpReaderOver(form.windowHandle());
         if (form.isVisible()) loop.exec();
+        KeepHelpReaderOver(readerWasOver);
         if (guard) guard->setWindowModality(Qt::NonModal);
     }
     bool systemMessageWithHelp(const QString& text, const QString& title) override

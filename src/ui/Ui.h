@@ -100,6 +100,7 @@ bool WaitUntilPainted(QWidget* window, int milliseconds);
 
 // The program's own reading window for a help page, where the desktop has no
 // browser: one window, kept while open, moved to the page; Esc closes it.
+// A modal window opened while it is up leaves it readable.
 QWidget* ShowHelpPageWindow(const QString& path);
 
 // The families a printer draws with: scalable, with Latin letters, not a
