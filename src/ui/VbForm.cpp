@@ -288,6 +288,18 @@ void VbForm::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     if (e->spontaneous()) return;
+    // An activation still due when the window hides (a menu's closing, when
+    // its command hides the window for another) finds the box with the focus
+    // hidden, and the toolkit moves the focus on to the next one: the window
+    // came back with the keyboard a box further on.
+    focusAtHide_ = focusWidget();
+    strayFocus_.clear();
+    if (!watchesStrayFocus_) {
+        watchesStrayFocus_ = true;
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && !isVisible() && focusAtHide_ && now != focusAtHide_ && isAncestorOf(now)) strayFocus_ = now;
+        });
+    }
     forms().deactivate(*this);
     unloadOwnedWindows();
 }
@@ -751,6 +763,13 @@ void VbForm::showEvent(QShowEvent* e)
 {
     if (captionsBeforeShow_) showCaptionsWhole();
     QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    // Only a move the toolkit made while hidden is undone; a box code chose
+    // since keeps the focus.
+    if (strayFocus_ && focusWidget() == strayFocus_ && focusAtHide_ && isAncestorOf(focusAtHide_)
+        && focusAtHide_->isEnabled() && focusAtHide_->isVisibleTo(this))
+        focusAtHide_->setFocus(Qt::OtherFocusReason);
+    strayFocus_.clear();
 }
 
 void VbForm::showCaptionWhole(VbControl& c)

@@ -204,6 +204,9 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QPointer<QWidget> beforeMenuBar_;
+    // The focus as the window hid, and where the toolkit moved it meanwhile.
+    QPointer<QWidget> focusAtHide_, strayFocus_;
+    bool watchesStrayFocus_ = false;
     float menuScale_ = 1;
     std::vector<std::unique_ptr<VbControl>> owned_;
     std::vector<VbControl*> order_;

@@ -21,6 +21,8 @@
 #include <QTextFragment>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,52 @@ TEST(CalculatorFrame, ReturnAndTheCloseBoxShowTheCallerAndUnload)
                 }
             }
         }
+    }
+}
+
+// A calculator chosen from the case window's Tools menu with the keyboard
+// gives the keyboard back to the box it was in. The window system's
+// activation, due from the menu's closing, reached the case window once the
+// calculator had hidden it and moved its focus on to the next box: a case
+// name typed after the return went into the number of children.
+TEST(CalculatorFrame, TheCaseWindowGetsItsBoxBackAfterACalculatorOfItsMenu)
+{
+    struct Case {
+        const char* calculator;
+        int downs; // from the menu's first item
+    };
+    for (const Case c : { Case { "Form7", 0 }, Case { "FormFin", 1 }, Case { "Form72t", 2 }, Case { "Form21", 4 } }) {
+        SCOPED_TRACE(c.calculator);
+        freshUi();
+        Form1& f = forms().get<Form1>();
+        f.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ClaimantName->edit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.ClaimantName->edit(), Qt::Key_Alt);
+        QMenuBar* bar = f.menuBarWidget();
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        // Each key in its own turn of the event loop, as typed.
+        const auto key = [](QWidget* to, Qt::Key k) {
+            QTest::keyClick(to, k);
+            QApplication::processEvents();
+        };
+        for (int i = 0; i < 3; ++i) key(bar, Qt::Key_Right);
+        key(bar, Qt::Key_Down);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_TRUE(menu);
+        for (int i = 0; i < c.downs; ++i) key(menu, Qt::Key_Down);
+        key(menu, Qt::Key_Return);
+        auto* w = static_cast<CalculatorWindow*>(forms().find(QString::fromLatin1(c.calculator)));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_FALSE(f.isVisible());
+        w->ctl<VbButton>(w->frameRow().returnButton)->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), f.ClaimantName->edit());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Doe"));
+        EXPECT_EQ(f.ClaimantName->Text(), QStringLiteral("Doe"));
+        EXPECT_EQ(f.NumChild->Text(), QString());
+        Unload(f);
     }
 }
 
