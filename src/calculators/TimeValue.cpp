@@ -84,9 +84,15 @@ double growth(double r, double n) { return std::expm1(n * std::log1p(r)); }
 
 QString fmt(double v, const char* pattern) { return FormatNumber(v, QString::fromLatin1(pattern)); }
 
-// Cents rounded (halves away from zero) before the pattern sees them, so a
-// balance a hair below zero shows 0.00, not -0.00.
-QString cents(double v, const char* pattern) { return fmt(std::round(v * 100) / 100 + 0.0, pattern); }
+// Rounded by the pattern, as every other answer of the window: from the
+// typed figures' own digits, so 12.5 payments of 36,343.27 total 454,290.88,
+// which rounding the binary product first made .87. A balance a hair below
+// zero shows 0.00, not -0.00.
+QString cents(double v, const char* pattern)
+{
+    const QString zero = fmt(0, pattern);
+    return v < 0 && fmt(-v, pattern) == zero ? zero : fmt(v, pattern);
+}
 
 // The search settles a loan repaid by exactly its amount a hair either side
 // of 0; such a rate is 0, not a rate below 0.

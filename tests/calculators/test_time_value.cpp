@@ -385,3 +385,28 @@ TEST(TimeValue, AFractionOfAPaymentFindsTheRateOfItsRelation)
         EXPECT_EQ(answerOf(o).toStdString(), c.answer) << c.n << " " << messageOf(o).toStdString();
     }
 }
+
+// Fault mended: the balance note rounded its figures in binary before the
+// pattern saw them, so a total of payments that is an exact half cent went
+// down where every other answer of the window goes up.
+TEST(TimeValue, TheBalanceNoteRoundsHalfCentsAsTheOtherAnswers)
+{
+    struct Case {
+        std::initializer_list<const char*> entries;
+        const char* total; // the "Of a total of $" figure
+    };
+    const Case cases[] = {
+        // 12.5 payments: the fraction counts in the total paid.
+        { { "999999", "36", "36343.27", "12.5" }, "454,290.88" },
+        { { "12345.67", "24", "524.05", "12.5" }, "6,550.63" },
+        { { "1000", "480", "10.03", "12.5" }, "125.38" },
+        // A payment typed to a tenth of a cent.
+        { { "100000", "360", "599.555", "1" }, "599.56" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(3, c.entries));
+        ASSERT_TRUE(o.note) << messageOf(o).toStdString();
+        const QString prefix = QStringLiteral("Of a total of $") + QString::fromLatin1(c.total) + u' ';
+        EXPECT_TRUE(o.note->startsWith(prefix)) << o.note->toStdString();
+    }
+}
