@@ -16,6 +16,7 @@
 #include "ui/VbForm.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 using namespace casefile;
@@ -208,13 +209,27 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     // Unbuffered, so that a disk that takes only part of the record is seen
     // here: the buffered flush counts a short write as done.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
+            return cause;
+        if (!file.commit())
+            return file.errorString();
+        return QString();
+    }
+    const QString cause = file.errorString();
+    // The new file is made beside the old one to take its place. A folder
+    // that takes no new files (a shared one, open only to changes) still
+    // lets a file the user may change be written in place.
+    QFile existing(path);
+    if (!existing.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return cause;
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    QString shortBy = WriteAllTo(existing, bytes);
+    existing.close();
+    if (shortBy.isEmpty() && existing.error() != QFileDevice::NoError)
+        shortBy = existing.errorString();
+    if (!shortBy.isEmpty())
+        shortBy += QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of the case");
+    return shortBy;
 }
 
 void LastLocation_Click()

@@ -24,7 +24,8 @@ casefile::Slots GatherCaseValues();
 QString DefaultCaseFileName(const QString& caseName);
 
 // Replaces the file with the bytes, or leaves it as it was; the cause of a
-// failure, or the empty text.
+// failure, or the empty text. A file in a folder that takes no new files is
+// written in place, and a failure then says it holds only part.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Writes the bytes to an open device until all are taken or the device
 // fails: the empty text, or how many were written and the system's reason.

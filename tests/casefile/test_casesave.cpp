@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace casefile;
 
@@ -265,6 +266,59 @@ TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
         << u.messages[1].text.toStdString();
     EXPECT_EQ(readFile(old), QByteArray("the old case\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.ALM") });
+}
+
+// A case file the user may write, in a folder that takes no new files (a
+// shared folder open to changes but not to new files): the save was refused
+// with "Permission denied", as the replacement is first written beside the
+// file. It is now written in place; a write that then stops short says the
+// file holds only part of the case.
+TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.ALM"));
+    writeFile(path, "the old case\r\n");
+    const auto anyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path, anyone));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    // The folder's rights bind an administrator too only as another user.
+    const uid_t self = geteuid();
+    struct AsAnotherUser {
+        uid_t self;
+        explicit AsAnotherUser(uid_t s) : self(s) { if (self == 0) EXPECT_EQ(seteuid(65534), 0); }
+        ~AsAnotherUser() { if (self == 0) EXPECT_EQ(seteuid(0), 0); }
+    };
+    auto save = [&] {
+        AsAnotherUser other(self);
+        ASSERT_FALSE(QFile(dir.filePath(QStringLiteral("new.ALM"))).open(QIODevice::WriteOnly));
+        u.fileNames.push_back(path);
+        forms().get<Form1>().ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        forms().get<Form1>().Save->click();
+    };
+    save();
+    EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+    EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+    EXPECT_TRUE(readFile(path).startsWith("\"Doe v. Doe\","));
+
+    rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("only 100 of its"))) << u.messages[0].text.toStdString();
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("written in place and now holds only part of the case")))
+        << u.messages[0].text.toStdString();
+    EXPECT_EQ(readFile(path).size(), 100);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // A disk that fills up: the message says how much was written and why, in
