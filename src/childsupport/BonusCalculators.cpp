@@ -84,9 +84,12 @@ void RefreshOtherPartyIncome()
     income.AssignPopUpVars(1);
     income.AddIncomeVars(0);
     income.AddIncomeVars(1);
-    income.AssignDeductVars();
+    // The wages with S-corporation wages first: the deductions' half of the
+    // self-employment tax, which the run's Michigan base keeps, is worked
+    // out from them.
     BusinessDialogOf(0).AssignNewVars();
     BusinessDialogOf(1).AssignNewVars();
+    income.AssignDeductVars();
 }
 
 namespace {

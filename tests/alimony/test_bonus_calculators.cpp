@@ -19,6 +19,7 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
+#include "pension_business/BusinessDialog.h"
 #include "tax/TaxRunWindows.h"
 #include "ui/AmountBox.h"
 
@@ -357,6 +358,42 @@ TEST_F(Bonus, SupportBonusMatchesAPlainRunAndPutsTheCaseBack)
     EXPECT_EQ(CaseTexts(), texts);
     EXPECT_EQ(CaseValues(), values);
     EXPECT_EQ(Texts(*r.Picture5) + Texts(*r.Picture6) + Texts(*r.Picture1) + Texts(*r.Picture2), worksheet);
+}
+
+// A self-employed other party whose wages the bonus takes past the social
+// security wage base: the bonus moves the half of the self-employment tax
+// that the Michigan and federal bases come from. With it, as without it, the
+// figures are a plain run's, and the case comes back as it was.
+TEST_F(Bonus, SupportBonusOfASelfEmployedPartyMatchesPlainRuns)
+{
+    const auto enter = [](const QString& wages) {
+        Form1& f = EnterCase(wages);
+        IncomeForm& payer = IncomeFormOf(1);
+        static_cast<ScriptedUi&>(ui()).modalActions.push_back([](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(1);
+            Type(b.AWages[0], QStringLiteral("50,000"));
+            b.ExitOut->click();
+        });
+        payer.ButtonPlus1->click();
+        payer.Exitout_Click();
+        return &f;
+    };
+    Form1& f = *enter(QStringLiteral("190,000"));
+    f.ChildSupportButton->click();
+    const float supportWithBonus = CaseWindowMonthlySupport();
+    forms().get<Form5>().ReturnToDataCommand->click();
+    enter(QStringLiteral("150,000"));
+    f.ChildSupportButton->click();
+    const std::vector<double> values = CaseValues();
+
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    u().messages.clear();
+    calc.Text2->setText(QStringLiteral("40,000"));
+    calc.ButtonPlus1->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_FLOAT_EQ(calc.SupportWithBonus, supportWithBonus);
+    // The Michigan tax of 200,000 was 91 more with the bonus's half left in.
+    EXPECT_EQ(CaseValues(), values);
 }
 
 // Both calculators refuse a bonus past single precision, and one whose
