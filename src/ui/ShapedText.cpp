@@ -32,6 +32,13 @@ QString AsLaidOut(const QString& text)
 struct Shaped {
     QTextLayout layout;
     qreal leading = 0;
+    // How the open pass stands: its lines are broken at this width, and all
+    // of them or only the first laidLines. A fitting asks after one width in
+    // several ways in a row (its lines, its first line, its extent); lines
+    // already broken at it are read, not broken again.
+    qreal laidWidth = -1;
+    int laidLines = 0;
+    bool laidAll = false;
     Shaped(const QString& text, const QFont& font) : layout(AsLaidOut(text), font)
     {
         QTextOption option(Qt::AlignLeft);
@@ -78,14 +85,33 @@ bool AdvancesAsItsLine(const QString& text)
     });
 }
 
-// The kept shape laid out again as one line.
+// The kept shape broken at a width through its first `most` lines (fewer
+// where it has fewer): a line breaks where it would have broken in a pass
+// begun anew, since each starts where the one before it ended.
+QTextLayout& LaidOut(Shaped& s, qreal width, int most)
+{
+    if (s.laidWidth != width) {
+        s.layout.clearLayout();
+        s.laidWidth = width;
+        s.laidLines = 0;
+        s.laidAll = false;
+    }
+    while (!s.laidAll && s.laidLines < most) {
+        QTextLine line = s.layout.createLine();
+        if (!line.isValid()) {
+            s.laidAll = true;
+            break;
+        }
+        line.setLineWidth(width);
+        ++s.laidLines;
+    }
+    return s.layout;
+}
+
+// The kept shape laid out as one line.
 QTextLine OneLineOf(const QFont& font, const QString& text)
 {
-    QTextLayout& layout = ShapedFor(font, text).layout;
-    layout.clearLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(kOneLineWidth);
-    return line;
+    return LaidOut(ShapedFor(font, text), kOneLineWidth, 1).lineAt(0);
 }
 
 // An answer kept for the run, keyed by what it was measured from: the same
@@ -203,10 +229,10 @@ Extent MeasuredExtent(const QFont& font, const QString& text, qreal lineWidth)
     if (text.isEmpty()) return {0, QFontMetricsF(font).height()};
     Shaped& s = ShapedFor(font, text);
     Extent e;
-    s.layout.clearLayout();
+    const QTextLayout& layout = LaidOut(s, lineWidth, INT_MAX);
     e.height = -s.leading;
-    for (QTextLine line = s.layout.createLine(); line.isValid(); line = s.layout.createLine()) {
-        line.setLineWidth(lineWidth);
+    for (int i = 0; i < s.laidLines; ++i) {
+        const QTextLine line = layout.lineAt(i);
         e.height = std::ceil(e.height + s.leading); // lines stand on whole pixels
         e.height += line.ascent() + line.descent();
         e.width = std::max(e.width, line.naturalTextWidth());
@@ -259,8 +285,7 @@ InkReach ShapedTextLineInkReach(const QFont& font, const QString& text, int area
             return {ink.top(), ink.bottom()};
         }
         // ShapedTextLines left the kept shape broken through this line.
-        QTextLayout& layout = ShapedFor(font, text).layout;
-        return ReachOf(layout.lineAt(index));
+        return ReachOf(ShapedFor(font, text).layout.lineAt(index));
     });
 }
 
@@ -283,14 +308,6 @@ QRect ShapedTextBounds(const QFont& font, const QString& text, const QRect& rect
 std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, int area, bool wrap, int most)
 {
     std::vector<ShapedLine> out;
-    const auto read = [&](QTextLayout& layout, qreal lineWidth) { // within an open layout pass
-        layout.clearLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
-            if (int(out.size()) == most) break;
-        }
-    };
     // The kept shape reads line feeds, returns and tabs as the metrics do; a
     // text holding one is laid out as it stands.
     if (AsLaidOut(text) != text) {
@@ -299,9 +316,20 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
         option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
         layout.setTextOption(option);
         layout.beginLayout();
-        read(layout, area);
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area);
+            out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+            if (int(out.size()) == most) break;
+        }
         return out;
     }
-    read(ShapedFor(font, text).layout, wrap ? qreal(area) : kOneLineWidth);
+    Shaped& s = ShapedFor(font, text);
+    const QTextLayout& layout = LaidOut(s, wrap ? qreal(area) : kOneLineWidth, most);
+    const int count = std::min(s.laidLines, most);
+    out.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
     return out;
 }

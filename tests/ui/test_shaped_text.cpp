@@ -205,6 +205,58 @@ TEST(ShapedText, AWidthMeasuredAgainAfterOthersGivesItsFirstAnswer)
     EXPECT_GT(first.height(), QFontMetrics(font).height()); // it wraps there
 }
 
+// A width asked after in several ways in a row (the first line, then all,
+// then the extent; or all first) reads the lines already broken there, and
+// each answer is still what a layout of its own gives.
+TEST(ShapedText, OneWidthAskedInAnyOrderGivesEachAnswerItsOwnLayoutGives)
+{
+    const QString text = QStringLiteral("The support recipient's co-payments, deductibles, and other uninsured costs");
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    const QRect room(0, 0, 120, 1 << 20);
+    const auto same = [](const std::vector<ShapedLine>& got, const std::vector<ShapedLine>& want) {
+        return got.size() == want.size()
+            && std::equal(got.begin(), got.end(), want.begin(), [](const ShapedLine& a, const ShapedLine& b) {
+                   return a.start == b.start && a.length == b.length && a.width == b.width;
+               });
+    };
+    enum Ask { First, Two, All, Extent, OneLine, InkOfThird };
+    const std::vector<std::vector<Ask>> orders{{First, All, Extent, InkOfThird, OneLine, Two},
+        {All, First, OneLine, Extent, Two, InkOfThird}, {Two, InkOfThird, First, Extent, All, OneLine},
+        {OneLine, Extent, First, Two, All, InkOfThird}, {InkOfThird, OneLine, All, Two, First, Extent}};
+    for (size_t o = 0; o < orders.size(); ++o) {
+        // A size of its own for each order: no answer kept from another order serves it.
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(12 + int(o));
+        const QFontMetrics fm(font);
+        QTextLayout own(text, font);
+        own.beginLayout();
+        std::vector<ShapedLine> lines;
+        for (QTextLine line = own.createLine(); line.isValid(); line = own.createLine()) {
+            line.setLineWidth(room.width());
+            lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+        }
+        own.endLayout();
+        ASSERT_GE(lines.size(), 3u) << o;
+        const std::vector<ShapedLine> firstTwo(lines.begin(), lines.begin() + 2);
+        for (Ask ask : orders[o]) {
+            switch (ask) {
+            case First: EXPECT_TRUE(same(ShapedTextLines(font, text, room.width(), true, 1), {lines[0]})) << o; break;
+            case Two: EXPECT_TRUE(same(ShapedTextLines(font, text, room.width(), true, 2), firstTwo)) << o; break;
+            case All: EXPECT_TRUE(same(ShapedTextLines(font, text, room.width(), true), lines)) << o; break;
+            case Extent: EXPECT_EQ(ShapedTextBounds(font, text, room, flags), fm.boundingRect(room, flags, text)) << o; break;
+            case OneLine: EXPECT_EQ(ShapedTextAdvance(font, text), fm.horizontalAdvance(text)) << o; break;
+            case InkOfThird: {
+                const QRect want = fm.tightBoundingRect(text.mid(lines[2].start, lines[2].length));
+                const InkReach got = ShapedTextLineInkReach(font, text, room.width(), true, 2);
+                EXPECT_EQ(qRound(got.top), want.top()) << o;
+                EXPECT_EQ(qRound(got.bottom - got.top), want.height()) << o;
+                break;
+            }
+            }
+        }
+    }
+}
+
 // Answers are kept by font and text, with a hash worked out once per text
 // the caller holds: a text changed since, or a font that differs only in its
 // letter spacing, is measured anew, never given the answer of the other.
