@@ -25,10 +25,14 @@
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 #include "reports/VbPreview.h"
+#include "ui/Ui.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -537,6 +541,105 @@ TEST(HelpManualFigures, AWhatIfOverATypedNetIncomeMovesTheTaxNotTheSupport)
     r.ResetOther->click();
     const QString afterReset = difference();
     EXPECT_TRUE(afterReset.startsWith(QLatin1Char('$')) && afterReset != QStringLiteral("$0")) << afterReset.toStdString();
+}
+
+
+// The help's words of a page, block by block.
+QString PageText(const HelpManual& manual, const char* id)
+{
+    QString text;
+    if (const HelpPage* page = manual.page(QString::fromLatin1(id)))
+        for (const HelpBlock& b : page->blocks)
+            text += HelpPlainText(b.text) + QLatin1Char('\n');
+    return text;
+}
+
+// An amount written as on paper, typed into each calculator: the financial
+// calculator alone drops the keys that are no digit or point. The help said
+// all the calculators did, so a reader expected "$" and "," to vanish from
+// the others' boxes, where they stay and are read.
+TEST(HelpManualFigures, OnlyTheFinancialCalculatorDropsTheKeysOfAWrittenAmount)
+{
+    const struct {
+        const char* window;
+        std::function<VbTextBox*()> box;
+        const char* kept;
+    } calculators[] = {
+        { "FormFin", [] { return forms().get<FormFin>().Text1; }, "1000" },
+        { "Form7", [] { return forms().get<Form7>().PensionAmount; }, "$1,000" },
+        { "Form72t", [] { return forms().get<Form72t>().IRAAmount; }, "$1,000" },
+        { "Form21", [] { return forms().get<Form21>().Income; }, "$1,000" },
+    };
+    for (const auto& c : calculators) {
+        freshUi();
+        ASSERT_TRUE(ShowCalculator(QString::fromLatin1(c.window))) << c.window;
+        VbTextBox* box = c.box();
+        Type(box, QStringLiteral("$1,000"));
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.kept)) << c.window;
+    }
+    const QString money = PageText(Manual(), "start");
+    EXPECT_TRUE(money.contains(QStringLiteral("The \"Financial Calculator\" takes digits and decimal points only")));
+    EXPECT_TRUE(money.contains(QStringLiteral("The other calculators take amounts as written")));
+    EXPECT_FALSE(money.contains(QStringLiteral("The financial calculators take")));
+}
+
+// The case window's city tax box is for a non-listed area: a listed city
+// hides it and its tax is computed. The help said the box showed the amount.
+TEST(HelpManualFigures, TheCityTaxBoxIsSaidToTakeANonListedAreasTax)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    const struct {
+        const char* entry;
+        bool boxShown;
+    } rows[] = { { "Detroit Resident", false }, { "Non-Listed Area", true }, { "Grand Rapids Resident", false },
+        { "Ann Arbor", true } };
+    for (const auto& r : rows)
+        for (auto [combo, box] : { std::pair { f.ClaimLocalTaxCombo, f.ClaimLocalTax },
+                 std::pair { f.PayerLocalTaxCombo, f.PayerLocalTax } }) {
+            combo->setText(QString::fromLatin1(r.entry));
+            f.ClaimLocalTaxCombo_Click();
+            f.PayerLocalTaxCombo_Click();
+            EXPECT_EQ(box->Visible(), r.boxShown) << r.entry;
+        }
+    const QString page = PageText(Manual(), "case-window");
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "For a listed city the program computes the tax and the box beside the list is hidden; for \"Non-Listed "
+        "Area\", or a place the list lacks, type the yearly city tax in that box.")));
+    EXPECT_FALSE(page.contains(QStringLiteral("shows or takes the yearly amount")));
+}
+
+// Where the desktop has no browser the pages open in the program's reading
+// window, which has no buttons: the contents names its keys, and they do
+// what it says on the pages the build made.
+TEST_F(HelpFolder, TheReadingWindowsKeysAreTheOnesTheContentsNames)
+{
+    const QString contents = PageText(Manual(), "index");
+    for (const char* said : { "Alt+Left and Alt+Right go back and forward", "Tab and Enter follow a link",
+             "Esc closes the window", "\"Interactive Help\" on the case window's \"Help\" menu",
+             "\"Asset Valuation Index\" on the \"Tools\" menus" })
+        EXPECT_TRUE(contents.contains(QLatin1String(said))) << said;
+
+    freshUi();
+    QPointer<QWidget> reader = ShowHelpPageWindow(HelpPagePath(QString::fromLatin1(HelpContentsPage)));
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reader));
+    auto* browser = qobject_cast<QTextBrowser*>(reader.data());
+    ASSERT_NE(browser, nullptr);
+    const auto shown = [browser] { return browser->source().fileName(); };
+    EXPECT_EQ(shown(), QStringLiteral("index.html"));
+    // The first link of the contents leads to the first chapter.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringLiteral("start.html"));
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("Getting Started - Tallyra for Michigan"));
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(shown(), QStringLiteral("index.html"));
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(shown(), QStringLiteral("start.html"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : browser, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!reader || !reader->isVisible());
 }
 
 } // namespace
