@@ -152,28 +152,38 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == Picture1->widget() || watched == Picture2->widget()) {
         if (type == QEvent::Show || type == QEvent::Hide) layoutClient();
     } else if (auto* sheet = qobject_cast<VbForm*>(watched)) {
+        QWidget* back = nullptr;
         if (type == QEvent::Show) {
             showMenusOf(sheet);
-            giveKeyboardTo(*sheet);
+            back = giveKeyboardTo(*sheet);
         }
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move) fitHolder();
+        if (back) area_->ensureWidgetVisible(back);
     }
     return VbForm::eventFilter(watched, event);
 }
 
 // A sheet shown takes the keyboard at its first box, where it opens at its
 // top: the client area behind it held it, typing went nowhere and the first
-// Tab went to the toolbar.
-void MDIForm1::giveKeyboardTo(VbForm& sheet)
+// Tab went to the toolbar. Back from its preview it takes it at the box it
+// had, which the caller brings into view once the sheet is placed.
+QWidget* MDIForm1::giveKeyboardTo(VbForm& sheet)
 {
+    auto* owner = dynamic_cast<OrderSheet*>(&sheet);
+    QWidget* back = owner ? owner->takeReturnBox() : nullptr;
+    if (back && sheet.isAncestorOf(back) && back->isVisibleTo(&sheet) && back->isEnabled()) {
+        back->setFocus(Qt::OtherFocusReason);
+        return back;
+    }
     QWidget* focus = QApplication::focusWidget();
-    if (focus && sheet.isAncestorOf(focus)) return;
+    if (focus && sheet.isAncestorOf(focus)) return nullptr;
     for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain()) {
         if (sheet.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&sheet) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
-            return;
+            return nullptr;
         }
     }
+    return nullptr;
 }
 
 // Tab between the toolbar and a sheet passes the client area by, which

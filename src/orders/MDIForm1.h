@@ -73,7 +73,7 @@ private:
     void layoutClient();
     void fitHolder();
     void showMenusOf(VbForm* sheet);
-    void giveKeyboardTo(VbForm& sheet);
+    QWidget* giveKeyboardTo(VbForm& sheet);
     QScrollArea* area_;
     QWidget* holder_;
     std::vector<QPointer<VbForm>> sheets_;

@@ -10,6 +10,7 @@
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
@@ -145,6 +146,13 @@ void SheetWindow::OpenCommand()
     Show();
 }
 
+QWidget* SheetWindow::takeReturnBox()
+{
+    QWidget* box = previewBox_;
+    previewBox_.clear();
+    return box;
+}
+
 void SheetWindow::QuitCommand()
 {
     AskToQuitProgram();
@@ -160,6 +168,8 @@ void SheetWindow::PreviewCommand()
             toolbar->setVisible(false);
         }
     }
+    QWidget* focus = QApplication::focusWidget();
+    previewBox_ = focus && isAncestorOf(focus) ? focus : nullptr;
     Hide();
     FormVS& preview = OpenPreviewWindow(false);
     // Once for every pass: a later pass's page totals count the continuation

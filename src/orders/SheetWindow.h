@@ -59,6 +59,7 @@ public:
     const SheetTable& table() const { return profile_.table(); }
     const SheetProfile& profile() const { return profile_; }
     std::vector<VbMenu*> menuBarMenus() const override { return topMenus_; }
+    QWidget* takeReturnBox() override;
     // The menu entry of the profile's row with that name.
     VbMenu* menu(const char* name) const;
 
@@ -120,6 +121,7 @@ private:
     int limiterBeepArmed_ = 0;
     float fitH_ = 1, fitV_ = 1, fitF_ = 1;
     double sizeFactor_ = 1;
+    QPointer<QWidget> previewBox_; // the keyboard's box as the preview opened
 };
 
 // The start-up fitting both sheets share: the general fitting, the lines at

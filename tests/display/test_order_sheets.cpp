@@ -15,10 +15,12 @@
 #include "orders/MDIForm1.h"
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
+#include "reports/FormVS.h"
 
 #include <QCoreApplication>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStyle>
 #include <QScrollArea>
@@ -347,6 +349,41 @@ TEST(OrderSheetKeys, TabFromTheToolbarBringsTheBoxItReachesIntoView)
         QWidget* top = QApplication::focusWidget();
         ASSERT_TRUE(top && area->widget()->isAncestorOf(top)) << childSupport;
         EXPECT_TRUE(inView(top)) << childSupport;
+        orderLinks() = OrderLinks{};
+    }
+}
+
+// Leaving the preview of a sheet gives the keyboard back to the box it was
+// in, in view: the sheet came back at its top with the keyboard in its first
+// box, so a practitioner who previewed from item 2 typed next over the
+// judicial circuit.
+TEST(OrderSheetKeys, LeavingThePreviewReturnsToTheBoxTheKeyboardWasIn)
+{
+    for (const bool childSupport : { true, false }) {
+        SheetWindow& sheet = RunSheetActive(childSupport);
+        MDIForm1& container = forms().get<MDIForm1>();
+        QScrollArea* area = container.clientArea();
+        // The sheet's last box of the Tab order that stands below its first
+        // screen.
+        QWidget* deep = nullptr;
+        for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain())
+            if (sheet.isAncestorOf(w) && qobject_cast<QLineEdit*>(w) && w->isVisibleTo(&sheet) && w->isEnabled()
+                && w->mapTo(&sheet, QPoint(0, 0)).y() > area->viewport()->height())
+                deep = w;
+        ASSERT_TRUE(deep) << childSupport;
+        deep->setFocus(Qt::TabFocusReason);
+        area->ensureWidgetVisible(deep);
+        ASSERT_GT(area->verticalScrollBar()->value(), 0) << childSupport;
+        sheet.PreviewCommand();
+        FormVS* preview = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        ASSERT_TRUE(preview) << childSupport;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << childSupport;
+        preview->Exit_Click();
+        container.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&container)) << childSupport;
+        EXPECT_EQ(QApplication::focusWidget(), deep) << childSupport;
+        const QRect r(deep->mapTo(area->viewport(), QPoint(0, 0)), deep->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(r)) << childSupport;
         orderLinks() = OrderLinks{};
     }
 }
