@@ -185,12 +185,20 @@ void RemoveCharsInPlace(QString& text, const QString& characters)
 {
     // Same result as shifting left over each removed character: the kept
     // characters in order, then one NUL per removal.
+    // Every amount box is read through here as a case opens: the few
+    // characters are looked through in place, and text with none of them is
+    // left as it is, not copied to be written.
+    const auto removed = [&characters](QChar c) {
+        return std::find(characters.cbegin(), characters.cend(), c) != characters.cend();
+    };
     const qsizetype n = text.size();
-    qsizetype kept = 0;
+    const qsizetype first = std::find_if(text.cbegin(), text.cend(), removed) - text.cbegin();
+    if (first == n) return;
+    qsizetype kept = first;
     QChar* s = text.data();
-    for (qsizetype p = 0; p < n; ++p) {
+    for (qsizetype p = first + 1; p < n; ++p) {
         const QChar c = s[p];
-        if (!characters.contains(c)) s[kept++] = c;
+        if (!removed(c)) s[kept++] = c;
     }
     for (qsizetype p = kept; p < n; ++p) s[p] = QChar(0);
 }
