@@ -293,24 +293,26 @@ OpenOutcome OpenCaseFile(const QString& path)
         return refuse(file.errorString());
     QByteArray bytes = file.readAll();
     file.close();
-    // A file left empty, or full of zero bytes as a save cut off by a crash
-    // can leave it, is named as such rather than by the field it lacks.
+    // A file full of zero bytes, as a save cut off by a crash can leave it,
+    // is named as such rather than by the field it lacks.
     const auto holds = [&](auto blank) { return std::all_of(bytes.cbegin(), bytes.cend(), blank); };
-    if (holds([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1A'; }))
-        return refuse(QStringLiteral("the file is empty"));
-    if (holds([](char c) { return c == '\0'; }))
+    if (!bytes.isEmpty() && holds([](char c) { return c == '\0'; }))
         return refuse(QStringLiteral("the file holds nothing but zero bytes"));
-    // A case file saved again by an editor as UTF-8 holds the same record in
-    // other bytes: it is read as its mark says, or, unmarked, as its bytes
-    // show. The code page's own letters all pair up as UTF-8 only by a rare
-    // chance ("É" then "’"), and then read as letters the code page lacks.
+    // A case file saved again by an editor as UTF-8 or UTF-16 holds the same
+    // record in other bytes: it is read as its mark says, or, unmarked, as
+    // its bytes show. The code page's own letters all pair up as UTF-8 only
+    // by a rare chance ("É" then "’"), and then read as letters the code
+    // page lacks.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = EncodeWindows1252(QString::fromUtf8(bytes.sliced(3)));
-    } else if (const auto wide = DecodeMarkedUtf16(bytes)) {
+    } else if (const auto wide = DecodeUtf16(bytes)) {
         bytes = EncodeWindows1252(*wide);
     } else if (IsUtf8BeyondAscii(bytes)) {
         if (const QString text = QString::fromUtf8(bytes); InWindows1252(text)) bytes = EncodeWindows1252(text);
     }
+    // Nothing but its mark or blank lines is an empty file, in any encoding.
+    if (holds([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1A'; }))
+        return refuse(QStringLiteral("the file is empty"));
     const auto result = ReadCaseRecord(bytes);
     if (const auto* refusal = std::get_if<CaseRefusal>(&result))
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));

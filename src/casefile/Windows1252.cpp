@@ -159,12 +159,28 @@ bool IsUtf8BeyondAscii(QByteArrayView bytes)
     return beyond;
 }
 
-std::optional<QString> DecodeMarkedUtf16(QByteArrayView bytes)
+std::optional<QString> DecodeUtf16(QByteArrayView bytes)
 {
     const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (!little && !big) return std::nullopt;
-    QStringDecoder wide(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    return QString(wide(bytes.sliced(2)));
+    if (little || big) {
+        QStringDecoder wide(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return QString(wide(bytes.sliced(2)));
+    }
+    // Without its mark: the high byte of nearly every character is zero, on
+    // one side only. Zeros on both sides (a file padded with them after a
+    // crash) are no such text.
+    if (!bytes.contains('\0') || bytes.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype evenZeros = 0, oddZeros = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 ? oddZeros : evenZeros);
+    const qsizetype half = bytes.size() / 2;
+    if (oddZeros * 10 >= half * 9 && evenZeros == 0)
+        return QString(QStringDecoder(QStringConverter::Utf16LE)(bytes));
+    if (evenZeros * 10 >= half * 9 && oddZeros == 0)
+        return QString(QStringDecoder(QStringConverter::Utf16BE)(bytes));
+    return std::nullopt;
 }
 
 } // namespace casefile

@@ -20,9 +20,9 @@ QByteArray EncodeWindows1252(QStringView text);
 bool IsUtf8BeyondAscii(QByteArrayView bytes);
 // Whether the code page has every character of a text.
 bool InWindows1252(QStringView text);
-// The text of bytes that begin with a UTF-16 byte-order mark (a file saved
-// again as "Unicode", as Windows editors offer), read in the mark's order;
-// nothing for bytes without one.
-std::optional<QString> DecodeMarkedUtf16(QByteArrayView bytes);
+// The text of bytes saved again as UTF-16 ("Unicode", as Windows editors
+// offer): read in the order of their byte-order mark, or, without one, in
+// the order their zero bytes show; nothing for bytes of another encoding.
+std::optional<QString> DecodeUtf16(QByteArrayView bytes);
 
 } // namespace casefile

@@ -52,18 +52,7 @@ QString text(const QSettings& s, const QString& name)
 // (with or without its mark) or a one-byte code page. Empty for UTF-8.
 QString ForeignText(const QByteArray& bytes)
 {
-    if (const auto wide = casefile::DecodeMarkedUtf16(bytes)) return *wide;
-    // UTF-16 without its mark: the high byte of nearly every character is
-    // zero, on one side only. Zeros on both sides (a file padded with them
-    // after a crash) are no such text.
-    if (bytes.contains('\0') && bytes.size() % 2 == 0) {
-        qsizetype evenZeros = 0, oddZeros = 0;
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\0') ++(i % 2 ? oddZeros : evenZeros);
-        const qsizetype half = bytes.size() / 2;
-        if (oddZeros * 10 >= half * 9 && evenZeros == 0) return QStringDecoder(QStringConverter::Utf16LE)(bytes);
-        if (evenZeros * 10 >= half * 9 && oddZeros == 0) return QStringDecoder(QStringConverter::Utf16BE)(bytes);
-    }
+    if (const auto wide = casefile::DecodeUtf16(bytes)) return *wide;
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError()) return QString();

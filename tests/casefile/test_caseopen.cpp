@@ -192,8 +192,9 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
 
 // Fault mended: a case file saved again by an editor as UTF-8 with its mark,
 // or as "Unicode" (UTF-16, either byte order), was refused ("a double quote
-// stands inside an item without quotes"). It holds the same record, accented
-// letters and all.
+// stands inside an item without quotes"); so was UTF-16 without its mark ("a
+// closing quote is followed by something other than a comma"). It holds the
+// same record, accented letters and all.
 TEST(CaseOpen, ACaseFileSavedAgainInAnotherEncodingOpensToTheSameRecord)
 {
     ScriptedUi& u = freshUi();
@@ -204,12 +205,16 @@ TEST(CaseOpen, ACaseFileSavedAgainInAnotherEncodingOpensToTheSameRecord)
     f.CaseNumber->setText(QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
     const QByteArray record = WriteCaseRecord(GatherCaseValues());
     const QByteArray marked = QByteArray("\xEF\xBB\xBF") + DecodeWindows1252(record).toUtf8();
-    auto wide = [&](QStringConverter::Encoding encoding) {
-        return QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(DecodeWindows1252(record)).operator QByteArray();
+    auto wide = [&](QStringConverter::Encoding encoding, QStringConverter::Flags mark) {
+        return QStringEncoder(encoding, mark)(DecodeWindows1252(record)).operator QByteArray();
     };
+    const auto withMark = QStringConverter::Flag::WriteBom;
+    const auto unmarked = QStringConverter::Flag::Default;
     // Saved with the mark, or without it as most editors now save; or two
-    // bytes a letter.
-    for (const QByteArray& saved : { marked, marked.sliced(3), wide(QStringConverter::Utf16LE), wide(QStringConverter::Utf16BE) }) {
+    // bytes a letter, with or without the mark (as some tools write it).
+    for (const QByteArray& saved : { marked, marked.sliced(3), wide(QStringConverter::Utf16LE, withMark),
+             wide(QStringConverter::Utf16BE, withMark), wide(QStringConverter::Utf16LE, unmarked),
+             wide(QStringConverter::Utf16BE, unmarked) }) {
         EnterAnotherCase();
         ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), saved)), OpenOutcome::Opened);
         EXPECT_EQ(f.CaseNumber->Text(), QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
@@ -247,6 +252,10 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         { with(5, "ab\"c"), "field 5" },
         { "", "cannot be opened: the file is empty." },
         { "\r\n  \r\n", "cannot be opened: the file is empty." },
+        // An editor's mark alone, or with a line end, is no record either.
+        { "\xEF\xBB\xBF", "cannot be opened: the file is empty." },
+        { "\xFF\xFE\r\0\n\0", "cannot be opened: the file is empty." },
+        { "\xFE\xFF", "cannot be opened: the file is empty." },
         { QByteArray(2904, '\0'), "cannot be opened: the file holds nothing but zero bytes." },
         { QByteArray("\x00\x9d\xff\x13", 4), "field 2" },
         { with(45, "\"1e39\""), "field 45, \"1e39\" takes the amounts past the largest the case can hold" },
