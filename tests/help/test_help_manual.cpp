@@ -642,4 +642,44 @@ TEST_F(HelpFolder, TheReadingWindowsKeysAreTheOnesTheContentsNames)
     EXPECT_TRUE(!reader || !reader->isVisible());
 }
 
+
+// Benefits the children draw on the paying father's record, received by the
+// mother as their representative payee, are a credit the result window's
+// notes apply; the case window's support is before it. The help left the
+// credit and its box unsaid, so the figure the order carries came unexplained.
+TEST(HelpManualFigures, TheChildrensBenefitCreditIsWhereTheHelpSaysItIs)
+{
+    const QString page = PageText(Manual(), "child-support");
+    EXPECT_TRUE(page.contains(QStringLiteral("\"Program Notes\" then shows the monthly benefit applied as a credit")));
+    EXPECT_TRUE(page.contains(QStringLiteral("the support on the case window is before the credit")));
+    EXPECT_TRUE(page.contains(QStringLiteral("the representative payee box under that line, ticked when the window opens")));
+
+    for (const bool payee : { true, false }) {
+        freshUi();
+        ASSERT_TRUE(Main());
+        Form1& f = EnterTwoChildCase({});
+        IncomeForm& payer = IncomeFormOf(1);
+        EXPECT_EQ(payer.RepPayee->Value(), 1) << "ticked when the window opens";
+        payer.Yearly_Click();
+        Type(payer.box(IncomeItem::SSChild, 0), QStringLiteral("3,600"));
+        payer.RepPayee->setValue(payee ? 1 : 0);
+        payer.Exitout_Click();
+        f.ChildSupportButton->click();
+        Form5& r = forms().get<Form5>();
+        const QString total = f.ChildSupport->Text();
+        double support = 0;
+        ASSERT_TRUE(ReadEntryValue(total, support)) << total.toStdString();
+        const QString credit = Capture(Lines(*r.Picture3),
+            QStringLiteral(R"(SS Benefit Of (\$[\d,]+)/Mo Attributable To Father Is Applied As Credit\. After SS Is Applied, Father Owes (\$[\d,]+)/Mo)"), 2);
+        if (!payee) {
+            EXPECT_TRUE(credit.startsWith(QStringLiteral("<no match"))) << credit.toStdString();
+            continue;
+        }
+        double owed = 0;
+        ASSERT_TRUE(ReadEntryValue(credit, owed)) << credit.toStdString() << '\n'
+                                                  << Lines(*r.Picture3).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(owed, support - 300) << "the case window's " << total.toStdString() << " is before the credit";
+    }
+}
+
 } // namespace
