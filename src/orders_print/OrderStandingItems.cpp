@@ -217,7 +217,8 @@ void Run(OrderRun& run, std::span<const Piece> pieces)
     CourtFormWriter& w = run.w;
     PreviewDocument& doc = w.doc;
     double subLabelX = 0, subTextX = 0;
-    for (const Piece& p : pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
         switch (p.at) {
         case Pos::None: break;
         case Pos::Left: w.at(OrderRun::LeftMargin); break;
@@ -235,7 +236,19 @@ void Run(OrderRun& run, std::span<const Piece> pieces)
             break;
         case Kind::Line: w.line(text); break;
         case Kind::Mark: w.mark(w.checked(p.control, p.index), text, QString::fromLatin1(p.alt)); break;
-        case Kind::Underlined: w.underlined({ w.boxText(p.control, p.index) }); break;
+        case Kind::Underlined: {
+            // The days boxes take any length: a number written out in words
+            // is drawn smaller where it must be, so that the form's words
+            // after it still end before the edge instead of wrapping.
+            double end = OrderRun::RightEdge;
+            if (i + 1 < pieces.size() && pieces[i + 1].at == Pos::None
+                && (pieces[i + 1].kind == Kind::Line || pieces[i + 1].kind == Kind::Text))
+                end -= doc.DocTextWidth(QString::fromLatin1(pieces[i + 1].text));
+            w.underline(true);
+            w.inCell(w.boxText(p.control, p.index), end);
+            w.underline(false);
+            break;
+        }
         case Kind::KeepSubLabel: subLabelX = doc.DocX(); break;
         case Kind::KeepSubText: subTextX = doc.DocX(); break;
         case Kind::HalfX: w.downX(0.5); break;

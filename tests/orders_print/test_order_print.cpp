@@ -457,6 +457,48 @@ TEST_F(OrderPrint, ObjectionOfficeAndExemptionDateKeepTheirLines)
     }
 }
 
+// Fault mended: the incapacitation abatement's two days boxes take any
+// length, and a number written out in words ("one hundred twenty (120)") ran
+// the form's words after it past the edge, where "temporarily" and "the"
+// wrapped onto lines of their own. The days are drawn smaller where they
+// must be and the line ends before the edge; a number that fits keeps its
+// size.
+TEST_F(OrderPrint, AbatementDaysKeepTheirLines)
+{
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* after; // the form's words that end the line
+    };
+    const Case cases[] = {
+        { "InCapDays", "one hundred twenty (120)",
+            "  days or more, monthly support charges shall abate and be temporarily" },
+        { "InCapDays", "90", "  days or more, monthly support charges shall abate and be temporarily" },
+        { "Reinstatedays", "one hundred twenty (120)", "  days after the" },
+        { "Reinstatedays", "30", "  days after the" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.text);
+        SetUp();
+        setText(c.box, QString::fromLatin1(c.text));
+        const auto runs = Runs(print(true), 3);
+        const DocTextRun* fill = Exact(runs, QString::fromLatin1(c.text));
+        ASSERT_TRUE(fill);
+        EXPECT_TRUE(fill->font.underline);
+        const auto at = static_cast<size_t>(fill - runs.data());
+        ASSERT_LT(at + 1, runs.size());
+        const DocTextRun& after = runs[at + 1];
+        EXPECT_EQ(after.text, QString::fromLatin1(c.after));
+        EXPECT_EQ(after.line, fill->line);
+        EXPECT_LE(after.x + after.width, 11520);
+        EXPECT_FALSE(after.font.underline);
+        if (QString::fromLatin1(c.text).size() < 3) EXPECT_EQ(fill->font.size, after.font.size);
+        // No word of the form stands alone on a line of its own.
+        for (const QString& lone : { QStringLiteral("temporarily"), QStringLiteral("the") })
+            EXPECT_FALSE(Exact(runs, lone)) << lone.toStdString();
+    }
+}
+
 // Fault mended: the health-care maximums take any length on the sheet, and
 // one written out ("the reasonable cost defined in the Michigan Child
 // Support Formula, now $312.50 per month") ran "for plaintiff." past the
