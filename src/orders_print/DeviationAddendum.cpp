@@ -50,19 +50,21 @@ constexpr FormWrite kCourtAddress[] = {
     { .x = LM + 9000, .op = Op::BoxLine, .control = "CourtPhone", .cellEnd = RE },
 };
 
+// The names keep inside their boxes: one read from a case file, or typed in
+// a narrower face the sheet then left, can be wider than the box lets type.
 constexpr FormWrite kParties[] = {
     { .x = LM + 50, .text = "Plaintiff's name" },
     { .x = LM + 5810, .op = Op::Line, .text = "Defendant's name" },
-    { .x = LM + 200, .op = Op::BoxText, .control = "Plaintiff1" },
+    { .x = LM + 200, .op = Op::BoxText, .control = "Plaintiff1", .cellEnd = LM + 5040 },
     { .x = LM + 5400, .text = "V " },
-    { .x = LM + 5960, .op = Op::BoxLine, .control = "Defendant1" },
+    { .x = LM + 5960, .op = Op::BoxLine, .control = "Defendant1", .cellEnd = RE },
 };
 
 constexpr FormWrite kPayer[] = {
     { .x = LM + 50, .text = "Payer: " },
     { .x = LM + 5450, .op = Op::Line, .text = "Support recipient:" },
-    { .x = LM + 200, .op = Op::BoxText, .control = "Payer" },
-    { .x = LM + 5600, .op = Op::BoxLine, .control = "Payee" },
+    { .x = LM + 200, .op = Op::BoxText, .control = "Payer", .cellEnd = LM + 5400 },
+    { .x = LM + 5600, .op = Op::BoxLine, .control = "Payee", .cellEnd = RE },
 };
 
 QString Spaces(int n) { return QString(n, QLatin1Char(' ')); }

@@ -149,10 +149,11 @@ void PrintOrderEntry(OrderRun& run)
     w.down(w.rowHeight / 4);
     w.write(kPayerCaptions);
     w.size(9);
+    // Each name keeps to its half of the box, as the child rows do.
     w.at(920);
-    w.text(w.boxText("Payer"));
+    w.inCell(w.boxText("Payer"), OrderRun::ColumnDividerX);
     w.at(5960);
-    w.text(w.boxText("Payee"));
+    w.inCell(w.boxText("Payee"), right);
     w.line();
     w.downX(0.5);
     w.rule();

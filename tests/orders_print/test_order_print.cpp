@@ -318,6 +318,58 @@ TEST_F(OrderPrint, ChildRowsKeepTheirTextsInTheirCells)
     }
 }
 
+// Fault mended: the payer, the support recipient and the parties' names of
+// the addendum were written at any length. A name wider than its box (read
+// from a case file, or typed while the sheet showed a narrower face) ran
+// over the support recipient and the "V", and wrapped its last word under
+// the box. Each stays in its half of its box now; a short name keeps its size.
+TEST_F(OrderPrint, PayerRecipientAndPartiesKeepToTheirBoxes)
+{
+    const QString name = QStringLiteral("Maximiliana Alexandrina Wolfeschlegelsteinhausen-Bergerdorff, Trustee");
+    struct Cell {
+        const char* box;
+        const char* page; // a text on the page that holds it
+        double left, end;
+    };
+    const Cell cells[] = {
+        { "Payer", "Annual overnights with payer", 920, 5760 },
+        { "Payee", "Annual overnights with payer", 5960, 11520 },
+        { "Payer", "DEVIATION ADDENDUM", 720 + 200, 720 + 5400 },
+        { "Payee", "DEVIATION ADDENDUM", 720 + 5600, 11520 },
+        { "Plaintiff1", "DEVIATION ADDENDUM", 720 + 200, 720 + 5040 },
+        { "Defendant1", "DEVIATION ADDENDUM", 720 + 5960, 11520 },
+    };
+    for (const bool services : { true, false }) {
+        for (const bool longName : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "services " << services << " long " << longName);
+            SetUp();
+            shared().MinorChildren = 1;
+            setCheck(services ? "Modified" : "Provisions", 1);
+            for (const Cell& c : cells)
+                setText(c.box, QString::fromLatin1(c.box) + u' ' + (longName ? name : QStringLiteral("Lee")));
+            const PreviewDocument doc = print(services);
+            for (const Cell& c : cells) {
+                SCOPED_TRACE(testing::Message() << c.box << " " << c.page);
+                int page = 1;
+                std::vector<DocTextRun> runs;
+                for (; page <= doc.pageCount(); ++page) {
+                    runs = Runs(doc, page);
+                    if (Find(runs, QString::fromLatin1(c.page))) break;
+                }
+                ASSERT_LE(page, doc.pageCount());
+                const QString text = QString::fromLatin1(c.box) + u' ' + (longName ? name : QStringLiteral("Lee"));
+                const DocTextRun* r = Exact(runs, text);
+                ASSERT_TRUE(r);
+                EXPECT_DOUBLE_EQ(r->x, c.left);
+                EXPECT_LE(r->x + r->width, c.end);
+                // Written whole on its line: no word of it wraps below.
+                EXPECT_FALSE(Exact(runs, QStringLiteral("Trustee")));
+                if (!longName) EXPECT_EQ(r->font.size, 9);
+            }
+        }
+    }
+}
+
 TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
 {
     for (const bool services : { true, false }) {
