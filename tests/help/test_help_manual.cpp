@@ -9,6 +9,7 @@
 #include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "alimony/FormBonusAlm.h"
 #include "calculators/CalculatorWindow.h"
 #include "calculators/FormFin.h"
 #include "calculators/Form72t.h"
@@ -21,10 +22,12 @@
 #include "display/HelpLinks.h"
 #include "help/HelpSource.h"
 #include "income/Form23.h"
+#include "parenting/Form16.h"
 #include "reports/FindText.h"
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 #include "reports/VbPreview.h"
+#include "tax/Form10.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -680,6 +683,39 @@ TEST(HelpManualFigures, TheChildrensBenefitCreditIsWhereTheHelpSaysItIs)
                                                   << Lines(*r.Picture3).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(owed, support - 300) << "the case window's " << total.toStdString() << " is before the credit";
     }
+}
+
+
+// The printouts of the small windows go to the printer through the print
+// dialog, the reports and orders through the preview. The help said every
+// report was shown in the preview first, so a reader waited for a preview
+// that the worksheet, the parenting time, the tax credits and the bonus
+// calculations never show.
+TEST(HelpManualFigures, ThePrintoutsWithoutAPreviewAreTheOnesTheHelpNames)
+{
+    const struct {
+        const char* printout;
+        std::function<void()> print;
+    } direct[] = {
+        { "the gross income worksheet", [] { forms().get<Form1>().Print_Popup->click(); } },
+        { "the parenting time", [] { forms().get<Form16>().PrintParentingTime->click(); } },
+        { "the tax credits", [] { forms().get<Form10>().PrintTaxCredits->click(); } },
+        { "the bonus calculations", [] { forms().get<FormBonusCS>().PrintTest->click(); } },
+        { "the bonus calculations", [] { forms().get<FormBonusAlm>().PrintBonus->click(); } },
+    };
+    const QString page = PageText(Manual(), "reports");
+    for (const auto& d : direct) {
+        ScriptedUi& u = freshUi();
+        u.printerDialogAnswers = { false };
+        d.print();
+        EXPECT_TRUE(u.printerDialogAnswers.empty()) << d.printout << ": the print dialog was not asked";
+        const VbForm* preview = forms().find(QStringLiteral("FormVS"));
+        EXPECT_TRUE(!preview || !preview->isVisible()) << d.printout;
+        EXPECT_TRUE(page.contains(QLatin1String(d.printout), Qt::CaseInsensitive)) << d.printout;
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "go to the printer through the print dialog, without the preview")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Every report, court order and this manual is shown")));
 }
 
 } // namespace
