@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -186,6 +187,19 @@ public:
     }
 
 protected:
+    // A typed name of a folder opens it, as clicking it does. The dialog's own
+    // check reads a name from the program's working folder, and took one it
+    // lacks for a file: "Smith cases.ALM" beside the folder.
+    bool enterTypedFolder()
+    {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || name->text().isEmpty() || name->text().contains(u'"')) return false;
+        const QFileInfo typed(directory().absoluteFilePath(name->text()));
+        if (!typed.isDir()) return false;
+        setDirectory(typed.absoluteFilePath());
+        name->clear();
+        return true;
+    }
     // The one name chosen, with the default extension, when it differs from
     // the name as typed; nothing otherwise.
     QString completion()
@@ -214,6 +228,7 @@ public:
     using CompletingFileDialog::CompletingFileDialog;
     void accept() override
     {
+        if (enterTypedFolder()) return;
         const QString completed = completion();
         if (completed.isEmpty() || QFileInfo(selectedFiles().front()).isDir()) {
             QFileDialog::accept();
@@ -237,6 +252,7 @@ public:
     using CompletingFileDialog::CompletingFileDialog;
     void accept() override
     {
+        if (enterTypedFolder()) return;
         const QString completed = completion();
         if (!completed.isEmpty() && !QFileInfo::exists(selectedFiles().front()) && QFileInfo(completed).isFile()) {
             acceptAs(completed);

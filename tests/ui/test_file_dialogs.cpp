@@ -278,4 +278,43 @@ TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
     }
 }
 
+// The name of a folder typed into either dialog opens that folder, as
+// clicking it does. The name was read from the program's working folder, and
+// a folder the working folder lacks was taken for a case: the save dialog
+// wrote "Smith cases.ALM" beside the folder, and the open dialog answered
+// that no such file was there.
+TEST_F(RealFileDialog, TheNameOfAFolderOpensTheFolder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Smith cases"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile existing(QDir(folder).filePath(QStringLiteral("Doe.ALM")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    ASSERT_FALSE(QFileInfo::exists(QStringLiteral("Smith cases")));
+    for (const bool save : { true, false }) {
+        QString asked, entered;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = ShownDialog();
+            ASSERT_NE(dialog, nullptr);
+            AnswerWhenAsked(asked, QMessageBox::Ok);
+            TypeAndPressEnter(dialog, QStringLiteral("Smith cases"));
+            QTest::qWait(50);
+            if (!dialog->isVisible())
+                return;
+            entered = dialog->directory().absolutePath();
+            TypeAndPressEnter(dialog, QStringLiteral("Doe"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 3000));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        FileDialogRequest request = CaseRequest(dir.path());
+        request.overwritePrompt = false;
+        const QString chosen = save ? ui().saveFileName(request) : ui().openFileName(request);
+        EXPECT_EQ(entered, QFileInfo(folder).absoluteFilePath()) << save;
+        EXPECT_EQ(QFileInfo(chosen).absoluteFilePath(), QFileInfo(existing.fileName()).absoluteFilePath()) << save;
+        EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+    }
+}
+
 } // namespace
