@@ -285,16 +285,18 @@ void EntryAndSupport(Run& r)
     w.text(QStringLiteral("Amount"));
     w.at(L + 8064);
     w.line(QStringLiteral("Effective date:"));
+    // Typing keeps the names and the date to their cells, but a case file or
+    // a narrower face the sheet showed while they were typed lets them past.
     w.at(L + 200);
-    w.text(r.box("USSOPayer"));
+    w.inCell(r.box("USSOPayer"), L + 2830);
     w.at(L + 3080);
-    w.text(r.box("USSOPayee"));
+    w.inCell(r.box("USSOPayee"), L + 5854);
     w.at(L + 6104);
     // The amount box takes any length ("$2,500 per month, reviewable ..."):
     // it stays before the date's rule.
     w.inCell(FormatAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
     w.at(L + 8264);
-    w.text(r.box("USSODate"));
+    w.inCell(r.box("USSODate"), R);
     w.line();
     w.downX(0.5);
     w.rule();
@@ -358,13 +360,20 @@ void EndEvents(Run& r)
     r.mark("Untilothercheck");
     w.text(QStringLiteral("Other (specify all other events) "));
     const double otherX = r.doc().DocX();
-    const QString other1 = r.box("Untilother1");
-    w.line(other1.isEmpty() ? QString(9, QLatin1Char(' ')) : other1);
+    // Each event stays on its rule, however it reached the box.
+    const auto eventLine = [&w](const QString& text, int blanks) {
+        if (text.isEmpty()) {
+            w.line(QString(blanks, QLatin1Char(' ')));
+        } else {
+            w.inCell(text, R);
+            w.line();
+        }
+    };
+    eventLine(r.box("Untilother1"), 9);
     r.lineAt(otherX, R);
     r.quarter();
     w.at(L + 300);
-    const QString other2 = r.box("Untilother2");
-    w.line(other2.isEmpty() ? QString(5, QLatin1Char(' ')) : other2);
+    eventLine(r.box("Untilother2"), 5);
     r.lineAt(L + 300, R);
     if (r.form.services) r.half();
     else w.line();

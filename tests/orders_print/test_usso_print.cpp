@@ -352,6 +352,49 @@ TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
     }
 }
 
+// Fault mended: typing holds item 1's names and date and the other ending
+// events to their cells, but a text from a case file, or typed while the
+// sheet showed a narrower face, is longer: the payer ran over the payee and
+// the payee over the amount, and an event wrapped its last words under its
+// rule. Each now stays on its line in its cell; a short one keeps its size.
+TEST_F(UssoPrint, TextsPastTheTypingLimitStayInTheirCells)
+{
+    const QString tail = QStringLiteral(" Wolfeschlegelsteinhausen-Bergerdorff, as next friend and trustee");
+    struct Cell {
+        const char* box;
+        double left, right;
+    };
+    const Cell cells[] = { { "USSOPayer", 920, 3550 }, { "USSOPayee", 3800, 6574 }, { "USSODate", 8984, 11520 },
+        { "Untilother2", 1020, 11520 } };
+    for (const FormCase& form : kForms) {
+        for (const bool longText : { true, false }) {
+            SCOPED_TRACE(testing::Message() << form.formNumber << (longText ? " long" : " short"));
+            SetUp();
+            setCheck("Untilothercheck", 1);
+            const auto textOf = [&](const char* box) {
+                return QString::fromLatin1(box) + (longText ? tail + tail : QStringLiteral(" Lee"));
+            };
+            for (const Cell& cell : cells) setText(cell.box, textOf(cell.box));
+            setText("Untilother1", textOf("Untilother1"));
+            const auto runs = Runs(print(form.services), 1);
+            for (const Cell& cell : cells) {
+                SCOPED_TRACE(cell.box);
+                // Whole: a text that wrapped would be two runs.
+                const DocTextRun* run = Exact(runs, textOf(cell.box));
+                ASSERT_TRUE(run);
+                EXPECT_DOUBLE_EQ(run->x, cell.left);
+                EXPECT_LE(run->x + run->width, cell.right);
+                if (!longText) EXPECT_EQ(run->font.size, 9);
+            }
+            const DocTextRun* label = Exact(runs, QStringLiteral("Other (specify all other events) "));
+            const DocTextRun* first = Exact(runs, textOf("Untilother1"));
+            ASSERT_TRUE(label && first);
+            EXPECT_DOUBLE_EQ(first->y, label->y);
+            EXPECT_LE(first->x + first->width, 11520);
+        }
+    }
+}
+
 // Fault mended: the payments' start and end dates and the "until" date take
 // any length on the sheet, and a written-out date ran over the next column
 // on paper ("September 30, 2027" into "Pay to"). Each ends inside its cell,
