@@ -15,6 +15,7 @@
 #include "ui/EventHooks.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 const QString kItemPattern = QStringLiteral("$ ###,###.#0");
@@ -79,6 +80,12 @@ FormulaDeduction nextDeduction(FormulaDeduction d)
 }
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
+
+// The formula deductions the tax run also counts among the federal adjustments.
+bool EntersAdjustments(FormulaDeduction d)
+{
+    return d == D::PriorMaintPaid || d == D::Contributions || d == D::PriorMaintPaid1;
+}
 
 VbControl* caseWindowControl(const char* name)
 {
@@ -589,9 +596,11 @@ void IncomeForm::bindBoxes()
     }
     const AmountName& ira = values_.yearlyValue(Y::IRADeduct);
     BindAmountBox(*yearlyBox(Y::IRADeduct),
-        {[ira](double v) { ira.set(v); }, [this]() { yearlyBox(Y::OtherDeduct)->SetFocus(); }, {}});
+        {[ira](double v) { ira.set(v); }, [this]() { yearlyBox(Y::OtherDeduct)->SetFocus(); }, {}, QString(),
+            [this](double v) { return adjustmentsFitYearly(int(Y::IRADeduct), -1, v); }});
     const AmountName& other = values_.yearlyValue(Y::OtherDeduct);
-    BindAmountBox(*yearlyBox(Y::OtherDeduct), {[other](double v) { other.set(v); }, {}, {}});
+    BindAmountBox(*yearlyBox(Y::OtherDeduct), {[other](double v) { other.set(v); }, {}, {}, QString(),
+                                                  [this](double v) { return adjustmentsFitYearly(int(Y::OtherDeduct), -1, v); }});
     // These take the caret like every amount box but are read only by the
     // deduction and read-back procedures.
     for (YearlyBox b : {Y::SelfRetirementDeduct, Y::SelfHealthDeduct, Y::ItemizedAmount, Y::ItemizedNoLimit, Y::OtherCredits}) {
@@ -599,7 +608,10 @@ void IncomeForm::bindBoxes()
         EventHooks ev;
         ev.gotFocus = [t]() { SetSelStart(*t, 1); };
         HookEvents(*t, std::move(ev));
-        RefusePastSinglePrecision(*t);
+        std::function<bool(double)> fits;
+        if (b == Y::SelfRetirementDeduct || b == Y::SelfHealthDeduct)
+            fits = [this, b](double v) { return adjustmentsFitYearly(int(b), -1, v); };
+        RefusePastSinglePrecision(*t, std::move(fits));
     }
     for (auto& column : Items)
         for (VbTextBox* b : column) b->setBackColor(b->Locked() ? VbColor(0xFFFFC0) : Colors::White);
@@ -650,7 +662,33 @@ bool IncomeForm::deductionFitsYearly(FormulaDeduction deduction, double value) c
     double sum = value;
     for (int i = 0; i < FormulaDeductionCount; ++i)
         if (FormulaDeduction(i) != deduction) sum += values_.deduction(FormulaDeduction(i)).get();
-    return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor);
+    return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
+        && (!EntersAdjustments(deduction) || adjustmentsFitYearly(-1, int(deduction), value));
+}
+
+// The tax run adds the federal adjustments up: the four yearly boxes, the
+// prior alimony deductible before 2019 and the health care coverage. With
+// the amount in its place (a yearly box's or a formula deduction's), their
+// yearly sum stays in single precision: 3e38 of IRA beside 3e38 of other
+// adjustments gave an infinite adjusted gross income and the alimony window
+// "NaN". The yearly boxes count as they read, as the tax run will read them.
+bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) const
+{
+    const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
+    const bool joint = caseOptionChosen(twin_.mfjOption);
+    // Without a business the reading sets the self-employed deductions to 0.
+    const bool business = values_.item(I::Self, 0).get() != 0 || (joint && values_.item(I::Self, 1).get() != 0);
+    double sum = 0;
+    for (YearlyBox b : {Y::OtherDeduct, Y::IRADeduct, Y::SelfRetirementDeduct, Y::SelfHealthDeduct}) {
+        if (!business && (b == Y::SelfRetirementDeduct || b == Y::SelfHealthDeduct)) continue;
+        double v = values_.yearlyValue(b).get();
+        if (int(b) == yearly) v = value;
+        else ReadEntryValue(yearlyBox(b)->Text(), v);
+        sum += v;
+    }
+    for (FormulaDeduction d : {D::PriorMaintPaid, D::Contributions, D::PriorMaintPaid1})
+        if (d != D::PriorMaintPaid1 || joint) sum += (int(d) == deduction ? value : values_.deduction(d).get()) * factor;
+    return FitsSingle(sum);
 }
 
 // ------------------------------------------------------------------ values

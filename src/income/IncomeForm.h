@@ -135,6 +135,7 @@ private:
     void bindBoxes();
     bool fitsYearly(IncomeItem item, int column, double value) const;
     bool deductionFitsYearly(FormulaDeduction deduction, double value) const;
+    bool adjustmentsFitYearly(int yearlyBox, int deduction, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);

@@ -110,18 +110,20 @@ bool refused(const QString& text, const std::function<bool(double)>& fits)
 }
 }
 
-void RefusePastSinglePrecision(VbTextBox& box)
+void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits)
 {
     auto kept = std::make_shared<QString>(box.Text());
-    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept](const QString& t) {
-        if (!refused(t, {})) *kept = t;
+    QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept, fits](const QString& t) {
+        if (!refused(t, fits)) *kept = t;
     });
-    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, kept](const QString& t) {
-        if (!refused(t, {})) return;
-        QTimer::singleShot(0, box.edit(), [&box, kept]() {
-            if (!refused(box.Text(), {})) return;
+    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, kept, fits](const QString& t) {
+        if (!refused(t, fits)) return;
+        QTimer::singleShot(0, box.edit(), [&box, kept, fits]() {
+            if (!refused(box.Text(), fits)) return;
+            double v = 0;
+            ReadEntryValue(box.Text(), v);
             box.setText(*kept);
-            ShowAmountEntryError(box);
+            ShowAmountEntryError(box, QString(), FitsSingle(v) ? FittingRange(fits) : QString::fromLatin1(SingleRange));
         });
     });
 }

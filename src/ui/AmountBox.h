@@ -29,8 +29,9 @@ struct AmountBoxHandlers {
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 
 // For a box read only later by code: the same refusal of a number past single
-// precision, and nothing else of the amount boxes' behaviour.
-void RefusePastSinglePrecision(VbTextBox& box);
+// precision (or past the narrower range of `fits`), and nothing else of the
+// amount boxes' behaviour.
+void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits = {});
 
 // The caption of the label standing left of the box on its row (trailing
 // dots, colons and blanks dropped), or empty.

@@ -1000,6 +1000,69 @@ TEST(IncomeBoxes, ADeductionWhoseYearlySumPassesTheSingleRangeIsRefused)
     }
 }
 
+// The federal adjustments are added up by the tax run: the four yearly boxes
+// and the prior alimony and health care deductions. Each box checked only its
+// own amount, so 3e38 of IRA beside 3e38 of other adjustments gave an
+// infinite adjusted gross income and the alimony window "NaN". The second
+// amount is refused, naming the range that fits beside the first.
+TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
+{
+    const struct {
+        IncomePeriod period;
+        const char* first; // box stem, typed first
+        const char* already;
+        const char* second; // box stem, holding 100 before the amount typed
+        const char* typed;
+        const char* range; // of the refusal, or none
+        float adjustments; // the yearly federal adjustments afterwards
+    } cases[] = {
+        {IncomePeriod::Yearly, "IRADeduct", "3e38", "OtherDeduct", "3e38", "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, "OtherDeduct", "3e38", "IRADeduct", "3e38", "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, "IRADeduct", "3e38", "SelfRetirementDeduct", "3e38", "-3.4E+38 And 4E+37",
+            Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, "IRADeduct", "3e38", "SelfHealthDeduct", "$300,000,000,000,000,000,000,000,000,000,000,000,000",
+            "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Yearly, "IRADeduct", "3e38", "PriorMaintPaid", "3e38", "-3.4E+38 And 4E+37", Sng(3e38 + 100)},
+        {IncomePeriod::Monthly, "IRADeduct", "1.5e38", "Contributions", "2e37", "-2.8E+37 And 1.5E+37",
+            Sng(1.5e38 + 1200)},
+        {IncomePeriod::Yearly, "IRADeduct", "3e38", "OtherDeduct", "-3e38", nullptr, 0},
+        {IncomePeriod::Yearly, "IRADeduct", "1e38", "OtherDeduct", "1e38", nullptr, Sng(2e38)},
+        {IncomePeriod::Monthly, "IRADeduct", "1,000", "Contributions", "$250", nullptr, 4000},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(1);
+        // A business keeps the self-employed deductions.
+        shared().PayerBusinessIncome = 1000;
+        f.box(I::Self, 0)->setText(QStringLiteral("$ 1,000.00"));
+        f.PeriodCommand(c.period);
+        auto type = [&f](const char* stem, const char* text) {
+            VbTextBox* b = textBox(f, qPrintable(QStringLiteral("Payer") + QString::fromLatin1(stem)));
+            b->edit()->selectAll();
+            b->edit()->insert(QString::fromLatin1(text));
+            QCoreApplication::processEvents();
+            return b;
+        };
+        type(c.first, c.already);
+        type(c.second, "100");
+        VbTextBox* box = type(c.second, c.typed);
+        const std::string label = std::string(c.first) + " " + c.already + ", " + c.second + " " + c.typed;
+        if (c.range) {
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between ") + QString::fromLatin1(c.range)))
+                << label << " " << qPrintable(u.messages[0].text);
+            EXPECT_EQ(box->Text(), QStringLiteral("100")) << label;
+        } else {
+            EXPECT_TRUE(u.messages.empty()) << label;
+        }
+        // Closing makes the amounts yearly and then refreshes the deductions.
+        f.PeriodCommand(IncomePeriod::Yearly);
+        f.AssignDeductVars();
+        EXPECT_TRUE(std::isfinite(shared().PayerAdjustedGross)) << label;
+        EXPECT_FLOAT_EQ(shared().PayerIncomeAdjustments, c.adjustments) << label;
+    }
+}
+
 // The yearly boxes read only when the deductions are formatted (credits,
 // itemized and self-employed deductions) took a number past single precision
 // as it stood, and their next formatting showed "Inf". They refuse it like
