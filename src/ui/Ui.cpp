@@ -97,6 +97,8 @@ QWidget* ShowHelpPageWindow(const QString& path)
     }
     viewer->setSource(QUrl::fromLocalFile(path));
     viewer->setWindowTitle(viewer->documentTitle());
+    // A minimized reader would take the page out of sight.
+    if (viewer->isMinimized()) viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -85,3 +85,28 @@ TEST(HelpReader, ScrollsAndClosesWhileAModalWindowIsUp)
     EXPECT_GT(againBar->value(), 0);
     again->close();
 }
+
+// A help command while the reader is minimized brings it back with the page:
+// it changed the page of the minimized window, and the command seemed to do
+// nothing.
+TEST(HelpReader, AHelpCommandRestoresAMinimizedReader)
+{
+    freshUi();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPointer<QWidget> reader = ShowHelpPageWindow(WriteLongPage(dir));
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    for (const Qt::WindowStates before : { Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized) }) {
+        reader->setWindowState(before);
+        reader->showMinimized();
+        ASSERT_TRUE(reader->isMinimized());
+        EXPECT_EQ(ShowHelpPageWindow(WriteLongPage(dir)), reader.data());
+        EXPECT_FALSE(reader->isMinimized());
+        EXPECT_TRUE(reader->isVisible());
+        // A maximized reader comes back maximized.
+        EXPECT_EQ(reader->isMaximized(), before == Qt::WindowMaximized);
+    }
+    reader->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
