@@ -131,7 +131,8 @@ void TitleBand(Run& r)
         Centred(r, QStringLiteral("NO FRIEND OF COURT SERVICES"));
     }
     w.at(RightCell + 200);
-    w.line(r.box("CaseNo"));
+    w.inCell(r.box("CaseNo"), R);
+    w.line();
 
     w.at(L + 180);
     w.inCell(r.box("County"), MiddleCell, QStringLiteral(" COUNTY"));

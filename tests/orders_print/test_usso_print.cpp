@@ -352,11 +352,12 @@ TEST_F(UssoPrint, LongestTypedLinesStayInTheirCells)
     }
 }
 
-// Fault mended: typing holds item 1's names and date and the other ending
-// events to their cells, but a text from a case file, or typed while the
-// sheet showed a narrower face, is longer: the payer ran over the payee and
-// the payee over the amount, and an event wrapped its last words under its
-// rule. Each now stays on its line in its cell; a short one keeps its size.
+// Fault mended: typing holds the case number, item 1's names and date and
+// the other ending events to their cells, but a text from a case file, or
+// typed while the sheet showed a narrower face, is longer: the payer ran over
+// the payee and the payee over the amount, the case number past the form's
+// edge, and an event wrapped its last words under its rule. Each now stays on
+// its line in its cell; a short one keeps its size.
 TEST_F(UssoPrint, TextsPastTheTypingLimitStayInTheirCells)
 {
     const QString tail = QStringLiteral(" Wolfeschlegelsteinhausen-Bergerdorff, as next friend and trustee");
@@ -365,7 +366,7 @@ TEST_F(UssoPrint, TextsPastTheTypingLimitStayInTheirCells)
         double left, right;
     };
     const Cell cells[] = { { "USSOPayer", 920, 3550 }, { "USSOPayee", 3800, 6574 }, { "USSODate", 8984, 11520 },
-        { "Untilother2", 1020, 11520 } };
+        { "Untilother2", 1020, 11520 }, { "CaseNo", 8480, 11520 } };
     for (const FormCase& form : kForms) {
         for (const bool longText : { true, false }) {
             SCOPED_TRACE(testing::Message() << form.formNumber << (longText ? " long" : " short"));
