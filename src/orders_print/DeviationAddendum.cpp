@@ -227,11 +227,9 @@ struct Addendum {
                               "ordinary medical expense"));
         w.at(itemTextX);
         w.text(QStringLiteral("amount to be shared between the parties is "));
-        w.underline(true);
-        w.text(QStringLiteral("  "));
-        w.text(box("AnnualOrdMed", kIndex));
-        w.line(QStringLiteral("  "));
-        w.underline(false);
+        // As on the order: words of any length read from a case file keep the line.
+        w.underlinedFill(box("AnnualOrdMed", kIndex), QString(), RE);
+        w.line();
         w.at(itemTextX);
         w.line(QStringLiteral("The payer's portion of ordinary medical expenses is listed in the above grid."));
         w.line();

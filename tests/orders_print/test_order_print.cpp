@@ -626,6 +626,28 @@ TEST_F(OrderPrint, OrdinaryMedicalWordingKeepsItsLine)
             if (text == filled) EXPECT_EQ(amount->font.size, lead->font.size);
         }
     }
+    // The addendum's copy, which a case file fills at any length.
+    for (const QString& text : { filled, fuller }) {
+        SCOPED_TRACE(text.size());
+        SetUp();
+        setCheck("DeviationServed", 1);
+        setText("AnnualOrdMed", text, 1);
+        const PreviewDocument doc = print(true);
+        int page = 1;
+        std::vector<DocTextRun> runs;
+        for (; page <= doc.pageCount(); ++page) {
+            runs = Runs(doc, page);
+            if (Find(runs, QStringLiteral("DEVIATION ADDENDUM"))) break;
+        }
+        ASSERT_LE(page, doc.pageCount());
+        const DocTextRun* amount = Exact(runs, text);
+        const DocTextRun* lead = Exact(runs, QStringLiteral("amount to be shared between the parties is "));
+        ASSERT_TRUE(amount && lead);
+        EXPECT_TRUE(amount->font.underline);
+        EXPECT_EQ(amount->line, lead->line);
+        EXPECT_LE(amount->x + amount->width, 11520 - 90);
+        if (text == filled) EXPECT_EQ(amount->font.size, lead->font.size);
+    }
 }
 
 // Fault mended: the grid's boxes take words and any figure, and printed
