@@ -75,6 +75,7 @@ public:
             if (!afterComma_)
                 return QStringLiteral("the file ends inside the fields %1");
             afterComma_ = false;
+            endedAfterComma_ = true;
             slot = Variant();
             return std::nullopt;
         }
@@ -120,6 +121,9 @@ public:
         return std::nullopt;
     }
 
+    // The file ends right after a comma: its last item is missing.
+    bool endedAfterComma() const { return endedAfterComma_; }
+
 private:
     // Passes the comma or the line end that closes an item.
     void endItem()
@@ -141,6 +145,7 @@ private:
     QByteArrayView b_;
     qsizetype pos_ = 0;
     bool afterComma_ = false;
+    bool endedAfterComma_ = false;
 };
 
 QString describe(const Variant& slot)
@@ -250,6 +255,15 @@ std::variant<CaseItems, CaseRefusal> ParseCaseItems(QByteArrayView bytes)
         if (s >= 2 && s <= 5)
             items.shortFile = 0;
     }
+    // Every release ends its record with a line end. A file that stops right
+    // after a comma, or right after an item short of the last field, is a
+    // copy cut short at a statement's end, not an older layout: read as one,
+    // the rest of the case would be emptied without a word.
+    const char last = bytes.isEmpty() ? '\n' : bytes.back();
+    const bool bare = !isLineEnd(last) && !isBlank(last) && !isEndMark(last);
+    if (bare && (reader.endedAfterComma() || items.fieldsRead < FieldCount))
+        return CaseRefusal { items.fieldsRead,
+            QStringLiteral("the file ends there without the line end that closes every case record, as a copy cut short leaves it") };
     return items;
 }
 

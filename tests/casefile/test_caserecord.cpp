@@ -286,7 +286,6 @@ TEST(CaseRecord, OlderFilesEndAtAStatementAndLaterFieldsAreIgnored)
         { joinItems(items, 41), 41, 1 },
         { joinItems(items, 44), 44, 1 },
         { joinItems(items, 95), 95, 0 },
-        { items.mid(0, 44).join(','), 44, 1 }, // no line end at all
         { joinItems(longer, 704), 702, 0 },
     };
     for (const Case& c : cases) {
@@ -383,6 +382,50 @@ TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
     }
 }
 
+// Fault mended: a copy cut short where a statement ends (right after an
+// item, or after the comma before a statement's last field) read as a file
+// of an earlier release, and every later field cleared its box without a
+// word: about one cut in eighteen. Every release ends its record with a line
+// end; only a whole record cut at its line end still reads as written.
+TEST(CaseRecord, AFileCutShortAnywhereBeforeItsLineEndIsRefused)
+{
+    const QList<QByteArray> items = splitItems(golden());
+    for (const QByteArray& whole : { golden(), joinItems(items, 435) }) {
+        const CaseRecord full = recordOf(ReadCaseRecord(whole));
+        // All 702 fields read whole without the line end; a shorter record
+        // needs a piece of it to tell it from a cut.
+        const qsizetype reads = whole.size() - (full.items.fieldsRead == FieldCount ? 2 : 1);
+        for (qsizetype n = 1; n < whole.size(); ++n) {
+            const auto result = ReadCaseRecord(whole.left(n));
+            if (n < reads) {
+                EXPECT_TRUE(std::holds_alternative<CaseRefusal>(result)) << n << ": " << whole.mid(n - 12, 12).toStdString();
+                continue;
+            }
+            const CaseRecord r = recordOf(result);
+            EXPECT_EQ(r.items.fieldsRead, full.items.fieldsRead);
+            EXPECT_TRUE(r.items.fields == full.items.fields) << n;
+        }
+    }
+    struct Case {
+        QByteArray bytes;
+        int field;
+    };
+    const Case cases[] = {
+        { items.mid(0, 44).join(','), 44 }, // an early layout's fields, and no line end at all
+        { joinItems(items, 328).chopped(2), 328 },
+        { joinItems(items, 327).chopped(2) + ",", 328 },
+        { golden().chopped(3), 702 },
+    };
+    for (const Case& c : cases) {
+        const auto result = ReadCaseRecord(c.bytes);
+        const auto* refusal = std::get_if<CaseRefusal>(&result);
+        ASSERT_NE(refusal, nullptr) << c.field;
+        EXPECT_EQ(refusal->field, c.field);
+        EXPECT_EQ(refusal->reason,
+            QStringLiteral("the file ends there without the line end that closes every case record, as a copy cut short leaves it"));
+    }
+}
+
 // Fault mended: a file edited by hand with an amount past the single range,
 // or amounts that together pass it, opened with "Inf" in the income,
 // pension and business windows and in the gross incomes. It is refused at
@@ -458,7 +501,7 @@ TEST(CaseRecord, LineBreaksBelongToQuotedTextsAndSplitPlainItems)
 {
     const QList<QByteArray> items = splitItems(golden());
     // A line end stands for a comma after an item.
-    const QByteArray perLine = items[0] + "\r\n" + items[1] + "\n" + items[2] + "\r" + items.mid(3, 41).join(',');
+    const QByteArray perLine = items[0] + "\r\n" + items[1] + "\n" + items[2] + "\r" + items.mid(3, 41).join(',') + "\r\n";
     const CaseRecord r = recordOf(ReadCaseRecord(perLine));
     EXPECT_EQ(r.items.fieldsRead, 44);
     EXPECT_EQ(r.values[38].toText(), QStringLiteral("Michigan"));
