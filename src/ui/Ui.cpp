@@ -344,6 +344,8 @@ public:
         folders->setOption(QFileDialog::DontUseNativeDialog);
         folders->setFileMode(QFileDialog::Directory);
         folders->setOption(QFileDialog::ShowDirsOnly);
+        // The prompt says "Click OK"; the toolkit's button read "Choose".
+        folders->setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
         auto* layout = new QVBoxLayout(&box);
         layout->addWidget(text);
         layout->addWidget(folders);

@@ -178,7 +178,8 @@ TEST_F(RealFileDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
 
 // The folder browser's prompt is two lines of instructions and the folder
 // in force. As the window's title it was cut short, its line break lost; it
-// now stands whole above the folders.
+// now stands whole above the folders, and the buttons it names are there:
+// "Click OK" stood over a button reading "Choose".
 TEST_F(RealFileDialog, TheFolderBrowserShowsItsWholePrompt)
 {
     QTemporaryDir dir;
@@ -188,7 +189,7 @@ TEST_F(RealFileDialog, TheFolderBrowserShowsItsWholePrompt)
     const QString second = QStringLiteral("Or Click CANCEL To Use Your Current Default Which Is: ") + dir.path();
     for (const bool choose : { true, false }) {
         QString title;
-        QStringList shown;
+        QStringList shown, buttons;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
@@ -200,12 +201,17 @@ TEST_F(RealFileDialog, TheFolderBrowserShowsItsWholePrompt)
             if (!folders)
                 folders = qobject_cast<QFileDialog*>(box);
             ASSERT_NE(folders, nullptr);
+            for (const QPushButton* b : folders->findChildren<QPushButton*>())
+                if (b->isVisible())
+                    buttons << QString(b->text()).remove(u'&');
             if (choose)
                 TypeAndPressEnter(folders, chosen);
             else
                 folders->reject();
         });
         const QString path = ui().browseForFolder(first + QStringLiteral("\r\n") + second, dir.path());
+        EXPECT_TRUE(buttons.contains(QStringLiteral("OK"))) << buttons.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(QDir::cleanPath(path), choose ? QDir::cleanPath(chosen) : QString());
         EXPECT_TRUE(shown.contains(first + u'\n' + second)) << shown.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(title, QStringLiteral("Browse For Folder"));
