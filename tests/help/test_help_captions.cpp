@@ -475,3 +475,36 @@ TEST(HelpCaptions, TheAlimonyPageSaysTheChildSupportComesFirst)
     EXPECT_TRUE(first.contains(QLatin1Char('"') + Normal(f.CSLabel->Caption()) + QLatin1Char('"'))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("\"Child Support Calculator\""))) << first.toStdString();
 }
+
+// "Clear Data" empties the case window and the windows that belong to it,
+// never the order sheets, which have their own clear buttons. The help said
+// it emptied every entry of the case, and the case file holds the sheets: a
+// reader who cleared for a new case kept the last one's order entries.
+TEST(HelpCaptions, ClearDataIsSaidToLeaveTheOrderSheets)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = forms().get<Form1>();
+    f.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+    auto* ucso = dynamic_cast<VbTextBox*>(forms().get<Form9>().control(QStringLiteral("CaseNo"), -1));
+    VbTextBox* usso = forms().get<Form11>().CaseNo;
+    ASSERT_NE(ucso, nullptr);
+    for (VbTextBox* box : { ucso, usso })
+        box->setText(QStringLiteral("26-101-DM"));
+    u.answers = { "Yes" };
+    f.ClearData->click();
+    EXPECT_EQ(f.ClaimantName->Text(), QString());
+    for (VbTextBox* box : { ucso, usso })
+        EXPECT_EQ(box->Text(), QStringLiteral("26-101-DM"));
+
+    QString said;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    for (const HelpPage& p : manual.pages)
+        for (const HelpBlock& block : p.blocks)
+            if (HelpPlainText(block.text).startsWith(QStringLiteral("\"Clear Data\"")))
+                said = HelpPlainText(block.text);
+    EXPECT_TRUE(said.contains(QStringLiteral("The order sheets keep theirs: clear them with \"Clear UCSO\" and \"Clear USSO\"")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("every entry of the case")));
+}
