@@ -86,6 +86,46 @@ constexpr VbColor kDarkGrey = VbColor(0x404040u);
 constexpr VbColor kBlue = VbColor(0xC00000u);
 constexpr float kBoxWidth = 975, kTipsWidth = 750, kBoxHeight = 300, kLine = 180;
 
+// The entry a refused amount names: its business and its column heading. The
+// boxes stand under headings, and the new spouse's rows have no caption, so
+// the caption beside a box would name only a business, or nothing.
+QString EntryName(BusItem item, int column)
+{
+    using enum BusItem;
+    const QString selfEmployedTips = QStringLiteral("Qualified Tips (not listed above) Received as Self-Employed");
+    const QString qualified = QStringLiteral("Net Income Subject to SE And Qualified For Deduction");
+    const QString notQualified = QStringLiteral("Net Income Subject to SE Not Qualified For Deduction");
+    const QString w2 = QStringLiteral("Employee W-2 Wages"), assets = QStringLiteral("Depreciable Assets");
+    const QString pass = QStringLiteral("Pass-thru Distributions");
+    QString name;
+    switch (item) {
+    case AWages: name = QStringLiteral("Business A ") + qualified; break;
+    case ANot: name = QStringLiteral("Business A ") + notQualified; break;
+    case AW2: name = QStringLiteral("Business A ") + w2; break;
+    case ACap: name = QStringLiteral("Business A ") + assets; break;
+    case ATips: name = QStringLiteral("Business A ") + selfEmployedTips; break;
+    case BWages: name = QStringLiteral("Business B ") + qualified; break;
+    case BNot: name = QStringLiteral("Business B ") + notQualified; break;
+    case BW2: name = QStringLiteral("Business B ") + w2; break;
+    case BCap: name = QStringLiteral("Business B ") + assets; break;
+    case BTips: name = QStringLiteral("Business B ") + selfEmployedTips; break;
+    case CWages: name = QStringLiteral("Business C W-2 Wages"); break;
+    case CPass: name = QStringLiteral("Business C ") + pass; break;
+    case CW2: name = QStringLiteral("Business C ") + w2; break;
+    case CCap: name = QStringLiteral("Business C ") + assets; break;
+    case CTips: name = QStringLiteral("Business C Qualified Tips (not listed above) Received as Employee"); break;
+    case COT: name = QStringLiteral("Business C Overtime Premium"); break;
+    case DWages: name = QStringLiteral("Business D W-2 Wages"); break;
+    case DPass: name = QStringLiteral("Business D ") + pass; break;
+    case DW2: name = QStringLiteral("Business D ") + w2; break;
+    case DCap: name = QStringLiteral("Business D ") + assets; break;
+    case REIT:
+        name = QStringLiteral("REIT Dividends, Cooperative Dividends, and Publicly Traded Partnership Income ") + pass;
+        break;
+    }
+    return column == 0 ? name : QStringLiteral("New Spouse's ") + name;
+}
+
 using enum BusItem;
 
 // Where Enter goes from each box, the same column.
@@ -374,7 +414,7 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
             VbTextBox* next = amountBoxes(nextOnEnter(item))[size_t(c)];
             BindAmountBox(*b,
                 { [value](double v) { shared().*value = Sng(v); }, [next]() { next->SetFocus(); },
-                    [this, c]() { AddBusinessVars(int16_t(c)); }, QString(),
+                    [this, c]() { AddBusinessVars(int16_t(c)); }, EntryName(item, c),
                     [this, item, c](double v) {
                         // Every total of the column turned yearly, and the income column the
                         // business income is carried into, stay in single precision.

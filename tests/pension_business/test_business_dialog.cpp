@@ -227,6 +227,54 @@ TEST(BusinessDialog, TypingStoresOnKeyReleaseAndTotalsWhenTheBoxIsLeft)
     EXPECT_EQ(shared().ClaimBusCPass, 4000);
 }
 
+// A refused amount names the box it was typed in. The new spouse's boxes
+// have no caption on their row, so their refusal named nothing at all
+// ("Please ReEnter As An Amount Between ..."), and the party's four boxes of
+// a business, or its two tips lines, shared one caption.
+TEST(BusinessDialog, ARefusedAmountNamesItsOwnBox)
+{
+    const struct {
+        BusItem item;
+        int column;
+        const char* entry;
+    } named[] = {
+        { AWages, 0, "Business A Net Income Subject to SE And Qualified For Deduction" },
+        { ANot, 1, "New Spouse's Business A Net Income Subject to SE Not Qualified For Deduction" },
+        { BW2, 1, "New Spouse's Business B Employee W-2 Wages" },
+        { DCap, 0, "Business D Depreciable Assets" },
+        { BTips, 0, "Business B Qualified Tips (not listed above) Received as Self-Employed" },
+        { CTips, 1, "New Spouse's Business C Qualified Tips (not listed above) Received as Employee" },
+        { CWages, 1, "New Spouse's Business C W-2 Wages" },
+        { DPass, 0, "Business D Pass-thru Distributions" },
+        { REIT, 1,
+            "New Spouse's REIT Dividends, Cooperative Dividends, and Publicly Traded Partnership Income Pass-thru "
+            "Distributions" },
+    };
+    auto refusal = [](BusItem item, int column) {
+        ScriptedUi& u = freshUi();
+        VbTextBox* box = forms().get<Form27>().amountBoxes(item)[size_t(column)];
+        box->edit()->selectAll();
+        box->edit()->insert(QStringLiteral("1e39"));
+        QCoreApplication::processEvents();
+        return u.messages.size() == 1 ? u.messages[0].text : QString();
+    };
+    for (const auto& n : named) {
+        const QString text = refusal(n.item, n.column);
+        EXPECT_EQ(text.toStdString(),
+            "Please ReEnter \"" + std::string(n.entry) + "\" As An Amount Between -3.4E+38 And 3.4E+38");
+    }
+    // Every box the user can reach names an entry of its own.
+    QStringList texts;
+    for (int i = 0; i < BusItemCount; ++i)
+        for (int c = 0; c < 2; ++c)
+            if (BusItem(i) != COT) texts << refusal(BusItem(i), c);
+    for (const QString& t : texts) EXPECT_TRUE(t.startsWith(QStringLiteral("Please ReEnter \"New"))
+        || t.startsWith(QStringLiteral("Please ReEnter \"Business")) || t.startsWith(QStringLiteral("Please ReEnter \"REIT")))
+        << qPrintable(t);
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), 2 * (BusItemCount - 1));
+}
+
 TEST(BusinessDialog, WeeklyAmountClosesAsYearlyInOrder)
 {
     freshUi();
