@@ -508,3 +508,40 @@ TEST(HelpCaptions, ClearDataIsSaidToLeaveTheOrderSheets)
         << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("every entry of the case")));
 }
+
+// The imputing window is titled for the party, and the help names it by the
+// title the reader sees: it called it "Impute Income", the menu's caption,
+// which no window shows.
+TEST(HelpCaptions, TheImputingWindowIsNamedByTheTitleItShows)
+{
+    ScriptedUi& u = freshUi();
+    std::vector<QString> titles;
+    for (int party = 0; party < 2; ++party) {
+        IncomeForm& w = IncomeFormOf(party);
+        u.modalActions.push_back([&](VbForm&) {
+            w.Impute->click();
+            w.Exitout_Click();
+        });
+        u.modalActions.push_back([&titles](VbForm& d) {
+            titles.push_back(d.Caption());
+            Unload(d);
+        });
+        w.Show(true);
+    }
+    ASSERT_EQ(titles.size(), 2u);
+
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    for (const char* id : { "imputed-income", "income-windows" }) {
+        QString page;
+        for (const HelpPage& p : manual.pages)
+            if (p.id == QLatin1String(id))
+                for (const HelpBlock& block : p.blocks)
+                    page += HelpPlainText(block.text) + QLatin1Char('\n');
+        for (const QString& title : titles)
+            EXPECT_TRUE(page.contains(QLatin1Char('"') + title + QLatin1Char('"'))) << id << ": " << title.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("window \"Impute Income\""))) << id;
+        EXPECT_FALSE(page.contains(QStringLiteral("of the same name"))) << id;
+    }
+}
