@@ -846,13 +846,14 @@ protected:
     // An arrow key gives the next option the focus first and then selects
     // it, as the window system's dialogs do: the toolkit selects first, and
     // a GotFocus that asks about the selection being left (the preparer's
-    // counsel warning) found it already gone.
+    // counsel warning) found it already gone. In a group with nothing
+    // selected yet the toolkit only moved the focus.
     void keyPressEvent(QKeyEvent* e) override
     {
         QButtonGroup* g = group();
         const int key = e->key();
         const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-        if (!arrow || !g || !g->exclusive() || !isChecked()) {
+        if (!arrow || !g || !g->exclusive() || !(isChecked() || !g->checkedButton())) {
             QRadioButton::keyPressEvent(e);
             return;
         }

@@ -462,6 +462,40 @@ TEST(Controls, AnArrowKeyGivesTheOptionTheFocusBeforeItSelectsIt)
     }
 }
 
+// In a group with no option selected yet (a filing status, a vacation
+// schedule, a caregiver) the arrow key selects the option it reaches, as it
+// does once one is selected: it only moved the focus, so the keyboard's
+// choice was left unmade and the window later asked for it.
+TEST(Controls, AnArrowKeySelectsTheOptionItReachesWhenNoneIsSelected)
+{
+    struct Case {
+        Qt::Key key;
+        bool fromA; // the key is pressed on A, else on B
+    };
+    for (const Case c : { Case { Qt::Key_Down, true }, Case { Qt::Key_Up, false } }) {
+        freshUi();
+        Panel& p = forms().get<Panel>();
+        VbOptionButton* from = c.fromA ? p.a : p.b;
+        VbOptionButton* to = c.fromA ? p.b : p.a;
+        int clicks = 0;
+        to->onClick([&clicks]() { ++clicks; });
+        p.Show();
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        ASSERT_FALSE(p.a->Value() || p.b->Value());
+        from->widget()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from->widget(), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), to->widget()) << c.key;
+        EXPECT_TRUE(to->Value()) << c.key;
+        EXPECT_FALSE(from->Value()) << c.key;
+        EXPECT_EQ(clicks, 1) << c.key;
+        // The group is one stop again, at its selected option.
+        QTest::keyClick(to->widget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), p.combo->widget()) << c.key;
+        Unload(p);
+    }
+}
+
 // The preparer dialog warns before the preparer becomes the defendant's
 // counsel, whether the option is clicked or reached with an arrow key.
 TEST(Controls, ThePreparerDialogWarnsOfDefendantsCounselOnTheArrowKey)
