@@ -611,7 +611,12 @@ void IncomeForm::bindBoxes()
         std::function<bool(double)> fits;
         if (b == Y::SelfRetirementDeduct || b == Y::SelfHealthDeduct)
             fits = [this, b](double v) { return adjustmentsFitYearly(int(b), -1, v); };
-        RefusePastSinglePrecision(*t, std::move(fits));
+        // Their captions are a caption box and an option, not labels.
+        QString entry;
+        if (b == Y::SelfRetirementDeduct) entry = EntryFromCaption(Text2->Text());
+        if (b == Y::SelfHealthDeduct) entry = EntryFromCaption(Text3->Text());
+        if (b == Y::ItemizedAmount) entry = EntryFromCaption(ItemizedDeduction->Caption());
+        RefusePastSinglePrecision(*t, std::move(fits), entry);
     }
     for (auto& column : Items)
         for (VbTextBox* b : column) b->setBackColor(b->Locked() ? VbColor(0xFFFFC0) : Colors::White);

@@ -33,7 +33,12 @@ QString EntryCaption(const VbTextBox& box)
         }
     }
     if (!best) return QString();
-    QString caption = best->Caption().simplified();
+    return EntryFromCaption(best->Caption());
+}
+
+QString EntryFromCaption(const QString& text)
+{
+    QString caption = text.simplified();
     while (!caption.isEmpty() && (caption.back() == u'.' || caption.back() == u':' || caption.back() == u' '))
         caption.chop(1);
     return caption;
@@ -110,20 +115,20 @@ bool refused(const QString& text, const std::function<bool(double)>& fits)
 }
 }
 
-void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits)
+void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits, const QString& entry)
 {
     auto kept = std::make_shared<QString>(box.Text());
     QObject::connect(box.edit(), &QLineEdit::textChanged, box.edit(), [kept, fits](const QString& t) {
         if (!refused(t, fits)) *kept = t;
     });
-    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, kept, fits](const QString& t) {
+    QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(), [&box, kept, fits, entry](const QString& t) {
         if (!refused(t, fits)) return;
-        QTimer::singleShot(0, box.edit(), [&box, kept, fits]() {
+        QTimer::singleShot(0, box.edit(), [&box, kept, fits, entry]() {
             if (!refused(box.Text(), fits)) return;
             double v = 0;
             ReadEntryValue(box.Text(), v);
             box.setText(*kept);
-            ShowAmountEntryError(box, QString(), FitsSingle(v) ? FittingRange(fits) : QString::fromLatin1(SingleRange));
+            ShowAmountEntryError(box, entry, FitsSingle(v) ? FittingRange(fits) : QString::fromLatin1(SingleRange));
         });
     });
 }

@@ -31,11 +31,15 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 // For a box read only later by code: the same refusal of a number past single
 // precision (or past the narrower range of `fits`), and nothing else of the
 // amount boxes' behaviour.
-void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits = {});
+// `entry` names the box where no label stands beside it.
+void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits = {}, const QString& entry = QString());
 
 // The caption of the label standing left of the box on its row (trailing
 // dots, colons and blanks dropped), or empty.
 QString EntryCaption(const VbTextBox& box);
+// A caption as an entry's name: blanks simplified, trailing dots, colons and
+// blanks dropped.
+QString EntryFromCaption(const QString& caption);
 
 // The entry error of an amount outside the range "<low> And <high>": beep,
 // the focus on the box and the message naming the entry (empty: the box's

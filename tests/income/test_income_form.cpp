@@ -1072,6 +1072,18 @@ TEST(IncomeBoxes, YearlyBoxesReadLaterRefuseANumberPastSinglePrecision)
 {
     const YearlyBox boxes[] = {YearlyBox::SelfRetirementDeduct, YearlyBox::SelfHealthDeduct,
         YearlyBox::ItemizedAmount, YearlyBox::OtherCredits};
+    std::array<std::array<QString, YearlyBoxCount>, 2> entries;
+    for (int party = 0; party < 2; ++party) {
+        const QString who = party == 0 ? QStringLiteral("Claimant") : QStringLiteral("Other Party");
+        entries[size_t(party)][size_t(YearlyBox::SelfRetirementDeduct)]
+            = QStringLiteral("SEP, SIMPLE, KEOGH and Other Self-employed Yearly Retirement Contributions\"");
+        entries[size_t(party)][size_t(YearlyBox::SelfHealthDeduct)]
+            = QStringLiteral("Self-employed Yearly Health Insurance Deduction (Up to 100% of Payments)\"");
+        entries[size_t(party)][size_t(YearlyBox::ItemizedAmount)] = who
+            + QStringLiteral(" Uses an Itemized Deduction for Federal Taxes (Enter Total Yearly Recurring Itemized "
+                             "Deductions)\"");
+        entries[size_t(party)][size_t(YearlyBox::OtherCredits)] = QString();
+    }
     for (int party = 0; party < 2; ++party) {
         for (YearlyBox b : boxes) {
             for (const char* typed : {"1e39", "-1e39"}) {
@@ -1087,6 +1099,10 @@ TEST(IncomeBoxes, YearlyBoxesReadLaterRefuseANumberPastSinglePrecision)
                 QCoreApplication::processEvents();
                 ASSERT_EQ(u.messages.size(), 1u) << label;
                 EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between -3.4E+38 And 3.4E+38")))
+                    << label << " " << qPrintable(u.messages[0].text);
+                // Their captions are no labels (a caption box, an option): the
+                // refusal named nothing at all.
+                EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("Please ReEnter \"") + entries[party][size_t(b)]))
                     << label << " " << qPrintable(u.messages[0].text);
                 EXPECT_EQ(t->Text(), QStringLiteral("250")) << label;
                 EXPECT_EQ(f.values().yearlyValue(b).get(), before) << label;
