@@ -195,7 +195,13 @@ void recompute(const CaseRecord& record, Form1& caseWindow)
     caseWindow.PayerLocalTaxCombo_Click();
     caseWindow.ClaimStateTaxCombo_Click();
     caseWindow.PayerStateTaxCombo_Click();
-    // 13, 14. Parenting time by family size.
+    // 13, 14. Parenting time by family size, for the case's own count of
+    // minors: its box sets the count only as its text changes, so a count
+    // left empty, or the same text as before, left the case before's count
+    // to work out this case's averages.
+    int16_t minors = 0;
+    s.MinorChildren = caseWindow.MinorChildrenEntered(minors) ? minors : 0;
+    s.WorkingChildCount = s.MinorChildren;
     Form16& parenting = forms().get<Form16>();
     parenting.AssignTierVars();
     parenting.CalculateTierTotal();

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,101 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
     EXPECT_FALSE(f.ClaimMarried->Value());
     EXPECT_TRUE(f.ClaimSingle->Value());
     EXPECT_TRUE(u.messages.empty());
+}
+
+namespace {
+
+// Every field's control given a value drawn from the seed, as a person could
+// type it: small counts and amounts in the case window, amounts in the
+// income, pension and business windows, nights on the parenting-time window,
+// words with commas, apostrophes, accents and line breaks on the order sheets
+// and in the case's names; options and check boxes at random. The custody
+// choices the program no longer offers are left alone, and an option or a
+// check box hidden or disabled by the entries before it is not clicked. Then
+// each window is closed as a person closes it, which formats what it holds.
+void EnterRandomCase(int seed)
+{
+    QRandomGenerator random { quint32(seed) };
+    const QString letters = QString::fromUtf8("abcXYZ019 ,.'-éÉñ$%/&");
+    auto words = [&](bool lines) {
+        QString text;
+        for (int i = 1 + random.bounded(20); i > 0; --i)
+            text += letters[random.bounded(int(letters.size()))];
+        if (lines && random.bounded(2))
+            text += QStringLiteral("\nsecond line");
+        return text;
+    };
+    for (const CaseField& f : CaseFields()) {
+        VbControl* c = CaseFileControl(f);
+        if (!c || (f.flags & NotRead) || f.number == 8 || f.number == 9 || f.number == 11)
+            continue;
+        const QByteArray window(f.window);
+        // Only what stands to be clicked can be clicked.
+        const bool clickable = c->widget()->isVisibleTo(c->widget()->window()) && c->widget()->isEnabled();
+        if (f.kind == FieldKind::Option) {
+            if (clickable && random.bounded(3) == 0)
+                static_cast<VbOptionButton*>(c)->setValue(true);
+        } else if (f.kind == FieldKind::Check) {
+            if (clickable)
+                static_cast<VbCheckBox*>(c)->setValue(random.bounded(2));
+        } else if (auto* area = dynamic_cast<VbTextArea*>(c)) {
+            area->setText(words(true));
+        } else if (auto* box = dynamic_cast<VbTextBox*>(c)) {
+            const bool named = window == "Form9" || window == "Form11" || f.number == 1 || f.number == 151;
+            box->setText(named ? words(false)
+                    : window == "Form16" ? QString::number(random.bounded(366))
+                    : window == "Form1"  ? QString::number(random.bounded(1, 5))
+                                         : QString::number(random.bounded(90'000)));
+        }
+    }
+    for (int party : { 0, 1 }) {
+        PensionDialogOf(party).ExitOut->click();
+        BusinessDialogOf(party).ExitOut->click();
+    }
+    for (int party : { 0, 1 })
+        IncomeFormOf(party).Exitout_Click();
+    int cancel = 0;
+    forms().get<Form16>().Form_QueryUnload(cancel, 0);
+}
+
+} // namespace
+
+// A case of random entries in every window, saved and opened in a new
+// session or over another case, gives every field back as it was saved.
+TEST(CaseOpen, EveryFieldOfEveryWindowComesBackAsSaved)
+{
+    QTemporaryDir dir;
+    for (const int seed : { 1, 2, 3, 4, 5, 6 }) {
+        SCOPED_TRACE(seed);
+        const QString path = dir.filePath(QStringLiteral("random.ALM"));
+        Slots saved;
+        {
+            ScriptedUi& u = freshUi();
+            InitScreenAndForms();
+            EnterRandomCase(seed);
+            saved = GatherCaseValues();
+            u.fileNames.push_back(path);
+            forms().get<Form1>().Save->click();
+            ASSERT_TRUE(QFile::exists(path));
+        }
+        // In a new session, and over another such case.
+        for (const bool over : { false, true }) {
+            SCOPED_TRACE(over ? "over another case" : "in a new session");
+            ScriptedUi& u = freshUi();
+            InitScreenAndForms();
+            if (over)
+                EnterRandomCase(seed + 100);
+            u.messages.clear();
+            ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened);
+            EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+            const Slots opened = GatherCaseValues();
+            for (const CaseField& field : CaseFields())
+                EXPECT_TRUE(opened[field.number - 1] == saved[field.number - 1])
+                    << field.number << " " << field.window << "." << field.control << "(" << int(field.index)
+                    << "): " << saved[field.number - 1].toText().toStdString() << " -> "
+                    << opened[field.number - 1].toText().toStdString();
+        }
+    }
 }
 
 // Fault mended: a case file saved again by an editor as UTF-8 with its mark,
