@@ -133,15 +133,17 @@ void bindPartyWindowCalls()
     w.setSelfText = [](int party, int column, const QString& text) {
         IncomeFormOf(party).box(I::Self, column)->setText(text);
     };
-    w.incomeFits = [](int party, int column, bool pension, double yearly) {
+    w.incomeFits = [](int party, int column, bool pension, double yearly, double otherYearly) {
         const IncomeForm& f = IncomeFormOf(party);
         const double toYearly = IncomePeriodFactor(f.Period(), IncomePeriod::Yearly);
-        const double sum
-            = IncomeColumnSumWithout(f.values(), column, toYearly, pension ? I::TotalPension : I::Self) + yearly;
+        const IncomeItem item = pension ? I::TotalPension : I::Self;
+        const double sum = IncomeColumnSumWithout(f.values(), column, toYearly, item) + yearly;
         // A joint return adds the other column, as the income boxes check.
+        // Its pension or business item is the dialog's, yearly: the value
+        // behind the box stands in the dialog's period while it is open.
         double other = 0;
         if (caseOptionChosen(f.twin().mfjOption))
-            for (int i = 0; i < IncomeItemCount; ++i) other += f.values().item(IncomeItem(i), 1 - column).get() * toYearly;
+            other = IncomeColumnSumWithout(f.values(), 1 - column, toYearly, item) + otherYearly;
         return FitsSingle(sum) && FitsSingle(sum + other);
     };
     w.setAge67Boxes = [](int party, bool bornAfter1952, bool born1946To1952) {

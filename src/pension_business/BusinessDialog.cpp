@@ -431,7 +431,12 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
                         for (float total : { t.TotalWages, t.TotalPass, t.TotalIncome, t.SCorpWages })
                             if (!std::isfinite(total))
                                 return false;
-                        return IncomeColumnFits(twin_.party, c, false, t.TotalIncome);
+                        // The other column's business total, yearly, for a joint household.
+                        std::array<float, BusItemCount> otherYearly {};
+                        for (int i = 0; i < BusItemCount; ++i)
+                            otherYearly[size_t(i)] = Sng(double(s.*values_.amount(BusItem(i), 1 - c)) * toYearly);
+                        return IncomeColumnFits(
+                            twin_.party, c, false, t.TotalIncome, BusinessTotals(otherYearly).TotalIncome);
                     } });
         }
     }

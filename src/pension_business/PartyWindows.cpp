@@ -41,10 +41,10 @@ void IncomeAssignDeductVars(int party)
         f(party);
 }
 
-bool IncomeColumnFits(int party, int column, bool pension, double yearly)
+bool IncomeColumnFits(int party, int column, bool pension, double yearly, double otherYearly)
 {
     auto& f = partyWindows().incomeFits;
-    return !f || f(party, column, pension, yearly);
+    return !f || f(party, column, pension, yearly, otherYearly);
 }
 
 void Age67BoxClicked(int party, Age67Box box, bool checked)

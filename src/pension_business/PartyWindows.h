@@ -16,8 +16,10 @@ struct PartyWindowCalls {
     // The age-67 boxes: first "born after 1952 but 67 or older", then "born 1946-1952".
     std::function<void(int party, bool bornAfter1952, bool born1946To1952)> setAge67Boxes;
     // Whether the party's yearly income total stays in single precision with
-    // its pension (or business) item at this yearly amount.
-    std::function<bool(int party, int column, bool pension, double yearly)> incomeFits;
+    // its pension (or business) item at this yearly amount, and a joint
+    // household's with the other column's item at `otherYearly` (the dialog
+    // holds both columns' amounts in its own period).
+    std::function<bool(int party, int column, bool pension, double yearly, double otherYearly)> incomeFits;
 };
 PartyWindowCalls& partyWindows();
 
@@ -27,7 +29,7 @@ void IncomeYearly(int party);
 void IncomeMonthly(int party);
 void IncomeAssignDeductVars(int party);
 // True while no income window is bound.
-bool IncomeColumnFits(int party, int column, bool pension, double yearly);
+bool IncomeColumnFits(int party, int column, bool pension, double yearly, double otherYearly);
 
 // The age-67 boxes and the birth group of the pension dialog set each other.
 // While one side sets the other, the other side's handler does nothing, so

@@ -278,8 +278,12 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
                         for (SharedFloat other : { values_.Private[c], values_.Public[c], values_.PublicNot[c],
                                  values_.MilRail[c] })
                             if (other != value) sum += s.*other;
+                        double other = 0;
+                        for (SharedFloat o : { values_.Private[1 - c], values_.Public[1 - c], values_.PublicNot[1 - c],
+                                 values_.MilRail[1 - c] })
+                            other += s.*o;
                         return FitsSingle(v * toYearly) && FitsSingle(sum) && FitsSingle(sum * toYearly)
-                            && IncomeColumnFits(twin_.party, c, true, sum * toYearly);
+                            && IncomeColumnFits(twin_.party, c, true, sum * toYearly, other * toYearly);
                     } });
         }
     }

@@ -341,3 +341,48 @@ TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowAJointHouseholdIsRefu
         }
     }
 }
+
+// The new spouse's pension or business total stands in the income window's
+// values in the dialog's own period while the dialog is open. Turned yearly
+// by the income window's period instead, a monthly 2.5e37 counted as 2.5e37
+// beside the party's 3e38 a year, and two such amounts took the joint return
+// to "Inf" once the dialog closed.
+TEST(IncomeWiring, TheNewSpousesDialogAmountCountsYearlyInTheJointHousehold)
+{
+    for (bool pension : { true, false }) {
+        for (DialogPeriod period : { DialogPeriod::Monthly, DialogPeriod::Yearly }) {
+            ScriptedUi& u = freshUi();
+            forms().get<Form1>().PayerMFJ->setValue(true);
+            IncomeForm& w = IncomeFormOf(1);
+            w.ShowNewSpouseColumn(true);
+            w.PeriodCommand(IncomePeriod::Yearly);
+            PensionDialog& d = PensionDialogOf(1);
+            BusinessDialog& b = BusinessDialogOf(1);
+            auto box = [&](int column) {
+                return pension ? d.PrivatePension[size_t(column)] : b.amountBoxes(BusItem::AWages)[size_t(column)];
+            };
+            if (pension)
+                d.PeriodCommand(period);
+            else
+                b.PeriodCommand(period);
+            // 3e38 a year in each column.
+            const QString amount = period == DialogPeriod::Monthly ? QStringLiteral("2.5e37") : QStringLiteral("3e38");
+            userTypes(box(1), amount);
+            userTypes(box(0), QStringLiteral("1000"));
+            userTypes(box(0), amount);
+            QCoreApplication::processEvents();
+            const std::string label = std::string(pension ? "pension " : "business ") + qPrintable(amount);
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error")) << label;
+            EXPECT_EQ(box(0)->Text(), QStringLiteral("1000")) << label;
+            // Closed, the joint return stays within the single range.
+            if (pension)
+                Unload(d);
+            else
+                Unload(b);
+            w.AddIncomeVars(0);
+            w.AddIncomeVars(1);
+            EXPECT_TRUE(std::isfinite(shared().PayerTotalIncome + shared().PayerSpouseTotalIncome)) << label;
+        }
+    }
+}
