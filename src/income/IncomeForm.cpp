@@ -676,9 +676,10 @@ bool IncomeForm::deductionFitsYearly(FormulaDeduction deduction, double value) c
 // The tax run adds the federal adjustments up: the four yearly boxes, the
 // prior alimony deductible before 2019 and the health care coverage. With
 // the amount in its place (a yearly box's or a formula deduction's), their
-// yearly sum stays in single precision: 3e38 of IRA beside 3e38 of other
-// adjustments gave an infinite adjusted gross income and the alimony window
-// "NaN". The yearly boxes count as they read, as the tax run will read them.
+// yearly sum, and the adjusted gross income they leave, stay in single
+// precision: 3e38 of IRA beside 3e38 of other adjustments gave an infinite
+// adjusted gross income and the alimony window "NaN". The yearly boxes count
+// as they read, as the tax run will read them.
 bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) const
 {
     const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
@@ -695,7 +696,17 @@ bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) c
     }
     for (FormulaDeduction d : {D::PriorMaintPaid, D::Contributions, D::PriorMaintPaid1})
         if (d != D::PriorMaintPaid1 || joint) sum += (int(d) == deduction ? value : values_.deduction(d).get()) * factor;
-    return FitsSingle(sum);
+    // The adjusted gross income is the income less them (a negative
+    // adjustment adds to it). Its untaxed and FICA-only items are left out
+    // there; an income past the range without the adjustments is not theirs.
+    double income = 0;
+    for (int c = 0; c < (joint ? 2 : 1); ++c)
+        for (int i = 0; i < IncomeItemCount; ++i) {
+            const auto item = IncomeItem(i);
+            if (item != I::Free && item != I::EarnedExempt && item != I::StOnly && item != I::SSChild)
+                income += values_.item(item, c).get() * factor;
+        }
+    return FitsSingle(sum) && (!FitsSingle(income) || FitsSingle(income - sum));
 }
 
 // ------------------------------------------------------------------ values

@@ -1003,8 +1003,9 @@ TEST(IncomeBoxes, ADeductionWhoseYearlySumPassesTheSingleRangeIsRefused)
 // The federal adjustments are added up by the tax run: the four yearly boxes
 // and the prior alimony and health care deductions. Each box checked only its
 // own amount, so 3e38 of IRA beside 3e38 of other adjustments gave an
-// infinite adjusted gross income and the alimony window "NaN". The second
-// amount is refused, naming the range that fits beside the first.
+// infinite adjusted gross income and the alimony window "NaN", and so did a
+// negative adjustment of 2e38 beside 2e38 of wages. The second amount is
+// refused, naming the range that fits beside the first.
 TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
 {
     const struct {
@@ -1028,6 +1029,9 @@ TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
         {IncomePeriod::Yearly, "IRADeduct", "3e38", "OtherDeduct", "-3e38", nullptr, 0},
         {IncomePeriod::Yearly, "IRADeduct", "1e38", "OtherDeduct", "1e38", nullptr, Sng(2e38)},
         {IncomePeriod::Monthly, "IRADeduct", "1,000", "Contributions", "$250", nullptr, 4000},
+        // A negative adjustment adds to the adjusted gross income.
+        {IncomePeriod::Yearly, "Earned", "2e38", "IRADeduct", "-2e38", "-1.4E+38 And 3.4E+38", 100},
+        {IncomePeriod::Yearly, "Earned", "2e38", "IRADeduct", "-1e38", nullptr, Sng(-1e38)},
     };
     for (const auto& c : cases) {
         ScriptedUi& u = freshUi();
@@ -1037,7 +1041,9 @@ TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
         f.box(I::Self, 0)->setText(QStringLiteral("$ 1,000.00"));
         f.PeriodCommand(c.period);
         auto type = [&f](const char* stem, const char* text) {
-            VbTextBox* b = textBox(f, qPrintable(QStringLiteral("Payer") + QString::fromLatin1(stem)));
+            VbTextBox* b = std::string(stem) == "Earned"
+                ? f.box(I::Earned, 0)
+                : textBox(f, qPrintable(QStringLiteral("Payer") + QString::fromLatin1(stem)));
             b->edit()->selectAll();
             b->edit()->insert(QString::fromLatin1(text));
             QCoreApplication::processEvents();
