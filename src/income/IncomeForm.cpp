@@ -656,8 +656,12 @@ bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
     double household = sum;
     if (caseOptionChosen(twin_.mfjOption))
         for (int i = 0; i < IncomeItemCount; ++i) household += values_.item(IncomeItem(i), 1 - column).get();
+    // The adjustments are taken from the income the amount is part of.
+    const double adjustments = yearlyAdjustments(-1, -1, 0);
+    const bool adjusted = !FitsSingle(adjustments)
+        || FitsSingle(yearlyAdjustedIncome(int(item), column, value) - adjustments);
     return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
-        && std::isfinite(YearlyGrossIncome(Sng(sum), Period())) && FitsSingle(household * factor);
+        && std::isfinite(YearlyGrossIncome(Sng(sum), Period())) && FitsSingle(household * factor) && adjusted;
 }
 
 // The formula deductions are added up for the support formula and the
@@ -682,6 +686,13 @@ bool IncomeForm::deductionFitsYearly(FormulaDeduction deduction, double value) c
 // as they read, as the tax run will read them.
 bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) const
 {
+    const double sum = yearlyAdjustments(yearly, deduction, value);
+    const double income = yearlyAdjustedIncome(-1, 0, 0);
+    return FitsSingle(sum) && (!FitsSingle(income) || FitsSingle(income - sum));
+}
+
+double IncomeForm::yearlyAdjustments(int yearly, int deduction, double value) const
+{
     const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
     const bool joint = caseOptionChosen(twin_.mfjOption);
     // Without a business the reading sets the self-employed deductions to 0.
@@ -696,17 +707,25 @@ bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) c
     }
     for (FormulaDeduction d : {D::PriorMaintPaid, D::Contributions, D::PriorMaintPaid1})
         if (d != D::PriorMaintPaid1 || joint) sum += (int(d) == deduction ? value : values_.deduction(d).get()) * factor;
-    // The adjusted gross income is the income less them (a negative
-    // adjustment adds to it). Its untaxed and FICA-only items are left out
-    // there; an income past the range without the adjustments is not theirs.
+    return sum;
+}
+
+// The income the adjusted gross income is formed from, yearly, with an item's
+// amount (in the window's period) in its place: the joint return's two
+// columns, the untaxed and FICA-only items left out as the tax run leaves
+// them out. The adjustments are taken from it, and a negative one adds to it.
+double IncomeForm::yearlyAdjustedIncome(int item, int column, double value) const
+{
+    const double factor = IncomePeriodFactor(Period(), IncomePeriod::Yearly);
+    const bool joint = caseOptionChosen(twin_.mfjOption);
     double income = 0;
     for (int c = 0; c < (joint ? 2 : 1); ++c)
         for (int i = 0; i < IncomeItemCount; ++i) {
-            const auto item = IncomeItem(i);
-            if (item != I::Free && item != I::EarnedExempt && item != I::StOnly && item != I::SSChild)
-                income += values_.item(item, c).get() * factor;
+            const auto it = IncomeItem(i);
+            if (it == I::Free || it == I::EarnedExempt || it == I::StOnly || it == I::SSChild) continue;
+            income += (i == item && c == column ? value : values_.item(it, c).get()) * factor;
         }
-    return FitsSingle(sum) && (!FitsSingle(income) || FitsSingle(income - sum));
+    return income;
 }
 
 // ------------------------------------------------------------------ values

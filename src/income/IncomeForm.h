@@ -136,6 +136,8 @@ private:
     bool fitsYearly(IncomeItem item, int column, double value) const;
     bool deductionFitsYearly(FormulaDeduction deduction, double value) const;
     bool adjustmentsFitYearly(int yearlyBox, int deduction, double value) const;
+    double yearlyAdjustments(int yearlyBox, int deduction, double value) const;
+    double yearlyAdjustedIncome(int item, int column, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);

@@ -1032,6 +1032,8 @@ TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
         // A negative adjustment adds to the adjusted gross income.
         {IncomePeriod::Yearly, "Earned", "2e38", "IRADeduct", "-2e38", "-1.4E+38 And 3.4E+38", 100},
         {IncomePeriod::Yearly, "Earned", "2e38", "IRADeduct", "-1e38", nullptr, Sng(-1e38)},
+        // The wages typed after the adjustment: refused as the adjustment is.
+        {IncomePeriod::Yearly, "IRADeduct", "-2e38", "Earned", "2e38", "-3.4E+38 And 1.4E+38", Sng(-2e38)},
     };
     for (const auto& c : cases) {
         ScriptedUi& u = freshUi();
