@@ -141,10 +141,15 @@ void bindPartyWindowCalls()
         // A joint return adds the other column, as the income boxes check.
         // Its pension or business item is the dialog's, yearly: the value
         // behind the box stands in the dialog's period while it is open.
+        const bool joint = caseOptionChosen(f.twin().mfjOption);
         double other = 0;
-        if (caseOptionChosen(f.twin().mfjOption))
-            other = IncomeColumnSumWithout(f.values(), 1 - column, toYearly, item) + otherYearly;
-        return FitsSingle(sum) && FitsSingle(sum + other);
+        if (joint) other = IncomeColumnSumWithout(f.values(), 1 - column, toYearly, item) + otherYearly;
+        // The adjustments are taken from the income the amount is part of.
+        double adjusted = f.yearlyAdjustedIncome(int(item), column, 0) + yearly;
+        if (joint) adjusted += otherYearly - f.values().item(item, 1 - column).get() * toYearly;
+        const double adjustments = f.yearlyAdjustments(-1, -1, 0);
+        return FitsSingle(sum) && FitsSingle(sum + other)
+            && (!FitsSingle(adjustments) || FitsSingle(adjusted - adjustments));
     };
     w.setAge67Boxes = [](int party, bool bornAfter1952, bool born1946To1952) {
         IncomeForm& f = IncomeFormOf(party);

@@ -96,6 +96,13 @@ public:
     // boxes, the self-employed deductions, the child counts and EIC children.
     void AssignDeductBoxes();
 
+    // The federal adjustments, yearly, with a yearly box's or a formula
+    // deduction's amount in its place (-1: none).
+    double yearlyAdjustments(int yearlyBox, int deduction, double value) const;
+    // The income the adjusted gross income is formed from, yearly, with an
+    // item's amount in the window's period in its place.
+    double yearlyAdjustedIncome(int item, int column, double value) const;
+
     IncomePeriod Period() const;
     void PeriodCommand(IncomePeriod chosen);
     void Yearly_Click() { PeriodCommand(IncomePeriod::Yearly); }
@@ -136,8 +143,6 @@ private:
     bool fitsYearly(IncomeItem item, int column, double value) const;
     bool deductionFitsYearly(FormulaDeduction deduction, double value) const;
     bool adjustmentsFitYearly(int yearlyBox, int deduction, double value) const;
-    double yearlyAdjustments(int yearlyBox, int deduction, double value) const;
-    double yearlyAdjustedIncome(int item, int column, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);

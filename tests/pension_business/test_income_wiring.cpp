@@ -386,3 +386,28 @@ TEST(IncomeWiring, TheNewSpousesDialogAmountCountsYearlyInTheJointHousehold)
         }
     }
 }
+
+// The adjustments are taken from the pension or business income too: beside
+// an IRA deduction of -2e38, 2e38 of pension or business income took the
+// adjusted gross income to "Inf".
+TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowTheAdjustedIncomeIsRefused)
+{
+    for (bool pension : { true, false }) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& w = IncomeFormOf(1);
+        w.PeriodCommand(IncomePeriod::Yearly);
+        userTypes(w.yearlyBox(YearlyBox::IRADeduct), QStringLiteral("-2e38"));
+        VbTextBox* box = pension ? PensionDialogOf(1).PrivatePension[0] : BusinessDialogOf(1).amountBoxes(BusItem::AWages)[0];
+        userTypes(box, QStringLiteral("1000"));
+        userTypes(box, QStringLiteral("2e38"));
+        QCoreApplication::processEvents();
+        const char* label = pension ? "pension" : "business";
+        ASSERT_EQ(u.messages.size(), 1u) << label;
+        EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between -3.4E+38 And 1.4E+38")))
+            << label << " " << qPrintable(u.messages[0].text);
+        EXPECT_EQ(box->Text(), QStringLiteral("1000")) << label;
+        userTypes(box, QStringLiteral("1e38"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(u.messages.size(), 1u) << label;
+    }
+}
