@@ -144,12 +144,16 @@ void bindPartyWindowCalls()
         const bool joint = caseOptionChosen(f.twin().mfjOption);
         double other = 0;
         if (joint) other = IncomeColumnSumWithout(f.values(), 1 - column, toYearly, item) + otherYearly;
-        // The adjustments are taken from the income the amount is part of.
-        double adjusted = f.yearlyAdjustedIncome(int(item), column, 0) + yearly;
-        if (joint) adjusted += otherYearly - f.values().item(item, 1 - column).get() * toYearly;
+        // The adjustments are taken from the income the amount is part of:
+        // the party's, and a joint return's both columns.
         const double adjustments = f.yearlyAdjustments(-1, -1, 0);
-        return FitsSingle(sum) && FitsSingle(sum + other)
-            && (!FitsSingle(adjustments) || FitsSingle(adjusted - adjustments));
+        bool adjustedFits = true;
+        if ((column == 0 || joint) && FitsSingle(adjustments)) {
+            double adjusted = f.yearlyAdjustedIncome(int(item), column, 0) + yearly;
+            if (joint) adjusted += otherYearly - f.values().item(item, 1 - column).get() * toYearly;
+            adjustedFits = FitsSingle(adjusted - adjustments);
+        }
+        return FitsSingle(sum) && FitsSingle(sum + other) && adjustedFits;
     };
     w.setAge67Boxes = [](int party, bool bornAfter1952, bool born1946To1952) {
         IncomeForm& f = IncomeFormOf(party);

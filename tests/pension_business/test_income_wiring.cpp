@@ -409,5 +409,11 @@ TEST(IncomeWiring, PensionOrBusinessAmountThatWouldOverflowTheAdjustedIncomeIsRe
         userTypes(box, QStringLiteral("1e38"));
         QCoreApplication::processEvents();
         EXPECT_EQ(u.messages.size(), 1u) << label;
+        // Filing alone, the new spouse's column is no part of the income.
+        VbTextBox* spouse = pension ? PensionDialogOf(1).PrivatePension[1] : BusinessDialogOf(1).amountBoxes(BusItem::AWages)[1];
+        userTypes(spouse, QStringLiteral("3e38"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(u.messages.size(), 1u) << label;
+        EXPECT_EQ(spouse->Text(), QStringLiteral("3e38")) << label;
     }
 }
