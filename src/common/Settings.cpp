@@ -89,12 +89,15 @@ class UserSettingsStore : public SettingsStore {
 public:
     QString get(const QString& app, const QString& section, const QString& key) const override
     {
+        if (const auto it = unsaved_.constFind(unsavedKey(app, section, key)); it != unsaved_.constEnd()) return *it;
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
         if (KeepReadableAsUtf8(s.fileName())) s.sync();
         return text(s, section + u'/' + key);
     }
     void save(const QString& app, const QString& section, const QString& key, const QString& value) override
     {
+        const QString held = unsavedKey(app, section, key);
+        unsaved_.remove(held);
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
         if (KeepReadableAsUtf8(s.fileName())) s.sync();
         const QString name = section + u'/' + key;
@@ -103,8 +106,21 @@ public:
         if (s.contains(name) && text(s, name) == value) return;
         s.setValue(name, value);
         s.sync();
-        if (s.status() == QSettings::AccessError) ReportSettingsWriteFailure(s.fileName());
+        if (s.status() == QSettings::AccessError) {
+            // What could not be written still holds until the program ends,
+            // as the user is told: the preparer's name typed a moment ago,
+            // the scheme and the start-up defaults read back as given.
+            unsaved_.insert(held, value);
+            ReportSettingsWriteFailure(s.fileName());
+        }
     }
+
+private:
+    static QString unsavedKey(const QString& app, const QString& section, const QString& key)
+    {
+        return app + u'\x1f' + section + u'\x1f' + key;
+    }
+    QHash<QString, QString> unsaved_;
 };
 
 class MemorySettingsStore : public SettingsStore {

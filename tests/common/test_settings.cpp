@@ -140,6 +140,45 @@ TEST(UserSettings, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(GetSetting(QStringLiteral("Open"), section, QStringLiteral("PreparerName")), QStringLiteral("Pat Smith"));
     setSettingsWriteFailureHandler(nullptr);
 }
+
+// The user is told that what could not be saved is lost when the program
+// ends; until then it holds. The preparer's name typed into the defaults
+// read back empty as soon as the dialog closed, and the start-up defaults
+// (the screen scheme, the file-save default) were never in force.
+TEST(UserSettings, AValueThatCannotBeWrittenHoldsForTheRun)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(QDir(dir).filePath(QStringLiteral("Held.ini"))));
+    int reports = 0;
+    setSettingsWriteFailureHandler([&reports](const QString&) { ++reports; });
+    const QString app = QStringLiteral("Held"), section = QStringLiteral("UserPrefs");
+    const struct {
+        const char* key;
+        const char* value;
+    } steps[] = {
+        {"ScreenDefault", "QV"},
+        {"PreparerName", "Pat Smith"},
+        {"PreparerName", "Lee Jones"},
+        {"PreparerName", ""},
+        {"MonAdj", "0.75"},
+    };
+    for (const auto& st : steps) {
+        SaveSetting(app, section, QString::fromLatin1(st.key), QString::fromLatin1(st.value));
+        EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(st.key)), QString::fromLatin1(st.value)) << st.key;
+    }
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("ScreenDefault")), QStringLiteral("QV"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("NeverSaved")), QString());
+    EXPECT_EQ(reports, 5);
+    // Another application's file is not touched by what this one holds.
+    EXPECT_EQ(GetSetting(QStringLiteral("Elsewhere"), section, QStringLiteral("MonAdj")), QString());
+
+    // Once the file can be written again, a save goes to it and reads from it.
+    ASSERT_TRUE(QDir(QDir(dir).filePath(QStringLiteral("Held.ini"))).removeRecursively());
+    SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("1"));
+    EXPECT_EQ(reports, 5);
+    setSettingsWriteFailureHandler(nullptr);
+}
 } // namespace
 
 namespace {
