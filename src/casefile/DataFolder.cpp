@@ -19,7 +19,10 @@ QString ExistingOrOwnDataFolder(const QString& folder)
     const QString own = DefaultDataFolder();
     if (QDir().mkpath(own))
         return own;
-    return ui().documentsFolder();
+    // A documents folder that is gone, or a file standing in its place,
+    // opened the dialog anywhere, or offered that file's name to save over.
+    const QString documents = ui().documentsFolder();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 }
 

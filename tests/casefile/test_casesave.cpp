@@ -232,6 +232,34 @@ TEST(CaseSave, StartFolderFollowsTheFileSaveDefault)
     }
 }
 
+// Where even the documents folder is no folder (a file in its place, or
+// gone with no right to make it), the dialog opens in the home folder: it
+// opened on the file, with its name offered to save the case over.
+TEST(CaseSave, StartFolderIsAFolderWhenTheDocumentsFolderIsNot)
+{
+    for (const bool asFile : {true, false}) {
+        ScriptedUi& u = freshUi();
+        const QString documents = u.documentsFolder();
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+        if (asFile) writeFile(documents, "");
+        setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("UserDefault"));
+        setSetting("Tallyra_2026_Mi", "DataLoc", QString());
+        forms().get<Form1>().Save->click();
+        ASSERT_EQ(u.fileRequests.size(), 1u) << asFile;
+        const QString start = u.fileRequests[0].initialDir;
+        if (asFile) {
+            EXPECT_TRUE(QFileInfo(start).isDir()) << start.toStdString();
+            EXPECT_EQ(start, QDir::homePath());
+        } else {
+            // A documents folder merely missing is made with the data folder in it.
+            EXPECT_EQ(start, QDir(documents).filePath(QStringLiteral("Alm Data")));
+        }
+        EXPECT_TRUE(u.messages.empty());
+        QFile::remove(documents);
+        QDir().mkpath(documents);
+    }
+}
+
 TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
 {
     ScriptedUi& u = freshUi();
