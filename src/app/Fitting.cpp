@@ -155,6 +155,9 @@ void ApplyFormSettings(VbForm& form)
     } else if (name == QStringLiteral("FormVS")) {
         if (auto* vs = form.control(QStringLiteral("VS"))) vs->setBackColor(Colors::White);
     } else if (name == QStringLiteral("Form16") || name == QStringLiteral("Form17")) {
+        // Their width is kept at the scale of this fitting, not at the scale
+        // the next fitting of another window leaves.
+        form.setProperty(kFittedWidthScale, h);
         form.setWindowState(VbForm::State::Maximized);
     }
     form.showCaptionsWhole();

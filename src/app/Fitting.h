@@ -21,6 +21,9 @@ double LegibleAdjustment();
 double ScalingAdjustment();
 // Multiplies the three shared scales by the adjustment.
 void ApplyScalingAdjustment(double adjustment);
+// The window property that keeps the horizontal scale a side window of fixed
+// width (the parenting-time window, the overnight estimator) was fitted at.
+inline constexpr const char* kFittedWidthScale = "tallyraFittedWidthScale";
 
 // The five button preferences, read once per fitting.
 struct ButtonStylePrefs {

@@ -1,5 +1,6 @@
 #include "ScriptedUi.h"
 
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "app/Fitting.h"
@@ -243,6 +244,45 @@ TEST(Form17, ClearPutsBackTheDesignEntries)
     for (VbOptionButton* o : {f.XMassCon, f.XMassHalf, f.XMassOther, f.BreakCon, f.BreakHalf, f.BreakOther,
              f.SummerCon, f.SummerConPlus, f.SummerHalf, f.SummerOther})
         EXPECT_FALSE(o->Value()) << o->name().toStdString();
+}
+
+// With the user's scaling the two side windows keep the width their controls
+// were fitted at. They read the shared scale, which start-up leaves without
+// the adjustment (and the preview too): shown first thing, both stood wider
+// than what they hold, with an empty band at the right.
+TEST(ParentingWindows, WidthFollowsTheScaleTheyWereFittedAt)
+{
+    struct Case {
+        const char* adjustment;
+        int width, height;
+    } cases[] = {{"0.7", 1024, 768}, {"0.5", 1920, 1080}, {"1", 1024, 768}};
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.width, c.height, 96, 96};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.adjustment));
+        const std::string where = std::string(c.adjustment) + " at " + std::to_string(c.width);
+        struct Window {
+            VbForm* form;
+            float design;
+            float scale;
+        } windows[] = {{&forms().get<Form16>(), 8865, 0}, {&forms().get<Form17>(), 10080, 0}};
+        for (Window& w : windows) {
+            ApplyFormSettings(*w.form);
+            w.scale = shared().HorizontalScale;
+        }
+        MeasureScreen(); // as start-up ends
+        for (Window& w : windows) {
+            w.form->Show();
+            w.form->Form_Activate();
+            EXPECT_EQ(w.form->WindowState(), VbForm::State::Normal) << where;
+            EXPECT_FLOAT_EQ(w.form->Width(), Sng(double(w.design) * w.scale)) << w.form->Name().toStdString() << " " << where;
+            // A resize after another window was fitted keeps it too.
+            w.form->setWidth(w.form->Width() + 600);
+            shared().HorizontalScale = 3;
+            w.form->Form_Resize();
+            EXPECT_FLOAT_EQ(w.form->Width(), Sng(double(w.design) * w.scale)) << w.form->Name().toStdString() << " " << where;
+        }
+    }
 }
 
 TEST(Form17, CloseHidesAndKeepsTheEntriesWidthIsFixed)
