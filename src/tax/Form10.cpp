@@ -82,6 +82,7 @@ Form10::Form10()
 
 void Form10::ShowBreakdown(Party party)
 {
+    shown_ = party;
     Picture1->Cls();
     const QStringList lines = TaxCreditLines(
         party, TaxCreditValuesOf(party), CaseRoleOption(), shared().CustodyCode, BreakdownMedium::Screen);
@@ -154,6 +155,15 @@ void Form10::PrintTaxCreditsReport()
         TaxCreditLines(Party::Other, TaxCreditValuesOf(Party::Other), role, custody, BreakdownMedium::Paper))
         p.Print(line);
     p.EndDoc();
+}
+
+void RefreshOpenTaxCredits()
+{
+    if (!IsFormLoaded(QStringLiteral("Form10")))
+        return;
+    Form10& breakdown = forms().get<Form10>();
+    if (breakdown.isVisible())
+        breakdown.ShowBreakdown(breakdown.shownParty());
 }
 
 void ShowTaxCredits(Party party)

@@ -19,10 +19,17 @@ public:
     // The menu command: the printer dialog, then the report of both parties.
     void PrintTaxCredits_Click();
 
+    // The party whose breakdown the window shows.
+    Party shownParty() const { return shown_; }
+
 private:
     void PrintTaxCreditsReport();
+    Party shown_ = Party::Claimant;
 };
 
 // What each "Show Tax Credits" button of the result windows runs: the
 // breakdown window made anew, fitted and shown modeless with the party's lines.
 void ShowTaxCredits(Party party);
+// A tax run just ended: a breakdown left open shows that run, as its printout
+// does.
+void RefreshOpenTaxCredits();

@@ -99,6 +99,7 @@ void AssignDeductValuesOnWindows(Party party)
 void CalculateNetIncomesOnWindows(const float& alimony)
 {
     CalculateNetIncomes(alimony, TaxRunControlsFromWindows(), TaxRunHooksFromWindows());
+    RefreshOpenTaxCredits();
 }
 
 void UseTaxRunWindows()

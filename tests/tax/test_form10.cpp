@@ -1,6 +1,7 @@
 // The tax-credit breakdown window and its printed report of both parties.
 #include "PdfText.h"
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "app/Form1.h"
 #include "childsupport/Form5.h"
@@ -323,4 +324,39 @@ TEST(Form10, EveryLineShowsWholeOnTheScreensPractitionersUse)
                 << screen.widthPixels;
         }
     }
+}
+
+// The breakdown stays open beside the result window while the user goes back
+// to the case and runs it again: it then shows the new run, which is what its
+// "Print Tax Credits" prints, never the run it was opened on.
+TEST(Form10, AnOpenBreakdownShowsTheLatestRun)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    u.answers = { "No", "No", "No", "No" };
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("20,000");
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    Form5& result = forms().get<Form5>();
+    ASSERT_TRUE(result.isVisible());
+    result.ButtonPlus2->click();
+    Form10& breakdown = forms().get<Form10>();
+    const QString first = breakdown.Picture1->text();
+    ASSERT_TRUE(first.contains(QStringLiteral("Additional Child Tax Credit = $2,625"))) << first.toStdString();
+
+    result.ReturnToDataCommand->click();
+    IncomeForm& claim = IncomeFormOf(0);
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("60,000"));
+    claim.Exitout_Click();
+    f.ChildSupportButton->click();
+    Form5& again = forms().get<Form5>();
+    ASSERT_TRUE(again.isVisible());
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form10")));
+    ASSERT_TRUE(breakdown.isVisible());
+    const QString shown = breakdown.Picture1->text();
+    EXPECT_NE(shown, first);
+    // What a fresh "Show Tax Credits" shows, from the values the printout prints.
+    again.ButtonPlus2->click();
+    EXPECT_EQ(shown, forms().get<Form10>().Picture1->text());
 }
