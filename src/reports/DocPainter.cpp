@@ -121,6 +121,17 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
         return false;
     }
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    // Pages asked for past the end are not there to print; the last page in
+    // their place would be paper nobody asked for.
+    const int pages = std::max(doc.pageCount(), 1);
+    if (range && printer.fromPage() > pages) {
+        if (error)
+            *error = QStringLiteral("the document has no page %1; it has %2 %3")
+                         .arg(printer.fromPage())
+                         .arg(pages)
+                         .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+        return false;
+    }
     if (!RenderDocument(doc, printer, error, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return false;
     if (printer.printerState() == QPrinter::Error) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -146,6 +147,57 @@ TEST(DocPdf, AFailedWriteSaysWhy)
         QString error;
         EXPECT_FALSE(WriteDocumentPdf(doc, path, &error)) << path.toStdString();
         EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+}
+
+// "Print This Document" with pages chosen in the printer dialog: the pages
+// of the document within the range go out, and a range that starts past the
+// last page prints nothing and says so rather than printing the last page.
+TEST(DocPrint, APageRangePrintsItsPagesOrNothing)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocParagraph(QStringLiteral("First page"));
+    doc.DocNewPage();
+    doc.DocParagraph(QStringLiteral("Second page"));
+    doc.DocNewPage();
+    doc.DocParagraph(QStringLiteral("Third page"));
+    doc.DocEnd();
+    ASSERT_EQ(doc.pageCount(), 3);
+
+    struct Range {
+        int from, to;
+        QStringList printed; // empty: refused
+    };
+    const Range ranges[] = {
+        { 2, 3, { QStringLiteral("Second page"), QStringLiteral("Third page") } },
+        { 2, 9, { QStringLiteral("Second page"), QStringLiteral("Third page") } },
+        { 3, 3, { QStringLiteral("Third page") } },
+        { 4, 4, {} },
+        { 5, 9, {} },
+    };
+    for (const Range& r : ranges) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(r.from, r.to);
+        QString error;
+        const bool printed = PrintDocumentOn(doc, printer, &error);
+        EXPECT_EQ(printed, !r.printed.isEmpty()) << r.from << "-" << r.to;
+        if (r.printed.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(path)) << r.from << "-" << r.to;
+            EXPECT_TRUE(error.contains(QStringLiteral("3 pages"))) << error.toStdString();
+            continue;
+        }
+        const QStringList pages = RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") })
+                                      .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(pages.size(), r.printed.size()) << r.from << "-" << r.to;
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(pages[i].trimmed(), r.printed[i]) << r.from << "-" << r.to;
     }
 }
 
