@@ -5,6 +5,7 @@
 #include "childsupport/Form22.h"
 #include "common/SharedValues.h"
 #include "pension_business/CaseReadBack.h"
+#include "tax/Form10.h"
 #include "ui/Ui.h"
 
 #include <exception>
@@ -230,6 +231,7 @@ void Form1::ClearData_Click()
     // A result window closed by its close box leaves its payer choices for
     // the next run, which is meant for the same case, not the next one.
     ForgetOMPayerChoices();
+    CloseTaxCredits();
 }
 
 // ---------------------------------------------------------------- quitting

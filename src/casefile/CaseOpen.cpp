@@ -15,6 +15,7 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "pension_business/PensionValues.h"
+#include "tax/Form10.h"
 #include "ui/Ui.h"
 #include "ui/VbForm.h"
 
@@ -323,8 +324,10 @@ OpenOutcome OpenCaseFile(const QString& path)
     if (const auto* refusal = std::get_if<CaseRefusal>(&result))
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));
     LoadCaseRecord(std::get<CaseRecord>(result));
-    // The ordinary-medical payers chosen for the case before stay with it.
+    // The ordinary-medical payers chosen for the case before stay with it,
+    // and so does its tax-credit breakdown.
     ForgetOMPayerChoices();
+    CloseTaxCredits();
     return OpenOutcome::Opened;
 }
 

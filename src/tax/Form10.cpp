@@ -166,6 +166,12 @@ void RefreshOpenTaxCredits()
         breakdown.ShowBreakdown(breakdown.shownParty());
 }
 
+void CloseTaxCredits()
+{
+    if (IsFormLoaded(QStringLiteral("Form10")))
+        Unload(forms().get<Form10>());
+}
+
 void ShowTaxCredits(Party party)
 {
     if (IsFormLoaded(QStringLiteral("Form10")))

@@ -33,3 +33,6 @@ void ShowTaxCredits(Party party);
 // A tax run just ended: a breakdown left open shows that run, as its printout
 // does.
 void RefreshOpenTaxCredits();
+// Another case opened or the case cleared: the breakdown of the former case
+// is closed.
+void CloseTaxCredits();

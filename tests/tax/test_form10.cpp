@@ -4,6 +4,7 @@
 #include "CaseEntry.h"
 
 #include "app/Form1.h"
+#include "casefile/CaseOpen.h"
 #include "childsupport/Form5.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -359,4 +360,36 @@ TEST(Form10, AnOpenBreakdownShowsTheLatestRun)
     // What a fresh "Show Tax Credits" shows, from the values the printout prints.
     again.ButtonPlus2->click();
     EXPECT_EQ(shown, forms().get<Form10>().Picture1->text());
+}
+
+// The breakdown belongs to the case it was worked for. Opening another case
+// file, or clearing the case, closes it: left open it went on showing the
+// former case's credits, and "Print Tax Credits" printed them under the new
+// case's name.
+TEST(Form10, ANewCaseClosesTheFormerCasesBreakdown)
+{
+    for (const bool open : { true, false }) {
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        u.answers = { "No", "No", "No", "No" };
+        TwoChildCase c;
+        c.name = QStringLiteral("Doe v. Doe");
+        Form1& f = EnterTwoChildCase(c);
+        f.ChildSupportButton->click();
+        Form5& result = forms().get<Form5>();
+        ASSERT_TRUE(result.isVisible());
+        result.ButtonPlus2->click();
+        ASSERT_TRUE(forms().get<Form10>().isVisible());
+        result.ReturnToDataCommand->click();
+
+        if (open) {
+            ASSERT_EQ(OpenCaseFile(QStringLiteral(CASEFILE_DATA "/golden.alm")), OpenOutcome::Opened);
+            ASSERT_NE(f.ClaimantName->Text(), c.name);
+        } else {
+            u.answers = { "Yes" };
+            f.ClearData->click();
+            ASSERT_TRUE(f.ClaimantName->Text().isEmpty());
+        }
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form10"))) << (open ? "opened" : "cleared");
+    }
 }
