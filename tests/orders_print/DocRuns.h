@@ -53,6 +53,15 @@ inline const DocTextRun* Find(const std::vector<DocTextRun>& runs, const QString
 }
 const DocTextRun* Find(std::vector<DocTextRun>&&, const QString&) = delete;
 
+// The runs of the first page holding the text (a run containing it), or
+// nothing where no page does.
+inline std::vector<DocTextRun> RunsOfPageWith(const PreviewDocument& doc, const QString& text)
+{
+    for (int page = 1; page <= doc.pageCount(); ++page)
+        if (std::vector<DocTextRun> runs = Runs(doc, page); Find(runs, text)) return runs;
+    return {};
+}
+
 // The first run that is the text exactly.
 inline const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QString& text)
 {

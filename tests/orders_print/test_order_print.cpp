@@ -293,13 +293,8 @@ TEST_F(OrderPrint, ChildRowsKeepTheirTextsInTheirCells)
         const PreviewDocument doc = print(services);
         for (const Cell& c : { order, addendum }) {
             SCOPED_TRACE(c.page);
-            int page = 1;
-            std::vector<DocTextRun> runs;
-            for (; page <= doc.pageCount(); ++page) {
-                runs = Runs(doc, page);
-                if (Find(runs, QString::fromLatin1(c.page))) break;
-            }
-            ASSERT_LE(page, doc.pageCount());
+            const std::vector<DocTextRun> runs = RunsOfPageWith(doc, QString::fromLatin1(c.page));
+            ASSERT_FALSE(runs.empty());
             const DocTextRun* n = Exact(runs, name);
             const DocTextRun* o = Exact(runs, night);
             const DocTextRun* next = Exact(runs, QStringLiteral("Ann"));
@@ -350,13 +345,8 @@ TEST_F(OrderPrint, PayerRecipientAndPartiesKeepToTheirBoxes)
             const PreviewDocument doc = print(services);
             for (const Cell& c : cells) {
                 SCOPED_TRACE(testing::Message() << c.box << " " << c.page);
-                int page = 1;
-                std::vector<DocTextRun> runs;
-                for (; page <= doc.pageCount(); ++page) {
-                    runs = Runs(doc, page);
-                    if (Find(runs, QString::fromLatin1(c.page))) break;
-                }
-                ASSERT_LE(page, doc.pageCount());
+                const std::vector<DocTextRun> runs = RunsOfPageWith(doc, QString::fromLatin1(c.page));
+                ASSERT_FALSE(runs.empty());
                 const QString text = QString::fromLatin1(c.box) + u' ' + (longName ? name : QStringLiteral("Lee"));
                 const DocTextRun* r = Exact(runs, text);
                 ASSERT_TRUE(r);
@@ -633,13 +623,8 @@ TEST_F(OrderPrint, OrdinaryMedicalWordingKeepsItsLine)
         setCheck("DeviationServed", 1);
         setText("AnnualOrdMed", text, 1);
         const PreviewDocument doc = print(true);
-        int page = 1;
-        std::vector<DocTextRun> runs;
-        for (; page <= doc.pageCount(); ++page) {
-            runs = Runs(doc, page);
-            if (Find(runs, QStringLiteral("DEVIATION ADDENDUM"))) break;
-        }
-        ASSERT_LE(page, doc.pageCount());
+        const std::vector<DocTextRun> runs = RunsOfPageWith(doc, QStringLiteral("DEVIATION ADDENDUM"));
+        ASSERT_FALSE(runs.empty());
         const DocTextRun* amount = Exact(runs, text);
         const DocTextRun* lead = Exact(runs, QStringLiteral("amount to be shared between the parties is "));
         ASSERT_TRUE(amount && lead);
