@@ -146,12 +146,11 @@ void bindPartyWindowCalls()
         if (joint) other = IncomeColumnSumWithout(f.values(), 1 - column, toYearly, item) + otherYearly;
         // The adjustments are taken from the income the amount is part of:
         // the party's, and a joint return's both columns.
-        const double adjustments = f.yearlyAdjustments(-1, -1, 0);
         bool adjustedFits = true;
-        if ((column == 0 || joint) && FitsSingle(adjustments)) {
+        if (column == 0 || joint) {
             double adjusted = f.yearlyAdjustedIncome(int(item), column, 0) + yearly;
             if (joint) adjusted += otherYearly - f.values().item(item, 1 - column).get() * toYearly;
-            adjustedFits = FitsSingle(adjusted - adjustments);
+            adjustedFits = f.adjustedIncomeFits(adjusted);
         }
         return FitsSingle(sum) && FitsSingle(sum + other) && adjustedFits;
     };
@@ -666,9 +665,7 @@ bool IncomeForm::fitsYearly(IncomeItem item, int column, double value) const
     if (caseOptionChosen(twin_.mfjOption))
         for (int i = 0; i < IncomeItemCount; ++i) household += values_.item(IncomeItem(i), 1 - column).get();
     // The adjustments are taken from the income the amount is part of.
-    const double adjustments = yearlyAdjustments(-1, -1, 0);
-    const bool adjusted = !FitsSingle(adjustments)
-        || FitsSingle(yearlyAdjustedIncome(int(item), column, value) - adjustments);
+    const bool adjusted = adjustedIncomeFits(yearlyAdjustedIncome(int(item), column, value));
     return FitsSingle(value * factor) && FitsSingle(sum) && FitsSingle(sum * factor)
         && std::isfinite(YearlyGrossIncome(Sng(sum), Period())) && FitsSingle(household * factor) && adjusted;
 }
@@ -698,6 +695,14 @@ bool IncomeForm::adjustmentsFitYearly(int yearly, int deduction, double value) c
     const double sum = yearlyAdjustments(yearly, deduction, value);
     const double income = yearlyAdjustedIncome(-1, 0, 0);
     return FitsSingle(sum) && (!FitsSingle(income) || FitsSingle(income - sum));
+}
+
+// Adjustments past single precision are refused in their own boxes; an
+// income is checked against those that fit.
+bool IncomeForm::adjustedIncomeFits(double yearlyIncome) const
+{
+    const double adjustments = yearlyAdjustments(-1, -1, 0);
+    return !FitsSingle(adjustments) || FitsSingle(yearlyIncome - adjustments);
 }
 
 double IncomeForm::yearlyAdjustments(int yearly, int deduction, double value) const

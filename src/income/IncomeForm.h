@@ -102,6 +102,8 @@ public:
     // The income the adjusted gross income is formed from, yearly, with an
     // item's amount in the window's period in its place.
     double yearlyAdjustedIncome(int item, int column, double value) const;
+    // Whether a yearly income less the adjustments stays in single precision.
+    bool adjustedIncomeFits(double yearlyIncome) const;
 
     IncomePeriod Period() const;
     void PeriodCommand(IncomePeriod chosen);
