@@ -16,6 +16,17 @@ bool shown(const char* name)
     return f && f->isVisible();
 }
 
+// The result stands in the case's place: the case window goes, and with it a
+// parenting-time window its overnight check left open, closed as its close
+// box does. Nights changed there meanwhile would reach the result's next
+// recomputation under the former averages.
+void HideCaseWindows()
+{
+    forms().get<Form1>().Hide();
+    if (VbForm* parenting = loaded("Form16"); parenting && parenting->isVisible())
+        parenting->close();
+}
+
 template <class T> T* caseWindowControl(const char* name)
 {
     return forms().get<Form1>().ctl<T>(QString::fromLatin1(name));
@@ -70,7 +81,7 @@ public:
         result.Show();
         // Lets the result window paint before the question covers it.
         WaitUntilPainted(&result, 250);
-        forms().get<Form1>().Hide();
+        HideCaseWindows();
     }
     int Ask(const QString& text, int style, const QString& title) override { return ShowMessage(text, style, title); }
     void DrawSupportWorksheet() override { ::DrawSupportWorksheet(); }
@@ -90,7 +101,7 @@ void UseSupportFormulaForms()
 void ShowResultOverCaseWindow()
 {
     forms().get<Form5>().Show();
-    forms().get<Form1>().Hide();
+    HideCaseWindows();
 }
 
 void CopyCaseNameToResult()

@@ -133,3 +133,32 @@ TEST(ParentingTimeFromTheCaseWindow, NightsTypedWithTabGiveTheirOwnSupport)
     });
     EXPECT_EQ(typed, exact);
 }
+
+// A run refused for a child's missing nights leaves the parenting-time window
+// open beside the case window. Once the nights are in and the run goes
+// through, the window goes with the case window: nights changed in it while
+// the result shows would reach the result's next recomputation, under the
+// averages, filing-status questions and payer question of the former ones.
+TEST(ParentingTimeFromTheCaseWindow, ARunPutsAwayTheWindowLeftOpenByItsCheck)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    UseSupportFormulaForms();
+    Form1& f = EnterTwoChildCase({});
+    Form16& time = forms().get<Form16>();
+    time.ClaimDays[1]->setText(QString());
+    f.ChildSupportButton->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    ASSERT_TRUE(time.isVisible()) << "open for the missing nights";
+
+    QTest::keyClicks(time.ClaimDays[1]->edit(), QStringLiteral("200"));
+    f.ChildSupportButton->click();
+    const QString support = f.ChildSupport->Text();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(time.isVisible()) << "put away with the case window";
+    EXPECT_EQ(time.ClaimDays[1]->Text(), QStringLiteral("200")) << "its entries kept";
+    EXPECT_EQ(shared().ClaimTierNights[2], 200.0f);
+    EXPECT_EQ(f.ClaimDays->Text(), QStringLiteral("200.0"));
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(support, QStringLiteral("$649"));
+}
