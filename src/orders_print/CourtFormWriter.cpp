@@ -121,6 +121,32 @@ void CourtFormWriter::inCell(const QString& t, double cellEnd, const QString& af
     text(after);
 }
 
+void CourtFormWriter::medicalSharesLine(const QString& plaintiff, const QString& defendant, double right) const
+{
+    const QString four(4, QLatin1Char(' '));
+    const QString between = QStringLiteral(" and defendant will pay ");
+    const QString ending = QStringLiteral(" of all additional medical expenses.");
+    text(QStringLiteral("Plaintiff will pay"));
+    // A share is what the box holds, words too ("the balance after the first
+    // $250"); the room the line leaves them is parted by their widths.
+    const QString p = FormatShareText(plaintiff), d = FormatShareText(defendant);
+    const double wp = doc.DocTextWidth(p), wd = doc.DocTextWidth(d);
+    const double room = right - doc.DocX() - doc.DocTextWidth(four + four + between + four + four + ending);
+    const bool fits = wp + wd <= room || room <= 0;
+    auto share = [&](const QString& t, double width) {
+        underline(true);
+        text(four);
+        if (fits || t.isEmpty()) text(t);
+        else doc.DocTextWithin(t, doc.DocX() + room * width / (wp + wd));
+        text(four);
+        underline(false);
+    };
+    share(p, wp);
+    text(between);
+    share(d, wd);
+    line(ending);
+}
+
 void CourtFormWriter::rightAligned(const QString& t, double right) const
 {
     at(right - doc.DocTextWidth(t));

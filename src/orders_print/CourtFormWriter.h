@@ -139,6 +139,10 @@ public:
     // it (the preparer's defaults are taken as typed) is drawn smaller, on
     // its usual line.
     void inCell(const QString& t, double cellEnd, const QString& after = QString()) const;
+    // The parties' shares of the additional medical expenses, "Plaintiff will
+    // pay" to the line's end, the shares drawn smaller where they must be for
+    // the line to end by `right`.
+    void medicalSharesLine(const QString& plaintiff, const QString& defendant, double right) const;
     // Ends exactly at `right`.
     void rightAligned(const QString& t, double right) const;
 

@@ -261,11 +261,6 @@ struct Addendum {
     }
 
     // The shares as the sheet holds them, between four underlined blanks.
-    void share(const char* name)
-    {
-        w.underlined({ Spaces(4), FormatShareText(box(name, kIndex)), Spaces(4) });
-    }
-
     void maximumLine(const char* mark, const char* amount, const QString& after)
     {
         w.at(itemTextX);
@@ -291,11 +286,7 @@ struct Addendum {
         w.line(QStringLiteral("payer's uninsured medical expenses. The annual ordinary medical amount is listed in the "
                               "paragraph above."));
         w.at(itemTextX);
-        w.text(QStringLiteral("Plaintiff will pay"));
-        share("PPercent");
-        w.text(QStringLiteral(" and defendant will pay "));
-        share("DPercent");
-        w.line(QStringLiteral(" of all additional medical expenses."));
+        w.medicalSharesLine(box("PPercent", kIndex), box("DPercent", kIndex), RE);
         w.line();
 
         w.at(LM);

@@ -117,12 +117,8 @@ void PrintItems2dTo2h(OrderRun& run)
     lineAtItem("payer's uninsured medical expenses. The annual ordinary medical amount is listed in the paragraph "
                "above.");
     w.at(run.itemTextX);
-    w.text(QStringLiteral("Plaintiff will pay"));
-    const QString four(4, QLatin1Char(' '));
-    w.underlined({ four, FormatShareText(w.boxText(f.pPercent.name, f.pPercent.index)), four });
-    w.text(QStringLiteral(" and defendant will pay "));
-    w.underlined({ four, FormatShareText(w.boxText(f.dPercent.name, f.dPercent.index)), four });
-    w.line(QStringLiteral(" of all additional medical expenses."));
+    w.medicalSharesLine(w.boxText(f.pPercent.name, f.pPercent.index), w.boxText(f.dPercent.name, f.dPercent.index),
+        OrderRun::RightEdge);
     if (f.enforcementSentence) {
         lineAtItem("Additional medical expenses for the year they are incurred that are not paid within 28 days of a "
                    "written payment request may be");

@@ -1074,6 +1074,59 @@ TEST_F(OrderPrint, TypedSharesPrintAsTheirPercents)
     }
 }
 
+// Fault mended: the shares are words the sheet's boxes hold at any length,
+// and a share written out ("the balance left after the first $250 each
+// year") ran " of all additional medical expenses." past the form's edge or
+// broke it onto a line of its own at the margin. Both shares are drawn
+// smaller where they must be, the line ending inside the form; percents
+// print as before.
+TEST_F(OrderPrint, WrittenOutSharesKeepTheirLine)
+{
+    const QString ending = QStringLiteral(" of all additional medical expenses.");
+    struct Case {
+        bool services;
+        int index; // -1: the form without services' own boxes; 1: the addendum's
+        const char* plaintiff;
+        const char* defendant;
+        bool fits;
+    };
+    const Case cases[] = {
+        { true, 0, "55.0%", "45.0%", true },
+        { true, 0, "the balance left after the first $250 each year", "45.0%", false },
+        { true, 0, "45.0%", "the balance left after the first $250 each year", false },
+        { false, -1, "the balance left after the first $250 each year", "one-half of the first $250 and the rest", false },
+        { true, 1, "the balance left after the first $250 each year", "one-half of the first $250 and the rest", false },
+        { true, 1, "60", "40", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.services << " " << c.index << " " << c.plaintiff << " / " << c.defendant);
+        SetUp();
+        shared().MinorChildren = 2;
+        if (c.index == 1) setCheck("DeviationServed", 1);
+        setText(c.index < 0 ? "PPercent2" : "PPercent", QString::fromLatin1(c.plaintiff), c.index);
+        setText(c.index < 0 ? "DPercent2" : "DPercent", QString::fromLatin1(c.defendant), c.index);
+        const PreviewDocument doc = print(c.services);
+        const std::vector<DocTextRun> runs = c.index == 1
+            ? RunsOfPageWith(doc, QStringLiteral("Uniform Child Support Order Deviation Addendum"))
+            : Runs(doc, 2);
+        const DocTextRun* lead = Exact(runs, QStringLiteral("Plaintiff will pay"));
+        const DocTextRun* end = Exact(runs, ending);
+        ASSERT_TRUE(lead && end);
+        EXPECT_EQ(end->line, lead->line);
+        EXPECT_EQ(end->readsOn, 0);
+        EXPECT_LE(end->x + Width(ending.trimmed(), end->font.size), 11520);
+        for (const char* share : { c.plaintiff, c.defendant }) {
+            const DocTextRun* run = Exact(runs, FormatShareText(QString::fromLatin1(share)));
+            ASSERT_TRUE(run) << share;
+            EXPECT_EQ(run->line, lead->line);
+            EXPECT_TRUE(run->font.underline);
+            if (c.fits) {
+                EXPECT_EQ(run->font.size, lead->font.size);
+            }
+        }
+    }
+}
+
 TEST(CourtFormWriter, RightAlignedWriteEndsAtItsEdge)
 {
     PreviewDocument doc;
