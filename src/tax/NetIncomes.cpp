@@ -490,11 +490,14 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     refreshPension();
     v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
 
+    // The cities tax no pay for service in the armed forces (MCL 141.632), as
+    // the non-resident base already leaves it out.
     double local = double(v.TotalIncome) - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
-        - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+        - v.MilitaryPay - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
     if (joint)
         local += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
-            - v.SpouseSocialSecurityBenefits - v.SpouseFederalOnlyIncome - v.SpouseChildrenSocialSecurity;
+            - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
+            - v.SpouseChildrenSocialSecurity;
     if (c.localPension) {
         local -= v.PensionIncome;
         if (joint)

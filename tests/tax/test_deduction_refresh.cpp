@@ -282,6 +282,28 @@ TEST(AssignDeductValues, LocalPensionBoxKeepsPensionsOutOfTheCityBase)
     }
 }
 
+// The cities tax no pay for service in the armed forces, whether the party
+// lives there or only works there: wages 30,000, active military pay 20,000
+// and the new spouse's 8,000 leave a resident's city base at the wages.
+TEST(AssignDeductValues, MilitaryPayIsOutOfTheCityBase)
+{
+    for (const bool joint : { false, true }) {
+        resetShared();
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 30'000;
+        s.ClaimMilitaryPay = 20'000;
+        s.ClaimTotalIncome = 50'000;
+        s.ClaimSpouseMilitaryPay = 8'000;
+        s.ClaimSpouseTotalIncome = 8'000;
+        TaxRunControls c;
+        c.claim.mfj = joint;
+        c.claim.single = !joint;
+        AssignDeductValues(Party::Claimant, c);
+        EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, 30'000) << joint;
+        // The Michigan base leaves it out as well.
+        EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 30'000) << joint;
+    }
+}
+
 TEST(AssignDeductValues, AgeFlagsAndInvestmentIncome)
 {
     struct Case {
