@@ -128,7 +128,10 @@ private:
         for (const auto& h : hooks)
             if (h.keyDown)
                 h.keyDown(keyCodeOf(*e), shiftOf(e->modifiers()));
-        int code = keyCodeOf(*e) == 13 ? 13 : (e->text().isEmpty() ? 0 : int(e->text().at(0).unicode()));
+        // Delete is an editing key, no typed character, though X11 gives it
+        // the DEL code as its text: a key filter would drop it.
+        const bool character = !e->text().isEmpty() && e->key() != Qt::Key_Delete;
+        int code = keyCodeOf(*e) == 13 ? 13 : (character ? int(e->text().at(0).unicode()) : 0);
         if (code == 0)
             return false;
         const int typed = code;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -204,6 +205,30 @@ TEST(FormFin, TheKeyFilterDropsAllButDigitsBlanksAndPoints)
     f.Text1->SetFocus();
     QTest::keyClick(f.Text1->edit(), Qt::Key_Tab);
     EXPECT_EQ(f.focusWidget(), f.Text2->edit());
+}
+
+// Fault mended: the Delete key did nothing in the entry and answer boxes.
+// The X11 keyboard gives it the DEL character as its text, which the key
+// filter took for a typed key and dropped.
+TEST(FormFin, TheDeleteKeyDeletesInEveryBox)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.Option3->setValue(true);
+    f.TxtAnswer->setVisible(true);
+    auto pressDelete = [](QLineEdit* edit) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+        QCoreApplication::sendEvent(edit, &press);
+    };
+    for (VbTextBox* b : { f.Text1, f.Text2, f.Text3, f.Text4, f.TxtAnswer }) {
+        b->setText(QStringLiteral("12345"));
+        b->edit()->setCursorPosition(0);
+        pressDelete(b->edit());
+        EXPECT_EQ(b->Text(), QStringLiteral("2345")) << b->name().toStdString();
+        b->edit()->selectAll();
+        pressDelete(b->edit());
+        EXPECT_EQ(b->Text(), QString()) << b->name().toStdString();
+    }
 }
 
 // Fault mended: the key filter dropped Ctrl+V, so nothing could be pasted.
