@@ -375,6 +375,20 @@ void FormBonusCS::PrintSupportBonusReport()
 
 void FormBonusCS::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
+void ForgetSupportBonusCalculation()
+{
+    auto* calculator = static_cast<FormBonusCS*>(forms().find(QString::fromLatin1(FormBonusCS::FormName)));
+    if (!calculator)
+        return;
+    calculator->Text1->setText(QString());
+    calculator->Picture1->Cls();
+    calculator->AverageBonus = 0;
+    calculator->SupportWithoutBonus = 0;
+    calculator->SupportWithBonus = 0;
+    calculator->SupportBonusDifference = 0;
+    calculator->SupportBonusShare = 0;
+}
+
 void RunSupportBonus()
 {
     FormBonusCS& calculator = forms().get<FormBonusCS>();

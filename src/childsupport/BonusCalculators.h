@@ -92,3 +92,6 @@ protected:
 
 // The result window's "Run A Bonus Transfer Calculation": fitted and shown modally.
 void RunSupportBonus();
+// A new run from the case window: the last calculation, shown and printed,
+// was made on another run. The typed bonus stays.
+void ForgetSupportBonusCalculation();

@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "app/Fitting.h"
+#include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
 #include "childsupport/SupportFormulaForms.h"
@@ -51,6 +52,7 @@ void RunChildSupportFromCaseWindow()
     s.OMQuestionClaimPaysBase = 0;
     s.OMQuestionSpare = 0;
     s.OMQuestionZeroBase = 0;
+    ForgetSupportBonusCalculation();
     if (!CalculateChildSupport()) return;
     ShowResultOverCaseWindow();
     CopyCaseNameToResult();

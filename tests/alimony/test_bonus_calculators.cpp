@@ -694,3 +694,39 @@ TEST_F(Bonus, ARefusedBonusLeavesTheResultWindowAsItWas)
         }
     }
 }
+
+// The calculation belongs to the run it was made on. After the user went
+// back to the case window and ran another case, the calculator showed, and
+// "Print This Calculation" printed under the new case's name and number, the
+// former case's bonus, supports and share.
+TEST_F(Bonus, ANewRunStartsWithoutTheFormerCalculation)
+{
+    QTemporaryDir dir;
+    u().pdfPath = dir.filePath(QStringLiteral("bonus.pdf"));
+    Form1& f = EnterCase();
+    f.ChildSupportButton->click();
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    calc.Text2->setText(QStringLiteral("$10,000"));
+    calc.ButtonPlus1->click();
+    ASSERT_FALSE(calc.Text1->Text().isEmpty());
+    ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
+    forms().get<Form5>().ReturnToDataCommand->click();
+
+    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
+    Type(IncomeFormOf(1).box(IncomeItem::Earned, 0), QStringLiteral("120,000"));
+    f.ChildSupportButton->click();
+    EXPECT_TRUE(calc.Text1->Text().isEmpty());
+    EXPECT_TRUE(Texts(*calc.Picture1).isEmpty());
+    EXPECT_EQ(calc.Text2->Text(), QStringLiteral("$10,000")) << "the entry stays for the next calculation";
+    calc.PrintTest->action()->trigger();
+    const QString text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Case Name: Roe v. Roe"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Other Party's Average Yearly Bonus = $0/Yr")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Child Support/Mo Without Bonus = $0 ($0/Yr)")));
+
+    // Within the run the calculation stays for its printout.
+    calc.ButtonPlus1->click();
+    forms().get<Form5>().Tier->click();
+    EXPECT_FALSE(calc.Text1->Text().isEmpty());
+    EXPECT_FLOAT_EQ(calc.AverageBonus, 10'000);
+}
