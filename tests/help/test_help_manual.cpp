@@ -3,6 +3,7 @@
 // opens its page, and every figure of the worked examples is the one the
 // program gives for the same case typed through the windows.
 #include "CaseEntry.h"
+#include "PdfText.h"
 #include "PictureLines.h"
 #include "ScriptedUi.h"
 
@@ -31,6 +32,7 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -716,6 +718,46 @@ TEST(HelpManualFigures, ThePrintoutsWithoutAPreviewAreTheOnesTheHelpNames)
     EXPECT_TRUE(page.contains(QStringLiteral(
         "go to the printer through the print dialog, without the preview")));
     EXPECT_FALSE(page.contains(QStringLiteral("Every report, court order and this manual is shown")));
+}
+
+// "Printer Setup" chooses the paper of the printouts that go straight to the
+// printer; the preview's documents are laid out on Letter and print on it.
+// The help said the setup chose the paper of every printout, so a reader who
+// chose A4 for the child support report got Letter pages unwarned.
+TEST(HelpManualFigures, ThePaperOfPrinterSetupIsThatOfTheDirectPrintoutsOnly)
+{
+    const QString page = PageText(Manual(), "reports");
+    EXPECT_FALSE(page.contains(QStringLiteral("\"Printer Setup\" chooses the printer and the paper.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("the paper of the printouts that go straight to the printer")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "The reports, the court orders and this manual are laid out on US Letter paper and print on Letter whatever paper is chosen")));
+
+    freshUi();
+    ASSERT_TRUE(Main());
+    Form1& f = EnterTwoChildCase({});
+    QPrinter& printer = ui().printer();
+    printer.setPageSize(QPageSize(QPageSize::A4)); // as "Printer Setup" leaves it
+    const QString dir = QDir::temp().filePath(QStringLiteral("tallyra-help-paper-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString worksheet = dir + QStringLiteral("/worksheet.pdf"), report = dir + QStringLiteral("/report.pdf");
+    printer.setOutputFileName(worksheet);
+    f.Print_Popup->click();
+    f.ChildSupportButton->click();
+    forms().get<Form5>().PreviewReport->click();
+    auto* preview = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_NE(preview, nullptr);
+    printer.setOutputFileName(report);
+    preview->PrintDocument->click();
+    preview->Exit->click();
+
+    const auto a4 = PdfWords(worksheet), letter = PdfWords(report);
+    ASSERT_FALSE(a4.empty());
+    ASSERT_FALSE(letter.empty());
+    EXPECT_NEAR(a4.front().width, 595, 1);
+    EXPECT_NEAR(a4.front().height, 842, 1);
+    EXPECT_NEAR(letter.front().width, 612, 1);
+    EXPECT_NEAR(letter.front().height, 792, 1);
+    QDir(dir).removeRecursively();
 }
 
 } // namespace
