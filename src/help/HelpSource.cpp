@@ -208,6 +208,8 @@ QByteArray HelpManualRtf(const HelpManual& manual)
 {
     QString r;
     auto line = [&r](const QString& s) { r += s + QStringLiteral("\\par\n"); };
+    // A title or heading never ends a page: it goes over with its text.
+    auto kept = [&r](const QString& s) { r += QStringLiteral("\\keepn ") + s + QStringLiteral("\\par\\pard\n"); };
     r += QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Tahoma;}}\n\\f0\\fs20\n");
     line(QStringLiteral("{\\b\\fs40 ") + RtfEscape(kProgram) + QLatin1Char('}'));
     line(QStringLiteral("{\\b\\fs28 User Manual}"));
@@ -225,8 +227,8 @@ QByteArray HelpManualRtf(const HelpManual& manual)
         const HelpPage& p = manual.pages[i];
         line(QString());
         line(QString());
-        line(QStringLiteral("{\\b\\fs32 %1. ").arg(i) + RtfEscape(p.title) + QLatin1Char('}'));
-        line(QString());
+        kept(QStringLiteral("{\\b\\fs32 %1. ").arg(i) + RtfEscape(p.title) + QLatin1Char('}'));
+        kept(QString());
         HelpBlock::Kind last = HelpBlock::Heading;
         bool first = true;
         for (const HelpBlock& b : p.blocks) {
@@ -235,7 +237,7 @@ QByteArray HelpManualRtf(const HelpManual& manual)
                 line(QString());
             switch (b.kind) {
             case HelpBlock::Heading:
-                line(QStringLiteral("{\\b\\fs24 ") + RtfEscape(HelpPlainText(b.text)) + QLatin1Char('}'));
+                kept(QStringLiteral("{\\b\\fs24 ") + RtfEscape(HelpPlainText(b.text)) + QLatin1Char('}'));
                 break;
             case HelpBlock::Paragraph:
                 line(RtfInline(b.text));

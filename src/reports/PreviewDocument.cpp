@@ -272,7 +272,7 @@ void PreviewDocument::DocInsertRtf(const QByteArray& rtf)
         f.bold = s.bold;
         f.italic = s.italic;
         f.underline = s.underline;
-        spans.push_back({ s.text, f });
+        spans.push_back({ s.text, f, s.keepNext });
     }
     flow(spans, false);
 }
@@ -373,15 +373,44 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
     QString pendingSpaceText;
     DocFont pendingSpaceFont;
     DocFont lastFont = spans.empty() ? font_ : spans.front().font;
+    double keptBelow = 0; // room the lines kept with this one need under it
+
+    // The lines kept with a paragraph that ends before (si, i): the kept
+    // paragraphs that follow, one line each, and the first line of the next.
+    auto roomKeptBelow = [&](size_t si, qsizetype i) {
+        double room = 0, line = 0;
+        bool lineStart = true;
+        for (size_t k = si; k < spans.size(); ++k, i = 0) {
+            const DocSpan& s = spans[k];
+            const double h = MetricsOf(s.font).height;
+            for (; i < s.text.size(); ++i) {
+                if (s.text[i] == QLatin1Char('\r'))
+                    continue;
+                if (lineStart && !s.keepNext)
+                    return room + h;
+                lineStart = false;
+                line = std::max(line, h);
+                if (s.text[i] == QLatin1Char('\n')) {
+                    room += line;
+                    line = 0;
+                    lineStart = true;
+                }
+            }
+        }
+        return room + line;
+    };
 
     auto endOfLine = [&](bool advance) {
         double h = std::max(openLineHeight_, lineHeight);
         if (h <= 0)
             h = MetricsOf(lastFont).height;
         // A line that does not fit above the bottom margin goes to a new page,
-        // unless the page has nothing else or the line was begun by earlier text.
-        if (!inOverlay && !pieces.empty() && openLineHeight_ <= 0 && !atHome_ && y_ + h > bottomEdge() + Epsilon)
+        // unless the page has nothing else or the line was begun by earlier text;
+        // so does a heading whose text would begin on the next page.
+        if (!inOverlay && !pieces.empty() && openLineHeight_ <= 0 && !atHome_
+            && y_ + h + keptBelow > bottomEdge() + Epsilon)
             newPage();
+        keptBelow = 0;
         if (!pieces.empty()) {
             commitLine(pieces, lineAscent);
             atHome_ = false;
@@ -427,7 +456,8 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
         wrapKind_ = kind;
     };
 
-    for (const DocSpan& span : spans) {
+    for (size_t si = 0; si < spans.size(); ++si) {
+        const DocSpan& span = spans[si];
         lastFont = span.font;
         const QString& t = span.text;
         const FontMetrics& m = MetricsOf(span.font);
@@ -442,6 +472,8 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                 flushSpaces();
                 if (pieces.empty())
                     lineHeight = std::max(lineHeight, m.height), lineAscent = std::max(lineAscent, m.ascent);
+                if (span.keepNext)
+                    keptBelow = roomKeptBelow(si, i + 1);
                 endOfLine(true);
                 wrapped = false;
                 ++i;

@@ -68,6 +68,7 @@ struct DocPage {
 struct DocSpan {
     QString text;
     DocFont font;
+    bool keepNext = false; // a line it ends stays on the page of the line after it
 };
 
 class PreviewDocument {

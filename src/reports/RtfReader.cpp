@@ -22,6 +22,7 @@ struct GroupState {
     bool italic = false;
     bool underline = false;
     double pointSize = 12.0;
+    bool keepNext = false;
     int unicodeSkip = 1; // \ucN
     bool skip = false; // inside a destination that is not text
 };
@@ -93,6 +94,7 @@ private:
             s.italic = state_.italic;
             s.underline = state_.underline;
             s.pointSize = state_.pointSize;
+            s.keepNext = state_.keepNext;
             spans_.push_back(s);
         }
         spans_.back().text += ch;
@@ -107,7 +109,7 @@ private:
     bool sameStyle(const RtfSpan& s) const
     {
         return s.bold == state_.bold && s.italic == state_.italic && s.underline == state_.underline
-            && s.pointSize == state_.pointSize;
+            && s.pointSize == state_.pointSize && s.keepNext == state_.keepNext;
     }
 
     void controlWord(bool atGroupStart)
@@ -182,7 +184,11 @@ private:
         else if (word == "fs") {
             if (hasParam && param > 0)
                 state_.pointSize = param / 2.0;
-        } else if (word == "plain") {
+        } else if (word == "keepn")
+            state_.keepNext = on;
+        else if (word == "pard")
+            state_.keepNext = false;
+        else if (word == "plain") {
             state_.bold = state_.italic = state_.underline = false;
             state_.pointSize = 12.0;
         } else if (word == "par" || word == "line" || word == "sect" || word == "page")
@@ -207,7 +213,7 @@ private:
             emitText(QString(QChar(0x201C)));
         else if (word == "rdblquote")
             emitText(QString(QChar(0x201D)));
-        // \pard and every other word change nothing that is kept here.
+        // Every other word changes nothing that is kept here.
     }
 
     void emitCharNoSkip(QChar ch)

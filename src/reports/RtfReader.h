@@ -13,6 +13,9 @@ struct RtfSpan {
     bool italic = false;
     bool underline = false;
     double pointSize = 12.0;
+    // The paragraph this text ends is kept on the page of the line after it
+    // (\keepn), as a heading is with its text.
+    bool keepNext = false;
 };
 
 // Reads the rich text (bytes; text outside the ASCII range and every \'hh

@@ -760,4 +760,25 @@ TEST(HelpManualFigures, ThePaperOfPrinterSetupIsThatOfTheDirectPrintoutsOnly)
     QDir(dir).removeRecursively();
 }
 
+// No page of the manual ends with a chapter's title or a heading: each goes
+// over with the text it heads. "Present value of the award" stood at the foot
+// of a page, its text beginning the next.
+TEST_F(HelpFolder, NoPageOfTheManualEndsWithAHeading)
+{
+    freshUi();
+    UserManual();
+    auto* preview = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_NE(preview, nullptr);
+    const PreviewDocument& doc = *preview->VS;
+    ASSERT_GT(doc.pageCount(), 5);
+    for (int p = 1; p < doc.pageCount(); ++p) {
+        const DocTextRun* last = nullptr;
+        for (const DocItem& item : doc.page(p).items)
+            if (const auto* r = std::get_if<DocTextRun>(&item); r && !r->text.trimmed().isEmpty() && (!last || r->y >= last->y))
+                last = r;
+        ASSERT_NE(last, nullptr) << "page " << p;
+        EXPECT_FALSE(last->font.bold && last->font.size >= 12) << "page " << p << " ends with " << last->text.toStdString();
+    }
+}
+
 } // namespace

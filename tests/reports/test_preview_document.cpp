@@ -523,4 +523,48 @@ TEST_F(DocTest, RichTextFlowsLikeParagraphs)
     EXPECT_EQ(runs(2).size(), 6u);
 }
 
+// A paragraph marked to keep with the next (a heading) that would end a page
+// goes over with the line after it; a chain of them (a title, the blank
+// under it) goes over whole. Before, a heading stood alone at a page's foot
+// and its text began the next page.
+TEST_F(DocTest, AHeadingKeptWithItsTextGoesOverWithIt)
+{
+    struct Case {
+        const char* rtf;
+        int fillerLines; // 10-point lines before it; 73 leave one line on the page
+        int headingPage;
+    };
+    const Case cases[] = {
+        { "\\keepn Heading\\par\\pard text\\par", 73, 2 },
+        { "Heading\\par text\\par", 73, 1 }, // not kept: stays
+        { "\\keepn Heading\\par\\pard text\\par", 72, 1 }, // room for both
+        { "\\keepn Title\\par\\keepn\\par\\pard text\\par", 72, 2 },
+        { "\\keepn Title\\par\\keepn\\par\\pard text\\par", 71, 1 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        QByteArray rtf("{\\rtf1\\fs20 ");
+        for (int i = 0; i < c.fillerLines; ++i)
+            rtf += "line\\par ";
+        rtf += c.rtf;
+        rtf += "}";
+        doc.DocInsertRtf(rtf);
+        int headingPage = 0, textPage = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p)
+            for (const DocTextRun* r : runs(p)) {
+                if (r->text == QLatin1String("Heading") || r->text == QLatin1String("Title"))
+                    headingPage = p;
+                if (r->text == QLatin1String("text"))
+                    textPage = p;
+            }
+        EXPECT_EQ(headingPage, c.headingPage) << c.rtf << " after " << c.fillerLines;
+        if (QByteArray(c.rtf).contains("keepn")) {
+            EXPECT_EQ(textPage, headingPage) << c.rtf << " after " << c.fillerLines;
+        }
+        if (headingPage == 2) {
+            EXPECT_DOUBLE_EQ(runs(2).front()->y, 720) << c.rtf;
+        }
+    }
+}
+
 } // namespace

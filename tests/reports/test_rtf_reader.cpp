@@ -113,4 +113,15 @@ TEST(RtfReader, BinaryDataAndPlainText)
     EXPECT_TRUE(ReadRtf(QByteArray()).empty());
 }
 
+// \\keepn marks the paragraph it is set for; \\pard ends it.
+TEST(RtfReader, KeepWithNextMarksItsParagraphUntilPard)
+{
+    const auto spans = ReadRtf(QByteArray("{\\rtf1 intro\\par\\keepn {\\b Heading}\\par\\pard text\\par}"));
+    QString kept, loose;
+    for (const RtfSpan& s : spans)
+        (s.keepNext ? kept : loose) += s.text;
+    EXPECT_EQ(kept, QStringLiteral("Heading\n"));
+    EXPECT_EQ(loose, QStringLiteral("intro\ntext\n"));
+}
+
 } // namespace
