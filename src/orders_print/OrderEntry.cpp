@@ -191,8 +191,19 @@ void PrintOrderEntry(OrderRun& run)
     w.down(w.rowHeight / 2);
     w.write(kItem2b);
     const QString date = w.boxText("SupportDate");
-    if (date.isEmpty()) w.underlined({ QString(16, QLatin1Char(' ')) });
-    else w.underlined({ QStringLiteral("   "), date + QStringLiteral("    ") });
+    const QString four(4, QLatin1Char(' '));
+    if (date.isEmpty()) {
+        w.underlined({ QString(16, QLatin1Char(' ')) });
+    } else if (doc.DocX() + doc.DocTextWidth(QStringLiteral("   ") + date + four) <= OrderRun::RightEdge) {
+        w.underlined({ QStringLiteral("   "), date + four });
+    } else {
+        // A condition is words of any length: past the edge its last words
+        // would start a line at the margin, over "Date or condition".
+        w.underline(true);
+        w.text(QStringLiteral("   "));
+        w.inCell(date, OrderRun::RightEdge, four);
+        w.underline(false);
+    }
     w.line();
     w.line(QStringLiteral("                        Date or condition"));
 }

@@ -71,6 +71,17 @@ inline const DocTextRun* Exact(const std::vector<DocTextRun>& runs, const QStrin
 }
 const DocTextRun* Exact(std::vector<DocTextRun>&&, const QString&) = delete;
 
+// The underlined runs of the line holding `after`, joined.
+inline QString UnderlinedOnLineOf(const std::vector<DocTextRun>& runs, const QString& after)
+{
+    const DocTextRun* anchor = Find(runs, after);
+    if (!anchor) return QStringLiteral("<no line>");
+    QString out;
+    for (const DocTextRun& r : runs)
+        if (r.line == anchor->line && r.font.underline) out += r.text;
+    return out;
+}
+
 // The text of the runs from `from` up to the line before `to`, joined with
 // blanks, and the rightmost end among them: a wrapped paragraph read back.
 struct Paragraph {

@@ -68,17 +68,6 @@ QString PageText(const PreviewDocument& doc, int page)
     return out.join(u' ');
 }
 
-// The underlined runs of the line holding `after`, joined.
-QString UnderlinedOnLineOf(const std::vector<DocTextRun>& runs, const QString& after)
-{
-    const DocTextRun* anchor = Find(runs, after);
-    if (!anchor) return QStringLiteral("<no line>");
-    QString out;
-    for (const DocTextRun& r : runs)
-        if (r.line == anchor->line && r.font.underline) out += r.text;
-    return out;
-}
-
 // Either form follows its own last page with the addendum when a deviation
 // box is checked, and prints none otherwise.
 TEST_F(Addendum, FollowsEitherFormOnlyWhenADeviationBoxIsChecked)

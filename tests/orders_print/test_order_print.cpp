@@ -1074,6 +1074,41 @@ TEST_F(OrderPrint, TypedSharesPrintAsTheirPercents)
     }
 }
 
+// Fault mended: the effective date box holds a condition of any length, and
+// one written out in full broke item 2b's fill-in at the form's edge, its
+// last words starting a line at the margin over "Date or condition". The
+// condition is drawn smaller where it must be, on its line; a date prints as
+// before.
+TEST_F(OrderPrint, LongSupportConditionKeepsItsLine)
+{
+    const QString date = QStringLiteral("June 1, 2026");
+    const QString condition = QStringLiteral(
+        "the first day of the month after the payer's release from the Department of Corrections, or on entry of "
+        "a further order of this court after a review hearing");
+    for (const bool services : { true, false }) {
+        for (const QString& text : { date, condition }) {
+            SCOPED_TRACE(testing::Message() << services << " " << text.size());
+            SetUp();
+            setText("SupportDate", text);
+            const auto runs = Runs(print(services), 1);
+            const DocTextRun* lead = Exact(runs, QStringLiteral("  effective  "));
+            const DocTextRun* fill = Find(runs, text);
+            const DocTextRun* caption = Exact(runs, QStringLiteral("                        Date or condition"));
+            ASSERT_TRUE(lead && fill && caption);
+            EXPECT_EQ(fill->line, lead->line);
+            EXPECT_EQ(fill->readsOn, 0);
+            EXPECT_TRUE(fill->font.underline);
+            EXPECT_LE(fill->x + Width(text, fill->font.size), 11520);
+            EXPECT_GE(caption->y, fill->y + fill->height);
+            EXPECT_EQ(UnderlinedOnLineOf(runs, QStringLiteral("  effective  ")),
+                QStringLiteral("   ") + text + QStringLiteral("    "));
+            if (text == date) {
+                EXPECT_EQ(fill->font.size, lead->font.size);
+            }
+        }
+    }
+}
+
 // Fault mended: the shares are words the sheet's boxes hold at any length,
 // and a share written out ("the balance left after the first $250 each
 // year") ran " of all additional medical expenses." past the form's edge or
