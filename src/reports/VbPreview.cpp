@@ -3,6 +3,7 @@
 #include "app/Box.h"
 #include "reports/DocPainter.h"
 #include "ui/Ui.h"
+#include "ui/VbControls.h"
 #include "ui/VbForm.h"
 
 #include <QComboBox>
@@ -60,6 +61,7 @@ PreviewView::PreviewView(PreviewDocument& doc, QWidget* parent) : QWidget(parent
         b->setText(text);
         b->setToolTip(tip);
         b->setAutoRaise(true);
+        PressesOnEnter(*b);
         row->addWidget(b);
         return b;
     };

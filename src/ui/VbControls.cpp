@@ -1189,7 +1189,7 @@ protected:
         }
         if (k->isAutoRepeat()) return enter && watched->property(kCommandButton).toBool();
         releaseTaken_ = false;
-        auto* button = qobject_cast<QPushButton*>(watched);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!enter || !button || !button->property(kCommandButton).toBool()) return false;
         releaseTaken_ = true;
         if (button->isEnabled()) button->click();
@@ -1201,13 +1201,18 @@ private:
 };
 }
 
+void PressesOnEnter(QAbstractButton& button)
+{
+    button.setProperty(kCommandButton, true);
+    WatchKeysOnce<EnterKeys>();
+}
+
 VbButton::VbButton(VbForm* form, const CtlSpec& def, const QString& caption, bool styled)
     : VbControl(form, CtlKind::CommandButton, def.name, def.index)
 {
     QWidget* parent = parentWidget(form, def);
     button_ = styled ? new StyledButtonWidget(this, caption, parent) : new QPushButton(caption, parent);
-    button_->setProperty(kCommandButton, true);
-    WatchKeysOnce<EnterKeys>();
+    PressesOnEnter(*button_);
     if (styled) {
         Tag = QStringLiteral("1000");
         setBackColor(VbColor(12632319));

@@ -348,6 +348,10 @@ private:
     QGroupBox* frame_;
 };
 
+// Enter and the keypad's Enter press the button while it has the focus, as
+// they press every command button (a tool button answers only Space).
+void PressesOnEnter(QAbstractButton& button);
+
 // A styled (Tag "1000") or plain command button.
 class VbButton : public VbControl {
 public:

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -705,6 +706,45 @@ TEST_F(PreviewWindow, PageKeysReadOnAcrossPages)
         EXPECT_EQ(vs.VS->DocPreviewPage(), 3) << at.toStdString();
         vs.Exit->click();
     }
+}
+
+// The page buttons take Enter as every command button does: Tab reached
+// them, but only Space turned the page, and Enter on "Next page" did nothing.
+TEST_F(PreviewWindow, EnterOnAPageButtonTurnsThePage)
+{
+    ScriptedUi& s = freshUi();
+    s.screenInfo = ScreenInfo { 1024, 768, 96, 96 };
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+        for (int p = 1; p <= 3; ++p) {
+            if (p > 1)
+                d.DocNewPage();
+            d.DocParagraph(QStringLiteral("page %1").arg(p));
+        }
+    });
+    vs.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vs));
+    const auto button = [&](const char* tip) -> QToolButton* {
+        for (auto* b : vs.VS->view()->findChildren<QToolButton*>())
+            if (b->toolTip() == QLatin1String(tip))
+                return b;
+        return nullptr;
+    };
+    struct Case {
+        const char* tip;
+        Qt::Key key;
+        int from, to;
+    };
+    for (const Case c : { Case { "Next page", Qt::Key_Return, 1, 2 }, Case { "Last page", Qt::Key_Enter, 1, 3 },
+             Case { "Previous page", Qt::Key_Return, 3, 2 }, Case { "First page", Qt::Key_Enter, 3, 1 } }) {
+        vs.VS->view()->showPage(c.from);
+        QToolButton* b = button(c.tip);
+        ASSERT_NE(b, nullptr) << c.tip;
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(b->hasFocus()) << c.tip;
+        QTest::keyClick(b, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(vs.VS->DocPreviewPage(), c.to) << c.tip;
+    }
+    vs.Exit->click();
 }
 
 // The preview opens with the keyboard on the page: PgDn, the arrows and End
