@@ -116,6 +116,19 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
+        // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the
+        // control (a box passes them on), round from the last to the first.
+        const bool pageKey = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+            && (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
+        if (pageKey && owner_->Tabs() > 1) {
+            const int n = owner_->Tabs();
+            const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+            // The keyboard comes to the strip first: a box of the page left
+            // is moved out of sight.
+            setFocus(Qt::TabFocusReason);
+            owner_->setTab((owner_->Tab() + (back ? n - 1 : 1)) % n);
+            return;
+        }
         if (e->key() == Qt::Key_Left && owner_->Tab() > 0) owner_->setTab(owner_->Tab() - 1);
         else if (e->key() == Qt::Key_Right && owner_->Tab() + 1 < owner_->Tabs()) owner_->setTab(owner_->Tab() + 1);
         else QWidget::keyPressEvent(e);

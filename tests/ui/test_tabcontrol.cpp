@@ -104,6 +104,44 @@ TEST(TabControl, TabPassesTheControlsOfPagesNotShown)
     w.hide();
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the tab
+// control, round from the last to the first, as the tabbed dialogs do; they
+// did nothing, and a keyboard user in a box had to go back to the strip. The
+// keyboard goes to the strip: the box left behind is out of sight.
+TEST(TabControl, CtrlTabTurnsThePagesFromABoxOnThem)
+{
+    freshUi();
+    TabWindow w;
+    auto* first = w.add<VbTextBox>(CtlSpec{QStringLiteral("First"), -1, {300, 300, 1000, 300}, 8.25f, false, w.frames[0]});
+    w.relayout();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        QWidget* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int page; // shown after the key
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, back = Qt::ControlModifier | Qt::ShiftModifier;
+    for (const Case c : {Case{first->edit(), Qt::Key_Tab, ctrl, 1}, Case{w.tab->widget(), Qt::Key_Tab, ctrl, 2},
+             Case{w.inner->edit(), Qt::Key_Tab, ctrl, 0}, Case{first->edit(), Qt::Key_Backtab, back, 2},
+             Case{w.inner->edit(), Qt::Key_Backtab, back, 1}}) {
+        if (c.from != w.tab->widget()) {
+            // A box is reached with its page shown.
+            w.tab->setTab(c.from == first->edit() ? 0 : 2);
+        }
+        c.from->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.from->hasFocus()) << c.page;
+        QTest::keyClick(c.from, c.key, c.mods);
+        EXPECT_EQ(w.tab->Tab(), c.page) << c.page;
+        EXPECT_EQ(QApplication::focusWidget(), w.tab->widget()) << c.page;
+    }
+    EXPECT_EQ(first->Text(), QString());
+    EXPECT_EQ(w.inner->Text(), QString());
+    w.hide();
+}
+
 TEST(TabControl, FittingScalesAControlInItsPagesPlaceAndKeepsItAway)
 {
     freshUi();
