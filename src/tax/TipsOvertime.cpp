@@ -62,10 +62,14 @@ void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employee
         if (g < threshold) {
             limit = kTipsCap;
         } else {
-            // Service-trade tips stay in the total that the limit is taken from.
-            double total = double(employeeTips) + busATips + busBTips + busCTips;
+            // Tips earned in a service trade are no qualified tips (IRC 224(d)):
+            // they cannot lift the phased-out limit the others are taken from.
+            auto qualified = [](const float& tips, bool serviceTrade) { return serviceTrade ? 0.0 : double(tips); };
+            double total = double(employeeTips) + qualified(busATips, aTrade) + qualified(busBTips, bTrade)
+                + qualified(busCTips, cTrade);
             if (joint)
-                total += double(spouseEmployeeTips) + spouseBusATips + spouseBusBTips + spouseBusCTips;
+                total += double(spouseEmployeeTips) + qualified(spouseBusATips, spouseATrade)
+                    + qualified(spouseBusBTips, spouseBTrade) + qualified(spouseBusCTips, spouseCTrade);
             // The reduction comes off the capped amount: the deduction itself
             // is what phases out, however large the tips.
             limit = (total < kTipsCap ? total : kTipsCap) - Reduction(g, threshold);
