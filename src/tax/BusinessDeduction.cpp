@@ -158,9 +158,14 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
         if (one > 0)
             sum += one;
     }
-    sum += kRate * in.reit;
+    // REIT dividends and partnership income form a part of their own: a net
+    // loss there is carried to a later year within that part and takes
+    // nothing off the businesses' deduction.
+    double reit = in.reit;
     if (joint)
-        sum += kRate * in.spouseReit;
+        reit += in.spouseReit;
+    if (reit > 0)
+        sum += kRate * reit;
 
     if (in.capAtFifthOfTaxable && kRate * taxable < sum)
         sum = kRate * taxable;

@@ -170,6 +170,25 @@ TEST(CalculateBusinessDeduction, SpouseBusinessesAndReitOnlyForJointFilers)
     EXPECT_FLOAT_EQ(Compute(pooled).deduction, 6'000);
 }
 
+// A partnership loss in the REIT and partnership line nets only within that
+// line: business A's 50,000 keeps its 10,000 whatever the line's net loss.
+TEST(CalculateBusinessDeduction, PartnershipLossTakesNothingOffTheBusinesses)
+{
+    auto in = Single(116'100);
+    in.businesses[0].qualifiedIncome = 50'000;
+    in.reit = -20'000;
+    EXPECT_FLOAT_EQ(Compute(in).deduction, 10'000);
+
+    auto joint = Joint(132'200);
+    joint.businesses[0].qualifiedIncome = 50'000;
+    joint.reit = 10'000;
+    joint.spouseReit = -15'000;
+    EXPECT_FLOAT_EQ(Compute(joint).deduction, 10'000);
+    // A smaller loss of the new spouse's nets against the party's dividends.
+    joint.spouseReit = -4'000;
+    EXPECT_FLOAT_EQ(Compute(joint).deduction, 11'200);
+}
+
 // The cap of 20% of the taxable income shows the deductions used: the
 // standard deduction by the age flag and the senior deduction, which the
 // adjusted gross income phases out (6% above 75,000, 150,000 joint, each
