@@ -195,11 +195,15 @@ void Form23::Form_Unload(int&)
         double hourly = 0;
         if (!ReadEntryValue(Hourly->Text(), hourly))
             hourly = 0;
-        const double amount = MonthlyMinimumWage(hourly);
+        // A year of the monthly minimum, as the window turns it on its
+        // return. The window goes to yearly amounts at once: by way of
+        // monthly ones the party's other amounts went there and back and
+        // some came back a cent off.
+        const double amount = double(Sng(MonthlyMinimumWage(hourly))) * 12.0;
         // An amount past the single range would be kept as infinite: the
         // wages stay as they are.
         if (!FitsSingle(amount)) return;
-        IncomeMonthly(party);
+        IncomeYearly(party);
         s.*wages = Sng(amount);
     } else if (MedianImpute->Value()) {
         double amount = 0;

@@ -125,7 +125,6 @@ void bindPartyWindowCalls()
 {
     PartyWindowCalls& w = partyWindows();
     w.incomeYearly = [](int party) { IncomeFormOf(party).Yearly_Click(); };
-    w.incomeMonthly = [](int party) { IncomeFormOf(party).Monthly_Click(); };
     w.assignDeductVars = [](int party) { IncomeFormOf(party).AssignDeductVars(); };
     w.setTotalPensionText = [](int party, int column, const QString& text) {
         IncomeFormOf(party).box(I::TotalPension, column)->setText(text);

@@ -29,12 +29,6 @@ void IncomeYearly(int party)
         f(party);
 }
 
-void IncomeMonthly(int party)
-{
-    if (auto& f = partyWindows().incomeMonthly)
-        f(party);
-}
-
 void IncomeAssignDeductVars(int party)
 {
     if (auto& f = partyWindows().assignDeductVars)

@@ -9,7 +9,6 @@
 
 struct PartyWindowCalls {
     std::function<void(int party)> incomeYearly;
-    std::function<void(int party)> incomeMonthly;
     std::function<void(int party)> assignDeductVars;
     std::function<void(int party, int column, const QString& text)> setTotalPensionText;
     std::function<void(int party, int column, const QString& text)> setSelfText;
@@ -26,7 +25,6 @@ PartyWindowCalls& partyWindows();
 // "Married Filing Jointly" chosen on the case window.
 bool FilesJointly(int party);
 void IncomeYearly(int party);
-void IncomeMonthly(int party);
 void IncomeAssignDeductVars(int party);
 // True while no income window is bound.
 bool IncomeColumnFits(int party, int column, bool pension, double yearly, double otherYearly);

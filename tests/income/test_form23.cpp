@@ -15,11 +15,6 @@ struct FakeIncomeWindows {
     {
         auto& w = partyWindows();
         w = PartyWindowCalls {};
-        w.incomeMonthly = [this](int p) {
-            calls.push_back(QStringLiteral("Monthly %1 wages %2")
-                                .arg(p)
-                                .arg(double(p == 0 ? shared().ClaimWages : shared().PayerWages)));
-        };
         w.incomeYearly = [this](int p) {
             calls.push_back(QStringLiteral("Yearly %1 wages %2")
                                 .arg(p)
@@ -115,7 +110,7 @@ TEST(Form23, LookUpsFollowTheListChoicesOnly)
     }
 }
 
-TEST(Form23, ClosingOnTheMinimumWageMakesTheWindowMonthlyFirst)
+TEST(Form23, ClosingOnTheMinimumWageMakesTheWindowYearlyFirst)
 {
     freshUi();
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
@@ -128,8 +123,9 @@ TEST(Form23, ClosingOnTheMinimumWageMakesTheWindowMonthlyFirst)
     } };
     OpenImputeDialog(0);
     EXPECT_EQ(shared().ImputedParty, QStringLiteral("Claimant"));
-    EXPECT_EQ(shared().ClaimWages, 2386.4048f);
-    EXPECT_EQ(w.calls, std::vector<QString> { QStringLiteral("Monthly 0 wages 500") });
+    // A year of 2,386.4048 a month.
+    EXPECT_EQ(shared().ClaimWages, 28636.857f);
+    EXPECT_EQ(w.calls, std::vector<QString> { QStringLiteral("Yearly 0 wages 500") });
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form23")));
 }
 

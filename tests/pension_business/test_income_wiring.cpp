@@ -107,13 +107,61 @@ TEST(IncomeWiring, ImputedMinimumWageEndsYearlyOnTheIncomeWindow)
         EXPECT_EQ(f.Caption(), QStringLiteral("IMPUTE CLAIMANT'S INCOME"));
         static_cast<Form23&>(f).WageImpute->button()->click();
         Unload(f);
-        EXPECT_EQ(shared().ClaimWages, 2386.4048f);
-        EXPECT_EQ(w.Period(), IncomePeriod::Monthly);
+        // A year of the monthly minimum, 2,386.4048 a month.
+        EXPECT_EQ(shared().ClaimWages, 28636.857f);
+        EXPECT_EQ(w.Period(), IncomePeriod::Yearly);
     });
     w.Show(true);
     EXPECT_EQ(shared().ClaimWages, 28636.857f);
     EXPECT_EQ(w.box(I::Earned, 0)->Text(), QStringLiteral("$ 28,636.86"));
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form23")));
+}
+
+// Imputing the minimum wage took the window to monthly amounts and back, and
+// the party's other amounts came back off by a cent: tips of 46,156.76 read
+// 46,156.77 and the new spouse's wages of 95,545.37 read 95,545.38, though
+// nobody touched them. They now stay as typed, whatever the window's period.
+TEST(IncomeWiring, ImputingTheMinimumWageLeavesTheOtherAmountsAsTyped)
+{
+    for (const IncomePeriod period : { IncomePeriod::Yearly, IncomePeriod::Weekly }) {
+        ScriptedUi& u = freshUi();
+        forms().get<Form1>().ClaimMFJ->setValue(true);
+        IncomeForm& w = IncomeFormOf(0);
+        w.ShowNewSpouseColumn(true);
+        auto& s = shared();
+        const struct {
+            VbTextBox* box;
+            const char* typed;
+            const float* value;
+            const char* shown; // the deductions show whole dollars once closed
+        } kept[] = {
+            { w.box(I::Tips, 0), "46156.76", &s.ClaimEmployeeTips, "$ 46,156.76" },
+            { w.box(I::Earned, 1), "95545.37", &s.ClaimSpouseWages, "$ 95,545.37" },
+            { w.box(I::LT, 0), "86517.85", &s.ClaimLongTermGains, "$ 86,517.85" },
+            { w.deductionBox(FormulaDeduction::LifeIns), "77390.21", &s.ClaimLifeInsurancePaid, "$ 77,390" },
+        };
+        u.modalActions.push_back([&](VbForm&) {
+            for (const auto& k : kept)
+                userTypes(k.box, QString::fromLatin1(k.typed));
+            w.AddIncomeVars(0);
+            w.AddIncomeVars(1);
+            w.PeriodCommand(period);
+            w.Impute->click();
+            w.Exitout_Click();
+        });
+        u.modalActions.push_back([](VbForm& f) {
+            static_cast<Form23&>(f).WageImpute->button()->click();
+            Unload(f);
+        });
+        w.Show(true);
+        EXPECT_EQ(s.ClaimWages, 28636.857f);
+        if (period != IncomePeriod::Yearly)
+            continue; // a weekly amount turned yearly is its own rounding
+        for (const auto& k : kept) {
+            EXPECT_EQ(*k.value, QString::fromLatin1(k.typed).toFloat()) << k.typed;
+            EXPECT_EQ(k.box->Text(), QString::fromLatin1(k.shown)) << k.typed;
+        }
+    }
 }
 
 TEST(IncomeWiring, TheOtherPartysMedianAndDoNotImpute)
