@@ -344,5 +344,5 @@ void RunAlimonyFromCaseWindow()
     CalculateAlimony();
     result.Show();
     result.CaseNumber->setText(u' ' + caseWindow.CaseNumber->Text());
-    caseWindow.Hide();
+    caseWindow.HideForAResult();
 }

@@ -728,6 +728,13 @@ void Form1::ShowParentingWindowWithFocus()
     window.setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::HideForAResult()
+{
+    Hide();
+    if (VbForm* parenting = forms().find(QString::fromLatin1(Form16::FormName)); parenting && parenting->isVisible())
+        parenting->close();
+}
+
 void Form1::RecomputeParentingTiers()
 {
     Form16& window = forms().get<Form16>();

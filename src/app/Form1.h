@@ -241,6 +241,11 @@ public:
     // The window turned white for its picture and back again.
     void MakeScreenWhite();
     void MakeScreenGrey();
+    // A result window stands in the case's place: the case window hides, and
+    // a parenting-time window its checks left open closes as its close box
+    // does. Nights changed there meanwhile would reach the result's next
+    // recomputation under the former averages.
+    void HideForAResult();
 
     // The case checked in screen order and copied into the shared values.
     // Stop is 1; CheckDataEntry1 leaves its result empty to go on, the other

@@ -16,17 +16,6 @@ bool shown(const char* name)
     return f && f->isVisible();
 }
 
-// The result stands in the case's place: the case window goes, and with it a
-// parenting-time window its overnight check left open, closed as its close
-// box does. Nights changed there meanwhile would reach the result's next
-// recomputation under the former averages.
-void HideCaseWindows()
-{
-    forms().get<Form1>().Hide();
-    if (VbForm* parenting = loaded("Form16"); parenting && parenting->isVisible())
-        parenting->close();
-}
-
 template <class T> T* caseWindowControl(const char* name)
 {
     return forms().get<Form1>().ctl<T>(QString::fromLatin1(name));
@@ -81,7 +70,7 @@ public:
         result.Show();
         // Lets the result window paint before the question covers it.
         WaitUntilPainted(&result, 250);
-        HideCaseWindows();
+        forms().get<Form1>().HideForAResult();
     }
     int Ask(const QString& text, int style, const QString& title) override { return ShowMessage(text, style, title); }
     void DrawSupportWorksheet() override { ::DrawSupportWorksheet(); }
@@ -101,7 +90,7 @@ void UseSupportFormulaForms()
 void ShowResultOverCaseWindow()
 {
     forms().get<Form5>().Show();
-    HideCaseWindows();
+    forms().get<Form1>().HideForAResult();
 }
 
 void CopyCaseNameToResult()

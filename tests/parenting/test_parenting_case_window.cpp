@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
+#include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "childsupport/SupportFormulaForms.h"
 #include "common/SharedValues.h"
@@ -161,4 +162,37 @@ TEST(ParentingTimeFromTheCaseWindow, ARunPutsAwayTheWindowLeftOpenByItsCheck)
     EXPECT_EQ(f.ClaimDays->Text(), QStringLiteral("200.0"));
     EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(support, QStringLiteral("$649"));
+}
+
+// The alimony run's check opens the window for the parenting time; once the
+// nights are in and the run goes through, the window goes with the case
+// window, as on the child support run.
+TEST(ParentingTimeFromTheCaseWindow, AnAlimonyRunPutsAwayTheWindowLeftOpenByItsCheck)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    Form1& f = EnterTwoChildCase({});
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("10"));
+    f.ChildSupport->setText(QStringLiteral("$649"));
+    f.PercentOfTimeValue->setText(QString());
+    f.AlimonyButton->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("Please Enter The Parenting Time Conditions"));
+    Form16& time = forms().get<Form16>();
+    ASSERT_TRUE(time.isVisible()) << "open for the parenting time";
+
+    time.ClaimDays[1]->setText(QString());
+    QTest::keyClicks(time.ClaimDays[1]->edit(), QStringLiteral("200"));
+    // The parenting-time button's own road clears the caregiver choice.
+    f.CharOption1->setValue(true);
+    f.AlimonyButton->click();
+    for (std::size_t i = 1; i < u.messages.size(); ++i)
+        ADD_FAILURE() << u.messages[i].text.toStdString();
+    EXPECT_TRUE(forms().get<Form3>().isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(time.isVisible()) << "put away with the case window";
+    EXPECT_EQ(time.ClaimDays[1]->Text(), QStringLiteral("200")) << "its entries kept";
+    EXPECT_EQ(f.ClaimDays->Text(), QStringLiteral("200.0"));
 }
