@@ -3,6 +3,7 @@
 #include "alimony/AlimonyModel.h"
 #include "alimony/AlimonyWindows.h"
 #include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "calculators/WholeFigures.h"
@@ -331,6 +332,7 @@ void ShowAlimonyResults()
 void RunAlimonyFromCaseWindow()
 {
     UseAlimonyForms();
+    ForgetAlimonyBonusCalculation();
     IncomeFormOf(0).Yearly_Click();
     IncomeFormOf(1).Yearly_Click();
     Form3& result = forms().get<Form3>();

@@ -42,6 +42,9 @@ protected:
 
 // The alimony result window's "Run A Bonus Transfer Calculation".
 void RunAlimonyBonus();
+// A new run from the case window: the last calculation, shown and printed,
+// was made on another run. The typed bonus stays.
+void ForgetAlimonyBonusCalculation();
 
 // Installs both result windows' bonus commands and the child support result
 // window's dependency and overnights calculator (idempotent).

@@ -730,3 +730,35 @@ TEST_F(Bonus, ANewRunStartsWithoutTheFormerCalculation)
     EXPECT_FALSE(calc.Text1->Text().isEmpty());
     EXPECT_FLOAT_EQ(calc.AverageBonus, 10'000);
 }
+
+// The alimony twin: the calculation belongs to the alimony run it was made on.
+TEST_F(Bonus, ANewAlimonyRunStartsWithoutTheFormerCalculation)
+{
+    QTemporaryDir dir;
+    u().pdfPath = dir.filePath(QStringLiteral("bonus.pdf"));
+    Form1& f = EnterCase();
+    f.AlimonyButton->click();
+    u().modalActions.push_back([](VbForm& w) {
+        auto& calc = static_cast<FormBonusAlm&>(w);
+        calc.Text2->setText(QStringLiteral("$20,000"));
+        calc.ButtonPlus1->click();
+        w.Hide();
+    });
+    forms().get<Form3>().RunAlmBonus->action()->trigger();
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    ASSERT_FALSE(calc.Text1->Text().isEmpty());
+    ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
+    forms().get<Form3>().ReturnToDataCommand->click();
+
+    f.ClaimantName->setText(QStringLiteral("Roe v. Roe"));
+    Type(IncomeFormOf(1).box(IncomeItem::Earned, 0), QStringLiteral("120,000"));
+    f.AlimonyButton->click();
+    EXPECT_TRUE(calc.Text1->Text().isEmpty());
+    EXPECT_TRUE(Texts(*calc.Picture1).isEmpty());
+    EXPECT_EQ(calc.Text2->Text(), QStringLiteral("$20,000")) << "the entry stays for the next calculation";
+    calc.PrintBonus->action()->trigger();
+    const QString text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Case Name: Roe v. Roe"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Other Party's Average Yearly Bonus = $0/Yr")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Alimony/Mo Without Bonus = $0 ($0/Yr)")));
+}
