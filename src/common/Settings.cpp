@@ -15,37 +15,91 @@
 #include <optional>
 
 namespace {
-// The value of section/key as the file's line has it, after its "=".
+struct FileLines {
+    qint64 size = -1;
+    QDateTime modified;
+    QHash<QString, QString> values; // "section/key" -> the text after its "="
+};
+
+QHash<QString, FileLines>& lineCache()
+{
+    static QHash<QString, FileLines> cache;
+    return cache;
+}
+
+// The value of section/key as the file's line has it, after its "=". The
+// file is read again only when it has changed.
 std::optional<QString> LineValue(const QString& path, const QString& name)
 {
-    const qsizetype slash = name.indexOf(u'/');
-    const QString section = name.left(slash), key = name.mid(slash + 1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    bool inSection = false;
-    for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[')) {
-            inSection = line == u'[' + section + u']';
-            continue;
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    FileLines& lines = lineCache()[path];
+    if (lines.size != info.size() || lines.modified != info.lastModified()) {
+        lines = FileLines{info.size(), info.lastModified(), {}};
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        QString section;
+        for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(u'[')) {
+                section = line.endsWith(u']') ? line.mid(1, line.size() - 2) : QString();
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq > 0) {
+                const QString key = section + u'/' + line.left(eq).trimmed();
+                if (!lines.values.contains(key)) lines.values.insert(key, line.mid(eq + 1).trimmed());
+            }
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (inSection && eq > 0 && line.left(eq).trimmed() == key) return line.mid(eq + 1).trimmed();
     }
+    if (const auto it = lines.values.constFind(name); it != lines.values.constEnd()) return *it;
     return std::nullopt;
 }
 
-QString text(const QSettings& s, const QString& name)
+// The settings layer's own writing quotes a value holding a semicolon or a
+// double quote, and writes a backslash only doubled, ahead of a quote or as
+// the escape of a control character. A line that has one otherwise was
+// written by a person: a Windows folder with single backslashes
+// ("C:\Users\Pat\Cases" read as "C:sersatases"), an office "Smith; Jones"
+// (read as "Smith", the rest a comment), a nickname in quotes (read without
+// them). A folder such as "C:\temp", all of whose backslashes stand before
+// an escape's letter, cannot be told from a stored tab and reads as before.
+bool WrittenByHand(const QString& line)
+{
+    static const QString escapes = QStringLiteral("\\\"abfnrtvx01234567");
+    if (line.startsWith(u'"') || line.startsWith(u'@')) return false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u';' || line[i] == u'"') return true;
+        if (line[i] == u'\\') {
+            if (i + 1 < line.size() && escapes.contains(line[i + 1])) {
+                ++i;
+                continue;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The line of a value edited by hand, which is the user's text as it
+// stands; nothing for one the settings layer reads as written.
+std::optional<QString> HandEditedText(const QSettings& s, const QString& name)
 {
     const QVariant v = s.value(name);
     // A value edited by hand with a comma and no quotes reads as a list; it
     // is still the user's text, not a missing one for start-up to replace,
     // and read as the line has it ("Smith,Jones" is no "Smith, Jones").
-    if (v.typeId() == QMetaType::QStringList) {
-        if (const auto line = LineValue(s.fileName(), name)) return *line;
-        return v.toStringList().join(QStringLiteral(", "));
-    }
-    return v.toString();
+    const bool list = v.typeId() == QMetaType::QStringList;
+    const auto line = LineValue(s.fileName(), name);
+    if (line && (list || WrittenByHand(*line))) return line;
+    if (list) return v.toStringList().join(QStringLiteral(", "));
+    return std::nullopt;
+}
+
+QString text(const QSettings& s, const QString& name)
+{
+    if (const auto typed = HandEditedText(s, name)) return *typed;
+    return s.value(name).toString();
 }
 
 // The text of a settings file saved again by hand in another encoding: UTF-16
@@ -104,8 +158,14 @@ public:
         // A value the file already holds is not written again: each write
         // replaces the whole file on disk.
         if (s.contains(name) && text(s, name) == value) return;
+        // The whole file is written again: the values edited by hand go in
+        // as they read, not as the settings layer took them apart.
+        for (const QString& other : s.allKeys())
+            if (other != name)
+                if (const auto typed = HandEditedText(s, other)) s.setValue(other, *typed);
         s.setValue(name, value);
         s.sync();
+        lineCache().remove(s.fileName());
         if (s.status() == QSettings::AccessError) {
             // What could not be written still holds until the program ends,
             // as the user is told: the preparer's name typed a moment ago,

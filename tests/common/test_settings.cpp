@@ -238,3 +238,53 @@ TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
     }
 }
 } // namespace
+
+namespace {
+// A settings file edited by hand keeps what the user wrote. A Windows folder
+// with single backslashes read as "C:sersatlm Data" (a backslash and the
+// letter after it were taken as an escape and dropped), so the dialogs gave
+// up the folder for the program's own without a word; an office with a
+// semicolon lost what followed it, a name lost its quotes. The next save of
+// any setting wrote the file again from those readings, and the user's text
+// was gone from the file for good. What the store writes itself still reads
+// back as written.
+TEST(UserSettings, AValueEditedByHandWithABackslashSemicolonOrQuoteReadsAsItsText)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString app = QStringLiteral("HandEdited"), section = QStringLiteral("UserPrefs");
+    QFile file(QDir(dir).filePath(app + QStringLiteral(".ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[UserPrefs]\r\nDataLoc=C:\\Users\\Pat\\Alm Data\r\nOffice=Smith & Jones; Attorneys\r\n"
+               "Name=Kathleen \"Kate\" O'Brien\r\nQuoted=\"a; b\"\r\nPlain=0.75\r\n");
+    file.close();
+    const struct {
+        const char* key;
+        const char* text;
+    } hand[] = {
+        {"DataLoc", "C:\\Users\\Pat\\Alm Data"},
+        {"Office", "Smith & Jones; Attorneys"},
+        {"Name", "Kathleen \"Kate\" O'Brien"},
+        {"Quoted", "a; b"},
+        {"Plain", "0.75"},
+    };
+    for (const auto& h : hand)
+        EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(h.key)), QString::fromLatin1(h.text)) << h.key;
+
+    // The store's own writing of such texts reads back as given.
+    const QStringList written = {QStringLiteral("C:\\Users\\Doe"), QStringLiteral("Smith; Jones"),
+        QStringLiteral("\"q\" \\ end\\"), QStringLiteral(" lead; \"x\" "), QStringLiteral("100% = a, b"),
+        QStringLiteral("tab\there")};
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QString key = QStringLiteral("Written%1").arg(i);
+        SaveSetting(app, section, key, written[i]);
+        EXPECT_EQ(GetSetting(app, section, key), written[i]) << key.toStdString();
+    }
+    // Those saves wrote the file again; the hand-edited values are in it still.
+    for (const auto& h : hand)
+        EXPECT_EQ(GetSetting(app, section, QString::fromLatin1(h.key)), QString::fromLatin1(h.text)) << h.key;
+    SaveSetting(app, section, QStringLiteral("DataLoc"), QStringLiteral("D:\\Cases"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("DataLoc")), QStringLiteral("D:\\Cases"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("Office")), QStringLiteral("Smith & Jones; Attorneys"));
+}
+} // namespace
