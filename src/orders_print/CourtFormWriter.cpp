@@ -128,22 +128,27 @@ void CourtFormWriter::medicalSharesLine(const QString& plaintiff, const QString&
     const QString ending = QStringLiteral(" of all additional medical expenses.");
     text(QStringLiteral("Plaintiff will pay"));
     // A share is what the box holds, words too ("the balance after the first
-    // $250"); the room the line leaves them is parted by their widths.
+    // $250"). Where both do not fit, one that fits in half the room keeps its
+    // size and leaves the rest to the other; else the room is parted by their
+    // widths.
     const QString p = FormatShareText(plaintiff), d = FormatShareText(defendant);
     const double wp = doc.DocTextWidth(p), wd = doc.DocTextWidth(d);
     const double room = right - doc.DocX() - doc.DocTextWidth(four + four + between + four + four + ending);
     const bool fits = wp + wd <= room || room <= 0;
-    auto share = [&](const QString& t, double width) {
+    double roomP = room * wp / (wp + wd), roomD = room - roomP;
+    if (wp <= room / 2) roomP = wp, roomD = room - wp;
+    else if (wd <= room / 2) roomD = wd, roomP = room - wd;
+    auto share = [&](const QString& t, double width, double within) {
         underline(true);
         text(four);
-        if (fits || t.isEmpty()) text(t);
-        else doc.DocTextWithin(t, doc.DocX() + room * width / (wp + wd));
+        if (fits || width <= within || t.isEmpty()) text(t);
+        else doc.DocTextWithin(t, doc.DocX() + within);
         text(four);
         underline(false);
     };
-    share(p, wp);
+    share(p, wp, roomP);
     text(between);
-    share(d, wd);
+    share(d, wd, roomD);
     line(ending);
 }
 

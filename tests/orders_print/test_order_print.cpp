@@ -1155,8 +1155,11 @@ TEST_F(OrderPrint, WrittenOutSharesKeepTheirLine)
             ASSERT_TRUE(run) << share;
             EXPECT_EQ(run->line, lead->line);
             EXPECT_TRUE(run->font.underline);
-            if (c.fits) {
+            // A percent beside a share written out keeps its size.
+            if (c.fits || QString::fromLatin1(share).size() < 8) {
                 EXPECT_EQ(run->font.size, lead->font.size);
+            } else {
+                EXPECT_LT(run->font.size, lead->font.size);
             }
         }
     }
