@@ -468,8 +468,14 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     if (c.married)
         v.OvertimeDeduction = 0;
 
-    CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, v.BusATips, v.BusBTips,
-        v.BusCTips, v.SpouseBusATips, v.SpouseBusBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
+    // Businesses A and B are the party's own; an S corporation's tips (C)
+    // are an employee's wages.
+    const float aTips = TipsWithinBusinessIncome(v.BusATips, double(v.BusAWages) + v.BusANot);
+    const float bTips = TipsWithinBusinessIncome(v.BusBTips, double(v.BusBWages) + v.BusBNot);
+    const float spouseATips = TipsWithinBusinessIncome(v.SpouseBusATips, double(v.SpouseBusAWages) + v.SpouseBusANot);
+    const float spouseBTips = TipsWithinBusinessIncome(v.SpouseBusBTips, double(v.SpouseBusBWages) + v.SpouseBusBNot);
+    CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, aTips, bTips,
+        v.BusCTips, spouseATips, spouseBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
         c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, phaseOutIncome,
         v.TipsDeduction, v.EmployeeTipsDeducted, v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted,
         v.SpouseBusATipsDeducted, v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted);

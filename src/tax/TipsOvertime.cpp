@@ -48,6 +48,14 @@ void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross,
     deduction = Sng(result);
 }
 
+// IRC 224(c): tips earned in one's own business count only as far as that
+// business's gross income, tips included, exceeds its deductions.
+float TipsWithinBusinessIncome(const float& tips, double otherNetIncome)
+{
+    const double net = double(tips) + otherNetIncome;
+    return net < tips ? Sng(net > 0 ? net : 0.0) : tips;
+}
+
 void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employeeTips, const float& spouseEmployeeTips,
     const float& busATips, const float& busBTips, const float& busCTips, const float& spouseBusATips,
     const float& spouseBusBTips, const float& spouseBusCTips, bool aTrade, bool bTrade, bool cTrade, bool spouseATrade,

@@ -8,6 +8,12 @@
 void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross, const float& overtimePremium,
     const float& spouseOvertimePremium, float& deduction);
 
+// The part of a sole proprietorship's or partnership's tips that can enter the
+// tips deduction: no more than the business's net income with the tips, and
+// none when that is a loss. otherNetIncome is the business's net income
+// without the tips.
+float TipsWithinBusinessIncome(const float& tips, double otherNetIncome);
+
 // Sets the tips deduction and the part of each source's tips in it, handing the
 // limit out to employee tips first, then to the businesses A, B and C of the
 // party and (joint filers only) of the new spouse. A business that is a

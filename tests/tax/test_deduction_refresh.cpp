@@ -138,6 +138,60 @@ TEST(AssignDeductValues, OvertimeAndTips)
     }
 }
 
+// Tips earned in one's own business (A, B) count only as far as that business
+// earns a net income, tips included; an S corporation's tips (C) are wages.
+TEST(AssignDeductValues, BusinessTipsHeldToTheBusinesssIncome)
+{
+    struct Case {
+        const char* name;
+        bool mfj;
+        float employeeTips, aIncome, aNot, aTips, bIncome, bTips, cPass, cTips, spouseAIncome, spouseATips;
+        float tipsDeduction, aTaken, bTaken, cTaken, spouseATaken;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "A loses 15,000 before its 10,000 of tips: none count",
+          false, 0, -15'000, 0, 10'000, 0, 0, 0, 0, 0, 0,         0,     0,     0,     0, 0 },
+        { "A loses 4,000 before its tips: 6,000 count",
+          false, 0,  -4'000, 0, 10'000, 0, 0, 0, 0, 0, 0,     6'000, 6'000,     0,     0, 0 },
+        { "A's income not qualified counts in its net",
+          false, 0,  -4'000, 1'000, 10'000, 0, 0, 0, 0, 0, 0, 7'000, 7'000,     0,     0, 0 },
+        { "employee tips untouched by A's loss; B held too",
+          false, 3'000, -20'000, 0, 5'000, -1'000, 4'000, 0, 0, 0, 0,
+                                                             6'000,     0, 3'000,     0, 0 },
+        { "an S corporation's tips are wages: its loss does not hold them",
+          false, 0, 0, 0, 0, 0, 0, -20'000, 5'000, 0, 0,     5'000,     0,     0, 5'000, 0 },
+        { "joint: the new spouse's A is held to its income",
+          true,  0, 0, 0, 0, 0, 0, 0, 0, -2'500, 8'000,     5'500,     0,     0,     0, 5'500 },
+    };
+    // clang-format on
+    for (const auto& k : cases) {
+        resetShared();
+        s.ClaimTotalIncome = 80'000;
+        s.ClaimEmployeeTips = k.employeeTips;
+        s.ClaimBusAWages = k.aIncome;
+        s.ClaimBusANot = k.aNot;
+        s.ClaimBusATips = k.aTips;
+        s.ClaimBusBWages = k.bIncome;
+        s.ClaimBusBTips = k.bTips;
+        s.ClaimBusCPass = k.cPass;
+        s.ClaimBusCTips = k.cTips;
+        s.ClaimSpouseBusAWages = k.spouseAIncome;
+        s.ClaimSpouseBusATips = k.spouseATips;
+        TaxRunControls c;
+        c.claim.mfj = k.mfj;
+        c.claim.single = !k.mfj;
+        AssignDeductValues(Party::Claimant, c);
+        EXPECT_FLOAT_EQ(s.ClaimTipsDeduction, k.tipsDeduction) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimBusATipsDeducted, k.aTaken) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimBusBTipsDeducted, k.bTaken) << k.name;
+        EXPECT_FLOAT_EQ(s.ClaimBusCTipsDeducted, k.cTaken) << k.name;
+        if (k.mfj) {
+            EXPECT_FLOAT_EQ(s.ClaimSpouseBusATipsDeducted, k.spouseATaken) << k.name;
+        }
+    }
+}
+
 TEST(AssignDeductValues, MichiganPensionAndAgeSixtySeven)
 {
     struct Case {
