@@ -782,3 +782,34 @@ TEST_F(HelpFolder, NoPageOfTheManualEndsWithAHeading)
 }
 
 } // namespace
+
+// A bonus calculation belongs to the run it was made on: after the user went
+// back and ran the case again, the calculator showed and printed the former
+// run's share. The page says a new run clears it and keeps the typed bonus.
+TEST(HelpManualFigures, ANewRunClearsTheBonusCalculationTheHelpSaysSo)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    Form1& f = EnterTwoChildCase({});
+    f.ChildSupportButton->click();
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    u.modalActions.push_back([](VbForm& w) {
+        auto& c = static_cast<FormBonusCS&>(w);
+        c.Text2->setText(QStringLiteral("10,000"));
+        c.ButtonPlus1->click();
+        w.Hide();
+    });
+    forms().get<Form5>().BonusRun->action()->trigger();
+    ASSERT_EQ(calc.Text1->Text(), QStringLiteral("9.96%"));
+    forms().get<Form5>().ReturnToDataCommand->click();
+    f.ChildSupportButton->click();
+    EXPECT_TRUE(calc.Text1->Text().isEmpty());
+    EXPECT_EQ(calc.Text2->Text(), QStringLiteral("10,000"));
+
+    const QString page = PageText(Manual(), "bonus");
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "a new run from the case window (\"Child Support Calculator\" for the child support bonus calculator, "
+        "\"Alimony Recommendation\" for the alimony one) clears its last calculation, shown and printed, and the "
+        "typed bonus stays for the next one.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("\"Print This Calculation\" on the \"Print\" menu prints the calculation")));
+}
