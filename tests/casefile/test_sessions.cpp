@@ -166,6 +166,24 @@ void Basics(Form1& f, const char* name, const char* number, int born, int minors
         b->setText(QStringLiteral("0"));
 }
 
+// Each party's state tax exemptions and children under 17.
+void Dependents(Form1& f, int claim, int payer, int claim17, int payer17)
+{
+    f.ClaimDependents->setText(QString::number(claim));
+    f.PayerDependents->setText(QString::number(payer));
+    f.ClaimDepend17->setText(QString::number(claim17));
+    f.PayerDepend17->setText(QString::number(payer17));
+}
+
+// What the alimony run asks of the case window besides the incomes.
+void AlimonyEntries(Form1& f, int years, int age, int skills, VbOptionButton* caregiver)
+{
+    f.YrsMarriage->setText(QString::number(years));
+    f.ClaimAge->setText(QString::number(age));
+    f.EdSkillScore->setText(QString::number(skills));
+    caregiver->setValue(true);
+}
+
 void Wages(int party, const QString& amount, const QString& spouse = QString())
 {
     IncomeForm& w = IncomeFormOf(party);
@@ -194,17 +212,11 @@ void CaseA(ScriptedUi&, const QString& claimWages = QStringLiteral("60,000"))
     f.SharedOption->setValue(true);
     f.ClaimHeadHouse->setValue(true);
     f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("3"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("2"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
+    Dependents(f, 3, 1, 2, 0);
     f.ClaimDayCare->setText(QStringLiteral("$6,000"));
     f.ClaimNumCare->setText(QStringLiteral("2"));
     f.OtherHealthCare->setText(QStringLiteral("$250"));
-    f.YrsMarriage->setText(QStringLiteral("11"));
-    f.ClaimAge->setText(QStringLiteral("38"));
-    f.EdSkillScore->setText(QStringLiteral("8"));
-    f.CharOption1->setValue(true);
+    AlimonyEntries(f, 11, 38, 8, f.CharOption1);
     Nights({ 200, 190 });
     Wages(0, claimWages);
     Wages(1, QStringLiteral("85,000"));
@@ -220,14 +232,8 @@ void CaseB(ScriptedUi& u)
     Nights({ 365 });
     f.ClaimHeadHouse->setValue(true);
     f.PayerMFJ->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("2"));
-    f.PayerDependents->setText(QStringLiteral("2"));
-    f.ClaimDepend17->setText(QStringLiteral("1"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.YrsMarriage->setText(QStringLiteral("9"));
-    f.ClaimAge->setText(QStringLiteral("41"));
-    f.EdSkillScore->setText(QStringLiteral("9"));
-    f.CharOption1->setValue(true);
+    Dependents(f, 2, 2, 1, 0);
+    AlimonyEntries(f, 9, 41, 9, f.CharOption1);
     Wages(0, QStringLiteral("45,000"));
     IncomeForm& payer = IncomeFormOf(1);
     payer.ShowNewSpouseColumn(true);
@@ -260,14 +266,8 @@ void CaseC(ScriptedUi& u)
     Nights({ 300, 290, 310 });
     f.ClaimHeadHouse->setValue(true);
     f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("4"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("3"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.YrsMarriage->setText(QStringLiteral("14"));
-    f.ClaimAge->setText(QStringLiteral("36"));
-    f.EdSkillScore->setText(QStringLiteral("5"));
-    f.CharOption1->setValue(true);
+    Dependents(f, 4, 1, 3, 0);
+    AlimonyEntries(f, 14, 36, 5, f.CharOption1);
     IncomeForm& claim = IncomeFormOf(0);
     claim.Yearly_Click();
     u.modalActions.push_back([](VbForm& d) {
@@ -289,14 +289,8 @@ void CaseD(ScriptedUi&)
     Nights({ 330, 330 });
     f.ClaimHeadHouse->setValue(true);
     f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("3"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("2"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.YrsMarriage->setText(QStringLiteral("20"));
-    f.ClaimAge->setText(QStringLiteral("47"));
-    f.EdSkillScore->setText(QStringLiteral("12"));
-    f.CharOption2->setValue(true);
+    Dependents(f, 3, 1, 2, 0);
+    AlimonyEntries(f, 20, 47, 12, f.CharOption2);
     Wages(0, QStringLiteral("30,000"));
     Wages(1, QStringLiteral("650,000"));
 }
@@ -311,17 +305,11 @@ void CaseE(ScriptedUi&)
     f.SepHouseOption->setValue(true);
     f.ClaimSingle->setValue(true);
     f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("1"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("0"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
+    Dependents(f, 1, 1, 0, 0);
     f.ThirdDayCare->setText(QStringLiteral("$4,000"));
     f.ThirdNumCare->setText(QStringLiteral("2"));
     f.ThirdHealthCare->setText(QStringLiteral("$200"));
-    f.YrsMarriage->setText(QStringLiteral("6"));
-    f.ClaimAge->setText(QStringLiteral("33"));
-    f.EdSkillScore->setText(QStringLiteral("7"));
-    f.CharOption1->setValue(true);
+    AlimonyEntries(f, 6, 33, 7, f.CharOption1);
     Wages(0, QStringLiteral("40,000"));
     Wages(1, QStringLiteral("55,000"));
 }
@@ -338,14 +326,8 @@ void CaseF(ScriptedUi&)
     f.PayerHeadHouse->setValue(true);
     f.PayerSecondFamily->setValue(1);
     f.PayerSecondMinors->setText(QStringLiteral("2"));
-    f.ClaimDependents->setText(QStringLiteral("2"));
-    f.PayerDependents->setText(QStringLiteral("3"));
-    f.ClaimDepend17->setText(QStringLiteral("1"));
-    f.PayerDepend17->setText(QStringLiteral("2"));
-    f.YrsMarriage->setText(QStringLiteral("4"));
-    f.ClaimAge->setText(QStringLiteral("30"));
-    f.EdSkillScore->setText(QStringLiteral("10"));
-    f.CharOption1->setValue(true);
+    Dependents(f, 2, 3, 1, 2);
+    AlimonyEntries(f, 4, 30, 10, f.CharOption1);
     Wages(0, QStringLiteral("35,000"));
     Wages(1, QStringLiteral("75,000"));
 }
@@ -358,14 +340,8 @@ void CaseG(ScriptedUi&)
     f.NoMinorOption->setValue(true);
     f.ClaimSingle->setValue(true);
     f.PayerSingle->setValue(true);
-    f.ClaimDependents->setText(QStringLiteral("1"));
-    f.PayerDependents->setText(QStringLiteral("1"));
-    f.ClaimDepend17->setText(QStringLiteral("0"));
-    f.PayerDepend17->setText(QStringLiteral("0"));
-    f.YrsMarriage->setText(QStringLiteral("27"));
-    f.ClaimAge->setText(QStringLiteral("56"));
-    f.EdSkillScore->setText(QStringLiteral("3"));
-    f.CharOption2->setValue(true);
+    Dependents(f, 1, 1, 0, 0);
+    AlimonyEntries(f, 27, 56, 3, f.CharOption2);
     Wages(0, QStringLiteral("18,000"));
     Wages(1, QStringLiteral("140,000"));
 }
