@@ -255,6 +255,26 @@ TEST(HelpCaptions, ThePreparerCommandIsQuotedAsEachWindowShowsIt)
     }
 }
 
+// Each order sheet's preparer command is quoted letter for letter, capitals
+// included: the spousal support order's reads "Name and Office" where the
+// child support order's reads "Name And Office", and the help gave the one
+// caption for both.
+TEST(HelpCaptions, EachOrderSheetsPreparerCommandIsQuotedLetterForLetter)
+{
+    freshUi();
+    QStringList quoted;
+    for (const auto& [id, text] : QuotedTexts())
+        if (id == QLatin1String("court-orders")) quoted << Normal(text);
+    for (VbForm* w : std::initializer_list<VbForm*> { &forms().get<Form9>(), &forms().get<Form11>() }) {
+        QString command;
+        for (VbControl* c : w->controls())
+            if (dynamic_cast<VbMenu*>(c) && c->Caption().contains(QStringLiteral("Default Name")))
+                command = Normal(c->Caption());
+        ASSERT_FALSE(command.isEmpty()) << w->Name().toStdString();
+        EXPECT_TRUE(quoted.contains(command)) << w->Name().toStdString() << ": \"" << command.toStdString() << '"';
+    }
+}
+
 // The help's entry periods name the pages whose amounts a period converts,
 // as the window has them: the menu serves those pages only, the others
 // being headed "Enter All As YEARLY Values". It said every amount on the
