@@ -183,18 +183,9 @@ void FormBonusAlm::PrintAlimonyBonusReport()
 
 void ForgetAlimonyBonusCalculation()
 {
-    auto* calculator = static_cast<FormBonusAlm*>(forms().find(QString::fromLatin1(FormBonusAlm::FormName)));
-    if (!calculator)
-        return;
-    calculator->Text1->setText(QString());
-    calculator->Picture1->Cls();
-    calculator->AverageBonus = 0;
-    calculator->SupportWithoutBonus = 0;
-    calculator->SupportWithBonus = 0;
-    calculator->AwardWithoutBonus = 0;
-    calculator->AwardWithBonus = 0;
-    calculator->AwardBonusDifference = 0;
-    calculator->AlimonyBonusShare = 0;
+    ForgetBonusCalculation<FormBonusAlm>({ &FormBonusAlm::AverageBonus, &FormBonusAlm::SupportWithoutBonus,
+        &FormBonusAlm::SupportWithBonus, &FormBonusAlm::AwardWithoutBonus, &FormBonusAlm::AwardWithBonus,
+        &FormBonusAlm::AwardBonusDifference, &FormBonusAlm::AlimonyBonusShare });
 }
 
 void RunAlimonyBonus()

@@ -377,16 +377,8 @@ void FormBonusCS::AfterCaptionPass() { KeepFiguresWhole(*this); }
 
 void ForgetSupportBonusCalculation()
 {
-    auto* calculator = static_cast<FormBonusCS*>(forms().find(QString::fromLatin1(FormBonusCS::FormName)));
-    if (!calculator)
-        return;
-    calculator->Text1->setText(QString());
-    calculator->Picture1->Cls();
-    calculator->AverageBonus = 0;
-    calculator->SupportWithoutBonus = 0;
-    calculator->SupportWithBonus = 0;
-    calculator->SupportBonusDifference = 0;
-    calculator->SupportBonusShare = 0;
+    ForgetBonusCalculation<FormBonusCS>({ &FormBonusCS::AverageBonus, &FormBonusCS::SupportWithoutBonus,
+        &FormBonusCS::SupportWithBonus, &FormBonusCS::SupportBonusDifference, &FormBonusCS::SupportBonusShare });
 }
 
 void RunSupportBonus()

@@ -18,6 +18,20 @@ void RefreshOtherPartyIncome();
 // 0. Otherwise the box takes the focus, a beep and the entry error, false;
 // a number past single precision gets the amount boxes' entry error.
 bool ReadAverageBonus(VbTextBox& box, float& bonus);
+
+// A bonus calculator's last calculation dropped, on screen and for its
+// printout, as before any calculation; the typed bonus stays. Nothing when
+// the calculator was never loaded.
+template <class Calculator> void ForgetBonusCalculation(std::initializer_list<float Calculator::*> values)
+{
+    auto* calculator = static_cast<Calculator*>(forms().find(QString::fromLatin1(Calculator::FormName)));
+    if (!calculator)
+        return;
+    calculator->Text1->setText(QString());
+    calculator->Picture1->Cls();
+    for (float Calculator::*value : values)
+        calculator->*value = 0;
+}
 // Shows a calculation's share and lines when its figures show whole (each a
 // finite number, every line within the picture; the share is drawn in a
 // smaller font when its box is too narrow for it) and answers true; otherwise
