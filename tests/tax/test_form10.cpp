@@ -101,6 +101,19 @@ struct Report {
     }
 };
 
+// The case entered and run with the child support button, every question
+// answered No, then "Show Tax Credits" on the result window if it came up.
+Form1& RunAndShowCredits(ScriptedUi& u, const TwoChildCase& c)
+{
+    UseTaxRunWindows();
+    u.answers = { "No", "No", "No", "No" };
+    Form1& f = EnterTwoChildCase(c);
+    f.ChildSupportButton->click();
+    if (Form5& result = forms().get<Form5>(); result.isVisible())
+        result.ButtonPlus2->click();
+    return f;
+}
+
 } // namespace
 
 TEST(Form10, ShowsTheChosenPartysBreakdownAndReplacesIt)
@@ -333,15 +346,11 @@ TEST(Form10, EveryLineShowsWholeOnTheScreensPractitionersUse)
 TEST(Form10, AnOpenBreakdownShowsTheLatestRun)
 {
     ScriptedUi& u = freshUi();
-    UseTaxRunWindows();
-    u.answers = { "No", "No", "No", "No" };
     TwoChildCase c;
     c.claimWages = QStringLiteral("20,000");
-    Form1& f = EnterTwoChildCase(c);
-    f.ChildSupportButton->click();
+    Form1& f = RunAndShowCredits(u, c);
     Form5& result = forms().get<Form5>();
     ASSERT_TRUE(result.isVisible());
-    result.ButtonPlus2->click();
     Form10& breakdown = forms().get<Form10>();
     const QString first = breakdown.Picture1->text();
     ASSERT_TRUE(first.contains(QStringLiteral("Additional Child Tax Credit = $2,625"))) << first.toStdString();
@@ -370,15 +379,11 @@ TEST(Form10, ANewCaseClosesTheFormerCasesBreakdown)
 {
     for (const bool open : { true, false }) {
         ScriptedUi& u = freshUi();
-        UseTaxRunWindows();
-        u.answers = { "No", "No", "No", "No" };
         TwoChildCase c;
         c.name = QStringLiteral("Doe v. Doe");
-        Form1& f = EnterTwoChildCase(c);
-        f.ChildSupportButton->click();
+        Form1& f = RunAndShowCredits(u, c);
         Form5& result = forms().get<Form5>();
         ASSERT_TRUE(result.isVisible());
-        result.ButtonPlus2->click();
         ASSERT_TRUE(forms().get<Form10>().isVisible());
         result.ReturnToDataCommand->click();
 

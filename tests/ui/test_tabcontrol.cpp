@@ -22,6 +22,15 @@ public:
         inner = add<VbTextBox>(CtlSpec{QStringLiteral("Inner"), -1, {300, 300, 1000, 300}, 8.25f, false, frames[2]});
         tab->onClick([this](int previous) { clicks.push_back({previous, tab->Tab()}); });
     }
+    // A box on the first page as well, the window shown and active.
+    VbTextBox* showWithABoxOnTheFirstPage()
+    {
+        auto* first = add<VbTextBox>(CtlSpec{QStringLiteral("First"), -1, {300, 300, 1000, 300}, 8.25f, false, frames[0]});
+        relayout();
+        show();
+        activateWindow();
+        return first;
+    }
     VbTabControl* tab;
     std::array<VbFrame*, 3> frames{};
     VbTextBox* inner;
@@ -84,10 +93,7 @@ TEST(TabControl, TabPassesTheControlsOfPagesNotShown)
 {
     freshUi();
     TabWindow w;
-    auto* first = w.add<VbTextBox>(CtlSpec{QStringLiteral("First"), -1, {300, 300, 1000, 300}, 8.25f, false, w.frames[0]});
-    w.relayout();
-    w.show();
-    w.activateWindow();
+    VbTextBox* first = w.showWithABoxOnTheFirstPage();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     struct Case {
         int page;
@@ -112,10 +118,7 @@ TEST(TabControl, CtrlTabTurnsThePagesFromABoxOnThem)
 {
     freshUi();
     TabWindow w;
-    auto* first = w.add<VbTextBox>(CtlSpec{QStringLiteral("First"), -1, {300, 300, 1000, 300}, 8.25f, false, w.frames[0]});
-    w.relayout();
-    w.show();
-    w.activateWindow();
+    VbTextBox* first = w.showWithABoxOnTheFirstPage();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     struct Case {
         QWidget* from;
