@@ -204,7 +204,7 @@ QString WriteAllTo(QIODevice& device, const QByteArray& bytes)
     return cause.isEmpty() ? shortBy : shortBy + QStringLiteral(": ") + cause;
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes)
+QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what)
 {
     QSaveFile file(path);
     // Unbuffered, so that a disk that takes only part of the record is seen
@@ -228,7 +228,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
     if (shortBy.isEmpty() && existing.error() != QFileDevice::NoError)
         shortBy = existing.errorString();
     if (!shortBy.isEmpty())
-        shortBy += QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of the case");
+        shortBy += QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of ") + what;
     return shortBy;
 }
 

@@ -1,12 +1,13 @@
 #include "reports/DocPainter.h"
 
+#include "casefile/CaseSave.h"
 #include "ui/VbControls.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 QColor DocColor(uint32_t bgr) { return resolveColor(VbColor(bgr)); }
@@ -157,25 +158,22 @@ bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* err
 
 bool WriteDocumentPdf(const PreviewDocument& doc, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // Made whole in memory first, then written as a case file is: an old
+    // file is kept whole on failure, and one in a folder that takes no new
+    // files is written in place.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(1440);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setCreator(QStringLiteral("Tallyra for Michigan"));
-        if (!RenderDocument(doc, writer, error)) {
-            file.cancelWriting();
+        if (!RenderDocument(doc, writer, error))
             return false;
-        }
     }
-    if (!file.commit()) {
+    if (const QString cause = WriteWholeFile(path, pdf.data(), QStringLiteral("the document")); !cause.isEmpty()) {
         if (error)
-            *error = file.errorString();
+            *error = cause;
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "FolderRights.h"
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -307,20 +308,9 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("case.ALM"));
     writeFile(path, "the old case\r\n");
-    const auto anyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(path, anyone));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    // The folder's rights bind an administrator too only as another user.
-    const uid_t self = geteuid();
-    struct AsAnotherUser {
-        uid_t self;
-        explicit AsAnotherUser(uid_t s) : self(s) { if (self == 0) EXPECT_EQ(seteuid(65534), 0); }
-        ~AsAnotherUser() { if (self == 0) EXPECT_EQ(seteuid(0), 0); }
-    };
+    TakeNoNewFiles(dir.path(), path);
     auto save = [&] {
-        AsAnotherUser other(self);
+        AsAnotherUser other;
         ASSERT_FALSE(QFile(dir.filePath(QStringLiteral("new.ALM"))).open(QIODevice::WriteOnly));
         u.fileNames.push_back(path);
         forms().get<Form1>().ClaimantName->setText(QStringLiteral("Doe v. Doe"));
@@ -346,7 +336,7 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("written in place and now holds only part of the case")))
         << u.messages[0].text.toStdString();
     EXPECT_EQ(readFile(path).size(), 100);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TakeNewFilesAgain(dir.path());
 }
 
 // A disk that fills up: the message says how much was written and why, in

@@ -1,6 +1,8 @@
 // The one painter on an image and on a PDF file read back with pdftotext.
 #include "reports/DocPainter.h"
 
+#include "FolderRights.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -148,6 +150,34 @@ TEST(DocPdf, AFailedWriteSaysWhy)
         EXPECT_FALSE(WriteDocumentPdf(doc, path, &error)) << path.toStdString();
         EXPECT_FALSE(error.isEmpty()) << path.toStdString();
     }
+}
+
+// A PDF the user may change, in a folder that takes no new files (a shared
+// folder open only to changes), is saved over in place, as a case file is:
+// the save was refused with "Permission denied".
+TEST(DocPdf, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocParagraph(QStringLiteral("Saved in place"));
+    doc.DocEnd();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+    }
+    TakeNoNewFiles(dir.path(), path);
+    {
+        AsAnotherUser other;
+        ASSERT_FALSE(QFile(dir.filePath(QStringLiteral("new.pdf"))).open(QIODevice::WriteOnly));
+        QString error;
+        EXPECT_TRUE(WriteDocumentPdf(doc, path, &error)) << error.toStdString();
+    }
+    TakeNewFilesAgain(dir.path());
+    EXPECT_EQ(RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }).trimmed(), QStringLiteral("Saved in place"));
 }
 
 // "Print This Document" with pages chosen in the printer dialog: the pages
