@@ -6,9 +6,13 @@ namespace {
 
 // Michigan Income Tax Act, MCL 206.51 and 206.30 (2026 rate and exemption),
 // MCL 206.272 (earned income credit, 30% of the federal credit).
-constexpr double kMichiganRate = 0.0425;
+// The rate and the credit's share in ten-thousandths, whole numbers: the tax
+// is worked out in ten-thousandths of a dollar and divided once, so a tax of
+// exactly half a dollar is rounded as one, not as a hair either side of it.
+constexpr double kMichiganRate = 425;
 constexpr double kMichiganExemption = 5'900;
-constexpr double kMichiganEICShare = 0.30;
+constexpr double kMichiganEICShare = 3'000;
+constexpr double kTenThousandths = 10'000;
 
 struct CityRow {
     const char* code;
@@ -44,7 +48,7 @@ void CalculateMichiganTax(
     if (tax < 0)
         tax = 0;
     tax -= kMichiganEICShare * federalEIC;
-    michiganTax = Sng(RoundDollars(tax));
+    michiganTax = Sng(RoundDollars(tax / kTenThousandths));
 }
 
 void CalculateCityTax(const float& residentIncome, const float& nonresidentIncome, const int16_t& exemptions,

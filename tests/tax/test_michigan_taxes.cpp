@@ -20,6 +20,9 @@ TEST(CalculateMichiganTax, Cases)
         { "no exemptions",                       10'000,  0,              0,     425 },
         { "8.50 rounds up",                         200,  0,              0,       9 },
         { "-1.50 rounds away from zero",              0,  0,              5,      -2 },
+        // 312.80 less 2,469.30 is exactly -2,156.50, however near binary
+        // arithmetic comes to it.
+        { "a refund of exactly half a dollar",   25'060,  3,          8'231,  -2'157 },
     };
     // clang-format on
     for (const auto& c : cases) {
