@@ -211,6 +211,15 @@ void SetIncomeOutsideMichiganBase(Party party, double value)
 
 bool FilesJointly(const PartyValues& v) { return v.FilingStatus == QLatin1String("MFJ"); }
 
+// The credit without a qualifying child is for ages 25 to 64: a return on
+// which everyone is 65 by the year's end has none.
+bool TooOldForChildlessCredit(const PartyValues& v)
+{
+    if (v.EICChildren > 0)
+        return false;
+    return FilesJointly(v) ? v.Age65Flag == Variant(QStringLiteral("Both")) : v.Age65Flag == Variant(true);
+}
+
 // The wages the payroll tax is paid on, the party's and the new spouse's.
 float PayrollWages(const PartyValues& v)
 {
@@ -690,7 +699,7 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     for (const Side& side : sides) {
         const PartyValues& v = side.v;
-        if (!controls.of(side.party).eicCheck) {
+        if (!controls.of(side.party).eicCheck || TooOldForChildlessCredit(v)) {
             v.EarnedIncomeCredit = 0;
             continue;
         }

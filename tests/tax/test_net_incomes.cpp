@@ -536,6 +536,49 @@ TEST(CalculateNetIncomes, EarnedIncomeCreditOnlyWhenChecked)
     }
 }
 
+
+// The credit without a qualifying child is for filers 25 to 64: one who is 65
+// at the year's end, or a joint couple both 65, gets none, while a child keeps
+// the credit whatever the age. Earnings of 9,000 earn the whole 664 without a
+// child (8,680 .. 10,860) and 4,427 x 9,000 / 13,020 = 3,060.14 with one.
+TEST(CalculateNetIncomes, EarnedIncomeCreditWithoutAChildStopsAtAge65)
+{
+    struct Case {
+        const char* name;
+        bool joint, age65, spouseAge65;
+        int16_t children;
+        float credit;
+    };
+    const Case cases[] = {
+        { "single under 65", false, false, false, 0, 664 },
+        { "single at 65", false, true, false, 0, 0 },
+        { "single at 65 with a child", false, true, false, 1, 3'060.14f },
+        { "joint, only the new spouse 65", true, false, true, 0, 664 },
+        { "joint, only the party 65", true, true, false, 0, 664 },
+        { "joint, both 65", true, true, true, 0, 0 },
+        { "joint, both 65, with a child", true, true, true, 1, 3'060.14f },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimStateExemptions = int16_t(1 + (k.joint ? 1 : 0) + k.children);
+        s.ClaimEICChildren = k.children;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 9'000;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = !k.joint;
+        c.claim.mfj = k.joint;
+        c.payer.single = true;
+        c.claim.age65 = k.age65;
+        c.claim.spouseAge65 = k.spouseAge65;
+        c.claim.eicCheck = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit, 0.005);
+    }
+}
+
 namespace {
 
 // One party's case for the claimant's side of a run; the other party single
