@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -102,3 +103,14 @@ inline Paragraph ParagraphBetween(const std::vector<DocTextRun>& runs, const Doc
 
 inline bool Has(const std::vector<DocTextRun>& runs, const QString& text) { return Find(runs, text) != nullptr; }
 inline bool HasExact(const std::vector<DocTextRun>& runs, const QString& text) { return Exact(runs, text) != nullptr; }
+
+// Every run of every page with its page, place and size: two printouts laid
+// out alike give equal lists.
+inline std::vector<std::string> PlacedRuns(const PreviewDocument& doc)
+{
+    std::vector<std::string> out;
+    for (int page = 1; page <= doc.pageCount(); ++page)
+        for (const DocTextRun& r : Runs(doc, page))
+            out.push_back(QStringLiteral("%1 %2,%3 %4pt %5").arg(page).arg(r.x).arg(r.y).arg(r.font.size).arg(r.text).toStdString());
+    return out;
+}

@@ -360,6 +360,30 @@ TEST_F(OrderPrint, PayerRecipientAndPartiesKeepToTheirBoxes)
     }
 }
 
+// Fault mended: a one-line box shows a pasted tab or line break as a blank,
+// but the order printed it as a tab stop or a new line, so an address pasted
+// from a letter ran down over the form's cells and on over pages of its own.
+// Every one-line box of the order and its addendum now prints as it shows.
+TEST_F(OrderPrint, PastedTabsAndLineBreaksPrintAsTheBoxShowsThem)
+{
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        auto printWith = [&](const QString& separators) {
+            SetUp();
+            shared().MinorChildren = 6;
+            setCheck(services ? "Modified" : "Provisions", 1);
+            for (VbControl* c : sheet->controls())
+                if (auto* box = dynamic_cast<VbTextBox*>(c))
+                    box->setText(QStringLiteral("%1%2Lee%3end").arg(c->name(), separators.left(1), separators.mid(1)));
+            return print(services);
+        };
+        const PreviewDocument pasted = printWith(QStringLiteral("\t\r\n"));
+        const PreviewDocument shown = printWith(QStringLiteral("   "));
+        EXPECT_EQ(pasted.pageCount(), shown.pageCount());
+        EXPECT_EQ(PlacedRuns(pasted), PlacedRuns(shown));
+    }
+}
+
 TEST_F(OrderPrint, PageTotalsCountTheContinuationPagesAsTheRunFindsThem)
 {
     for (const bool services : { true, false }) {

@@ -676,6 +676,26 @@ TEST_F(UssoPrint, FixedWordingReadsRight)
     }
 }
 
+// A pasted tab or line break in a one-line box prints as the blank the box
+// shows, not as a tab stop or a new line over the cells below.
+TEST_F(UssoPrint, PastedTabsAndLineBreaksPrintAsTheBoxShowsThem)
+{
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        auto printWith = [&](const QString& separators) {
+            SetUp();
+            for (VbControl* c : sheet->controls())
+                if (auto* box = dynamic_cast<VbTextBox*>(c))
+                    box->setText(QStringLiteral("%1%2Lee%3end").arg(c->name(), separators.left(1), separators.mid(1)));
+            return print(services);
+        };
+        const PreviewDocument pasted = printWith(QStringLiteral("\t\r\n"));
+        const PreviewDocument shown = printWith(QStringLiteral("   "));
+        EXPECT_EQ(pasted.pageCount(), shown.pageCount());
+        EXPECT_EQ(PlacedRuns(pasted), PlacedRuns(shown));
+    }
+}
+
 TEST_F(UssoPrint, PreviewCommandPrintsTheChosenFormAndSavesItAsPdf)
 {
     for (const FormCase& form : kForms) {
