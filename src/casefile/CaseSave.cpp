@@ -3,6 +3,7 @@
 #include "app/Box.h"
 #include "app/Form1.h"
 #include "casefile/DataFolder.h"
+#include "casefile/Windows1252.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -179,11 +180,50 @@ void SaveCase()
 
     // Gathered before the file is touched, and written whole or not at all:
     // a failure leaves an existing file as it was.
-    const QByteArray record = WriteCaseRecord(GatherCaseValues());
-    if (const QString cause = WriteWholeFile(path, record); !cause.isEmpty())
+    const Slots values = GatherCaseValues();
+    const QString title = QStringLiteral("Save Client Data To File");
+    if (const QString cause = WriteWholeFile(path, WriteCaseRecord(values)); !cause.isEmpty()) {
         ShowMessage(QStringLiteral("The case could not be saved to the file %1 (%2).")
                         .arg(QDir::toNativeSeparators(path), cause),
-            0, QStringLiteral("Save Client Data To File"));
+            0, title);
+        return;
+    }
+    if (const QStringList changed = EntriesNotKeptAsTyped(values); !changed.isEmpty())
+        ShowMessage(QStringLiteral("The case was saved to the file %1, but a case file holds only the letters of the "
+                                   "Windows Western code page. These entries are saved with the nearest letters it has, "
+                                   "\"?\" where none is near, and read back so: %2.")
+                        .arg(QDir::toNativeSeparators(path), changed.join(QStringLiteral("; "))),
+            0, title);
+}
+
+QStringList EntriesNotKeptAsTyped(const Slots& values)
+{
+    // What the user sees of a text: a mark typed apart from its letter is
+    // the one letter, a character that shows nothing is nothing, and a
+    // quote is written as an apostrophe as typing makes it.
+    const auto seen = [](const QString& text) {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_C))
+            if (c.category() != QChar::Other_Format)
+                out += c == u'"' ? QChar(u'\'') : c;
+        return out;
+    };
+    QStringList changed, typed;
+    for (const Variant& v : values) {
+        if (!v.isText() || typed.contains(v.toText()))
+            continue;
+        const QString text = v.toText();
+        const QString written = DecodeWindows1252(EncodeWindows1252(text)).replace(u'"', u'\'');
+        if (written == seen(text))
+            continue;
+        typed << text;
+        if (changed.size() == 5) {
+            changed << QStringLiteral("and more");
+            break;
+        }
+        changed << QStringLiteral("\"%1\" is saved as \"%2\"").arg(text, written);
+    }
+    return changed;
 }
 
 QString WriteAllTo(QIODevice& device, const QByteArray& bytes)

@@ -4,6 +4,7 @@
 #include "casefile/CaseRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class VbForm;
@@ -19,6 +20,10 @@ VbControl* CaseFileControl(const casefile::CaseField& field);
 // Every field's value as the windows hold it now. A window never loaded is
 // loaded hidden and its design contents are given.
 casefile::Slots GatherCaseValues();
+
+// The entries whose letters the case file cannot hold, each as typed and as
+// it is written; the empty list when every entry is kept as typed.
+QStringList EntriesNotKeptAsTyped(const casefile::Slots& values);
 
 // The case name without the characters a file name cannot hold.
 QString DefaultCaseFileName(const QString& caseName);

@@ -297,6 +297,58 @@ TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("old.ALM") });
 }
 
+// Fault mended: a letter the case file's code page lacks was saved as the
+// nearest one it has, or "?", without a word: "Łukasz" came back as
+// "Lukasz" and a name in another script as question marks, on screen and on
+// the orders. The save now says which entries were kept otherwise; letters
+// the code page has, a mark typed apart from its letter, a character that
+// shows nothing and a typed quote (written as an apostrophe) are no change.
+TEST(CaseSave, EntriesWithLettersTheFileCannotHoldAreNamedAfterTheSave)
+{
+    struct Case {
+        QString caseName, caseNumber;
+        QStringList told; // each as typed, then as saved
+    };
+    const Case cases[] = {
+        { QStringLiteral("Jos\u00e9 M\u00fcller v. \u0152stlund \u2013 \u20ac"), QStringLiteral("2026-01 DM"), {} },
+        { QStringLiteral("Jose\u0301 v. Doe\u200b"), QStringLiteral("Doe \"Jr.\""), {} },
+        { QStringLiteral("Zo\u00eb \u0141ukasz v. Doe"), QStringLiteral("2026-01 DM"),
+            { QStringLiteral("\"Zo\u00eb \u0141ukasz v. Doe\" is saved as \"Zo\u00eb Lukasz v. Doe\"") } },
+        { QStringLiteral("Doe v. Doe"), QStringLiteral("\u738b\u82b3 \u0414\u043e"),
+            { QStringLiteral("\"\u738b\u82b3 \u0414\u043e\" is saved as \"?? ??\"") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caseName.toStdString());
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case.ALM"));
+        forms().get<Form1>().ClaimantName->setText(c.caseName);
+        forms().get<Form1>().CaseNumber->setText(c.caseNumber);
+        u.fileNames.push_back(path);
+        forms().get<Form1>().Save->click();
+        EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(u.messages.size(), 1u);
+        const QString& text = u.messages[0].text;
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Save Client Data To File"));
+        EXPECT_TRUE(text.contains(QStringLiteral("was saved to the file ") + QDir::toNativeSeparators(path))) << text.toStdString();
+        for (const QString& told : c.told)
+            EXPECT_TRUE(text.contains(told)) << text.toStdString();
+    }
+
+    // A save that fails says only that.
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    forms().get<Form1>().ClaimantName->setText(QStringLiteral("\u0141ukasz"));
+    u.fileNames.push_back(dir.filePath(QStringLiteral("no such folder/case.ALM")));
+    forms().get<Form1>().Save->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("The case could not be saved"))) << u.messages[0].text.toStdString();
+}
+
 // A case file the user may write, in a folder that takes no new files (a
 // shared folder open to changes but not to new files): the save was refused
 // with "Permission denied", as the replacement is first written beside the

@@ -26,8 +26,18 @@ inline void TakeNewFilesAgain(const QString& folder)
 
 struct AsAnotherUser {
     uid_t self = geteuid();
-    AsAnotherUser() { if (self == 0) EXPECT_EQ(seteuid(65534), 0); }
-    ~AsAnotherUser() { if (self == 0) EXPECT_EQ(seteuid(0), 0); }
+    AsAnotherUser()
+    {
+        if (self == 0) {
+            EXPECT_EQ(seteuid(65534), 0);
+        }
+    }
+    ~AsAnotherUser()
+    {
+        if (self == 0) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
     AsAnotherUser(const AsAnotherUser&) = delete;
     AsAnotherUser& operator=(const AsAnotherUser&) = delete;
 };
