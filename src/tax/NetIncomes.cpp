@@ -357,10 +357,12 @@ double MichiganTaxableWith(
 
 // A typed yearly tax follows the party's Michigan taxable income once the
 // alimony moves it; a rate of 40% or more (or no income) is taken as typed.
+// Alimony paid beyond the income leaves no tax, as the Michigan tax does,
+// not a tax below 0 that added to the payer's net.
 float RescaledEntry(const float& entered, const float& michiganTaxBase, double alimonyIn)
 {
     const double rate = double(entered) / (double(michiganTaxBase) - alimonyIn + 0.0000001);
-    const double tax = rate > 0 && rate < 0.4 ? rate * michiganTaxBase : double(entered);
+    const double tax = rate > 0 && rate < 0.4 ? std::max(0.0, rate * michiganTaxBase) : double(entered);
     return Sng(RoundDollars(tax));
 }
 

@@ -479,6 +479,8 @@ TEST(CalculateNetIncomes, TypedTaxesAreRescaledByTheAlimony)
         { "nothing typed",                             0,      0, 6'000,      0,      0 },
         // 25,000 / 60,000 is above 40%: as typed; 23,999 / 60,000 is below
         { "above 40% of the income: as typed",    25'000, 23'999, 6'000, 25'000, 21'599 },
+        // The other party's income less 66,000 is -6,000: a tax, never a refund
+        { "alimony beyond the income: nothing",    3'000,  3'000, 66'000, 6'300,      0 },
     };
     // clang-format on
     for (const auto& k : cases) {
