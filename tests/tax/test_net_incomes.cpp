@@ -1218,8 +1218,10 @@ TEST(CalculateNetIncomes, NetCapitalLossComesOffOnlyUpToTheLimit)
         CalculateNetIncomes(0, c);
         EXPECT_FLOAT_EQ(s.ClaimAdjustedGross, k.adjustedGross);
         EXPECT_FLOAT_EQ(s.ClaimReturnFederalTax, k.federal);
-        // Michigan starts from the federal adjusted gross income.
+        // Michigan starts from the federal adjusted gross income, and a
+        // city takes a loss only as far as the federal tax does.
         EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, k.adjustedGross);
+        EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, k.adjustedGross);
     }
 
     // Social security benefits are taxed on the income with the loss held to
