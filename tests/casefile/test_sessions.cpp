@@ -14,6 +14,7 @@
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
+#include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/Form23.h"
 #include "orders/Form11.h"
@@ -24,9 +25,11 @@
 #include "reports/FormVS.h"
 #include "reports/VbPreview.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -622,5 +625,195 @@ TEST(Sessions, SavedFromTheSheetsOpensAsSavedFromTheCase)
         if (c.children) {
             EXPECT_EQ(read(a), read(d));
         }
+    }
+}
+
+namespace {
+
+// The amount a shown text holds: "$1,444", "-$3", "+$5,928" and "$" (0).
+double Amount(QString text)
+{
+    for (const char* c : { "$", ",", " ", "+" })
+        text.remove(QLatin1String(c));
+    return text.toDouble();
+}
+
+// The last dollar amount of a line.
+double LastAmountOf(const QString& line)
+{
+    static const QRegularExpression amount(QStringLiteral("[-+]?\\$-?[0-9,]+"));
+    QString last;
+    for (auto it = amount.globalMatch(line); it.hasNext();)
+        last = it.next().captured();
+    return Amount(last);
+}
+
+QString TextOf(const QStringList& dump, const QString& box)
+{
+    for (const QString& l : dump)
+        if (l.startsWith(box + QStringLiteral("= ")))
+            return l.mid(box.size() + 2);
+    return QString();
+}
+
+// A row of a result picture, "Picture5:  Adj Net/Mo$4,114"; absent rows count 0.
+double RowOf(const QStringList& dump, const char* picture, const char* label)
+{
+    const QString start = QString::fromLatin1(picture) + QStringLiteral(":  ") + QString::fromLatin1(label);
+    for (const QString& l : dump)
+        if (l.startsWith(start))
+            return LastAmountOf(l.mid(start.size()));
+    return 0;
+}
+
+QString GridBoxName(const char* row, int column)
+{
+    return QStringLiteral("%1%2(0)").arg(QLatin1String(row)).arg(column);
+}
+
+void EveryPlaceAgrees(const Results& r, int n, bool nonparent, bool claimantDefends)
+{
+    // The result window's columns: the net income is its rows as shown.
+    for (const char* p : { "Picture5", "Picture6" }) {
+        double parts = 0;
+        for (const char* row : { "Adj Net/Mo", "Net Day Care Paid/Mo", "Day Care Supplement/Mo", "Health Ins Paid/Mo",
+                 "Health Ins Premium Adjust/Mo", "Base Child Support/Mo", "Ord Medical Supplement/Mo" })
+            parts += RowOf(r.cs, p, row);
+        EXPECT_EQ(parts, RowOf(r.cs, p, "Net Income/Mo")) << p;
+    }
+    // The order's column for the case's children is the monthly support the
+    // case window shows, before the benefit credit.
+    const double support = Amount(nonparent && !claimantDefends ? r.support2 : r.support);
+    double column = 0;
+    for (const char* row : { "Total", "OrdMed", "Care" })
+        column += Amount(TextOf(r.ucso, GridBoxName(row, n)));
+    EXPECT_EQ(std::fabs(support), std::fabs(column));
+    // The guideline total of the result window, as the case window and the report have it.
+    for (const QString& l : r.cs)
+        if (l.contains(QStringLiteral("The Supplements ="))) {
+            const QString total = FormatDollars(LastAmountOf(l.section(u'=', 1)));
+            EXPECT_TRUE(r.csReport.filter(total).size() > 0) << total.toStdString();
+            if (!nonparent) {
+                EXPECT_EQ(total, FormatDollars(std::fabs(support)));
+            }
+        }
+    // Each column's total is its parts, unless the benefit credit would carry it past 0.
+    for (int k = 1; k <= n; ++k) {
+        double parts = 0;
+        for (const char* row : { "Support", "Adj", "OrdMed", "Care", "Other", "SS" })
+            parts += Amount(TextOf(r.ucso, GridBoxName(row, k)));
+        const double total = Amount(TextOf(r.ucso, GridBoxName("Grand", k)));
+        const double credit = Amount(TextOf(r.ucso, GridBoxName("SS", k)));
+        if (!(total == 0 && credit != 0 && (parts > 0) != (parts - credit > 0))) {
+            EXPECT_EQ(parts, total) << "column " << k;
+        }
+        EXPECT_EQ(Amount(TextOf(r.ucso, GridBoxName("Support", k))) + Amount(TextOf(r.ucso, GridBoxName("Adj", k))),
+            Amount(TextOf(r.ucso, GridBoxName("Total", k))));
+    }
+    // The printed order carries every amount of the grid, the sixth column included.
+    for (int k = 1; k <= n; ++k)
+        for (const char* row : { "Support", "Adj", "Total", "OrdMed", "Care", "SS", "Grand" }) {
+            const QString text = TextOf(r.ucso, GridBoxName(row, k));
+            if (!text.isEmpty()) {
+                EXPECT_TRUE(r.ucsoPrint.contains(text)) << row << k << " " << text.toStdString();
+            }
+        }
+    // The alimony window counts a year of the parents' monthly support.
+    if (!nonparent) {
+        EXPECT_EQ(std::fabs(RowOf(r.alm, "Picture5", "Child Support")), 12 * std::fabs(support));
+    }
+    // The award: per month on the window and its report, the spousal support order and its printout.
+    for (const QString& l : r.alm)
+        if (l.startsWith(QStringLiteral("Picture3: ")) && l.contains(QStringLiteral("Per Year"))) {
+            const QString monthly = FormatDollars(LastAmountOf(l));
+            EXPECT_EQ(TextOf(r.usso, QStringLiteral("SpouseSup")), monthly);
+            EXPECT_TRUE(r.ussoPrint.contains(monthly)) << monthly.toStdString();
+            EXPECT_TRUE(r.almReport.filter(l.mid(10).trimmed()).size() > 0);
+        }
+}
+
+// An amount with cents, a half dollar or a half cent, as a practitioner
+// copies it from a pay stub.
+QString Cents(std::mt19937& g, int lo, int hi)
+{
+    const unsigned cents = unsigned(lo) * 100 + g() % (unsigned(hi - lo) * 100);
+    switch (g() % 3) {
+    case 0:
+        return QStringLiteral("%1.50").arg(cents / 100);
+    case 1:
+        return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')) + u'5';
+    default:
+        return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+// Cases entered in every entry period with odd cents, one to six children,
+// shared or nonparent custody, benefits and a second family: each figure a
+// run computes reads the same wherever it is shown.
+TEST(Sessions, EachFigureReadsTheSameEverywhere)
+{
+    std::mt19937 g(20261213);
+    const IncomePeriod periods[] = { IncomePeriod::Yearly, IncomePeriod::Monthly, IncomePeriod::SemiWeekly,
+        IncomePeriod::Weekly, IncomePeriod::Hourly };
+    const int perYear[] = { 1, 12, 26, 52, 2080 };
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE(run);
+        ScriptedUi& u = Fresh();
+        Form1& f = forms().get<Form1>();
+        const int n = 1 + int(g() % 6);
+        Basics(f, "Rowan v. Rowan", "26-800-DM", n, n);
+        (g() % 2 ? f.MomOption : f.DadOption)->setValue(true);
+        const bool nonparent = g() % 4 == 0;
+        if (nonparent) {
+            f.ThirdOption->setValue(true);
+            f.SepHouseOption->setValue(true);
+        } else {
+            f.SharedOption->setValue(true);
+        }
+        const bool claimantDefends = g() % 2;
+        (claimantDefends ? f.DefendantOption : f.PlaintiffOption)->setValue(true);
+        (g() % 2 ? f.ClaimHeadHouse : f.ClaimSingle)->setValue(true);
+        (g() % 2 ? f.PayerSingle : f.PayerHeadHouse)->setValue(true);
+        if (g() % 4 == 0) {
+            f.PayerSecondFamily->setValue(1);
+            f.PayerSecondMinors->setText(QString::number(1 + g() % 3));
+        }
+        Dependents(f, 1 + n, 1, n, 0);
+        if (nonparent) {
+            f.ThirdDayCare->setText(Cents(g, 100, 1500));
+            f.ThirdNumCare->setText(QString::number(1 + g() % unsigned(n)));
+            f.ThirdHealthCare->setText(Cents(g, 20, 500));
+        } else {
+            f.OtherHealthCare->setText(Cents(g, 20, 500));
+            f.ClaimHealthCare->setText(Cents(g, 20, 500));
+            std::vector<int> nights;
+            int inCare = 0;
+            for (int i = 0; i < n; ++i) {
+                nights.push_back(int(g() % 366));
+                inCare += nights.back() > 182;
+            }
+            Nights(nights);
+            // Care is claimed only for the children living with the claimant.
+            if (inCare > 0) {
+                f.ClaimDayCare->setText(Cents(g, 100, 1500));
+                f.ClaimNumCare->setText(QString::number(inCare));
+            }
+        }
+        AlimonyEntries(f, 8 + int(g() % 15), 40 + int(g() % 12), 1 + int(g() % 12), f.CharOption1);
+        for (int party = 0; party < 2; ++party) {
+            IncomeForm& w = IncomeFormOf(party);
+            const unsigned p = g() % 5;
+            w.PeriodCommand(periods[p]);
+            Type(w.box(IncomeItem::Earned, 0), Cents(g, 15000 / perYear[p], 180000 / perYear[p]));
+            if (g() % 2)
+                Type(w.box(IncomeItem::SSChild, 0), Cents(g, 1200 / perYear[p], 6000 / perYear[p] + 1));
+            w.Exitout_Click();
+        }
+        const Results r = RunAll(u, true);
+        ASSERT_FALSE(r.cs.isEmpty() || r.ucso.isEmpty() || r.ucsoPrint.isEmpty() || r.alm.isEmpty())
+            << r.msgs.join(u'\n').toStdString();
+        EveryPlaceAgrees(r, n, nonparent, claimantDefends);
     }
 }
