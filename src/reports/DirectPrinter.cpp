@@ -2,8 +2,10 @@
 
 #include "app/Box.h"
 #include "common/Numbers.h"
+#include "ui/Printers.h"
 #include "ui/Ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -163,7 +165,7 @@ void DirectPrinter::NewPage()
 void DirectPrinter::EndDoc()
 {
     if (!painter_) return;
-    const bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error;
+    const bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error && PrintedFileWhole(*docPrinter_);
     const QString name = printerName();
     painter_.reset();
     docPrinter_ = nullptr;
@@ -254,6 +256,15 @@ int PrinterLineWidth(double widthFactor) { return CIntHalfEven(5.0 * widthFactor
 
 void ReportPrinterFailure(const QString& printerName)
 {
+    // A PDF file is no printer to switch on.
+    if (const QString file = PrintedPdfFile(ui().printer()); !file.isEmpty()) {
+        const QFileInfo info(file);
+        ShowMessage(QStringLiteral("This document could not be written to the PDF file \"%1\" in the folder %2. Check that "
+                                   "the folder is there, that you may write to it and that its disk has room, then print again.")
+                        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+            0, QStringLiteral("Printer Error"));
+        return;
+    }
     ShowMessage(QStringLiteral("The printer \"%1\" could not print this document. Check that the printer is connected, switched on and ready, then print again.")
                     .arg(printerName),
         0, QStringLiteral("Printer Error"));

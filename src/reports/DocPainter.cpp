@@ -1,6 +1,7 @@
 #include "reports/DocPainter.h"
 
 #include "casefile/CaseSave.h"
+#include "ui/Printers.h"
 #include "ui/VbControls.h"
 
 #include <QBuffer>
@@ -138,6 +139,11 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
     if (printer.printerState() == QPrinter::Error) {
         if (error)
             *error = QStringLiteral("the printer reported an error");
+        return false;
+    }
+    if (!PrintedFileWhole(printer)) {
+        if (error)
+            *error = QStringLiteral("the file could not be written whole");
         return false;
     }
     return true;

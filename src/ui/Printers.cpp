@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,23 @@ void SelectPrinter(QPrinter& printer, const QString& name)
 QString SelectedPrinterName(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat ? PdfPrinterName() : printer.printerName();
+}
+
+QString PrintedPdfFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
+bool PrintedFileWhole(const QPrinter& printer)
+{
+    const QString path = PrintedPdfFile(printer);
+    if (path.isEmpty())
+        return true;
+    // A PDF is written from its start to its end mark.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - 32)))
+        return false;
+    return file.read(32).contains("%%EOF");
 }
 
 namespace {

@@ -19,6 +19,11 @@ QStringList PrinterNames();
 void SelectPrinter(QPrinter& printer, const QString& name);
 // The name of the printer it prints to (the PDF printer's for a PDF file).
 QString SelectedPrinterName(const QPrinter& printer);
+// The PDF file a finished printout went to, when it printed to one.
+QString PrintedPdfFile(const QPrinter& printer);
+// False when a finished printout went to a PDF file that did not take all of
+// it (a full disk): the printer itself says nothing of it.
+bool PrintedFileWhole(const QPrinter& printer);
 
 // "Print Setup": printer, paper size and orientation, "OK" and "Cancel".
 // OK sets them on the printer; Cancel changes nothing.

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 QString freshPdf(ScriptedUi& u, QTemporaryDir& dir, const char* name = "out.pdf")
 {
@@ -247,4 +250,60 @@ TEST(DirectPrinter, APreviewDocumentPrintedBeforeLeavesItsPaperAndMarginsAlone)
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(again->xMin, first->xMin, 0.5);
     EXPECT_NEAR(again->yMin, first->yMin, 0.5);
+}
+
+// Fault mended: printed to a PDF file on a disk that took only part of it
+// (full, or a quota reached), the printout counted as printed and nothing was
+// said, leaving a file cut short that no reader opens. The direct printouts
+// and "Print This Document" now find the file short and say so, naming it.
+TEST(DirectPrinter, APdfFileThatCouldNotBeWrittenWholeIsNoPrintout)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    u.pdfPath = dir.filePath(QStringLiteral("out.pdf"));
+    PreviewDocument doc;
+    doc.DocBegin();
+    for (int i = 0; i < 40; ++i)
+        doc.DocParagraph(QStringLiteral("Report line %1").arg(i));
+    doc.DocEnd();
+    auto direct = [] {
+        return PrintWithDialog(nullptr, [] {
+            DirectPrinter& p = Printer();
+            for (int i = 0; i < 40; ++i)
+                p.Print(QStringLiteral("A line of the printout %1").arg(i));
+            p.EndDoc();
+        });
+    };
+    QString previewError;
+    auto preview = [&] { return PrintDocumentOn(doc, u.printer(), &previewError); };
+    for (const bool full : { false, true }) {
+        SCOPED_TRACE(full ? "a disk that takes 600 bytes" : "room enough");
+        rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 600;
+        if (full)
+            setrlimit(RLIMIT_FSIZE, &small);
+        u.messages.clear();
+        previewError.clear();
+        const bool directPrinted = direct();
+        const bool previewPrinted = preview();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(directPrinted, !full);
+        EXPECT_EQ(previewPrinted, !full);
+        if (!full) {
+            EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+            EXPECT_EQ(PdfWords(u.pdfPath).size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].title, QStringLiteral("Printer Error"));
+        EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("\"out.pdf\" in the folder ") + QDir::toNativeSeparators(dir.path())))
+            << u.messages[0].text.toStdString();
+        EXPECT_FALSE(u.messages[0].text.contains(QStringLiteral("switched on"))) << u.messages[0].text.toStdString();
+        EXPECT_EQ(previewError, QStringLiteral("the file could not be written whole"));
+        EXPECT_FALSE(Printer().documentOpen());
+    }
 }
