@@ -281,6 +281,10 @@ public:
     void runModal(VbForm& form) override
     {
         QPointer<VbForm> guard(&form);
+        // A window already on the screen takes its modality only when shown
+        // anew: left as it was, it stayed an ordinary window while the caller
+        // waited for it, and could end up behind the window it was to block.
+        if (form.isVisible()) form.hide();
         QEventLoop loop;
         HideWatcher watcher(&form, &loop);
         QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -447,4 +448,41 @@ TEST(Form16, ActivationReturnsToTheNormalStateAtItsDesignWidth)
     f.setWidth(12000);
     f.Form_Resize();
     EXPECT_FLOAT_EQ(f.Width(), 8865 * 1.28f);
+}
+
+// A run's overnights check shows the window without waiting; "Calculate
+// Parenting Time" then shows it again and waits for it. The window stayed an
+// ordinary one: the case window took clicks and keys meanwhile, and a click
+// on it put the parenting-time window behind it, out of sight, while the
+// command still waited for it to close. Both ways of showing it first are
+// checked: not shown yet, and already shown.
+TEST(Form16, CalculateParentingTimeHoldsTheWindowUntilItClosesAlsoWhenItIsOpen)
+{
+    for (const bool openFirst : { false, true }) {
+        SCOPED_TRACE(openFirst ? "already open" : "closed");
+        freshUi();
+        Form1& caseWindow = forms().get<Form1>();
+        caseWindow.NumChild->setText(QStringLiteral("2"));
+        caseWindow.NumMinor->setText(QStringLiteral("2"));
+        caseWindow.Show();
+        Form16& window = forms().get<Form16>();
+        if (openFirst)
+            window.Show(); // as the overnights check shows it
+        setUi(makeQtUi());
+        bool ran = false, shown = false;
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            shown = window.isVisible();
+            modal = QApplication::activeModalWidget();
+            window.close();
+        });
+        caseWindow.SharedCalc->click();
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(modal, &window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    freshUi();
 }
