@@ -61,22 +61,11 @@ void CourtFormWriter::size(double points) const { doc.DocFontSize(points); }
 void CourtFormWriter::bold(bool on) const { doc.DocFontBold(on); }
 void CourtFormWriter::underline(bool on) const { doc.DocFontUnderline(on); }
 
-namespace {
-// A one-line box shows a pasted tab or line break as a blank; printed as a
-// tab stop or a new line it would run over the cells beside and below.
-QString AsShownOnOneLine(QString t)
-{
-    for (QChar& c : t)
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
-    return t;
-}
-} // namespace
-
 QString CourtFormWriter::boxText(const char* name, int index) const
 {
     if (!sheet) return {};
     VbControl* c = sheet->control(QString::fromLatin1(name), index);
-    if (auto* box = dynamic_cast<VbTextBox*>(c)) return AsShownOnOneLine(box->Text());
+    if (auto* box = dynamic_cast<VbTextBox*>(c)) return ShownOnOneLine(box->Text()); // a new line would run over the cells below
     if (auto* area = dynamic_cast<VbTextArea*>(c)) return area->Text();
     return {};
 }

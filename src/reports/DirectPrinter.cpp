@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "ui/Printers.h"
 #include "ui/Ui.h"
+#include "ui/VbControls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -230,7 +231,7 @@ void PrintWithin(DirectPrinter& p, double x, double rightEdge, const QString& te
         p.CurrentX = x;
         p.Print(part);
     };
-    QString rest = text;
+    QString rest = ShownOnOneLine(text);
     while (p.TextWidth(rest) > room) {
         qsizetype cut = 0;
         for (qsizetype i = rest.size() - 1; i > 0 && cut == 0; --i)

@@ -116,7 +116,7 @@ constexpr double PrintedLineEndMm = 191;
 // The text at x, its line ended; a text that would pass rightEdge goes on at
 // x on the next line, broken at a blank (within a word only when one word is
 // wider than the room): a long case name or office would otherwise run off
-// the paper.
+// the paper. A pasted tab or line break prints as the blank its box shows.
 void PrintWithin(DirectPrinter& p, double x, double rightEdge, const QString& text);
 
 // Print quality / 300, raised to 0.6 when smaller; a negative quality (a

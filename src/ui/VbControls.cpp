@@ -967,6 +967,13 @@ void VbOptionButton::onClick(std::function<void()> handler)
     });
 }
 
+QString ShownOnOneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
+    return text;
+}
+
 void ClearOptionGroup(const std::vector<VbOptionButton*>& options)
 {
     for (auto* o : options) o->setValue(false);

@@ -294,6 +294,10 @@ private:
     QRadioButton* button_;
 };
 
+// A one-line box's text as the box shows it: a pasted tab or line break is a
+// blank there. What prints such a text on one line prints this.
+QString ShownOnOneLine(QString text);
+
 // Unselects every option of a group so that none is selected.
 void ClearOptionGroup(const std::vector<VbOptionButton*>& options);
 

@@ -114,6 +114,48 @@ TEST(DirectPrinter, PrintEndsTheLineOrLeavesThePositionBehindTheText)
     EXPECT_NEAR(third->yMin - first->yMin, 2 * line * mmToPt, 0.5);
 }
 
+// Fault mended: a case name or preparer's line with a pasted line break or
+// tab, which the box shows as a blank, printed on the direct printouts with
+// the break dropped ("Jane Doev. John Doe") and the tab as a wide gap that
+// the line's breaking did not count, so a long line ran off the paper. Such a
+// heading line now prints as the same line with blanks.
+TEST(DirectPrinter, HeadingLinesPrintPastedTabsAndLineBreaksAsBlanks)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = Printer();
+    p.setScaleMode(DirectPrinter::Millimeters);
+    p.FontName = QStringLiteral("Tahoma");
+    p.FontSize = 12;
+    QString pasted = QStringLiteral("Case Name:  Jane Doe\r\nv. John\tDoe");
+    for (int i = 0; i < 12; ++i)
+        pasted += QStringLiteral("\tTrustee%1").arg(i);
+    QString shown = pasted;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    p.CurrentY = 20;
+    PrintWithin(p, 15, PrintedLineEndMm, pasted);
+    const double second = 120;
+    p.CurrentY = second;
+    PrintWithin(p, 15, PrintedLineEndMm, shown);
+    p.EndDoc();
+
+    const auto pages = PdfWords(u.pdfPath);
+    ASSERT_EQ(pages.size(), 1u);
+    const double mmToPt = 72.0 / 25.4;
+    std::vector<const PdfWord*> above, below;
+    for (const PdfWord& w : pages[0].words)
+        (w.yMin < (20 + second) / 2 * mmToPt ? above : below).push_back(&w);
+    ASSERT_EQ(above.size(), below.size()) << PdfLayoutText(u.pdfPath).toStdString();
+    ASSERT_GE(below.size(), 18u);
+    for (size_t i = 0; i < above.size(); ++i) {
+        EXPECT_EQ(above[i]->text.toStdString(), below[i]->text.toStdString());
+        EXPECT_NEAR(above[i]->xMin, below[i]->xMin, 0.1) << below[i]->text.toStdString();
+        EXPECT_NEAR(below[i]->yMin - above[i]->yMin, (second - 20) * mmToPt, 0.1) << below[i]->text.toStdString();
+    }
+}
+
 TEST(DirectPrinter, PositionsAreFromThePrintableAreasTopLeftInEitherUnit)
 {
     ScriptedUi& u = freshUi();
