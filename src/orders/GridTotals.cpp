@@ -96,14 +96,14 @@ void MDIForm1::CalculateWS()
                 label->setCaption(QString::fromLatin1(kChildCaptions[k - 1][i]));
         // The grid's sign names the payer between the parents. In nonparent
         // custody the case holds no nights (the parenting-time window is
-        // closed to it): what that window keeps was entered for the parents'
-        // custody and is no figure of this order, so the boxes are left for
-        // the practitioner to fill.
-        const bool nonparent = forms().get<Form1>().ThirdOption->Value();
-        const auto& nights = VarGrand[size_t(k - 1)] < 0 ? s.ClaimChildNights : s.PayerChildNights;
-        for (int i = 0; i < 6; ++i)
-            sheet.ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i + 1))
-                ->setText(i < k && !nonparent ? StrText(nights[size_t(i)]) : QString());
+        // closed to it): the boxes are the practitioner's, kept as typed or
+        // as the case file brought them back.
+        if (!forms().get<Form1>().ThirdOption->Value()) {
+            const auto& nights = VarGrand[size_t(k - 1)] < 0 ? s.ClaimChildNights : s.PayerChildNights;
+            for (int i = 0; i < 6; ++i)
+                sheet.ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i + 1))
+                    ->setText(i < k ? StrText(nights[size_t(i)]) : QString());
+        }
     }
     CalculateAddendumWS();
 }

@@ -61,6 +61,11 @@ void RunUCSO()
     sheet.Show();
     PlaceSheetAtTop(sheet);
     s.PreviewReturnForm = QStringLiteral("Frm9");
+    // A new run starts nonparent custody's nights empty: what the sheet holds
+    // was typed, or written for the parents' custody, before it.
+    if (s.CustodyCode == QStringLiteral("ThirdSepHouse"))
+        for (int i = 1; i <= 6; ++i)
+            sheet.ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->setText(QString());
     container.CalculateWS();
     FillPreparerBlocks(sheet, ReadPreparerSettings());
     ShowUCSOChildColumns();

@@ -417,7 +417,7 @@ TEST_F(RunUCSOFixture, NonparentCustodyPrintsNoNightsLeftFromTheParentsCustody)
         EXPECT_EQ(g("Support", 2)->Text(), QString::fromLatin1(r.support));
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i))->Text(), QString()) << i;
-        // Nights the practitioner types stay until the grid is totalled again.
+        // Nights the practitioner types stay and print.
         sheet->ctl<VbTextBox>(QStringLiteral("OChild1"))->setText(QStringLiteral("52"));
         const PreviewDocument doc = Rendered(PrintChildSupportOrder);
         bool typed = false;
@@ -514,6 +514,59 @@ struct OpenFixture : RunUCSOFixture {
         f.write(items.join(',') + "\r\n");
     }
 };
+
+// Fault mended: in nonparent custody the overnights with the payer are the
+// practitioner's to type, yet "Calculate Support Order" (needed once an
+// "Other:" amount is typed) and the case opened again straight onto the
+// order emptied them, so the saved nights never came back.
+TEST_F(OpenFixture, NonparentCustodyKeepsTheTypedNights)
+{
+    Form1& f = EnterCase("100", "120");
+    f.ThirdOption->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("0"));
+    f.ThirdHealthCare->setText(QStringLiteral("0"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+    f.DefendantOption->setValue(true);
+    f.ChildSupportButton->click();
+    Form5& result = forms().get<Form5>();
+    ASSERT_TRUE(result.isVisible());
+    u().answers = { "OK" };
+    result.UCSO->click();
+    ASSERT_TRUE(sheet->isVisible());
+    auto nights = [this](int i) { return sheet->ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i)); };
+    nights(1)->setText(QStringLiteral("52"));
+    nights(2)->setText(QStringLiteral("26"));
+    const double before = Val(g("Grand", 2)->Text().remove(u'$').remove(u','));
+    g("Other", 2)->setText(QStringLiteral("$10"));
+    mdi->CalculateWSCommand->click();
+    EXPECT_EQ(nights(1)->Text(), QStringLiteral("52"));
+    EXPECT_EQ(nights(2)->Text(), QStringLiteral("26"));
+    EXPECT_EQ(Val(g("Grand", 2)->Text().remove(u'$').remove(u',')), before + 10);
+
+    path = dir.filePath(QStringLiteral("nonparent.ALM"));
+    u().fileNames.push_back(path);
+    SaveCase();
+    mdi->ClearUCSO();
+    mdi->ButtonPlus2->click();
+    u().fileNames.push_back(path);
+    forms().get<Form1>().OpenUCSO->click();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_EQ(nights(1)->Text(), QStringLiteral("52"));
+    EXPECT_EQ(nights(2)->Text(), QStringLiteral("26"));
+    const PreviewDocument doc = Rendered(PrintChildSupportOrder);
+    QStringList printed;
+    for (const DocTextRun& run : Runs(doc, 1)) printed << run.text.trimmed();
+    EXPECT_TRUE(printed.contains(QStringLiteral("52")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("26")));
+
+    // A new run onto the order starts the boxes empty again.
+    mdi->ButtonPlus2->click();
+    f.ChildSupportButton->click();
+    u().answers = { "OK" };
+    forms().get<Form5>().UCSO->click();
+    EXPECT_EQ(nights(1)->Text(), QString());
+    EXPECT_EQ(nights(2)->Text(), QString());
+}
 
 TEST_F(OpenFixture, OpenUCSOShowsTheSavedAmountsTotalledAnew)
 {
