@@ -2,6 +2,8 @@
 #pragma once
 
 #include "reports/PreviewDocument.h"
+#include "ui/VbControls.h"
+#include "ui/VbForm.h"
 
 #include <QString>
 #include <algorithm>
@@ -113,4 +115,13 @@ inline std::vector<std::string> PlacedRuns(const PreviewDocument& doc)
         for (const DocTextRun& r : Runs(doc, page))
             out.push_back(QStringLiteral("%1 %2,%3 %4pt %5").arg(page).arg(r.x).arg(r.y).arg(r.font.size).arg(r.text).toStdString());
     return out;
+}
+
+// Every text box of a sheet holding its own name, "Lee" and "end", with the
+// two separators between them: pasted ones, or the blanks the box shows.
+inline void FillEveryTextBox(const VbForm& sheet, const QString& separators)
+{
+    for (VbControl* c : sheet.controls())
+        if (auto* box = dynamic_cast<VbTextBox*>(c))
+            box->setText(QStringLiteral("%1%2Lee%3end").arg(c->name(), separators.left(1), separators.mid(1)));
 }

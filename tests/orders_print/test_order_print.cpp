@@ -372,9 +372,7 @@ TEST_F(OrderPrint, PastedTabsAndLineBreaksPrintAsTheBoxShowsThem)
             SetUp();
             shared().MinorChildren = 6;
             setCheck(services ? "Modified" : "Provisions", 1);
-            for (VbControl* c : sheet->controls())
-                if (auto* box = dynamic_cast<VbTextBox*>(c))
-                    box->setText(QStringLiteral("%1%2Lee%3end").arg(c->name(), separators.left(1), separators.mid(1)));
+            FillEveryTextBox(*sheet, separators);
             return print(services);
         };
         const PreviewDocument pasted = printWith(QStringLiteral("\t\r\n"));

@@ -684,9 +684,7 @@ TEST_F(UssoPrint, PastedTabsAndLineBreaksPrintAsTheBoxShowsThem)
         SCOPED_TRACE(services);
         auto printWith = [&](const QString& separators) {
             SetUp();
-            for (VbControl* c : sheet->controls())
-                if (auto* box = dynamic_cast<VbTextBox*>(c))
-                    box->setText(QStringLiteral("%1%2Lee%3end").arg(c->name(), separators.left(1), separators.mid(1)));
+            FillEveryTextBox(*sheet, separators);
             return print(services);
         };
         const PreviewDocument pasted = printWith(QStringLiteral("\t\r\n"));
