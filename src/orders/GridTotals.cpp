@@ -22,8 +22,10 @@ VbTextBox* GridBox(Form9& sheet, const char* row, int column, int copy)
 }
 
 // One copy of the grid: every amount read before any total is written, then
-// the six columns. Returns the column totals after the benefit-credit floor.
-std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children)
+// the six columns. Returns the column totals after the benefit-credit floor;
+// claimantPays, when given, marks the columns the claimant owes, a credit
+// that brings her amount to 0 or past it included.
+std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children, std::array<bool, 6>* claimantPays = nullptr)
 {
     double amount[6][6] = {}; // [row][column]
     for (int row = 0; row < 6; ++row)
@@ -60,6 +62,8 @@ std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children)
         }
         GridBox(sheet, "Grand", n, copy)->setText(shown ? FormatDollars(g) : QString());
         totals[size_t(n - 1)] = g;
+        if (claimantPays)
+            (*claimantPays)[size_t(n - 1)] = g < 0 || r < 0;
     }
     return totals;
 }
@@ -87,7 +91,8 @@ void MDIForm1::CalculateWS()
     Form9& sheet = forms().get<Form9>();
     sheet.ctl<VbTextBox>(QStringLiteral("CaseNo"))->setText(forms().get<Form1>().CaseNumber->Text());
     const int n = s.MinorChildren;
-    VarGrand = TotalGrid(sheet, 0, n);
+    std::array<bool, 6> claimantPays{};
+    VarGrand = TotalGrid(sheet, 0, n, &claimantPays);
     s.WorkingChildCount = int16_t(n);
     if (n >= 1) {
         const int k = std::min(n, 6);
@@ -99,7 +104,7 @@ void MDIForm1::CalculateWS()
         // closed to it): the boxes are the practitioner's, kept as typed or
         // as the case file brought them back.
         if (!forms().get<Form1>().ThirdOption->Value()) {
-            const auto& nights = VarGrand[size_t(k - 1)] < 0 ? s.ClaimChildNights : s.PayerChildNights;
+            const auto& nights = claimantPays[size_t(k - 1)] ? s.ClaimChildNights : s.PayerChildNights;
             for (int i = 0; i < 6; ++i)
                 sheet.ctl<VbTextBox>(QStringLiteral("OChild%1").arg(i + 1))
                     ->setText(i < k ? StrText(nights[size_t(i)]) : QString());

@@ -400,6 +400,38 @@ TEST_F(GridFixture, ColumnTotalsAndTheBenefitCreditFloor)
     }
 }
 
+// Fault mended: where the claimant pays and the credit for benefits on her
+// own record brings the total to $0, the overnights "with payer" were the
+// other party's, as if he paid; the credit pays her support, she stays the
+// payer. The other party's own credit leaves him the payer as before.
+TEST_F(GridFixture, ACreditThatPaysTheSupportLeavesThePayerAsHeWas)
+{
+    auto& s = shared();
+    for (int i = 0; i < 7; ++i) {
+        s.PayerChildNights[size_t(i)] = 100.f + float(i) + 0.5f;
+        s.ClaimChildNights[size_t(i)] = 200.f + float(i);
+    }
+    const struct {
+        const char *support, *credit, *grand, *nights;
+    } rows[] = {
+        {"-500", "700", "$0", " 200"},
+        {"-500", "500", "$0", " 200"},
+        {"-500", "300", "-$200", " 200"},
+        {"500", "-700", "$0", " 100.5"},
+        {"500", "-300", "$200", " 100.5"},
+        {"0", "", "$0", " 100.5"},
+    };
+    s.MinorChildren = 1;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.support << " and " << r.credit);
+        g("Support", 1)->setText(QString::fromLatin1(r.support));
+        g("SS", 1)->setText(QString::fromLatin1(r.credit));
+        mdi->CalculateWS();
+        EXPECT_EQ(g("Grand", 1)->Text(), QString::fromLatin1(r.grand));
+        EXPECT_EQ(cs->ctl<VbTextBox>(QStringLiteral("OChild1"))->Text(), QString::fromLatin1(r.nights));
+    }
+}
+
 TEST_F(GridFixture, BadEntriesCountZeroAndAreEmptied)
 {
     shared().MinorChildren = 1;
