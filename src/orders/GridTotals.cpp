@@ -24,7 +24,7 @@ VbTextBox* GridBox(Form9& sheet, const char* row, int column, int copy)
 // One copy of the grid: every amount read before any total is written, then
 // the six columns. Returns the column totals after the benefit-credit floor;
 // claimantPays, when given, marks the columns the claimant owes, a credit
-// that brings her amount to 0 or past it included.
+// that brings the claimant's amount to 0 or past it included.
 std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children, std::array<bool, 6>* claimantPays = nullptr)
 {
     double amount[6][6] = {}; // [row][column]

@@ -400,11 +400,12 @@ TEST_F(GridFixture, ColumnTotalsAndTheBenefitCreditFloor)
     }
 }
 
-// Fault mended: where the claimant pays and the credit for benefits on her
-// own record brings the total to $0, the overnights "with payer" were the
-// other party's, as if he paid; the credit pays her support, she stays the
-// payer. The other party's own credit leaves him the payer as before.
-TEST_F(GridFixture, ACreditThatPaysTheSupportLeavesThePayerAsHeWas)
+// Fault mended: where the claimant pays and the credit for benefits on the
+// claimant's own record brings the total to $0, the overnights "with payer"
+// were the other party's, as if the other party paid; the credit pays the
+// claimant's support, and the claimant stays the payer. The other party's own
+// credit leaves the other party the payer as before.
+TEST_F(GridFixture, ACreditThatPaysTheSupportLeavesThePayerThePayer)
 {
     auto& s = shared();
     for (int i = 0; i < 7; ++i) {
