@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <map>
 
 namespace {
@@ -50,19 +51,39 @@ const ScreenImageSource* FindScreenImageSource(int16_t code)
 QPixmap CaptureFormImage(VbForm& form)
 {
     // The text cursor blinks on the screen only: the box with the focus is
-    // captured without it, or "|32.17" on paper reads as 132.17. A read-only
-    // line draws no cursor and keeps its text and selection as they are.
+    // captured without it, or "|32.17" on paper reads as 132.17. Its
+    // selection is the screen's only too (hiding the button pressed hands the
+    // focus on with the whole text selected): both are back afterwards.
     QWidget* focus = QApplication::focusWidget();
     if (focus && !form.isAncestorOf(focus)) focus = nullptr;
     auto* line = qobject_cast<QLineEdit*>(focus);
-    if (line && line->isReadOnly()) line = nullptr;
+    const bool lineWritable = line && !line->isReadOnly();
+    const int selStart = line ? line->selectionStart() : -1;
+    const int selLength = line ? line->selectionLength() : 0;
+    const bool cursorAtStart = line && line->cursorPosition() == selStart;
+    if (selLength > 0) line->deselect();
+    if (lineWritable) line->setReadOnly(true);
     auto* area = qobject_cast<QPlainTextEdit*>(focus);
     const int areaCursor = area ? area->cursorWidth() : 0;
-    if (line) line->setReadOnly(true);
-    if (area) area->setCursorWidth(0);
+    const QTextCursor areaSelection = area ? area->textCursor() : QTextCursor();
+    if (area) {
+        area->setCursorWidth(0);
+        QTextCursor plain = areaSelection;
+        plain.clearSelection();
+        area->setTextCursor(plain);
+    }
     QPixmap image = form.client()->grab();
-    if (line) line->setReadOnly(false);
-    if (area) area->setCursorWidth(areaCursor);
+    if (lineWritable) line->setReadOnly(false);
+    if (selLength > 0) {
+        if (cursorAtStart)
+            line->setSelection(selStart + selLength, -selLength);
+        else
+            line->setSelection(selStart, selLength);
+    }
+    if (area) {
+        area->setTextCursor(areaSelection);
+        area->setCursorWidth(areaCursor);
+    }
     return image;
 }
 

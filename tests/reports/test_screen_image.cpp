@@ -351,9 +351,12 @@ public:
         setDesign(0, 0, 6000, 3000);
         amount = add<VbTextBox>(CtlSpec{QStringLiteral("Amount"), -1, {200, 200, 2000, 315}}, QStringLiteral("32.17"));
         other = add<VbTextArea>(CtlSpec{QStringLiteral("Other"), -1, {200, 800, 4000, 1200}}, QStringLiteral("Other provisions"));
+        score = add<VbTextBox>(CtlSpec{QStringLiteral("Score"), -1, {200, 2200, 2000, 315}}, QStringLiteral("32.24"));
+        score->setLocked(true);
     }
     VbTextBox* amount;
     VbTextArea* other;
+    VbTextBox* score;
 };
 
 // What a window's capture shows inside a box, within its frame.
@@ -399,6 +402,46 @@ TEST(ScreenImageCapture, TheBoxWithTheFocusIsCapturedWithoutItsTextCursor)
     EXPECT_EQ(amount->selectedText(), QStringLiteral("32.17"));
     EXPECT_FALSE(amount->isReadOnly());
     EXPECT_EQ(other->cursorWidth(), 1);
+    Unload(f);
+}
+
+// Hiding the button a command was given from hands the focus to the next
+// box, which then has its whole text selected: the paper shows that figure
+// white on a dark bar. The selection is the screen's only, as the cursor is;
+// afterwards it is back as it was, and which end the cursor was at.
+TEST(ScreenImageCapture, WhatIsSelectedInTheBoxWithTheFocusIsCapturedPlain)
+{
+    freshUi();
+    Figures& f = forms().get<Figures>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* other = static_cast<QPlainTextEdit*>(f.other->widget());
+    for (VbTextBox* box : {f.amount, f.score}) {
+        SCOPED_TRACE(box->name().toStdString());
+        QLineEdit* line = box->edit();
+        other->setFocus();
+        QCoreApplication::processEvents();
+        const QImage plain = InsideOf(f, line);
+        line->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(line->selectedText(), box->Text());
+        EXPECT_EQ(InsideOf(f, line), plain);
+        EXPECT_EQ(line->selectedText(), box->Text());
+        line->setSelection(4, -3);
+        CaptureFormImage(f);
+        EXPECT_EQ(line->selectedText(), box->Text().mid(1, 3));
+        EXPECT_EQ(line->cursorPosition(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), line);
+    }
+    f.amount->edit()->setFocus();
+    QCoreApplication::processEvents();
+    const QImage plainArea = InsideOf(f, other);
+    other->setFocus();
+    other->selectAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(InsideOf(f, other), plainArea);
+    EXPECT_EQ(other->textCursor().selectedText(), QStringLiteral("Other provisions"));
     Unload(f);
 }
 
