@@ -208,7 +208,12 @@ Form3::Form3()
         { QStringLiteral("ChangeAward"), QStringLiteral("PresentValueButton"), QStringLiteral("ReturnToDataCommand"),
             QStringLiteral("UseSuggested"), QStringLiteral("PVHelp"), QStringLiteral("USSO"),
             QStringLiteral("ShowCreditsC"), QStringLiteral("ShowCreditsP") },
-        true, [](VbForm& f) { static_cast<Form3&>(f).MakeForm3Grey(); },
+        true,
+        [](VbForm& f) {
+            auto& w = static_cast<Form3&>(f);
+            w.MakeForm3Grey();
+            w.Picture10->setVisible(true);
+        },
         []() -> VbForm& { return forms().get<Form3>(); } });
 }
 
@@ -371,6 +376,9 @@ void Form3::HideForm3Buttons()
     for (VbControl* c : std::initializer_list<VbControl*> { ChangeAward, PresentValueButton, ReturnToDataCommand, UseSuggested })
         c->setVisible(false);
     TradeMark->setVisible(true);
+    // The label covers the day-care note all but a sliver at its left and
+    // foot, which would print as stray strokes.
+    Picture10->setVisible(false);
     for (VbControl* c : std::initializer_list<VbControl*> { PVHelp, USSO, ShowCreditsC, ShowCreditsP })
         c->setVisible(false);
 }

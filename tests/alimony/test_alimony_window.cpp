@@ -892,3 +892,40 @@ TEST_F(AlimonyWindow, TypedAwardAndPresentValueEntriesShowWholeOnEveryScreen)
         r.ReturnToDataCommand->click();
     }
 }
+
+// The product label stands a little right of and shorter than the day-care
+// note it covers on paper: the note's first letters and its foot must not
+// show as stray strokes beside the label.
+TEST_F(AlimonyWindow, ScreenImageShowsNothingOfTheDayCareNoteBesideTheLabel)
+{
+    Form3& r = Run();
+    r.Picture10->Cls();
+    r.Picture10->Print(QStringLiteral(" Net Day Care Includes Any"));
+    r.Picture10->Print(QStringLiteral(" Child Care Tax Credit."));
+    r.Picture10->Print(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
+    r.PrintScreenImage->action()->trigger();
+    const QImage image = forms().get<Form6>().Picture3->Picture().toImage();
+    ASSERT_FALSE(image.isNull());
+    QWidget* note = r.Picture10->widget();
+    const QRect noteArea(note->mapTo(r.client(), QPoint(0, 0)), note->size());
+    int dark = 0;
+    for (int y = noteArea.top(); y <= noteArea.bottom(); ++y)
+        for (int x = noteArea.left(); x <= noteArea.right(); ++x)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    const int labelDark = [&] {
+        int n = 0;
+        QWidget* label = r.Label1->widget();
+        const QRect area(label->mapTo(r.client(), QPoint(0, 0)), label->size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                    ++n;
+        return n;
+    }();
+    EXPECT_GT(labelDark, 0);
+    // Only the label's own strokes are dark over the note.
+    EXPECT_EQ(dark, labelDark);
+    ReturnToScreenImageSource();
+    EXPECT_TRUE(r.Picture10->Visible());
+}
