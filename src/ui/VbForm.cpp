@@ -62,6 +62,12 @@ VbForm::VbForm(const QString& name) : name_(name)
 
 VbForm::~VbForm()
 {
+    // The boxes go after this part of the window does, handing the focus on
+    // as they go: the focus watchers would read a window that is gone.
+    if (qApp) {
+        QObject::disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        if (menuBar_) QObject::disconnect(qApp, &QApplication::focusChanged, menuBar_, nullptr);
+    }
     forms().forget(this);
     // Controls refer to widgets the window owns; drop them first.
     byName_.clear();

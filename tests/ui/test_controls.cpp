@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -594,6 +595,25 @@ TEST(Controls, TheFocusComesBackFromTheMenuBarAfterAWindowOpenedFromIt)
         EXPECT_EQ(f.second->Text(), QStringLiteral("12")) << c.name;
         Unload(f);
     }
+}
+
+// A window destroyed while one of its boxes has the focus: the toolkit hands
+// the focus on as the boxes go, after the window's own part is gone, and the
+// window's focus watchers (the menu bar's return) must hear nothing of it. (The address and undefined
+// behaviour checks catch a watcher reading the gone window.)
+TEST(Controls, AWindowDestroyedWithTheFocusInOneOfItsBoxes)
+{
+    freshUi();
+    BarCommand& f = forms().get<BarCommand>();
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.second->edit()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), f.second->edit());
+    const QPointer<QWidget> box = f.second->edit();
+    delete &f;
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 // Alt marks the menu it takes the keyboard to, as the menu bar marks a menu
