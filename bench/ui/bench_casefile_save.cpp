@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
+#include "common/WholeFile.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "ui/VbForm.h"

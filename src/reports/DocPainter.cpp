@@ -1,6 +1,6 @@
 #include "reports/DocPainter.h"
 
-#include "casefile/CaseSave.h"
+#include "common/WholeFile.h"
 #include "ui/Printers.h"
 #include "ui/VbControls.h"
 

@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Startup.h"
 #include "casefile/CaseSave.h"
+#include "common/WholeFile.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "orders/Form11.h"

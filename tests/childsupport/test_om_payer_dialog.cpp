@@ -2,6 +2,7 @@
 
 #include "casefile/CaseOpen.h"
 #include "casefile/CaseSave.h"
+#include "common/WholeFile.h"
 #include "childsupport/Form22.h"
 
 #include <QCoreApplication>
