@@ -706,14 +706,19 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
             v.EarnedIncomeCredit = 0;
             continue;
         }
-        double investment = double(v.ShortTermPlusPassThru) + v.LongTermGains + v.TaxFreeIncome
+        // IRC 32(i)(2): the gains count only when they net to a gain; a loss
+        // does not lower the interest and pass-through income beside them.
+        double gains = double(v.ShortTermGains) + v.LongTermGains;
+        double investment = double(v.ShortTermPlusPassThru) - v.ShortTermGains + v.TaxFreeIncome
             + StateOnlyIncome(side.party);
         double earned = CreditWages(v) + v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
-            investment += double(v.SpouseShortTermPlusPassThru) + v.SpouseLongTermGains + v.SpouseTaxFreeIncome
+            gains += double(v.SpouseShortTermGains) + v.SpouseLongTermGains;
+            investment += double(v.SpouseShortTermPlusPassThru) - v.SpouseShortTermGains + v.SpouseTaxFreeIncome
                 + SpouseStateOnlyIncome(side.party);
             earned += SpouseCreditWages(v) + v.SpouseIncomeSubjectToSE;
         }
+        investment += std::max(gains, 0.0);
         CalculateEarnedIncomeCredit(v.AGIForTax, Sng(earned), Sng(investment), v.HalfSETax, v.FilingStatus,
             v.EICChildren, v.EarnedIncomeCredit);
     }

@@ -581,6 +581,51 @@ TEST(CalculateNetIncomes, EarnedIncomeCreditWithoutAChildStopsAtAge65)
     }
 }
 
+// IRC 32(i): investment income above 12,200 takes the credit away, and a net
+// capital loss counts as no gain rather than lowering the interest beside it.
+// Wages 20,000 and one child earn 4,427 (the plateau).
+TEST(CalculateNetIncomes, EarnedIncomeCreditInvestmentIncomeHasNoNegativeGains)
+{
+    struct Case {
+        const char* name;
+        float taxFree, longTerm, shortTerm, spouseLongTerm;
+        bool joint;
+        float credit;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "tax-free interest alone above the limit",   15'000,       0,     0,       0, false,     0 },
+        { "a capital loss does not lower it",          15'000, -20'000,     0,       0, false,     0 },
+        { "interest below the limit beside a loss",    10'000,  -5'000,     0,       0, false, 4'427 },
+        { "gains add to the interest",                 10'000,   5'000,     0,       0, false,     0 },
+        { "a short-term loss nets with the gains",     10'000,   5'000, -4'000,      0, false, 4'427 },
+        { "the new spouse's loss does not lower it",   15'000,       0,     0, -20'000, true,      0 },
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = k.joint ? QStringLiteral("MFJ") : QStringLiteral("Single");
+        s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimStateExemptions = k.joint ? 3 : 2;
+        s.ClaimEICChildren = 1;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 20'000;
+        s.ClaimTaxFreeIncome = k.taxFree;
+        s.ClaimLongTermGains = k.longTerm;
+        s.ClaimShortTermGains = s.ClaimShortTermPlusPassThru = k.shortTerm;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 20'000 + k.taxFree + k.longTerm + k.shortTerm;
+        s.ClaimSpouseLongTermGains = s.ClaimSpouseTotalIncome = k.spouseLongTerm;
+        TaxRunControls c = MichiganNoCity();
+        c.claim.single = !k.joint;
+        c.claim.mfj = k.joint;
+        c.payer.single = true;
+        c.claim.eicCheck = true;
+        RefreshBoth(c);
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit, 0.005);
+    }
+}
+
 namespace {
 
 // One party's case for the claimant's side of a run; the other party single
