@@ -19,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -986,10 +987,32 @@ VbOptionButton* VbOptionGroup::Selected() const
     return nullptr;
 }
 
+namespace {
+// The wheel turns a list's choice only in the combo the user is working in.
+// Over any other it passed for a choice: a turn made while moving over the
+// case window put the neighbouring city or state in place of the one chosen
+// (and a non-listed area's typed tax went back to $0) without a word.
+class FocusWheelComboBox : public QComboBox {
+public:
+    explicit FocusWheelComboBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (hasFocus()) QComboBox::wheelEvent(e);
+        else e->ignore();
+    }
+};
+}
+
 VbComboBox::VbComboBox(VbForm* form, const CtlSpec& def, const QStringList& items, bool editable)
     : VbControl(form, CtlKind::ComboBox, def.name, def.index)
 {
-    combo_ = new QComboBox(parentWidget(form, def));
+    combo_ = new FocusWheelComboBox(parentWidget(form, def));
     combo_->setEditable(editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->addItems(items);

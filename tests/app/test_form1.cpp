@@ -8,9 +8,11 @@
 #include "parenting/Form16.h"
 #include "ui/AmountBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -475,6 +477,44 @@ TEST(CaseWindow, CityEntriesGiveEachPartysCode)
             EXPECT_EQ(f.ClaimLocalTax->Text(), QStringLiteral("$0"));
         }
     }
+}
+
+// A turn of the wheel passing over a tax area's list leaves the party's choice
+// and typed tax alone; in the list the user is working in it turns the choice.
+TEST(CaseWindow, TheWheelOverATaxListTheUserIsNotInChangesNothing)
+{
+    freshUi();
+    Form1& f = caseWindow();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto turn = [](VbComboBox* combo, int delta) {
+        QComboBox* w = combo->combo();
+        const QPointF at(w->width() - 5, 5); // over its arrow
+        QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    };
+    f.ClaimLocalTaxCombo->setText(QStringLiteral("Non-Listed Area"));
+    f.ClaimLocalTaxCombo_Click();
+    f.ClaimLocalTax->setText(QStringLiteral("$120"));
+    f.PayerStateTaxCombo->setText(QStringLiteral("Michigan"));
+    f.PayerStateTaxCombo_Click();
+    f.ClaimantName->SetFocus();
+    for (int delta : { -120, 120 }) {
+        turn(f.ClaimLocalTaxCombo, delta);
+        turn(f.PayerStateTaxCombo, delta);
+    }
+    EXPECT_EQ(f.ClaimLocalTaxCombo->Text(), QStringLiteral("Non-Listed Area"));
+    EXPECT_EQ(f.ClaimLocalTax->Text(), QStringLiteral("$120"));
+    EXPECT_EQ(shared().ClaimLocalTaxCode, CityTaxCode(QStringLiteral("Non-Listed Area"), true).value());
+    EXPECT_EQ(f.PayerStateTaxCombo->Text(), QStringLiteral("Michigan"));
+    EXPECT_FALSE(f.PayerStateTax->Visible());
+    EXPECT_TRUE(f.ClaimantName->edit()->hasFocus());
+
+    f.PayerStateTaxCombo->combo()->setFocus();
+    turn(f.PayerStateTaxCombo, -120);
+    EXPECT_EQ(f.PayerStateTaxCombo->Text(), QStringLiteral("Other State"));
+    EXPECT_TRUE(f.PayerStateTax->Visible());
 }
 
 // A place the list lacks is a non-listed area: no class, and the typed local
