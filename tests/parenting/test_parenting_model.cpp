@@ -15,6 +15,7 @@
 #include "childsupport/ChildSupport.h"
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
+#include "parenting/Form17.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,4 +243,105 @@ TEST(ParentingTimeModel, EveryChildsEntriesComeBackFromTheCaseFile)
         ExpectModel(entries, minors, what + " opened");
         EXPECT_TRUE(u.messages.empty()) << what;
     }
+}
+
+namespace {
+
+// A yearly schedule as the estimator's user types it, and the nights it
+// gives, worked out here from the schedule alone.
+struct Schedule {
+    int school = 37, xmass = 2, breaks = 2, summer = 11;
+    double perTwoWeeks = 7;
+    int xmassChoice = 0, breakChoice = 0, summerChoice = 0; // continuation, halves, other (summer: +weeks 3)
+    double xmassNights = 0, breakNights = 0, summerNights = 0, other = 0;
+    int summerWeeksEach = 0;
+
+    double Total() const
+    {
+        const double rotation = perTwoWeeks / 2; // nights a week on the school rotation
+        auto holiday = [&](int choice, int weeks, double typed) {
+            return choice == 0 ? weeks * rotation : choice == 1 ? 3.5 * weeks : typed;
+        };
+        double summerTotal = summerChoice == 0 ? summer * rotation
+            : summerChoice == 1                ? 3.5 * summer
+            : summerChoice == 2                ? summerNights
+                                               : 7.0 * summerWeeksEach + (summer - 2 * summerWeeksEach) * rotation;
+        return school * rotation + holiday(xmassChoice, xmass, xmassNights) + holiday(breakChoice, breaks, breakNights)
+            + summerTotal + other;
+    }
+};
+
+Schedule RandomSchedule(std::mt19937& rng)
+{
+    Schedule s;
+    s.xmass = int(rng() % 4);
+    s.breaks = int(rng() % 4);
+    s.summer = int(rng() % 14);
+    s.school = 52 - s.xmass - s.breaks - s.summer;
+    s.perTwoWeeks = int(rng() % 29) / 2.0; // halves of a night up to 14
+    s.xmassChoice = int(rng() % 3);
+    s.breakChoice = int(rng() % 3);
+    s.summerChoice = int(rng() % 4);
+    s.xmassNights = int(rng() % (7 * s.xmass + 1));
+    s.breakNights = int(rng() % (7 * s.breaks + 1));
+    s.summerNights = int(rng() % (7 * s.summer + 1));
+    s.summerWeeksEach = int(rng() % (s.summer / 2 + 1));
+    s.other = int(rng() % 40);
+    return s;
+}
+
+} // namespace
+
+TEST(ParentingTimeModel, RandomSchedulesOnTheEstimatorGiveTheirNights)
+{
+    ScriptedUi& u = freshUi();
+    Form17& f = forms().get<Form17>();
+    f.Show();
+    std::mt19937 rng(52);
+    int shown = 0, refused = 0;
+    for (int c = 0; c < 1500; ++c) {
+        const Schedule s = RandomSchedule(rng);
+        const std::string what = "schedule " + std::to_string(c);
+        f.Clear->click();
+        auto type = [](VbTextBox* b, double v) {
+            b->setText(QString());
+            QTest::keyClicks(b->edit(), QString::number(v));
+        };
+        type(f.SchoolWeeks, s.school);
+        type(f.XMassWeeks, s.xmass);
+        type(f.BreakWeeks, s.breaks);
+        type(f.SummerWeeks, s.summer);
+        type(f.SchoolNights, s.perTwoWeeks);
+        VbOptionButton* const xmass[] = {f.XMassCon, f.XMassHalf, f.XMassOther};
+        VbOptionButton* const breaks[] = {f.BreakCon, f.BreakHalf, f.BreakOther};
+        VbOptionButton* const summer[] = {f.SummerCon, f.SummerHalf, f.SummerOther, f.SummerConPlus};
+        QTest::mouseClick(xmass[s.xmassChoice]->button(), Qt::LeftButton);
+        QTest::mouseClick(breaks[s.breakChoice]->button(), Qt::LeftButton);
+        QTest::mouseClick(summer[s.summerChoice]->button(), Qt::LeftButton);
+        if (s.xmassChoice == 2) type(f.XMassNights, s.xmassNights);
+        if (s.breakChoice == 2) type(f.BreakNights, s.breakNights);
+        if (s.summerChoice == 2) type(f.SummerNights, s.summerNights);
+        if (s.summerChoice == 3) type(f.SummerConWeeks, s.summerWeeksEach);
+        type(f.OtherNights, s.other);
+        const size_t before = u.messages.size();
+        f.OvernightCalc->click();
+        const double total = s.Total();
+        if (total > 365) {
+            ASSERT_EQ(u.messages.size(), before + 1) << what;
+            EXPECT_EQ(u.messages.back().text, QStringLiteral("Please ReCheck Your Entries. The Total Number Of Calculated "
+                                                              "Overnights Is Greater Than 365 days."))
+                << what;
+            EXPECT_TRUE(f.TotalNights->Text().isEmpty()) << what;
+            ++refused;
+        } else {
+            ASSERT_EQ(u.messages.size(), before) << what << ": " << u.messages.back().text.toStdString();
+            QString expected = QString::number(total, 'f', 1);
+            if (expected.startsWith(QStringLiteral("0."))) expected.remove(0, 1);
+            EXPECT_EQ(f.TotalNights->Text(), expected) << what;
+            ++shown;
+        }
+    }
+    // Both outcomes came up often.
+    EXPECT_GT(shown, 500);
+    EXPECT_GT(refused, 20);
 }
