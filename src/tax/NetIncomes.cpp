@@ -507,15 +507,16 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     refreshPension();
     v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
 
-    // The cities tax no pay for service in the armed forces (MCL 141.632), as
-    // the non-resident base already leaves it out, and take a capital loss
-    // only as far as the federal tax does (MCL 141.626(2)).
+    // The cities tax no pay for service in the armed forces and no interest
+    // on another state's bonds (MCL 141.632), as the non-resident base
+    // already leaves them out, and take a capital loss only as far as the
+    // federal tax does (MCL 141.626(2)).
     double local = double(v.TotalIncome) + disallowedLoss - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits
-        - v.MilitaryPay - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
+        - v.MilitaryPay - v.FederalOnlyIncome - StateOnlyIncome(party) - v.IncomeAdjustments - v.ChildrenSocialSecurity;
     if (joint)
         local += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
             - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
-            - v.SpouseChildrenSocialSecurity;
+            - SpouseStateOnlyIncome(party) - v.SpouseChildrenSocialSecurity;
     if (c.localPension) {
         local -= v.PensionIncome;
         if (joint)

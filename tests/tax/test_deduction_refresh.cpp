@@ -358,6 +358,38 @@ TEST(AssignDeductValues, MilitaryPayIsOutOfTheCityBase)
     }
 }
 
+// The cities tax no interest on the bonds of a state or its subdivisions
+// (MCL 141.632), while Michigan taxes another state's: wages 30,000 beside
+// 10,000 of out-of-state municipal interest, and the new spouse's 4,000, leave
+// a resident's city base at the wages. The other party's are double.
+TEST(AssignDeductValues, OutOfStateBondInterestIsOutOfTheCityBase)
+{
+    for (const bool joint : { false, true }) {
+        for (const Party party : { Party::Claimant, Party::Other }) {
+            resetShared();
+            const bool claim = party == Party::Claimant;
+            (claim ? s.ClaimWages : s.PayerWages) = 30'000;
+            if (claim) {
+                s.ClaimStateOnlyIncome = 10'000;
+                s.ClaimSpouseStateOnlyIncome = 4'000;
+            } else {
+                s.PayerStateOnlyIncome = 10'000;
+                s.PayerSpouseStateOnlyIncome = 4'000;
+            }
+            (claim ? s.ClaimTotalIncome : s.PayerTotalIncome) = 40'000;
+            (claim ? s.ClaimSpouseTotalIncome : s.PayerSpouseTotalIncome) = 4'000;
+            TaxRunControls c;
+            c.of(party).mfj = joint;
+            c.of(party).single = !joint;
+            AssignDeductValues(party, c);
+            SCOPED_TRACE(joint ? "joint" : "single");
+            SCOPED_TRACE(claim ? "claimant" : "other party");
+            EXPECT_FLOAT_EQ(claim ? s.ClaimLocalTaxable : s.PayerLocalTaxable, 30'000);
+            EXPECT_FLOAT_EQ(claim ? s.ClaimMichiganTaxable : s.PayerMichiganTaxable, joint ? 44'000 : 40'000);
+        }
+    }
+}
+
 TEST(AssignDeductValues, AgeFlagsAndInvestmentIncome)
 {
     struct Case {
