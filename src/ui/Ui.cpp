@@ -194,13 +194,19 @@ protected:
     // lacks for a file: "Smith cases.ALM" beside the folder.
     bool enterTypedFolder()
     {
-        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name || name->text().isEmpty() || name->text().contains(u'"')) return false;
-        const QFileInfo typed(directory().absoluteFilePath(name->text()));
+        const QFileInfo typed = typedName();
         if (!typed.isDir()) return false;
         setDirectory(typed.absoluteFilePath());
-        name->clear();
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
         return true;
+    }
+    // The one name in the name box, read from the dialog's folder; nothing
+    // for an empty box or a list of quoted names.
+    QFileInfo typedName() const
+    {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || name->text().isEmpty() || name->text().contains(u'"')) return QFileInfo();
+        return QFileInfo(directory().absoluteFilePath(name->text()));
     }
     // The one name chosen, with the default extension, when it differs from
     // the name as typed; nothing otherwise.
@@ -260,6 +266,14 @@ public:
             acceptAs(completed);
             return;
         }
+        // The dialog adds the extension to a name without a point, and said a
+        // case file "Smith" that is there was not found.
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo::exists(files.front()))
+            if (const QFileInfo typed = typedName(); typed.isFile()) {
+                acceptAs(typed.absoluteFilePath());
+                return;
+            }
         QFileDialog::accept();
     }
 };

@@ -250,7 +250,7 @@ TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
 TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
 {
     QTemporaryDir dir;
-    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2" }) {
+    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2", "Smith", "Ames", "Ames.ALM" }) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -263,6 +263,9 @@ TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
         { "Roe v. Roe.ALM", "Roe v. Roe.ALM" },
         { "notes", "notes.ALM" },
         { "draft v. 2", "draft v. 2" },
+        // A case file that lost its extension is opened by its name.
+        { "Smith", "Smith" },
+        { "Ames", "Ames.ALM" },
         { "Poe v. Poe", "" },
     };
     for (const auto& c : cases) {
