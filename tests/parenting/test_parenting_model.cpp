@@ -240,6 +240,8 @@ TEST(ParentingTimeModel, EveryChildsEntriesComeBackFromTheCaseFile)
             for (VbTextBox* b : {w.ClaimDays[i], w.PayerDays[i], w.PercentOfTimeValue[i], w.PayerPerCent[i]})
                 opened.push_back(b->Text());
         EXPECT_EQ(opened, typed) << what;
+        // The window is laid out for the opened case's children.
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(w.ShareFrame[i]->Visible(), i < minors) << what << " frame " << i;
         ExpectModel(entries, minors, what + " opened");
         EXPECT_TRUE(u.messages.empty()) << what;
     }
