@@ -355,10 +355,8 @@ struct Writer {
 
     void footer()
     {
-        doc.DocY(AlimonyFooterY);
-        doc.DocX(doc.DocMarginLeft());
         font(8, false);
-        line(AlimonyReportFooter);
+        WriteReportFooter(doc, AlimonyFooterY, AlimonyReportFooter);
         doc.DocFontSize(10);
         doc.DocEnd();
     }

@@ -675,12 +675,10 @@ struct Writer {
 
     void footer()
     {
-        doc.DocY(ChildSupportFooterY);
-        doc.DocX(doc.DocMarginLeft());
         doc.DocFontName(QStringLiteral("Tahoma"));
         doc.DocFontBold(false);
         doc.DocFontSize(8);
-        doc.DocParagraph(ChildSupportReportFooter);
+        WriteReportFooter(doc, ChildSupportFooterY, ChildSupportReportFooter);
         doc.DocFontSize(10);
         doc.DocEnd();
     }

@@ -9,7 +9,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 PreparerBlock ReadPreparerBlock()
 {
@@ -25,6 +27,25 @@ PreparerBlock ReadPreparerBlock()
     b.showOffice = setting("OfficeCheck") != QStringLiteral("No");
     b.showDate = setting("DateCheck") != QStringLiteral("No");
     return b;
+}
+
+void WriteReportFooter(PreviewDocument& doc, double y, const QString& text)
+{
+    // The columns move the position back up as they are written, so the
+    // body's foot is read from what the page holds.
+    double bodyFoot = 0;
+    if (doc.currentPage() > 0)
+        for (const DocItem& item : doc.page(doc.currentPage()).items)
+            if (const auto* run = std::get_if<DocTextRun>(&item); run && !run->text.trimmed().isEmpty())
+                bodyFoot = std::max(bodyFoot, run->y + run->height);
+    if (bodyFoot > y && bodyFoot + doc.DocTextHeight(text) > DocPageHeight - doc.DocMarginBottom()) {
+        // No room under the body: the footer keeps its place on a page of its own.
+        doc.DocNewPage();
+        bodyFoot = 0;
+    }
+    doc.DocY(std::max(y, bodyFoot));
+    doc.DocX(doc.DocMarginLeft());
+    doc.DocParagraph(text);
 }
 
 void WritePreparerLines(PreviewDocument& doc, const PreparerBlock& block)

@@ -29,6 +29,11 @@ PreparerBlock ReadPreparerBlock();
 // current font, each one whose switch is on.
 void WritePreparerLines(PreviewDocument& doc, const PreparerBlock& block);
 
+// The footer line at `y` on the page in hand, in the current font; where a
+// long heading has pushed the body down to that line, just below the body
+// instead, or at `y` on a new page when the page has no room left.
+void WriteReportFooter(PreviewDocument& doc, double y, const QString& text);
+
 // Today in the system's short date form.
 QString ReportDateText();
 

@@ -101,6 +101,33 @@ inline QStringList PlacingFaults(const std::vector<PageRun>& runs)
     return faults;
 }
 
+// The footer is the last run, on the last page, no higher than its place
+// `footerY`, on the paper, and below every other text of its page; the
+// page's words stay apart and on the paper.
+inline void ExpectFooterBelowTheBody(const std::vector<PageRun>& runs, int pageCount, const QString& footer, double footerY)
+{
+    const QStringList faults = PlacingFaults(runs);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    ASSERT_FALSE(runs.empty());
+    const PageRun& last = runs.back();
+    ASSERT_EQ(last.run.text, footer);
+    EXPECT_EQ(last.page, pageCount);
+    EXPECT_GE(last.run.y, footerY);
+    EXPECT_LE(last.run.y + last.run.height, 15840 - 300 + 0.5);
+    for (const PageRun& r : runs)
+        if (r.page == last.page && &r != &last && !r.run.text.trimmed().isEmpty())
+            EXPECT_LE(r.run.y + r.run.height, last.run.y + 0.5) << r.run.text.toStdString();
+}
+
+// A case caption pasted whole, `copies` times over: a heading of many lines.
+inline QString LongCaseCaption(int copies)
+{
+    const QString caption = QStringLiteral("In re the Marriage of Alexandra Catherine Montgomery-Vanderbilt, "
+        "Plaintiff/Counter-Defendant, and Maximilian Theodore Vanderbilt-Montgomery III, Defendant/Counter-Plaintiff, "
+        "and the Michigan Department of Health and Human Services, Intervening Party");
+    return QStringLiteral(" ") + QStringList(copies, caption).join(u' ');
+}
+
 // Every `expected` text appears in `texts` in this order.
 inline ::testing::AssertionResult InOrder(const QStringList& texts, const QStringList& expected)
 {

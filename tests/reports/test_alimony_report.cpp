@@ -378,4 +378,21 @@ TEST_F(AlimonyReport, PresentValueBlockAndFooter)
     EXPECT_FALSE(RunOf(runs, QStringLiteral("No Present Value Calc Requested")));
 }
 
+// A case caption pasted whole runs the title over many lines: the footer
+// follows the last line of the body instead of printing over it.
+TEST_F(AlimonyReport, ABodyPushedDownToTheFooterLineKeepsTheFooterBelowIt)
+{
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.PayerChildCare = 300;
+    for (int copies = 1; copies <= 9; ++copies) {
+        SCOPED_TRACE(copies);
+        in.claimantName = LongCaseCaption(copies);
+        const auto runs = Write();
+        ExpectFooterBelowTheBody(runs, doc.pageCount(), AlimonyReportFooter, 14640);
+        if (copies == 1)
+            EXPECT_EQ(runs.back().run.y, 14640);
+    }
+}
+
 } // namespace

@@ -74,6 +74,18 @@ protected:
         s.PayerTierNights = { 0, 146, 146, 165, 175, 185, 195 };
     }
 
+    // Six minors, both parties with a second family and deductions: the
+    // longest body the shared case writes.
+    static void SixChildrenBothSecondFamilies()
+    {
+        auto& s = shared();
+        s.MinorChildren = 6;
+        s.TierBaseSupport4 = 800, s.TierBaseSupport5 = 850, s.TierBaseSupport6 = 900;
+        s.SecondFamilyStatus = 4;
+        s.ClaimAllowableDeductions = 1200;
+        s.PayerAllowableDeductions = 900;
+    }
+
     std::vector<PageRun> Write()
     {
         doc = PreviewDocument();
@@ -774,12 +786,7 @@ TEST_F(ChildSupportReport, TheBenefitCreditGoesToThePartyTheGuidelineTotalNamesA
 
 TEST_F(ChildSupportReport, SixChildSharedReportEndsWithTheFooterOnItsLastPage)
 {
-    auto& s = shared();
-    s.MinorChildren = 6;
-    s.TierBaseSupport4 = 800, s.TierBaseSupport5 = 850, s.TierBaseSupport6 = 900;
-    s.SecondFamilyStatus = 4;
-    s.ClaimAllowableDeductions = 1200;
-    s.PayerAllowableDeductions = 900;
+    SixChildrenBothSecondFamilies();
     const auto runs = Write();
     EXPECT_TRUE(InOrder(Texts(runs),
         { "6 Children: ", " Base Support/Mo Is $900", " & Ord. Med. Is $0", "170.0", "195.0", "5 Children: ", "4 Children: ",
@@ -793,6 +800,23 @@ TEST_F(ChildSupportReport, SixChildSharedReportEndsWithTheFooterOnItsLastPage)
         EXPECT_FALSE(r.run.text.contains(QStringLiteral("NaN")) || r.run.text.contains(QStringLiteral("Inf")));
         // Inside a printer's unprintable edge of a quarter inch.
         EXPECT_LE(r.run.x + r.run.width, 12240 - 360) << r.run.text.toStdString();
+    }
+}
+
+// A case caption pasted whole (parties, intervenors, the court) runs the
+// heading over many lines and pushes the body down to the footer's line: the
+// footer then follows the body instead of printing over its last notes.
+TEST_F(ChildSupportReport, ABodyPushedDownToTheFooterLineKeepsTheFooterBelowIt)
+{
+    SixChildrenBothSecondFamilies();
+    for (int copies = 1; copies <= 8; ++copies) {
+        SCOPED_TRACE(copies);
+        win.claimantName = LongCaseCaption(copies);
+        const auto runs = Write();
+        ExpectFooterBelowTheBody(runs, doc.pageCount(), ChildSupportReportFooter, 14840);
+        // Nothing pushed it: it keeps its place.
+        if (copies == 1)
+            EXPECT_EQ(runs.back().run.y, 14840);
     }
 }
 
