@@ -204,9 +204,14 @@ protected:
     // for an empty box or a list of quoted names.
     QFileInfo typedName() const
     {
+        const QString name = nameText();
+        if (name.isEmpty() || name.contains(u'"')) return QFileInfo();
+        return QFileInfo(directory().absoluteFilePath(name));
+    }
+    QString nameText() const
+    {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name || name->text().isEmpty() || name->text().contains(u'"')) return QFileInfo();
-        return QFileInfo(directory().absoluteFilePath(name->text()));
+        return name ? name->text() : QString();
     }
     // The one name chosen, with the default extension, when it differs from
     // the name as typed; nothing otherwise.
@@ -237,8 +242,14 @@ public:
     void accept() override
     {
         if (enterTypedFolder()) return;
-        const QString completed = completion();
-        if (completed.isEmpty() || QFileInfo(selectedFiles().front()).isDir()) {
+        // One file is saved, so a name with quotes in it (a case name pasted
+        // with a nickname) is that name: the dialog read it as a list of
+        // quoted names and saved "Smith "Bud" v. Jones" as "Bud.ALM".
+        const QString typed = nameText();
+        const bool quoted = typed.contains(u'"');
+        const QString completed
+            = quoted ? WithDefaultExtension(directory().absoluteFilePath(typed), defaultSuffix()) : completion();
+        if (completed.isEmpty() || (!quoted && QFileInfo(selectedFiles().front()).isDir())) {
             QFileDialog::accept();
             return;
         }

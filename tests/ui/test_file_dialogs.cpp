@@ -146,6 +146,46 @@ TEST_F(RealFileDialog, TheOfferedCaseNameIsSavedAsACaseFile)
     EXPECT_EQ(ui().saveFileName(request), QDir(folder).filePath(QStringLiteral("Doe v. Doe.ALM")));
 }
 
+// A case name pasted with quotes in it is offered as the file's name, and the
+// dialog read it as a list of quoted names: "Smith "Bud" v. Jones" was saved
+// as "Bud.ALM", over another case of that nickname. The name shown is the
+// name saved, and the replace question still guards an existing file.
+TEST_F(RealFileDialog, ACaseNameWithQuotesIsSavedUnderThatName)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("Roe \"Bud\".ALM")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const struct {
+        const char* offered;
+        const char* saved; // empty: the user said No to replacing it
+    } cases[] = {
+        { "Smith \"Bud\" v. Jones", "Smith \"Bud\" v. Jones.ALM" },
+        { "\"Bud\" Smith", "\"Bud\" Smith.ALM" },
+        { "Roe \"Bud\"", "" },
+        { "Roe \"Bud\".ALM", "" },
+    };
+    for (const auto& c : cases) {
+        FileDialogRequest request = CaseRequest(dir.path());
+        request.fileName = QString::fromLatin1(c.offered);
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = ShownDialog();
+            ASSERT_NE(dialog, nullptr);
+            AnswerWhenAsked(asked, QMessageBox::No);
+            QLineEdit* edit = FocusedNameBox(dialog);
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const QString saved = ui().saveFileName(request);
+        EXPECT_EQ(saved, *c.saved ? dir.filePath(QString::fromLatin1(c.saved)) : QString()) << c.offered;
+        EXPECT_EQ(asked.contains(QLatin1String("Roe \"Bud\".ALM")), !*c.saved) << c.offered << ": " << asked.toStdString();
+    }
+}
+
 // The replace question is asked about the file that would be written, and
 // "No" leaves the dialog open.
 TEST_F(RealFileDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
