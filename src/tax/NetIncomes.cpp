@@ -122,6 +122,7 @@ namespace {
     X(float, SpouseBusBTipsDeducted) \
     X(float, SpouseBusCTipsDeducted) \
     X(float, MichiganTaxable) \
+    X(float, MichiganTaxableShortfall) \
     X(float, LocalTaxable) \
     X(float, MichiganAge67Deduction) \
     X(float, NetInvestmentIncome) \
@@ -566,6 +567,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     // federal base.
     // A loss the law holds back moves no income outside the bases.
     const double michiganReach = std::max(0.0, double(v.MichiganTaxable) + halfSETax - disallowedLoss);
+    v.MichiganTaxableShortfall = v.MichiganTaxable < 0 ? -v.MichiganTaxable : 0.0f;
     if (v.MichiganTaxable < 0)
         v.MichiganTaxable = 0;
 
@@ -668,7 +670,10 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         const PartyValues& v = sides[i].v;
         federalBase[i] = Sng(double(v.AdjustedGross) - v.HalfSETax - v.NontaxableSocialSecurity + sides[i].alimony);
         v.AGIForTax = AdjustedGrossBefore(v, federalBase[i]);
-        v.MichiganTaxBase = Sng(double(v.MichiganTaxable) + sides[i].alimony);
+        // The age-67 deduction and the adjustments are taken against all
+        // income: what the rest of the income left of them comes off the
+        // alimony.
+        v.MichiganTaxBase = Sng(double(v.MichiganTaxable) - v.MichiganTaxableShortfall + sides[i].alimony);
         v.CityTaxBase = Sng(double(v.LocalTaxable) + sides[i].alimony);
     }
 

@@ -626,6 +626,43 @@ TEST(CalculateNetIncomes, EarnedIncomeCreditInvestmentIncomeHasNoNegativeGains)
     }
 }
 
+// Michigan's deduction at age 67 is taken against all income, the alimony
+// the run adds included: 4,000 of interest leaves 16,000 of it for the
+// alimony. Born 1946-1952, one exemption: 4,000 + 30,000 - 20,000 - 5,900 =
+// 8,100 at 4.25% = 344. Born after 1952 (no exemption allowance, social
+// security none): 4,000 + 30,000 - 20,000 = 14,000 gives 595. Without
+// alimony nothing is taxed.
+TEST(CalculateNetIncomes, AlimonyReceivedMeetsWhatTheAge67DeductionLeaves)
+{
+    struct Case {
+        const char* name;
+        bool before1953;
+        float alimony, michigan;
+    };
+    const Case cases[] = {
+        { "born 1946-1952", true, 30'000, 344 },
+        { "born 1946-1952, no alimony", true, 0, 0 },
+        { "born after 1952", false, 30'000, 595 },
+        { "born after 1952, no alimony", false, 0, 0 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        TaxRunControls c = ClaimantFilingAs(QStringLiteral("Single"));
+        c.claim.sd4652 = k.before1953;
+        c.claim.sd = !k.before1953;
+        s.ClaimStateExemptions = s.PayerStateExemptions = 1;
+        s.ClaimShortTermGains = s.ClaimShortTermPlusPassThru = 4'000;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 4'000;
+        s.PayerWages = s.PayerWagesPlusSCorpWages = s.PayerTotalIncome = s.PayerGrossIncome = 150'000;
+        RefreshBoth(c);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.michigan);
+        // What the party is shown stays at 0.
+        EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 0);
+    }
+}
+
 namespace {
 
 // One party's case for the claimant's side of a run; the other party single

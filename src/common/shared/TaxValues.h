@@ -37,6 +37,10 @@ struct TaxValues {
     float PayerSpouseBusCTipsDeducted = 0;
     float ClaimMichiganTaxable = 0;
     float PayerMichiganTaxable = 0;
+    // How far the Michigan taxable income fell below 0 before it was held
+    // there: alimony the run adds meets this first.
+    float ClaimMichiganTaxableShortfall = 0;
+    float PayerMichiganTaxableShortfall = 0;
     float ClaimLocalTaxable = 0;
     float PayerLocalTaxable = 0;
     float ClaimMichiganAge67Deduction = 0;
