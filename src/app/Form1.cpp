@@ -367,7 +367,9 @@ void Form1::buildParty(bool claimant)
         claimant ? QStringLiteral("Enter Claimant's Income and Deductions")
                  : QStringLiteral("Enter Other Party's Income and Deductions"),
         { 120, 600, 3690, 375 }, frame);
-    VbFrame* status = b.frame(pick("Frame5", "Frame6"), QString(), { 60, 1005, 3810, 735 }, frame, false);
+    // The borderless frames end with the boxes beside them, inside the
+    // party frame's outline: reaching its edge they hid it there.
+    VbFrame* status = b.frame(pick("Frame5", "Frame6"), QString(), { 60, 1005, 3750, 735 }, frame, false);
     VbOptionButton* single
         = b.option(pick("ClaimSingle", "PayerSingle"), QStringLiteral("Single"), { 60, 0, 1680, 240 }, status);
     VbOptionButton* head = b.option(
@@ -419,7 +421,7 @@ void Form1::buildParty(bool claimant)
     localCombo->setText(kNonListed);
     VbTextBox* localTax = b.text(pick("ClaimLocalTax", "PayerLocalTax"), { 2520, 3375, 1290, 285 }, frame);
     localTax->setText(QStringLiteral("$0"));
-    VbFrame* family = b.frame(pick("Frame13", "Frame10"), QString(), { 60, 3705, 3810, 285 }, frame, false);
+    VbFrame* family = b.frame(pick("Frame13", "Frame10"), QString(), { 60, 3705, 3750, 285 }, frame, false);
     VbCheckBox* second = b.check(pick("ClaimantSecondFamily", "PayerSecondFamily"),
         claimant ? QStringLiteral("Check if Claimant Has 2nd Family")
                  : QStringLiteral("Check if  Other Party Has 2nd Family"),

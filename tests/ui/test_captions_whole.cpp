@@ -36,6 +36,7 @@
 #include "orders/OrderSheets.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -623,6 +624,32 @@ TEST(CaptionsWhole, CaseWindow)
         ExpectWhole(f, s, "nonparent custody");
         f.NoMinorOption->setValue(true);
         ExpectWhole(f, s, "no minor children");
+    });
+}
+
+// The frames of the filing status and of the second family stood over the
+// right edge of each party's income and tax frame, which showed broken there
+// beside the four filing options and the second-family check box.
+TEST(CaptionsWhole, CaseWindowFramesKeepTheirOutlinesWhole)
+{
+    ForEachScreen([](const Screen& s) {
+        Form1& f = forms().get<Form1>();
+        ApplyFormSettings(f);
+        for (VbControl* c : f.controls()) {
+            auto* frame = qobject_cast<QGroupBox*>(c->widget());
+            if (!frame || frame->isFlat() || !frame->isVisibleTo(&f)) continue;
+            const QImage image = frame->grab().toImage();
+            const QRgb line = frame->palette().color(QPalette::Mid).rgb();
+            // The right edge, from the top line down (the caption stands at the left).
+            const int x = image.width() - 1;
+            int y = 0;
+            while (y < image.height() && image.pixel(x, y) != line) ++y;
+            int gaps = 0;
+            for (; y < image.height(); ++y)
+                if (image.pixel(x, y) != line) ++gaps;
+            EXPECT_EQ(gaps, 0) << c->name().toStdString() << " at " << s.width << "x" << s.height << " MonAdj "
+                               << s.monAdj;
+        }
     });
 }
 
