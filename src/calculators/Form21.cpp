@@ -81,6 +81,9 @@ Form21::Form21()
         b->setSmallChange(1);
         b->setLargeChange(1);
         b->setValue(0);
+        // A question's bar is the user's answer: turned in passing, the wheel
+        // moved the multiplier and so the business's value.
+        TurnsWithWheelOnlyWithFocus(*b->bar());
         return b;
     };
 

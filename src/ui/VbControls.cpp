@@ -19,7 +19,6 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <QTextLayout>
-#include <QWheelEvent>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -988,31 +987,34 @@ VbOptionButton* VbOptionGroup::Selected() const
 }
 
 namespace {
-// The wheel turns a list's choice only in the combo the user is working in.
-// Over any other it passed for a choice: a turn made while moving over the
-// case window put the neighbouring city or state in place of the one chosen
-// (and a non-listed area's typed tax went back to $0) without a word.
-class FocusWheelComboBox : public QComboBox {
+class FocusWheelFilter : public QObject {
 public:
-    explicit FocusWheelComboBox(QWidget* parent)
-        : QComboBox(parent)
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* e) override
-    {
-        if (hasFocus()) QComboBox::wheelEvent(e);
-        else e->ignore();
+        if (e->type() != QEvent::Wheel) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->hasFocus()) return false;
+        e->ignore();
+        return true;
     }
 };
+}
+
+void TurnsWithWheelOnlyWithFocus(QWidget& control)
+{
+    // The wheel would otherwise take the focus as well.
+    if (control.focusPolicy() == Qt::WheelFocus) control.setFocusPolicy(Qt::StrongFocus);
+    control.installEventFilter(new FocusWheelFilter(&control));
 }
 
 VbComboBox::VbComboBox(VbForm* form, const CtlSpec& def, const QStringList& items, bool editable)
     : VbControl(form, CtlKind::ComboBox, def.name, def.index)
 {
-    combo_ = new FocusWheelComboBox(parentWidget(form, def));
+    combo_ = new QComboBox(parentWidget(form, def));
+    // Passing over the case window's tax lists, the wheel put the neighbouring
+    // state or city in place of the one chosen without a word.
+    TurnsWithWheelOnlyWithFocus(*combo_);
     combo_->setEditable(editable);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->addItems(items);

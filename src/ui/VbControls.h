@@ -316,6 +316,11 @@ private:
     std::vector<VbOptionButton*> options_;
 };
 
+// A control that holds a choice (a list, a question's bar) turns with the
+// mouse wheel only while the keyboard is on it; a turn made in passing goes
+// on to the window beneath.
+void TurnsWithWheelOnlyWithFocus(QWidget& control);
+
 class VbComboBox : public VbControl {
 public:
     // editable: a drop-down combo whose text can be typed; else a drop-down list.

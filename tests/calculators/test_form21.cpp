@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -301,6 +302,34 @@ TEST(Form21, TabLeavesTheExplanatoryTextsAsItFound)
 // The question bars are reached with Tab, top to bottom, and moved with the
 // arrow keys, as a keyboard user answers the questions; the toolkit's bars
 // took no focus, so only the mouse could move them.
+// A turn of the wheel passing over a question's bar leaves the answer and the
+// multiplier; on the bar the keyboard is on it moves it as the arrow keys do.
+TEST(Form21, TheWheelMovesOnlyTheBarTheKeyboardIsOn)
+{
+    freshUi();
+    Form21& f = openBv();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto turn = [](VbScrollBar* b) {
+        const QPointF at(b->bar()->width() / 2, b->bar()->height() / 2);
+        QWheelEvent wheel(at, b->bar()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(b->bar(), &wheel);
+    };
+    f.FairSalary->edit()->setFocus();
+    for (VbScrollBar* b : { f.HScroll1, f.HScroll2, f.HScroll3, f.HScroll4, f.HScroll5 }) {
+        turn(b);
+        EXPECT_EQ(b->Value(), 0) << qPrintable(b->name());
+    }
+    EXPECT_EQ(f.Multiplier->Text(), QStringLiteral("3"));
+    EXPECT_EQ(QApplication::focusWidget(), f.FairSalary->edit());
+
+    f.HScroll4->bar()->setFocus(Qt::TabFocusReason);
+    turn(f.HScroll4);
+    EXPECT_NE(f.HScroll4->Value(), 0);
+    EXPECT_NE(f.Multiplier->Text(), QStringLiteral("3"));
+}
+
 TEST(Form21, TabReachesTheQuestionBarsAndTheArrowKeysMoveThem)
 {
     freshUi();
