@@ -523,3 +523,74 @@ TEST(WholeCase, BirthGroupChosenBackAndForth)
             QStringLiteral(" Claimant's State Pension Deduction = ") + (k.subtraction == 20'000 ? "$20,000" : "$10,000")));
     }
 }
+
+// Investment and retirement income typed as a person would. Claimant head of
+// household, 3 exemptions, two children, a Detroit resident: wages 40,000,
+// interest 3,000, a long-term loss of 10,000 (3,000 of the net 7,000 taken),
+// out-of-state bond interest 2,000, social security 12,000, unemployment
+// 5,000 and a private pension 20,000. Provisional income 64,000 + 6,000 =
+// 70,000 taxes 85% of the benefits, 10,200; AGI 40,000 - 3,000 + 5,000 +
+// 20,000 + 10,200 = 72,200; federal 48,050 taxable gives 5,412. Detroit 2.4%
+// of 42,000 - 1,800 (benefits, pension and the bond interest out) = 965;
+// Michigan 4.25% of 44,000 - 17,700 = 1,118. Monthly net (72,000 + 4,400 -
+// 3,060 - 2,083 - 5,412) / 12.
+// Other party single, working in Detroit: wages 90,000, interest 8,000,
+// long-term gains 120,000, tax-free interest 4,000. AGI 218,000, 201,900
+// taxable: 81,900 by the brackets 12,730, the gains at 15% 18,000, and 3.8%
+// of the 18,000 above 200,000 = 684; federal 31,414. Detroit 1.2% of 89,400
+// = 1,073; Michigan 4.25% of 212,100 = 9,014. Monthly net (222,000 - 6,885 -
+// 10,087 - 31,414) / 12.
+TEST(WholeCase, InvestmentAndRetirementIncomeThroughTheWindows)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("40,000");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
+        f.ClaimLocalTaxCombo_Click();
+        f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
+        f.PayerLocalTaxCombo_Click();
+    };
+    c.claimIncome = [&u](IncomeForm& claim) {
+        u.modalActions.push_back([](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            Type(d.PrivatePension[0], QStringLiteral("20,000"));
+            d.ExitOut->click();
+        });
+        claim.Test->click();
+        Type(claim.box(IncomeItem::ST, 0), QStringLiteral("3,000"));
+        Type(claim.box(IncomeItem::LT, 0), QStringLiteral("-10,000"));
+        Type(claim.box(IncomeItem::StOnly, 0), QStringLiteral("2,000"));
+        Type(claim.box(IncomeItem::SS, 0), QStringLiteral("12,000"));
+        Type(claim.box(IncomeItem::PriorMaint, 0), QStringLiteral("5,000"));
+    };
+    Form1& f = EnterTwoChildCase(c);
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    Type(payer.box(IncomeItem::ST, 0), QStringLiteral("8,000"));
+    Type(payer.box(IncomeItem::LT, 0), QStringLiteral("120,000"));
+    Type(payer.box(IncomeItem::Free, 0), QStringLiteral("4,000"));
+    payer.Exitout_Click();
+    f.ChildSupportButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+
+    SharedValues& s = shared();
+    EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 72'000);
+    EXPECT_FLOAT_EQ(s.ClaimNontaxableSocialSecurity, 1'800);
+    EXPECT_FLOAT_EQ(s.ClaimAGIForTax, 72'200);
+    EXPECT_FLOAT_EQ(s.ClaimFederalTax, 5'412);
+    EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 3'060);
+    EXPECT_FLOAT_EQ(s.ClaimCityTax, 965);
+    EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 2'083);
+    EXPECT_FLOAT_EQ(s.ClaimTaxCredits, 4'400);
+    EXPECT_NEAR(s.ClaimMonthlyNet, 65'845.0 / 12, 0.001);
+    EXPECT_FLOAT_EQ(s.PayerGrossIncome, 222'000);
+    EXPECT_FLOAT_EQ(s.PayerAGIForTax, 218'000);
+    EXPECT_FLOAT_EQ(s.PayerFederalTax, 31'414);
+    EXPECT_FLOAT_EQ(s.PayerPayrollTax, 6'885);
+    EXPECT_FLOAT_EQ(s.PayerCityTax, 1'073);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 10'087);
+    EXPECT_NEAR(s.PayerMonthlyNet, 173'614.0 / 12, 0.002);
+}
