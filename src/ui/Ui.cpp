@@ -272,6 +272,16 @@ public:
     void accept() override
     {
         if (enterTypedFolder()) return;
+        // A name with quotes in it, as the save dialog writes one, is that
+        // name, not a list of the quoted names.
+        if (const QString typed = nameText(); typed.contains(u'"')) {
+            const QString path = directory().absoluteFilePath(typed);
+            for (const QString& file : { path, WithDefaultExtension(path, defaultSuffix()) })
+                if (QFileInfo(file).isFile()) {
+                    acceptAs(file);
+                    return;
+                }
+        }
         const QString completed = completion();
         if (!completed.isEmpty() && !QFileInfo::exists(selectedFiles().front()) && QFileInfo(completed).isFile()) {
             acceptAs(completed);

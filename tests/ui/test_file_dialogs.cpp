@@ -290,7 +290,7 @@ TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
 TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
 {
     QTemporaryDir dir;
-    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2", "Smith", "Ames", "Ames.ALM" }) {
+    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2", "Smith", "Ames", "Ames.ALM", "Roe \"Bud\".ALM" }) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -306,6 +306,10 @@ TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
         // A case file that lost its extension is opened by its name.
         { "Smith", "Smith" },
         { "Ames", "Ames.ALM" },
+        // A name with quotes, as the save dialog writes a pasted case name.
+        { "Roe \"Bud\"", "Roe \"Bud\".ALM" },
+        { "Roe \"Bud\".ALM", "Roe \"Bud\".ALM" },
+        { "Poe \"Bud\"", "" },
         { "Poe v. Poe", "" },
     };
     for (const auto& c : cases) {
