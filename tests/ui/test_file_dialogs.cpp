@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,10 +75,12 @@ void TypeAndPressEnter(QFileDialog* dialog, const QString& name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-// Answers the dialog's question box once it shows, for a few seconds at most.
-void AnswerWhenAsked(QString& asked, QMessageBox::StandardButton answer)
+// Answers the dialog's question box once it shows, for a few seconds at most
+// and no longer than the answerer returned is kept: a poll left running
+// answered the question of a later case into the gone text of its own.
+[[nodiscard]] std::shared_ptr<void> AnswerWhenAsked(QString& asked, QMessageBox::StandardButton answer)
 {
-    auto* poll = new QTimer;
+    QPointer<QTimer> poll = new QTimer;
     auto ticks = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, ticks, &asked, answer] {
         auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -89,6 +92,10 @@ void AnswerWhenAsked(QString& asked, QMessageBox::StandardButton answer)
             poll->deleteLater(), poll->stop();
     });
     poll->start(10);
+    return std::shared_ptr<void>(nullptr, [poll](void*) {
+        if (poll)
+            poll->stop(), poll->deleteLater();
+    });
 }
 
 FileDialogRequest CaseRequest(const QString& folder)
@@ -172,7 +179,7 @@ TEST_F(RealFileDialog, ACaseNameWithQuotesIsSavedUnderThatName)
         QTimer::singleShot(0, [&] {
             QFileDialog* dialog = ShownDialog();
             ASSERT_NE(dialog, nullptr);
-            AnswerWhenAsked(asked, QMessageBox::No);
+            const auto answering = AnswerWhenAsked(asked, QMessageBox::No);
             QLineEdit* edit = FocusedNameBox(dialog);
             ASSERT_NE(edit, nullptr);
             QTest::keyClick(edit, Qt::Key_Return);
@@ -201,7 +208,7 @@ TEST_F(RealFileDialog, TheReplaceQuestionNamesTheCaseFileThatExists)
     QTimer::singleShot(0, [&] {
         QFileDialog* dialog = ShownDialog();
         ASSERT_NE(dialog, nullptr);
-        AnswerWhenAsked(asked, QMessageBox::No);
+        const auto answering = AnswerWhenAsked(asked, QMessageBox::No);
         TypeAndPressEnter(dialog, QStringLiteral("Doe v. Doe"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
         QTest::qWait(20);
@@ -317,7 +324,7 @@ TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
         QTimer::singleShot(0, [&] {
             QFileDialog* dialog = ShownDialog();
             ASSERT_NE(dialog, nullptr);
-            AnswerWhenAsked(asked, QMessageBox::Ok);
+            const auto answering = AnswerWhenAsked(asked, QMessageBox::Ok);
             TypeAndPressEnter(dialog, QString::fromLatin1(c.typed));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() || !dialog->isVisible(); }, 3000));
             if (dialog->isVisible())
@@ -350,7 +357,7 @@ TEST_F(RealFileDialog, TheNameOfAFolderOpensTheFolder)
         QTimer::singleShot(0, [&] {
             QFileDialog* dialog = ShownDialog();
             ASSERT_NE(dialog, nullptr);
-            AnswerWhenAsked(asked, QMessageBox::Ok);
+            const auto answering = AnswerWhenAsked(asked, QMessageBox::Ok);
             TypeAndPressEnter(dialog, QStringLiteral("Smith cases"));
             QTest::qWait(50);
             if (!dialog->isVisible())
