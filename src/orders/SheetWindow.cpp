@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -146,6 +147,20 @@ void SheetWindow::OpenCommand()
     Show();
 }
 
+void SheetWindow::keepReturnBox()
+{
+    QWidget* focus = QApplication::focusWidget();
+    previewBox_ = focus && isAncestorOf(focus) ? focus : nullptr;
+}
+
+// At the sheet's top the box given back may stand below the first screen.
+void SheetWindow::keepReturnBoxInSight()
+{
+    QWidget* focus = QApplication::focusWidget();
+    auto* mdi = dynamic_cast<MDIForm1*>(forms().find(QStringLiteral("MDIForm1")));
+    if (mdi && focus && isAncestorOf(focus)) mdi->clientArea()->ensureWidgetVisible(focus);
+}
+
 QWidget* SheetWindow::takeReturnBox()
 {
     QWidget* box = previewBox_;
@@ -168,8 +183,7 @@ void SheetWindow::PreviewCommand()
             toolbar->setVisible(false);
         }
     }
-    QWidget* focus = QApplication::focusWidget();
-    previewBox_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    keepReturnBox();
     Hide();
     FormVS& preview = OpenPreviewWindow(false);
     // Once for every pass: a later pass's page totals count the continuation
@@ -379,6 +393,8 @@ void SheetWindow::RewrapTextAreas()
 
 void SheetWindow::ReduceSheetSize()
 {
+    // Hidden, the sheet loses the keyboard to the toolbar.
+    keepReturnBox();
     Hide();
     OrigTextBoxWidth = OtherText->Width();
     Picture2->setFontSize(OtherText->FontSize());
@@ -399,10 +415,13 @@ void SheetWindow::ReduceSheetSize()
     RewrapTextAreas();
     Show();
     PlaceSheetAtTop(*this);
+    keepReturnBoxInSight();
 }
 
 void SheetWindow::RestoreSheetSize()
 {
+    // Hidden, the sheet loses the keyboard to the toolbar.
+    keepReturnBox();
     Hide();
     shared().SheetReduceRatio = 1.0 / kReduceRatio;
     sizeFactor_ = 1;
@@ -411,6 +430,7 @@ void SheetWindow::RestoreSheetSize()
     RewrapTextAreas();
     Show();
     PlaceSheetAtTop(*this);
+    keepReturnBoxInSight();
 }
 
 // ---------------------------------------------------------------- start-up fitting

@@ -121,7 +121,11 @@ private:
     int limiterBeepArmed_ = 0;
     float fitH_ = 1, fitV_ = 1, fitF_ = 1;
     double sizeFactor_ = 1;
-    QPointer<QWidget> previewBox_; // the keyboard's box as the preview opened
+    // The keyboard's box as the sheet hid for its preview or a size command,
+    // handed back as it shows again.
+    QPointer<QWidget> previewBox_;
+    void keepReturnBox();
+    void keepReturnBoxInSight();
 };
 
 // The start-up fitting both sheets share: the general fitting, the lines at

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QScrollArea>
@@ -298,6 +299,17 @@ SheetWindow& RunSheetActive(bool childSupport)
                         : static_cast<SheetWindow&>(forms().get<Form11>());
 }
 
+// The sheet's last box of the Tab order that stands below its first screen.
+QWidget* DeepBox(SheetWindow& sheet, QScrollArea& area)
+{
+    QWidget* deep = nullptr;
+    for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain())
+        if (sheet.isAncestorOf(w) && qobject_cast<QLineEdit*>(w) && w->isVisibleTo(&sheet) && w->isEnabled()
+            && w->mapTo(&sheet, QPoint(0, 0)).y() > area.viewport()->height())
+            deep = w;
+    return deep;
+}
+
 // "Run UCSO" and "Run USSO" give the keyboard to the sheet's first box, at
 // the sheet's top where it opens: the client area behind the sheet held it,
 // so typing went nowhere and the first Tab went to the toolbar's "Clear".
@@ -363,13 +375,7 @@ TEST(OrderSheetKeys, LeavingThePreviewReturnsToTheBoxTheKeyboardWasIn)
         SheetWindow& sheet = RunSheetActive(childSupport);
         MDIForm1& container = forms().get<MDIForm1>();
         QScrollArea* area = container.clientArea();
-        // The sheet's last box of the Tab order that stands below its first
-        // screen.
-        QWidget* deep = nullptr;
-        for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain())
-            if (sheet.isAncestorOf(w) && qobject_cast<QLineEdit*>(w) && w->isVisibleTo(&sheet) && w->isEnabled()
-                && w->mapTo(&sheet, QPoint(0, 0)).y() > area->viewport()->height())
-                deep = w;
+        QWidget* deep = DeepBox(sheet, *area);
         ASSERT_TRUE(deep) << childSupport;
         deep->setFocus(Qt::TabFocusReason);
         area->ensureWidgetVisible(deep);
@@ -384,6 +390,61 @@ TEST(OrderSheetKeys, LeavingThePreviewReturnsToTheBoxTheKeyboardWasIn)
         EXPECT_EQ(QApplication::focusWidget(), deep) << childSupport;
         const QRect r(deep->mapTo(area->viewport(), QPoint(0, 0)), deep->size());
         EXPECT_TRUE(area->viewport()->rect().contains(r)) << childSupport;
+        orderLinks() = OrderLinks{};
+    }
+}
+
+// The size commands give the keyboard back to the box it was in: the sheet
+// is hidden while it is scaled, and it came back with the keyboard in its
+// first box, so a practitioner who reduced the sheet while filling in the
+// plaintiff's lines typed the next line over the judicial circuit. A box in
+// the first screen leaves the sheet at its top; one further down is brought
+// into view.
+TEST(OrderSheetKeys, TheSizeCommandsKeepTheKeyboardInItsBox)
+{
+    for (const bool childSupport : { true, false }) {
+        SheetWindow& sheet = RunSheetActive(childSupport);
+        // As start-up leaves them.
+        shared().UCSOSheetSize = shared().USSOSheetSize = QStringLiteral("Large");
+        MDIForm1& container = forms().get<MDIForm1>();
+        QScrollArea* area = container.clientArea();
+        const auto inView = [area](QWidget* w) {
+            const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            return area->viewport()->rect().contains(r);
+        };
+        auto* plaintiff = sheet.ctl<VbTextBox>(QStringLiteral("Plaintiff1"));
+        ASSERT_NE(plaintiff, nullptr);
+        QWidget* deep = DeepBox(sheet, *area);
+        ASSERT_TRUE(deep) << childSupport;
+        VbMenu* reduce = sheet.menu(childSupport ? "ZoomIn" : "Reduce");
+        VbMenu* full = sheet.menu(childSupport ? "ZoomOut" : "Full");
+        ASSERT_TRUE(reduce && full) << childSupport;
+        const struct {
+            VbMenu* command;
+            QWidget* box;
+            const char* typed;
+        } steps[] = { { reduce, plaintiff->edit(), "Pat Doe" }, { full, plaintiff->edit(), "Pat Doe, 1 Main St" },
+            { reduce, deep, "x" }, { full, deep, "xy" } };
+        for (const auto& step : steps) {
+            step.box->setFocus(Qt::TabFocusReason);
+            area->ensureWidgetVisible(step.box);
+            // Chosen with the mouse: "Size" on the bar, then the command.
+            QMenuBar* bar = container.menuBarWidget();
+            auto* size = qobject_cast<QMenu*>(step.command->action()->parent());
+            ASSERT_TRUE(size) << childSupport;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(size->menuAction()).center());
+            ASSERT_EQ(QApplication::activePopupWidget(), size) << childSupport;
+            QTest::mouseClick(size, Qt::LeftButton, {}, size->actionGeometry(step.command->action()).center());
+            EXPECT_EQ(sheet.sizeFactor(), step.command == reduce ? 0.86 : 1.0) << childSupport;
+            EXPECT_EQ(QApplication::focusWidget(), step.box) << childSupport << " " << step.typed;
+            EXPECT_TRUE(inView(step.box)) << childSupport << " " << step.typed;
+            if (step.box == plaintiff->edit()) {
+                EXPECT_EQ(area->verticalScrollBar()->value(), 0) << childSupport;
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed).mid(plaintiff->Text().size()));
+                EXPECT_EQ(plaintiff->Text(), QString::fromLatin1(step.typed)) << childSupport;
+            }
+        }
+        EXPECT_TRUE(sheet.ctl<VbTextBox>(QStringLiteral("Circuit"))->Text().isEmpty()) << childSupport;
         orderLinks() = OrderLinks{};
     }
 }
