@@ -152,6 +152,14 @@ QSize WrappedTextSize(const QFont& font, int width, const QString& text)
     return {w.width, w.height};
 }
 
+void DrawOutline(QPainter& p, const QRect& r, const QColor& color)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
 void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text)
 {
     const QFontMetrics fm(p.font());
@@ -1099,9 +1107,7 @@ protected:
         initStyleOption(&opt);
         QPainter p(this);
         const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, this);
-        p.setPen(palette().color(QPalette::Mid));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        DrawOutline(p, frame, palette().color(QPalette::Mid));
         if (!title().isEmpty()) {
             QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
             if (spacing != 100) {

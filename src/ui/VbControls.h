@@ -44,6 +44,12 @@ QColor resolveColor(VbColor color);
 QSize WrappedTextSize(const QFont& font, int width, const QString& text);
 void DrawWrappedText(QPainter& p, const QRect& area, int alignment, const QString& text);
 
+// A box's outline one pixel wide along the inside of its rectangle, as four
+// filled bands: a line drawn with a pen lies across the pixel edge, and on a
+// screen scaled by 1.25 or 1.5 the left or top one of a box at an odd place
+// fell between device pixels and was not drawn at all.
+void DrawOutline(QPainter& p, const QRect& r, const QColor& color);
+
 // Whether a widget is a picture box's that draws a border.
 bool IsBorderedPicture(const QWidget* w);
 // The part of a container its controls may paint without covering its

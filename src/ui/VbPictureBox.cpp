@@ -9,17 +9,6 @@
 namespace {
 const QColor kOutline(128, 128, 128);
 
-// The outline as four bands a pixel wide: a line drawn with a pen lies
-// across the pixel edge, and at a screen scale of 1.25 or 1.5 the left or
-// top one came out between device pixels and was not drawn at all.
-void DrawOutline(QPainter& p, const QRect& r)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), kOutline);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), kOutline);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), kOutline);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), kOutline);
-}
-
 // A bordered picture's outline drawn over the controls it holds: they stand
 // inside it, and one reaching the edge is cut there, not drawn over it.
 class Outline : public QWidget {
@@ -36,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        DrawOutline(p, rect());
+        DrawOutline(p, rect(), kOutline);
     }
 };
 
@@ -63,7 +52,7 @@ protected:
             p.translate(1, 1);
             owner_->paint(p);
             p.restore();
-            DrawOutline(p, rect());
+            DrawOutline(p, rect(), kOutline);
         } else {
             owner_->paint(p);
         }
