@@ -51,6 +51,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -564,4 +566,42 @@ TEST(HelpCaptions, TheImputingWindowIsNamedByTheTitleItShows)
         EXPECT_FALSE(page.contains(QStringLiteral("window \"Impute Income\""))) << id;
         EXPECT_FALSE(page.contains(QStringLiteral("of the same name"))) << id;
     }
+}
+
+// The case window's lists turn with the mouse wheel only while the user is in
+// them, and the help says so where it names the tax-area lists: a reader who
+// found a list that would not turn under the wheel had no word of why.
+TEST(HelpCaptions, TheCaseWindowPageSaysTheWheelTurnsOnlyTheListInUse)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto turn = [](VbComboBox* combo) {
+        QComboBox* w = combo->combo();
+        const QPointF at(w->width() - 5, 5);
+        QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    };
+    f.PayerStateTaxCombo->setText(QStringLiteral("Michigan"));
+    f.PayerStateTaxCombo_Click();
+    f.ClaimantName->SetFocus();
+    turn(f.PayerStateTaxCombo);
+    EXPECT_EQ(f.PayerStateTaxCombo->Text(), QStringLiteral("Michigan"));
+    f.PayerStateTaxCombo->combo()->setFocus();
+    turn(f.PayerStateTaxCombo);
+    EXPECT_EQ(f.PayerStateTaxCombo->Text(), QStringLiteral("Other State"));
+
+    QString said;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    if (const HelpPage* page = manual.page(QStringLiteral("case-window")))
+        for (const HelpBlock& block : page->blocks)
+            if (HelpPlainText(block.text).startsWith(QStringLiteral("The mouse wheel")))
+                said = HelpPlainText(block.text);
+    EXPECT_TRUE(said.contains(QStringLiteral("turns a list's choice only in the list you are working in")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Over any other list the wheel changes nothing"))) << said.toStdString();
 }

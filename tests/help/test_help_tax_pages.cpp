@@ -75,3 +75,71 @@ TEST(HelpManualFigures, TheTaxesAndBusinessPagesSayWhatTheRunLeavesOut)
         "The REIT dividends and partnership income line counts in the deduction only when its net (with the new "
         "spouse's on a joint return) is above 0: a loss there takes nothing off the businesses' deduction.")));
 }
+
+// The taxes page says what the city leaves out of a resident's base beside
+// Michigan's, and what the earned income credit counts as investment income;
+// each as the tax run has it.
+TEST(HelpManualFigures, TheTaxesPageSaysWhatTheCityAndTheEarnedIncomeCreditTakeFromInterest)
+{
+    // Wages 30,000 beside 10,000 of another state's bond interest.
+    resetShared();
+    SharedValues& s = shared();
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 30'000;
+    s.ClaimStateOnlyIncome = 10'000;
+    s.ClaimTotalIncome = 40'000;
+    TaxRunControls city;
+    city.claim.single = true;
+    AssignDeductValues(Party::Claimant, city);
+    EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, 30'000);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 40'000);
+
+    // Wages 20,000 and one child earn the credit's plateau, 4,427, while the
+    // investment income stays within 12,200.
+    struct Case {
+        const char* name;
+        float taxFree, stateOnly, longTerm;
+        bool credit;
+    };
+    const Case cases[] = {
+        { "tax-free interest above the limit", 15'000, 0, 0, false },
+        { "a capital loss does not lower it", 15'000, 0, -20'000, false },
+        { "state-only interest above the limit", 0, 15'000, 0, false },
+        { "interest within the limit beside a loss", 10'000, 0, -5'000, true },
+        { "a gain adds to the interest", 10'000, 0, 5'000, false },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = QStringLiteral("Single");
+        s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimStateExemptions = 2;
+        s.ClaimEICChildren = 1;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 20'000;
+        s.ClaimTaxFreeIncome = k.taxFree;
+        s.ClaimStateOnlyIncome = k.stateOnly;
+        s.ClaimLongTermGains = k.longTerm;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 20'000 + k.taxFree + k.stateOnly + k.longTerm;
+        TaxRunControls c;
+        for (PartyControls* p : { &c.claim, &c.payer }) {
+            p->stateTaxCombo = QStringLiteral("Michigan");
+            p->localTaxCombo = QStringLiteral("Non-Listed Area");
+            p->single = true;
+        }
+        c.claim.eicCheck = true;
+        AssignDeductVars(Party::Claimant, c);
+        AssignDeductVars(Party::Other, c);
+        CalculateNetIncomes(0, c);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit ? 4'427 : 0, 0.5);
+    }
+    resetShared();
+
+    const QString taxes = PageText("taxes");
+    EXPECT_TRUE(taxes.contains(QStringLiteral(
+        "Interest on another state's or its municipalities' bonds, typed in \"Income Subject to State Tax but not "
+        "Federal Taxes ...\", is taxed by Michigan but not by the cities.")));
+    EXPECT_TRUE(taxes.contains(QStringLiteral(
+        "nor when the investment income is above 12,200: the interest of \"Income Subject to State Tax but not Federal "
+        "Taxes ...\" and \"Income Not Subject to Fed/State Taxes ...\"")));
+    EXPECT_TRUE(taxes.contains(QStringLiteral(
+        "A capital loss counts as no gain: it does not lower the bond interest or the pass-through income beside it.")));
+}
