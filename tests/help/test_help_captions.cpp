@@ -51,6 +51,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -604,4 +606,33 @@ TEST(HelpCaptions, TheCaseWindowPageSaysTheWheelTurnsOnlyTheListInUse)
     EXPECT_TRUE(said.contains(QStringLiteral("turns a list's choice only in the list you are working in")))
         << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("Over any other list the wheel changes nothing"))) << said.toStdString();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn an income window's pages from a box on
+// them, and the income windows' page says so: it named no way but the tabs.
+TEST(HelpCaptions, TheIncomeWindowsPageNamesTheKeysThatTurnThePages)
+{
+    freshUi();
+    IncomeForm& w = IncomeFormOf(0);
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.SSTab1->setTab(0);
+    QLineEdit* box = w.box(IncomeItem::Earned, 0)->edit();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w.SSTab1->Tab(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.SSTab1->Tab(), 0);
+    w.Hide();
+
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpPage* page = manual.page(QStringLiteral("income-windows"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->blocks.empty());
+    EXPECT_TRUE(HelpPlainText(page->blocks.front().text)
+                    .contains(QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous page")));
 }
