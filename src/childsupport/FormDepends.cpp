@@ -47,6 +47,10 @@ bool ParentsCustody() { return shared().CustodyCode == QStringLiteral("Shared");
 
 bool NonparentCustody() { return shared().CustodyCode == QStringLiteral("ThirdSepHouse"); }
 
+// A run sets the averages in shared custody only, so in any other custody
+// they are an earlier case's or custody's: the case has none to show.
+float CaseNights(float average) { return ParentsCustody() ? average : 0.0f; }
+
 
 // A line of a column: the label at the left, the amount ending 100 x
 // HorizontalScale twips inside the right edge; an amount of seven digits and
@@ -397,8 +401,8 @@ void FormDepends::Reset_Click()
     PayerDependents->setText(QString::number(s.PayerStateExemptions));
     PayerDepend17->setText(QString::number(s.PayerChildrenUnder17));
     ClaimDepend17->setText(QString::number(s.ClaimChildrenUnder17));
-    ClaimNights->setText(FormatNumber(s.ClaimAverageNights, QStringLiteral("##0.0")));
-    PayerNights->setText(FormatNumber(s.PayerAverageNights, QStringLiteral("##0.0")));
+    ClaimNights->setText(FormatNumber(CaseNights(s.ClaimAverageNights), QStringLiteral("##0.0")));
+    PayerNights->setText(FormatNumber(CaseNights(s.PayerAverageNights), QStringLiteral("##0.0")));
 }
 
 static std::vector<VbControl*> DependsSurfaces(FormDepends& f)
@@ -453,15 +457,15 @@ void RunFlip()
         p.Print(QStringLiteral("   Av. Overnights = ") + FormatNumber(nights, QStringLiteral("##0.0")));
     };
     write(*f.Picture1, s.ClaimParentLabel + QStringLiteral(" (Claimant)"), s.ClaimExemptionsAtRun,
-        s.ClaimChildrenUnder17, s.ClaimAverageNights);
+        s.ClaimChildrenUnder17, CaseNights(s.ClaimAverageNights));
     write(*f.Picture5, s.PayerParentLabel + QStringLiteral(" (Other Party)"), s.PayerExemptionsAtRun,
-        s.PayerChildrenUnder17, s.PayerAverageNights);
+        s.PayerChildrenUnder17, CaseNights(s.PayerAverageNights));
     f.ClaimDependents->setText(QString::number(s.ClaimStateExemptions));
     f.PayerDependents->setText(QString::number(s.PayerStateExemptions));
     f.ClaimDepend17->setText(QString::number(s.ClaimChildrenUnder17));
     f.PayerDepend17->setText(QString::number(s.PayerChildrenUnder17));
-    f.ClaimNights->setText(FormatNumber(s.ClaimAverageNights, QStringLiteral("##0.0")));
-    f.PayerNights->setText(FormatNumber(s.PayerAverageNights, QStringLiteral("##0.0")));
+    f.ClaimNights->setText(FormatNumber(CaseNights(s.ClaimAverageNights), QStringLiteral("##0.0")));
+    f.PayerNights->setText(FormatNumber(CaseNights(s.PayerAverageNights), QStringLiteral("##0.0")));
     f.Show();
 }
 

@@ -401,6 +401,36 @@ TEST(DependsNonparent, ExemptionsAloneWithoutOvernights)
     resultWindowLinks() = {};
 }
 
+// A case first run in the parents' shared custody and then changed to
+// nonparent custody keeps no overnights: the calculator shows 0.0 for each
+// party, as the same case entered afresh does, not the earlier averages.
+TEST(DependsNonparent, NoOvernightsLeftFromTheParentsCustody)
+{
+    FreshForTheCalculators();
+    Form1& f = EnterTwoChildCase({});
+    f.ChildSupportButton->click();
+    ASSERT_TRUE(forms().get<Form5>().isVisible());
+    forms().get<Form5>().ReturnToDataCommand->click();
+    f.ThirdOption->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("300"));
+    f.ThirdHealthCare->setText(QStringLiteral("100"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+    f.ChildSupportButton->click();
+    Form5& r = forms().get<Form5>();
+    ASSERT_TRUE(r.isVisible());
+    r.RunFlip->action()->trigger();
+    FormDepends& d = forms().get<FormDepends>();
+    EXPECT_EQ(d.ClaimNights->Text(), QStringLiteral("0.0"));
+    EXPECT_EQ(d.PayerNights->Text(), QStringLiteral("0.0"));
+    EXPECT_EQ(Lines(*d.Picture1).value(4), QStringLiteral("   Av. Overnights = 0.0"));
+    EXPECT_EQ(Lines(*d.Picture5).value(4), QStringLiteral("   Av. Overnights = 0.0"));
+    Type(d.ClaimNights, QStringLiteral("100"));
+    d.Reset->click();
+    EXPECT_EQ(d.ClaimNights->Text(), QStringLiteral("0.0"));
+    EXPECT_EQ(d.PayerNights->Text(), QStringLiteral("0.0"));
+    resultWindowLinks() = {};
+}
+
 // With a nonparent custodian both parents pay it. Moving the exemptions and
 // the children under 17 from the mother to the father lowers her payment and
 // raises his: each column shows its own party's payment and net income as
