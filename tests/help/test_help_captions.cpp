@@ -202,6 +202,16 @@ TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
         EXPECT_TRUE(page.contains(lowQuoted + highQuoted))
             << lowQuoted.toStdString() << " before " << highQuoted.toStdString();
     }
+    // The bars turn with the wheel only while the keyboard is on them.
+    const HelpPage* bvPage = nullptr;
+    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    bvPage = manual.page(QStringLiteral("business-valuation"));
+    ASSERT_NE(bvPage, nullptr);
+    QString said;
+    for (const HelpBlock& b : bvPage->blocks) said += HelpPlainText(b.text);
+    EXPECT_TRUE(said.contains(QStringLiteral("A bar moves with the mouse wheel only while the keyboard is on it")));
 }
 
 // The help lists the deductions of the income windows' last page as the rows
