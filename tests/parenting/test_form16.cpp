@@ -270,7 +270,9 @@ TEST(Form16, NightsOutsideTheYearFailTheShareCheckWhateverTheShareShows)
         EXPECT_EQ(row(f, 0), "|||") << c.keys;
         EXPECT_EQ(f.focusWidget(), f.PercentOfTimeValue[0]->edit()) << c.keys;
         // A derivation goes on with the emptied boxes: the other party has the year.
-        if (c.box != 2) EXPECT_EQ(row(f, 6), "0.0|365.0|.000|1.000") << c.keys;
+        if (c.box != 2) {
+            EXPECT_EQ(row(f, 6), "0.0|365.0|.000|1.000") << c.keys;
+        }
         EXPECT_EQ(shared().PayerChildNights[0], 0) << c.keys;
         f.CalculateTierTotal();
         EXPECT_FLOAT_EQ(shared().ClaimTierNights[1], 0) << c.keys;
