@@ -150,7 +150,7 @@ void SheetWindow::OpenCommand()
 void SheetWindow::keepReturnBox()
 {
     QWidget* focus = QApplication::focusWidget();
-    previewBox_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    returnBox_ = focus && isAncestorOf(focus) ? focus : nullptr;
 }
 
 // At the sheet's top the box given back may stand below the first screen.
@@ -163,8 +163,8 @@ void SheetWindow::keepReturnBoxInSight()
 
 QWidget* SheetWindow::takeReturnBox()
 {
-    QWidget* box = previewBox_;
-    previewBox_.clear();
+    QWidget* box = returnBox_;
+    returnBox_.clear();
     return box;
 }
 

@@ -123,7 +123,7 @@ private:
     double sizeFactor_ = 1;
     // The keyboard's box as the sheet hid for its preview or a size command,
     // handed back as it shows again.
-    QPointer<QWidget> previewBox_;
+    QPointer<QWidget> returnBox_;
     void keepReturnBox();
     void keepReturnBoxInSight();
 };
