@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -68,4 +69,13 @@ double GetBaseSupportObligation(float other, float own, int n)
             obligation = cap;
     }
     return obligation;
+}
+
+bool PremiumWithinReasonableCost(float monthlyPremium, float yearlyGross)
+{
+    // premium <= gross x 0.06 / 12, that is 200 x premium <= gross.
+    // Whole cents in double precision are exact far beyond any income.
+    const double premiumCents = std::round(double(monthlyPremium) * 100.0);
+    const double grossCents = std::round(double(yearlyGross) * 100.0);
+    return 200 * premiumCents <= grossCents;
 }

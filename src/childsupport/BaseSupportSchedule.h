@@ -7,3 +7,9 @@
 // income). Counts of 5 or more use the "5 or more" column; counts below 1
 // are read as 1.
 double GetBaseSupportObligation(float other, float own, int n);
+
+// Whether a monthly health insurance premium is within the reasonable cost,
+// 6% of the yearly gross income a month. Both are compared in whole cents:
+// a premium typed as exactly that cost, held a hair above it in single
+// precision, still meets the standard.
+bool PremiumWithinReasonableCost(float monthlyPremium, float yearlyGross);

@@ -1,6 +1,7 @@
 #include "childsupport/SupportDrawing.h"
 
 #include "app/Form1.h"
+#include "childsupport/BaseSupportSchedule.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
 #include "childsupport/PictureSheet.h"
@@ -134,7 +135,7 @@ void DrawCoverageNotes(Sheet& s, const Column& c)
         }
         return;
     }
-    if (h > 0 && double(h) <= reasonable)
+    if (h > 0 && PremiumWithinReasonableCost(h, c.gross))
         s.end(QStringLiteral(" Health Ins Paid Meets MCSFM Reasonable Standard"));
     else if (h > 0)
         s.end(exceeds);

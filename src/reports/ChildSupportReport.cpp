@@ -1,5 +1,6 @@
 #include "reports/ChildSupportReport.h"
 
+#include "childsupport/BaseSupportSchedule.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
@@ -286,9 +287,10 @@ struct Writer {
                 note(c, QStringLiteral(" Support, Ins, & Day Care Exceeds 50% of Adj Net"));
             }
         } else {
-            if (p > 0 && double(p) <= m)
+            const bool meets = PremiumWithinReasonableCost(p, c.gross);
+            if (p > 0 && meets)
                 note(c, QStringLiteral(" Health Ins Paid Meets MCSFM Reasonable Standard"));
-            if (p > 0 && double(p) > m)
+            if (p > 0 && !meets)
                 note(c, exceeds);
             if (!c.claimant)
                 doc.DocX(PayerLabelX);

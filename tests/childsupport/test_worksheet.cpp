@@ -213,6 +213,11 @@ TEST_F(Worksheet, ReasonableCoverageNotes)
     const Case cases[] = {
         { 60000, 4000, 250, 3000, { meets, max + "$300" } },
         { 60000, 4000, 400, 3000, { exceeds, max + "$300" } },
+        // A premium of exactly 6% of the gross, in cents, meets the standard;
+        // a cent more exceeds it.
+        { 62470, 4000, 312.35f, 3000, { meets, max + "$312" } },
+        { 62470, 4000, 312.36f, 3000, { exceeds, max + "$312" } },
+        { 50020, 4000, 250.10f, 3000, { meets, max + "$250" } },
         { 60000, 1238, 0, 1000, { max + "$300" } },
         { 60000, 1237, 100, 1000, { exceeds, noMandate } },
         { 60000, 1237, 0, 1000, { noMandate } },

@@ -446,6 +446,9 @@ TEST_F(ChildSupportReport, ReasonableCoverageNotes)
         // M - P = 30 > T - N / 2 = 11, but the net falls less than half: nothing.
         { 24000, 1238, 90, 630, {} },
         { 24000, 2000, 200, 1800, { exceeds, max + "$120" } },
+        // Equal to the cent: a premium of 6% of the gross meets the standard.
+        { 62470, 2000, 312.35f, 1800, { meets, max + "$312" } },
+        { 62470, 2000, 312.36f, 1800, { exceeds, max + "$312" } },
         { 30000, 2000, 0, 1800, { max + "$150" } },
     };
     auto& s = shared();
