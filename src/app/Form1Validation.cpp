@@ -6,6 +6,7 @@
 #include "alimony/AlimonyForms.h"
 #include "app/Box.h"
 #include "childsupport/ChildSupportButton.h"
+#include "common/ChildCounts.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
@@ -217,16 +218,17 @@ Variant Form1::CheckDataEntry1()
                                          "Tax Credit) By The Other Party , Or Enter 0 If None"),
             PayerDepend17, true);
     s.PayerChildrenUnder17 = CIntHalfEven(payer17.value);
-    if (s.ClaimChildrenUnder17 > s.MinorChildren + s.ClaimSecondFamilyMinors)
+    const int caseMinors = MinorsForChildCounts();
+    if (s.ClaimChildrenUnder17 > caseMinors + s.ClaimSecondFamilyMinors)
         return EntryError(QStringLiteral("Number Of Children Under Age 17 Declared (for The Child Tax Credit) By The "
                                          "Claimant Should Be Less Than Or Equal To The Total Number Of Minors"),
             ClaimDepend17, false);
-    if (s.PayerChildrenUnder17 > s.MinorChildren + s.PayerSecondFamilyMinors)
+    if (s.PayerChildrenUnder17 > caseMinors + s.PayerSecondFamilyMinors)
         return EntryError(QStringLiteral("Number Of Children Under Age 17 Declared (For The Fed Child Tax Credit) By "
                                          "The Other Party Should Be Less Than Or Equal To The Total Number Of Minors"),
             PayerDepend17, false);
     if (s.ClaimChildrenUnder17 + s.PayerChildrenUnder17
-        > s.MinorChildren + s.ClaimSecondFamilyMinors + s.PayerSecondFamilyMinors)
+        > caseMinors + s.ClaimSecondFamilyMinors + s.PayerSecondFamilyMinors)
         return EntryError(QStringLiteral("The Sum Of The Children Under Age 17 Declared (For The Fed Child Tax Credit) "
                                          "By Claimant And Other Party Should Be Less Than Or Equal To The Total Number "
                                          "Of Minors"),

@@ -7,6 +7,7 @@
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
 #include "childsupport/PictureSheet.h"
+#include "common/ChildCounts.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
@@ -213,10 +214,10 @@ int16_t FormDepends::CheckRevisedEntries()
     if (!ReadEntry(PayerDepend17, RevisedPayerUnder17))
         return refuse(PayerDepend17, "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The "
                                      "Other Party (For The Federal Child Tax Credit), Or Enter 0 If None");
-    // A second family's minors count as the case window counts them, so the
-    // case's own children under 17 pass.
-    const int claimMinors = s.MinorChildren + s.ClaimSecondFamilyMinors;
-    const int payerMinors = s.MinorChildren + s.PayerSecondFamilyMinors;
+    // A second family's minors, and the minors beyond six, count as the case
+    // window counts them, so the case's own children under 17 pass.
+    const int claimMinors = MinorsForChildCounts() + s.ClaimSecondFamilyMinors;
+    const int payerMinors = MinorsForChildCounts() + s.PayerSecondFamilyMinors;
     if (RevisedClaimUnder17 > claimMinors)
         return refuse(ClaimDepend17, "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should "
                                      "Be Less Than Or Equal To The Total Number Of Minors");

@@ -8,6 +8,7 @@
 #include "pension_business/PensionDialog.h"
 
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -452,6 +453,55 @@ TEST(CaseValidation, CountsReadAsWholeNumbersHalvesToEven)
     EXPECT_EQ(u.messages.size(), 1u); // the no-minors warning, answered No
     EXPECT_EQ(shared().MinorChildren, 0);
     EXPECT_EQ(shared().CustodyCode, QStringLiteral("NoMinors"));
+}
+
+// Six minors stand for six or more: seven children under 17 of a case with
+// seven born are the case's own, one more than the children born is not.
+TEST(CaseValidation, SixMinorsStandForSixOrMoreChildrenUnder17)
+{
+    const QString claimAbove = QStringLiteral("Number Of Children Under Age 17 Declared (for The Child Tax Credit) By "
+                                              "The Claimant Should Be Less Than Or Equal To The Total Number Of Minors");
+    const QString payerAbove = QStringLiteral("Number Of Children Under Age 17 Declared (For The Fed Child Tax Credit) "
+                                              "By The Other Party Should Be Less Than Or Equal To The Total Number Of "
+                                              "Minors");
+    const QString sumAbove = QStringLiteral("The Sum Of The Children Under Age 17 Declared (For The Fed Child Tax "
+                                            "Credit) By Claimant And Other Party Should Be Less Than Or Equal To The "
+                                            "Total Number Of Minors");
+    struct Case {
+        const char *born, *claim17, *payer17;
+        QString refusal; // empty: passes
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             { "7", "7", "0", {} },
+             { "7", "4", "3", {} },
+             { "9", "0", "9", {} },
+             { "7", "8", "0", claimAbove },
+             { "7", "0", "8", payerAbove },
+             { "7", "4", "4", sumAbove },
+             { "6", "7", "0", claimAbove },
+         }) {
+        ScriptedUi& u = freshUi();
+        Form1& f = sharedCase();
+        f.NumChild->setText(QString::fromLatin1(c.born));
+        f.NumMinor->setText(QStringLiteral("6"));
+        f.PercentOfTimeValue->setText(QStringLiteral(".400"));
+        f.ClaimDays->setText(QStringLiteral("146.0"));
+        f.ClaimNumCare->setText(QStringLiteral("0")); // the new minors' nights are not typed
+        f.ClaimDepend17->setText(QString::fromLatin1(c.claim17));
+        f.PayerDepend17->setText(QString::fromLatin1(c.payer17));
+        const Variant result = f.CheckDataEntry1();
+        const std::string label = std::string(c.born) + " born, " + c.claim17 + "/" + c.payer17;
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(result.isEmpty()) << label;
+            EXPECT_TRUE(u.messages.empty()) << label;
+            EXPECT_EQ(shared().ClaimChildrenUnder17, std::atoi(c.claim17)) << label;
+            EXPECT_EQ(shared().PayerChildrenUnder17, std::atoi(c.payer17)) << label;
+        } else {
+            EXPECT_TRUE(stopped(result)) << label;
+            ASSERT_EQ(u.messages.size(), 1u) << label;
+            EXPECT_EQ(u.messages[0].text, c.refusal) << label;
+        }
+    }
 }
 
 TEST(CaseValidation, OddlyTypedEntriesReadAsTyped)

@@ -362,6 +362,52 @@ TEST_F(Depends, SecondFamiliesChildrenUnder17CountAsOnTheCaseWindow)
     }
 }
 
+// Six minors stand for six or more: a case of seven children born, all seven
+// under 17 with the claimant, opens the calculator with 7 and calculates it;
+// the children born still bound the revised counts.
+TEST_F(Depends, SixMinorsStandForSixOrMoreChildrenUnder17)
+{
+    TwoChildCase c;
+    c.caseWindow = [](Form1& f) {
+        f.NumChild->setText(QStringLiteral("7"));
+        f.NumMinor->setText(QStringLiteral("6"));
+        f.ClaimDays->setText(QStringLiteral("200.0"));
+        f.PercentOfTimeValue->setText(QStringLiteral("0.548"));
+        f.ClaimDependents->setText(QStringLiteral("8"));
+        f.ClaimDepend17->setText(QStringLiteral("7"));
+        Form16& parenting = forms().get<Form16>();
+        for (int i = 2; i < 6; ++i)
+            parenting.ClaimDays[i]->setText(QStringLiteral("200"));
+    };
+    u().messages.clear();
+    EnterTwoChildCase(c).ChildSupportButton->click();
+    ASSERT_TRUE(u().messages.empty()) << u().messages[0].text.toStdString();
+    ASSERT_TRUE(r().isVisible());
+    EXPECT_EQ(shared().ClaimChildrenUnder17, 7);
+    r().RunFlip->action()->trigger();
+    FormDepends& f = d();
+    ASSERT_EQ(f.ClaimDepend17->Text(), QStringLiteral("7"));
+    f.Calculate->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_EQ(Lines(*f.Picture4).value(2), QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"));
+
+    // The seventh child's credit moved to the other party is a difference.
+    f.ClaimDepend17->setText(QStringLiteral("6"));
+    f.PayerDepend17->setText(QStringLiteral("1"));
+    f.Calculate->click();
+    EXPECT_TRUE(u().messages.empty());
+    EXPECT_NE(Lines(*f.Picture4).value(2), QStringLiteral(" No Difference In Child Support Amounts = $0 ($0/Yr)"));
+    EXPECT_EQ(shared().ClaimChildrenUnder17, 7);
+
+    f.ClaimDepend17->setText(QStringLiteral("8"));
+    f.PayerDepend17->setText(QStringLiteral("0"));
+    f.Calculate->click();
+    ASSERT_EQ(u().messages.size(), 1u);
+    EXPECT_EQ(u().messages[0].text,
+        QStringLiteral("Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less Than Or "
+                       "Equal To The Total Number Of Minors"));
+}
+
 // Nonparent custody has no overnights in its formula and the case window
 // asks for none: the calculator opens with 0.0 nights for each party, and a
 // change of dependencies alone is calculated, with no overnight note.
