@@ -578,7 +578,9 @@ int16_t Form1::CheckDataEntry2()
         return 1;
     }
     s.YearsOfMarriage = Sng(years.value);
-    if (s.YearsOfMarriage + 13.0f > s.ClaimantAge) {
+    // Married at 13 passes: the single sum of a typed 20.44 and 13 can land
+    // a hair above a typed 33.44, far less than the hundredth a user types.
+    if (double(s.YearsOfMarriage) + 13.0 > double(s.ClaimantAge) + 1e-4) {
         EntryError(QStringLiteral("Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter"),
             YrsMarriage, true);
         return 1;

@@ -864,6 +864,30 @@ TEST(AlimonyValidation, EntriesAreCheckedAndCopied)
     }
 }
 
+// Fault mended: a claimant married at 13 to the hundredth of a year, such as
+// 33.44 with 20.44 years, was refused as an age or years "incorrect" while
+// 33.45 with 20.45 passed: the sum in single precision can land a hair
+// above the age typed. A marriage a hundredth of a year longer is still
+// refused.
+TEST(AlimonyValidation, YearsOfMarriageThirteenYearsBelowTheAgePass)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = alimonyCase();
+    ASSERT_TRUE(f.CheckDataEntry1().isEmpty());
+    const struct {
+        const char *age, *years;
+        int16_t result;
+    } rows[] = { { "33.44", "20.44", 0 }, { "14.19", "1.19", 0 }, { "99.76", "86.76", 0 }, { "33.45", "20.45", 0 },
+        { "35", "22", 0 }, { "33.44", "20.45", 1 }, { "14.19", "1.2", 1 }, { "99.76", "86.77", 1 } };
+    for (const auto& row : rows) {
+        u.messages.clear();
+        f.ClaimAge->setText(QString::fromLatin1(row.age));
+        f.YrsMarriage->setText(QString::fromLatin1(row.years));
+        EXPECT_EQ(f.CheckDataEntry2(), row.result) << row.age << " " << row.years;
+        EXPECT_EQ(u.messages.size(), size_t(row.result)) << row.age << " " << row.years;
+    }
+}
+
 TEST(AlimonyValidation, EdgesOfTheAlimonyEntries)
 {
     freshUi();
