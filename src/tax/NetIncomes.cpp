@@ -340,15 +340,15 @@ constexpr double kAge67Deduction = 20'000;
 constexpr double kAge67DeductionJoint = 40'000;
 
 // Michigan taxable income with the given pension subtraction. It starts from
-// the federal adjusted gross income (MCL 206.30(1)), so the deductible half
-// of the self-employment tax comes off as the other adjustments do, and a
-// capital loss only as far as the federal tax takes it.
-double MichiganTaxableWith(
-    const PartyValues& v, bool joint, double pensionSubtraction, double halfSETax, double disallowedLoss)
+// the federal adjusted gross income (MCL 206.30(1)), so a capital loss comes
+// off only as far as the federal tax takes it; the deductible half of the
+// self-employment tax is a tax on income that Michigan adds back (MCL
+// 206.30(1)(b)), so it stays in.
+double MichiganTaxableWith(const PartyValues& v, bool joint, double pensionSubtraction, double disallowedLoss)
 {
     double t = double(v.TotalIncome) + disallowedLoss - v.OvertimeDeduction - v.TipsDeduction - pensionSubtraction
         - v.TaxFreeIncome - v.FICAOnlyEarnings - v.SocialSecurityBenefits - v.MilitaryPay - v.FederalOnlyIncome
-        - v.IncomeAdjustments - halfSETax - v.ChildrenSocialSecurity;
+        - v.IncomeAdjustments - v.ChildrenSocialSecurity;
     if (joint)
         t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
             - v.SpouseSocialSecurityBenefits - v.SpouseMilitaryPay - v.SpouseFederalOnlyIncome
@@ -506,7 +506,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             hooks.getPensionDeduction(party);
     };
     refreshPension();
-    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
+    v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, disallowedLoss));
 
     // The cities tax no pay for service in the armed forces and no interest
     // on another state's bonds (MCL 141.632), as the non-resident base
@@ -533,7 +533,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
         v.MichiganAge67Deduction = age67;
         if (v.PensionDeduction < age67) {
             v.PensionDeduction = age67;
-            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67, halfSETax, disallowedLoss));
+            v.MichiganTaxable = Sng(MichiganTaxableWith(v, joint, age67, disallowedLoss));
         } else {
             v.MichiganAge67Deduction = 0;
         }
@@ -550,7 +550,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             // allowance the Michigan tax takes off is added back.
             double t = double(v.TotalIncome) + disallowedLoss - v.OvertimeDeduction - v.TipsDeduction
                 + kMichiganExemption * v.StateExemptions - age67 - v.TaxFreeIncome - v.FICAOnlyEarnings
-                - v.FederalOnlyIncome - v.IncomeAdjustments - halfSETax - v.ChildrenSocialSecurity;
+                - v.FederalOnlyIncome - v.IncomeAdjustments - v.ChildrenSocialSecurity;
             if (joint)
                 t += double(v.SpouseTotalIncome) - v.SpouseTaxFreeIncome - v.SpouseFICAOnlyEarnings
                     - v.SpouseFederalOnlyIncome - v.SpouseChildrenSocialSecurity;
@@ -559,14 +559,12 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
             v.MichiganAge67Deduction = 0;
             if (!joint)
                 v.MichiganTaxable
-                    = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, halfSETax, disallowedLoss));
+                    = Sng(MichiganTaxableWith(v, joint, v.PensionDeduction, disallowedLoss));
         }
     }
-    // The alimony model grosses up income no tax reaches; the half of the
-    // self-employment tax is no such income, as it is none outside the
-    // federal base.
-    // A loss the law holds back moves no income outside the bases.
-    const double michiganReach = std::max(0.0, double(v.MichiganTaxable) + halfSETax - disallowedLoss);
+    // The alimony model grosses up income no tax reaches. A loss the law
+    // holds back moves no income outside the bases.
+    const double michiganReach = std::max(0.0, double(v.MichiganTaxable) - disallowedLoss);
     v.MichiganTaxableShortfall = v.MichiganTaxable < 0 ? -v.MichiganTaxable : 0.0f;
     if (v.MichiganTaxable < 0)
         v.MichiganTaxable = 0;

@@ -299,10 +299,10 @@ TEST(AssignDeductValues, AnAge67DeductionGoesWithItsBox)
 }
 
 // Joint: wages 40,000 and the new spouse's business profit 20,000, whose
-// self-employment tax is 15.3% of 18,470 = 2,825.91, half 1,412.955. The
-// Michigan base is the adjusted gross income after that half: 58,587.05;
-// the city base keeps it. The half is no income outside the Michigan base.
-TEST(AssignDeductValues, MichiganBaseAfterTheHalfSelfEmploymentTax)
+// self-employment tax is 15.3% of 18,470 = 2,825.91, half 1,412.955. Michigan
+// adds the half back, so its base is the whole 60,000, as the city's is, and
+// no income lies outside it.
+TEST(AssignDeductValues, MichiganBaseKeepsTheHalfSelfEmploymentTax)
 {
     resetShared();
     s.ClaimFilingStatus = QStringLiteral("MFJ");
@@ -314,7 +314,7 @@ TEST(AssignDeductValues, MichiganBaseAfterTheHalfSelfEmploymentTax)
     TaxRunControls c;
     c.claim.mfj = true;
     AssignDeductValues(Party::Claimant, c);
-    EXPECT_NEAR(s.ClaimMichiganTaxable, 58'587.045, 0.005);
+    EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, 60'000);
     EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, 60'000);
     EXPECT_NEAR(s.ClaimIncomeOutsideMichiganBase, 0, 0.005);
 }

@@ -331,9 +331,9 @@ TEST(CalculateNetIncomes, JointFilerShareStaysWithinTheHousehold)
 // 2,119.43 - 16,100 = 11,780.57; A bears B's loss and the whole half of the
 // self-employment tax (B earns nothing), 20% of 27,880.57 = 5,576.11, held to
 // 20% of T = 2,356.11. Federal on 11,780.57 - 2,356.11 = 9,424.46: 942.
-// Michigan starts from the adjusted gross income after the half of the
-// self-employment tax: 4.25% of 27,880.57 - 5,900 = 934.17 -> 934.
-// Net (30,000 - 4,239 - 934 - 942) / 12 = 23,885 / 12.
+// Michigan adds the half of the self-employment tax back: 4.25% of 30,000 -
+// 5,900 = 1,024.25 -> 1,024. Net (30,000 - 4,239 - 1,024 - 942) / 12 =
+// 23,795 / 12.
 TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
 {
     resetShared();
@@ -358,9 +358,9 @@ TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
     EXPECT_FLOAT_EQ(s.PayerFederalTax, 942);
     EXPECT_NEAR(s.PayerAGIForTax, 30'000 - 2'119.4325, 0.002); // the deduction added back
     EXPECT_FLOAT_EQ(s.PayerEarnedIncomeCredit, 0); // 27,880.57 of earnings, above 19,540
-    EXPECT_NEAR(s.PayerMichiganTaxable, 27'880.57, 0.005);
-    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 934);
-    EXPECT_NEAR(s.PayerMonthlyNet, 23'885.0 / 12, 0.001);
+    EXPECT_FLOAT_EQ(s.PayerMichiganTaxable, 30'000);
+    EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 1'024);
+    EXPECT_NEAR(s.PayerMonthlyNet, 23'795.0 / 12, 0.001);
 }
 
 // A negative self-employment income is set to 0 by the payroll step, so the

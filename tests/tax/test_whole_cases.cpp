@@ -594,3 +594,73 @@ TEST(WholeCase, InvestmentAndRetirementIncomeThroughTheWindows)
     EXPECT_FLOAT_EQ(s.PayerStateLocalTax, 10'087);
     EXPECT_NEAR(s.PayerMonthlyNet, 173'614.0 / 12, 0.002);
 }
+
+// Michigan adds back the deduction for half the self-employment tax (MCL
+// 206.30(1)(b), "taxes on or measured by income"): the business profit is
+// taxed whole there while the federal base takes the half off. Claimant with
+// 3 exemptions (17,700), by hand:
+// - single, business A 100,000 alone: half 7,064.78, federal base 92,935.23;
+//   Michigan 4.25% of 100,000 - 17,700 = 3,497.75 -> 3,498;
+// - head, wages 184,500 and business A 50,000 (no social security room
+//   left): half 669.54; Michigan 4.25% of 234,500 - 17,700 = 9,214;
+// - head, wages 30,000 and business A 434 (just above the 400 floor): half
+//   30.66; Michigan 4.25% of 30,434 - 17,700 = 541.20 -> 541;
+// - joint, wages 150,000 and the new spouse's business A 150,000: the
+//   spouse's half 10,597.16 leaves the household's federal base 289,402.84;
+//   Michigan 4.25% of 300,000 - 17,700 = 11,997.75 -> 11,998, the party's
+//   half share 5,999.
+TEST(WholeCase, HalfTheSelfEmploymentTaxStaysInTheMichiganBase)
+{
+    auto businessProfit = [](IncomeForm& claim, int column, const QString& profit) {
+        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+        u.modalActions.push_back([column, profit](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(0);
+            Type(b.AWages[size_t(column)], profit);
+            b.ExitOut->click();
+        });
+        claim.ButtonPlus1->click();
+    };
+    const struct {
+        const char* name;
+        const char* status;
+        const char* wages;
+        int column;
+        const char* profit;
+        double federalBase, michiganTaxable;
+        float stateLocal;
+    } cases[] = {
+        { "single, business alone", "Single", "0", 0, "100,000", 92'935.23, 100'000, 3'498 },
+        { "head, wages at the base and business", "Head", "184,500", 0, "50,000", 233'830.46, 234'500, 9'214 },
+        { "head, wages and a business just above the floor", "Head", "30,000", 0, "434", 30'403.34, 30'434, 541 },
+        { "joint, the new spouse's business", "MFJ", "150,000", 1, "150,000", 289'402.84, 300'000, 5'999 },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimWages = QString::fromLatin1(k.wages);
+        const QString status = QString::fromLatin1(k.status);
+        c.caseWindow = [status](Form1& f) {
+            f.ClaimHeadHouse->setValue(status == QStringLiteral("Head"));
+            f.ClaimSingle->setValue(status == QStringLiteral("Single"));
+            f.ClaimMFJ->setValue(status == QStringLiteral("MFJ"));
+        };
+        c.claimIncome = [&](IncomeForm& claim) {
+            if (k.column == 1) {
+                claim.ShowNewSpouseColumn(true);
+                Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("0"));
+            }
+            businessProfit(claim, k.column, QString::fromLatin1(k.profit));
+        };
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        SharedValues& s = shared();
+        ASSERT_EQ(s.ClaimFilingStatus, status);
+        EXPECT_NEAR(s.ClaimAGIForTax, k.federalBase, 0.01);
+        EXPECT_NEAR(s.ClaimMichiganTaxable, k.michiganTaxable, 0.01);
+        EXPECT_FLOAT_EQ(s.ClaimLocalTaxable, float(k.michiganTaxable));
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.stateLocal);
+    }
+}
