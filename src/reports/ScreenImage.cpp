@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <map>
 
@@ -26,6 +27,16 @@ std::map<int16_t, ScreenImageSource>& registry()
         return r;
     }();
     return rows;
+}
+
+// The window's buttons, product panel and colours as they were before the image.
+void GiveBack(VbForm& form, const ScreenImageSource& row)
+{
+    for (const QString& b : row.buttons)
+        if (VbControl* c = form.control(b)) c->setVisible(true);
+    if (row.hideTradeMark)
+        if (VbControl* t = form.control(QStringLiteral("TradeMark"))) t->setVisible(false);
+    if (row.restore) row.restore(form);
 }
 
 // "MonAdj" other than 1 as a number; a text that is no number counts as 1.
@@ -96,7 +107,14 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
     if (maximisesFirst) source.setWindowState(VbForm::State::Maximized);
     if (prepare) prepare();
     // Lets the window repaint white before it is captured.
+    const QPointer<VbForm> alive(&source);
     WaitUntilPainted(&source, 250);
+    // Closed during the wait (its close box): a window unloaded is gone, and
+    // one that only hides keeps its own buttons and colours for next time.
+    if (!alive || !alive->isVisible()) {
+        if (const ScreenImageSource* row = FindScreenImageSource(code); alive && row) GiveBack(*alive, *row);
+        return;
+    }
     Form6& f6 = forms().get<Form6>();
     ApplyFormSettings(f6);
     if (!keepsState && AdjustedScreen()) source.setWindowState(VbForm::State::Normal);
@@ -113,11 +131,7 @@ void ReturnToScreenImageSource()
     if (!row) return;
     VbForm* found = forms().find(row->formName);
     VbForm& form = found ? *found : row->load();
-    for (const QString& b : row->buttons)
-        if (VbControl* c = form.control(b)) c->setVisible(true);
-    if (row->hideTradeMark)
-        if (VbControl* t = form.control(QStringLiteral("TradeMark"))) t->setVisible(false);
-    if (row->restore) row->restore(form);
+    GiveBack(form, *row);
     form.Show();
 }
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -282,6 +283,34 @@ TEST(CalculatorFrame, TheScreenImageHidesWhitensAndRestores)
         }
         for (const auto& [c, color] : untouched)
             EXPECT_EQ(c->BackColor().value(), color) << c->name().toStdString();
+    }
+}
+
+// The close box clicked in the quarter second the image waits for the
+// window to paint white unloads the calculator: the image is not taken from
+// the window gone (the program used to fall over here), no image window
+// comes up, and the window the calculator was opened from shows.
+TEST(CalculatorFrame, ClosedWhileItsImageIsTakenTheCallerShowsAndNothingIsCaptured)
+{
+    for (const QString& name : kCalculators) {
+        SCOPED_TRACE(name.toStdString());
+        ScriptedUi& u = freshUi();
+        forms().get<Form1>().Show();
+        CalculatorWindow& w = open(name);
+        forms().get<Form1>().Hide();
+        const QPointer<CalculatorWindow> calculator(&w);
+        u.duringWait = [&]() {
+            if (!calculator) return;
+            calculator->close();
+            // The wait's next round of events deletes the window unloaded.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        w.ImageCommand->click();
+        u.duringWait = nullptr;
+        EXPECT_TRUE(calculator.isNull());
+        EXPECT_FALSE(IsFormLoaded(name));
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")) && forms().get<Form6>().isVisible());
+        EXPECT_TRUE(forms().get<Form1>().isVisible());
     }
 }
 

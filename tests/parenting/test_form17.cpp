@@ -367,6 +367,34 @@ TEST(Form17, ScreenImageHidesTheButtonsTurnsWhiteAndComesBack)
     }
 }
 
+// Its close box clicked in the quarter second the image waits for the
+// window to paint white: the estimator hides as its close box always does,
+// no image window comes up, and the next time it shows it has its buttons
+// and grey face, not the white of the image it never took.
+TEST(Form17, ClosedWhileItsImageIsTakenItComesBackWithItsButtons)
+{
+    ScriptedUi& u = freshUi();
+    Form17& f = forms().get<Form17>();
+    ApplyFormSettings(f);
+    f.Show();
+    bool closed = false;
+    u.duringWait = [&]() {
+        if (closed) return;
+        closed = true;
+        f.close();
+    };
+    f.PrintImage->click();
+    u.duringWait = nullptr;
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")) && forms().get<Form6>().isVisible());
+    f.Show();
+    EXPECT_TRUE(f.Clear->Visible());
+    EXPECT_TRUE(f.OvernightCalc->Visible());
+    for (VbControl* c : f.imageSurfaces())
+        EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
+}
+
 // The window system answers the restore from maximised by putting the window
 // back at the maximised area's corner, and reports that as a move of its own.
 // That is no place the user chose: the estimator stays centred, shown again
