@@ -37,6 +37,12 @@ const CareCase kCases[] = {
     { "empty status uses the first column",       "",            20'000,      3'000,   1,   1'410 },
     { "expenses below the limit",                  "Single",     200'000,      4'500,   3,     900 },
     { "half dollar rounds up",                     "Single",      10'000,      1'001,   1,     501 },
+    // Exact half dollars whose binary product falls a hair short of them.
+    { "237.50 a month at 35%: 997.50 rounds up",   "Single",      50'000,      2'850,   1,     998 },
+    { "two children at 35%: 1,802.50 rounds up",   "Single",      60'000,      5'150,   2,   1'803 },
+    { "62.50 a month at 29%: 217.50 rounds up",    "Single",      86'000,        750,   1,     218 },
+    { "joint at 41%: 1,004.50 rounds up",          "MFJ",         33'000,      2'450,   1,   1'005 },
+    { "47% at 19,500: 2,044.50 rounds up",         "Head",        19'500,      4'350,   2,   2'045 },
     { "no children",                               "Single",      30'000,      5'000,   0,       0 },
     { "negative count",                            "Single",      30'000,      5'000,  -1,       0 },
 };
