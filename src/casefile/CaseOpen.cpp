@@ -311,7 +311,11 @@ OpenOutcome OpenCaseFile(const QString& path)
     // by a rare chance ("É" then "’"), and then read as letters the code
     // page lacks.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes = EncodeWindows1252(QString::fromUtf8(bytes.sliced(3)));
+        // A mark put ahead of the code page's own bytes, by a tool that
+        // adds it without saving the text again, leaves them as they are:
+        // read as UTF-8 their letters became "?".
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(3);
+        bytes = rest.isValidUtf8() ? EncodeWindows1252(QString::fromUtf8(rest)) : rest.toByteArray();
     } else if (const auto wide = DecodeUtf16(bytes)) {
         bytes = EncodeWindows1252(*wide);
     } else if (IsUtf8BeyondAscii(bytes)) {

@@ -327,6 +327,25 @@ TEST(CaseOpen, ACaseFileSavedAgainInAnotherEncodingOpensToTheSameRecord)
     EXPECT_TRUE(u.messages.empty());
 }
 
+// Fault mended: a UTF-8 mark put ahead of a file still in the code page (a
+// tool that adds the mark without saving the text again) opened as if all
+// was well, with every letter beyond ASCII turned into "?": "O'Brien" with
+// its curly apostrophe read "O?Brien", and a later save kept the "?".
+TEST(CaseOpen, AMarkAheadOfTheCodePagesOwnBytesKeepsTheirLetters)
+{
+    freshUi();
+    InitScreenAndForms();
+    QTemporaryDir dir;
+    const QByteArray own = readFile(Golden);
+    ASSERT_TRUE(own.contains("O\x92" "Brien"));
+    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    const QByteArray record = WriteCaseRecord(GatherCaseValues());
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), "\xEF\xBB\xBF" + own)), OpenOutcome::Opened);
+    EXPECT_EQ(forms().get<Form1>().ClaimantName->Text(), QString::fromUtf8("O\u2019Brien, Kathleen"));
+    EXPECT_EQ(WriteCaseRecord(GatherCaseValues()), record);
+}
+
 TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
 {
     const QList<QByteArray> items = splitItems(readFile(Golden));
