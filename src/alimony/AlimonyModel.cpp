@@ -240,16 +240,17 @@ GrossUp RatesAndGrossUp(Side& v, const PartyControls& c)
 
     if (c.localTaxCombo != QLatin1String("Non-Listed Area") && IsCityClass(v.localTaxCode)) {
         // A nonresident owes on the tips and overtime premium earned in the
-        // city as on the wages, as in the tax run.
+        // city as on the wages, and a business loss takes nothing off them,
+        // as in the tax run.
         const SharedValues& s = shared();
         const bool claimant = v.party == Party::Claimant;
         double resident = v.totalIncome;
-        double nonresident = double(v.ficaOnly) + v.wagesPlusSCorp + v.subjectToSE
+        double nonresident = double(v.ficaOnly) + v.wagesPlusSCorp + std::max(0.0f, v.subjectToSE)
             + (claimant ? double(s.ClaimEmployeeTips) + s.ClaimOvertimePremium
                         : double(s.PayerEmployeeTips) + s.PayerOvertimePremium);
         if (v.joint()) {
             resident += v.spouseTotalIncome;
-            nonresident += double(v.spouseWagesPlusSCorp) + v.spouseFicaOnly + v.spouseSubjectToSE
+            nonresident += double(v.spouseWagesPlusSCorp) + v.spouseFicaOnly + std::max(0.0f, v.spouseSubjectToSE)
                 + (claimant ? double(s.ClaimSpouseEmployeeTips) + s.ClaimSpouseOvertimePremium
                             : double(s.PayerSpouseEmployeeTips) + s.PayerSpouseOvertimePremium);
         }

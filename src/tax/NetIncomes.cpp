@@ -640,19 +640,22 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
 
     // The new spouse's payroll tax stays apart; only the deductible half
     // joins the party's. A joint return's additional Medicare tax is shared
-    // as the joint federal tax is.
+    // as the joint federal tax is. A business loss bears no payroll tax but
+    // keeps its sign: the credits' earned income is the wages less it.
     float ownHalfSETax[2] = {};
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
         float wages = PayrollWages(v);
+        float selfEmployment = v.IncomeSubjectToSE;
         if (FilesJointly(v)) {
             float spouseWages = SpousePayrollWages(v);
-            CalculateJointPayrollTax(wages, v.IncomeSubjectToSE, spouseWages, v.SpouseIncomeSubjectToSE, v.MFJShare,
+            float spouseSelfEmployment = v.SpouseIncomeSubjectToSE;
+            CalculateJointPayrollTax(wages, selfEmployment, spouseWages, spouseSelfEmployment, v.MFJShare,
                 v.PayrollTax, v.HalfSETax, v.SpousePayrollTax, v.SpouseHalfSETax);
             ownHalfSETax[i] = v.HalfSETax;
             v.HalfSETax = Sng(double(v.HalfSETax) + v.SpouseHalfSETax);
         } else {
-            CalculatePayrollTax(v.FilingStatus, wages, v.IncomeSubjectToSE, v.PayrollTax, v.HalfSETax);
+            CalculatePayrollTax(v.FilingStatus, wages, selfEmployment, v.PayrollTax, v.HalfSETax);
             ownHalfSETax[i] = v.HalfSETax;
         }
     }
@@ -769,9 +772,10 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
             && IsCityClass(v.LocalTaxCode)) {
             // A nonresident owes on what was earned in the city; tips and
             // overtime premium are wages there, whatever the federal tax does.
-            double nonresident = EarnedWages(v) + v.IncomeSubjectToSE;
+            // A business loss takes nothing off the wages.
+            double nonresident = EarnedWages(v) + std::max(0.0f, v.IncomeSubjectToSE);
             if (FilesJointly(v))
-                nonresident += SpouseEarnedWages(v) + v.SpouseIncomeSubjectToSE;
+                nonresident += SpouseEarnedWages(v) + std::max(0.0f, v.SpouseIncomeSubjectToSE);
             const float income = Sng(nonresident);
             CalculateCityTax(v.CityTaxBase, income, v.StateExemptions, v.LocalTaxCode, v.CityTax);
         } else {

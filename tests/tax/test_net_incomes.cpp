@@ -363,9 +363,9 @@ TEST(CalculateNetIncomes, SelfEmployedWithABusinessLoss)
     EXPECT_NEAR(s.PayerMonthlyNet, 23'795.0 / 12, 0.001);
 }
 
-// A negative self-employment income is set to 0 by the payroll step, so the
-// run's later steps and the shared value read 0.
-TEST(CalculateNetIncomes, NegativeSelfEmploymentIncomeBecomesZero)
+// A negative self-employment income bears no payroll tax; the shared value
+// keeps its sign for the credits' earned income, run after run.
+TEST(CalculateNetIncomes, NegativeSelfEmploymentIncomeBearsNoPayrollTax)
 {
     resetShared();
     s.ClaimFilingStatus = QStringLiteral("Single");
@@ -380,7 +380,7 @@ TEST(CalculateNetIncomes, NegativeSelfEmploymentIncomeBecomesZero)
     c.claim.eicCheck = true;
     RefreshBoth(c);
     CalculateNetIncomes(0, c);
-    EXPECT_FLOAT_EQ(s.ClaimIncomeSubjectToSE, 0);
+    EXPECT_FLOAT_EQ(s.ClaimIncomeSubjectToSE, -5'000);
     EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 3'825); // wages only
     EXPECT_FLOAT_EQ(s.ClaimHalfSETax, 0);
     EXPECT_FLOAT_EQ(s.ClaimBusinessLossCarryover, -5'000);

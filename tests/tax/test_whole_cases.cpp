@@ -664,3 +664,78 @@ TEST(WholeCase, HalfTheSelfEmploymentTaxStaysInTheMichiganBase)
         EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.stateLocal);
     }
 }
+
+// A business loss beside wages bears no self-employment tax, but it is earned
+// income all the same: the credits take the wages less the loss (IRC
+// 32(c)(2), 24(d), 21(d)). By hand:
+// - head, two children for both credits, wages 25,000 and business A
+//   -10,000: payroll 1,913 on the wages alone; earned income 15,000 gives
+//   the earned income credit 40% of 15,000 = 6,000, and the refundable child
+//   tax credit 15% of 15,000 - 2,500 = 1,875 (no federal tax on 15,000);
+//   Michigan owes nothing and pays back 30% of the credit, -1,800;
+// - joint, wages 60,000, the new spouse's wages 5,000 and business A -3,000,
+//   care 500 a month for two: the care is held to the spouse's 2,000 of
+//   earnings, 35% of which is 700.
+TEST(WholeCase, BusinessLossBesideWagesIsLessEarnedIncomeForTheCredits)
+{
+    auto businessProfit = [](IncomeForm& claim, int column, const QString& profit) {
+        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+        u.modalActions.push_back([column, profit](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(0);
+            Type(b.AWages[size_t(column)], profit);
+            b.ExitOut->click();
+        });
+        claim.ButtonPlus1->click();
+    };
+    {
+        SCOPED_TRACE("head, wages and a business loss");
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimWages = QStringLiteral("25,000");
+        c.claimIncome = [&](IncomeForm& claim) {
+            businessProfit(claim, 0, QStringLiteral("-10,000"));
+            claim.EICCheck->setValue(1);
+            claim.EICTwo->setValue(true);
+        };
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        SharedValues& s = shared();
+        EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 15'000);
+        EXPECT_FLOAT_EQ(s.ClaimPayrollTax, 1'913);
+        EXPECT_FLOAT_EQ(s.ClaimHalfSETax, 0);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 6'000, 0.005);
+        EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, 1'875);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, -1'800);
+        // A second run over the same entries gives the same credits.
+        CalculateNetIncomesOnWindows(0);
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, 6'000, 0.005);
+        EXPECT_FLOAT_EQ(s.ClaimAdditionalCTC, 1'875);
+    }
+    {
+        SCOPED_TRACE("joint, the new spouse's wages and business loss");
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimWages = QStringLiteral("60,000");
+        c.claimDayCare = QStringLiteral("500");
+        c.claimNumCare = QStringLiteral("2");
+        c.caseWindow = [](Form1& f) {
+            f.ClaimHeadHouse->setValue(false);
+            f.ClaimMFJ->setValue(true);
+        };
+        c.claimIncome = [&](IncomeForm& claim) {
+            claim.ShowNewSpouseColumn(true);
+            Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("5,000"));
+            businessProfit(claim, 1, QStringLiteral("-3,000"));
+        };
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        SharedValues& s = shared();
+        ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("MFJ"));
+        EXPECT_FLOAT_EQ(s.ClaimSpousePayrollTax, 383);
+        EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 700);
+    }
+}
