@@ -27,12 +27,12 @@ constexpr std::array<Band, 7> kSchedule = {{
 }};
 // clang-format on
 
-// Slope of the low-income cap above the threshold, by column.
-constexpr std::array<double, 5> kCapRate = { 0.50, 0.55, 0.60, 0.65, 0.70 };
+// Slope of the low-income cap above the threshold, by column, in percent.
+constexpr std::array<int, 5> kCapPercent = { 50, 55, 60, 65, 70 };
 
 constexpr float kLowIncomeThreshold = 1255.0f;
 constexpr double kLowIncomePercentage = 0.1;
-constexpr double kCapBase = 125.5;
+constexpr double kCapBaseCents = 12'550; // 125.50
 constexpr double kShareGuard = 1e-10;
 
 } // namespace
@@ -64,7 +64,9 @@ double GetBaseSupportObligation(float other, float own, int n)
         obligation = kLowIncomePercentage * std::max(double(own), 0.0);
     } else {
         const float above = own - kLowIncomeThreshold;
-        const double cap = kCapBase + kCapRate[column] * double(above);
+        // Worked in cents and divided once: 125.50 + 70% of 2,570 is exactly
+        // 1,924.50, which a binary 0.70 brings a hair below the half.
+        const double cap = (kCapBaseCents + kCapPercent[column] * double(above)) / 100;
         if (cap < obligation)
             obligation = cap;
     }

@@ -31,6 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Schedule, BaseSupportSchedule,
         Row { "other at threshold not counted", 1255, 3000, 1, 749.22, 0.005 },
         Row { "other just above threshold counts", 1256, 3000, 1, 698.22, 0.005 },
         Row { "low-income cap binds", 5000, 1500, 1, 248.0, 1e-9 },
+        // The cap is whole cents; an exact half must stay one so that the
+        // support rounds it up (0.70 x 2,570 is a hair below 1,799 in binary).
+        Row { "cap for five at an exact half", 0, 3825, 5, 1924.5, 0.0 },
+        Row { "cap for six at an exact half", 1000, 3835, 6, 1931.5, 0.0 },
+        Row { "cap for two at whole cents", 0, 1300.5f, 2, 150.525, 1e-12 },
         Row { "own at threshold: 10%", 5000, 1255, 2, 125.5, 1e-9 },
         Row { "own 1000: 10% whatever the rest", 9000, 1000, 4, 100.0, 1e-9 },
         Row { "own 1000 alone", 0, 1000, 1, 100.0, 1e-9 }, Row { "own 0", 4000, 0, 2, 0.0, 0.0 },
