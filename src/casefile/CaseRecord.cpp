@@ -173,7 +173,10 @@ std::optional<double> amountOf(const CaseField& f, const Variant& slot)
     if (f.kind != FieldKind::Text)
         return std::nullopt;
     const QLatin1String window(f.window), control(f.control);
+    // The parenting-time boxes too: their nights and shares go to the order
+    // sheets as read, where a number past the range showed "Inf".
     const bool amounts = window == QLatin1String("Form12") || window == QLatin1String("Form13")
+        || window == QLatin1String("Form16")
         || window == QLatin1String("Form24") || window == QLatin1String("Form25")
         || window == QLatin1String("Form26") || window == QLatin1String("Form27");
     if (!amounts && control != QLatin1String("ClaimGrossInc") && control != QLatin1String("PayGrossInc"))

@@ -374,6 +374,10 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         { QByteArray(2904, '\0'), "cannot be opened: the file holds nothing but zero bytes." },
         { QByteArray("\x00\x9d\xff\x13", 4), "field 2" },
         { with(45, "\"1e39\""), "field 45, \"1e39\" takes the amounts past the largest the case can hold" },
+        // The other party's nights as read reach the order sheet, where
+        // such a number showed "Inf" and "-Inf".
+        { with(161, "\"1e39\""), "field 161, \"1e39\" takes the amounts past the largest the case can hold" },
+        { with(447, "\"-1e39\""), "field 447, \"-1e39\" takes the amounts past the largest the case can hold" },
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
