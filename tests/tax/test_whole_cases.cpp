@@ -47,6 +47,19 @@ Form1& EnterDetroitCase()
     return EnterTwoChildCase(c);
 }
 
+// Business A's profit of a column (0 the party, 1 the new spouse), typed in
+// the business dialog the income window opens.
+void TypeBusinessProfit(IncomeForm& claim, int column, const QString& profit)
+{
+    ScriptedUi& u = static_cast<ScriptedUi&>(ui());
+    u.modalActions.push_back([column, profit](VbForm&) {
+        BusinessDialog& b = BusinessDialogOf(0);
+        Type(b.AWages[size_t(column)], profit);
+        b.ExitOut->click();
+    });
+    claim.ButtonPlus1->click();
+}
+
 } // namespace
 
 // Claimant head of household, W-2 60,000, two children, day care 500 a month,
@@ -194,16 +207,6 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
         claim.ShowNewSpouseColumn(true);
         Type(claim.box(IncomeItem::Earned, 1), wages);
     };
-    // Business A's profit, typed in the business dialog the income window opens.
-    auto businessProfit = [](IncomeForm& claim, const QString& profit) {
-        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-        u.modalActions.push_back([profit](VbForm&) {
-            BusinessDialog& b = BusinessDialogOf(0);
-            Type(b.AWages[0], profit);
-            b.ExitOut->click();
-        });
-        claim.ButtonPlus1->click();
-    };
     const Case cases[] = {
         { "head, wages and tips",
             [](TwoChildCase& c) {
@@ -249,7 +252,7 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
             [&](TwoChildCase& c) {
                 c.claimWages = QStringLiteral("0");
                 c.caseWindow = single;
-                c.claimIncome = [&](IncomeForm& claim) { businessProfit(claim, QStringLiteral("30,000")); };
+                c.claimIncome = [&](IncomeForm& claim) { TypeBusinessProfit(claim, 0, QStringLiteral("30,000")); };
             },
             [](SharedValues& s) {
                 EXPECT_NEAR(s.ClaimHalfSETax, 2'119.43, 0.005);
@@ -262,7 +265,7 @@ TEST(WholeCase, TheLawsFiguresThroughTheWindows)
                 c.caseWindow = single;
                 c.claimIncome = [&](IncomeForm& claim) {
                     Type(claim.box(IncomeItem::SS, 0), QStringLiteral("20,000"));
-                    businessProfit(claim, QStringLiteral("30,000"));
+                    TypeBusinessProfit(claim, 0, QStringLiteral("30,000"));
                 };
             },
             [](SharedValues& s) {
@@ -611,15 +614,6 @@ TEST(WholeCase, InvestmentAndRetirementIncomeThroughTheWindows)
 //   half share 5,999.
 TEST(WholeCase, HalfTheSelfEmploymentTaxStaysInTheMichiganBase)
 {
-    auto businessProfit = [](IncomeForm& claim, int column, const QString& profit) {
-        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-        u.modalActions.push_back([column, profit](VbForm&) {
-            BusinessDialog& b = BusinessDialogOf(0);
-            Type(b.AWages[size_t(column)], profit);
-            b.ExitOut->click();
-        });
-        claim.ButtonPlus1->click();
-    };
     const struct {
         const char* name;
         const char* status;
@@ -651,7 +645,7 @@ TEST(WholeCase, HalfTheSelfEmploymentTaxStaysInTheMichiganBase)
                 claim.ShowNewSpouseColumn(true);
                 Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("0"));
             }
-            businessProfit(claim, k.column, QString::fromLatin1(k.profit));
+            TypeBusinessProfit(claim, k.column, QString::fromLatin1(k.profit));
         };
         Form1& f = EnterTwoChildCase(c);
         u.answers = { "No", "No", "No" };
@@ -678,15 +672,6 @@ TEST(WholeCase, HalfTheSelfEmploymentTaxStaysInTheMichiganBase)
 //   earnings, 35% of which is 700.
 TEST(WholeCase, BusinessLossBesideWagesIsLessEarnedIncomeForTheCredits)
 {
-    auto businessProfit = [](IncomeForm& claim, int column, const QString& profit) {
-        ScriptedUi& u = static_cast<ScriptedUi&>(ui());
-        u.modalActions.push_back([column, profit](VbForm&) {
-            BusinessDialog& b = BusinessDialogOf(0);
-            Type(b.AWages[size_t(column)], profit);
-            b.ExitOut->click();
-        });
-        claim.ButtonPlus1->click();
-    };
     {
         SCOPED_TRACE("head, wages and a business loss");
         ScriptedUi& u = freshUi();
@@ -694,7 +679,7 @@ TEST(WholeCase, BusinessLossBesideWagesIsLessEarnedIncomeForTheCredits)
         TwoChildCase c;
         c.claimWages = QStringLiteral("25,000");
         c.claimIncome = [&](IncomeForm& claim) {
-            businessProfit(claim, 0, QStringLiteral("-10,000"));
+            TypeBusinessProfit(claim, 0, QStringLiteral("-10,000"));
             claim.EICCheck->setValue(1);
             claim.EICTwo->setValue(true);
         };
@@ -728,7 +713,7 @@ TEST(WholeCase, BusinessLossBesideWagesIsLessEarnedIncomeForTheCredits)
         c.claimIncome = [&](IncomeForm& claim) {
             claim.ShowNewSpouseColumn(true);
             Type(claim.box(IncomeItem::Earned, 1), QStringLiteral("5,000"));
-            businessProfit(claim, 1, QStringLiteral("-3,000"));
+            TypeBusinessProfit(claim, 1, QStringLiteral("-3,000"));
         };
         Form1& f = EnterTwoChildCase(c);
         u.answers = { "No", "No", "No" };
