@@ -36,7 +36,7 @@ double Obligation(float other, float own, int n)
         { 0.1129, 0.1616, 0.1819, 0.2044, 0.2234 },
     };
     static const double low[] = { 0.25, 0.381, 0.46, 0.513, 0.565 };
-    static const double k[] = { 0.50, 0.55, 0.60, 0.65, 0.70 };
+    static const double kPercent[] = { 50, 55, 60, 65, 70 };
     const int c = std::min(n, 5) - 1;
     double sched = low[c] * f;
     for (int b = 5; b >= 0; --b)
@@ -47,7 +47,8 @@ double Obligation(float other, float own, int n)
     double obl = sched * s;
     if (own <= 1255.0f)
         return 0.1 * own;
-    const double cap = 125.5 + k[c] * double(float(own - 1255.0f));
+    // In cents, as by hand: 125.50 + 70% of 2,570 is 1,924.50 exactly.
+    const double cap = (12550.0 + kPercent[c] * double(float(own - 1255.0f))) / 100.0;
     return cap < obl ? cap : obl;
 }
 
@@ -196,6 +197,7 @@ TEST_F(ModelCases, RandomCasesMatchTheRules)
     edge(6, { 0, 0, 0, 0, 0, 0 }, 1255, 17871.57f, true);
     edge(4, { 150, 150, 250, 250 }, 5000, 5000, false, 7, 7);
     edge(1, { 182 }, 1256, 1254, false, 0, 5);
+    edge(5, { 365, 365, 365, 365, 365 }, 0, 3825, false);
 
     int mismatches = 0;
     for (std::size_t i = 0; i < draws.size(); ++i) {
