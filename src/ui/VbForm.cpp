@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
+#include <QTimer>
 #include <QStyleOptionButton>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -433,6 +434,22 @@ void VbForm::showFullyMaximized()
 void VbForm::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !unloading_) {
+        // The window system's restore of a window maximised by the program
+        // gives back the screen-sized area the maximising took, its title
+        // bar above the screen's top edge: it goes back to its fitted size.
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        const Qt::WindowStates now = windowState();
+        if (was.testFlag(Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+            state_ = State::Normal;
+            applyWindowGeometry();
+            // The window system's own placing of the restore comes after this.
+            QTimer::singleShot(50, this, [this] {
+                if (state_ == State::Normal && isVisible() && windowState() == Qt::WindowNoState) applyWindowGeometry();
+            });
+        }
+        return;
+    }
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || unloading_) return;
     // A command standing on the menu bar itself, chosen with the keyboard,
     // that opened another window left the keyboard with the bar: the bar

@@ -125,6 +125,33 @@ TEST(Registry, CloseBoxTakesTheUnloadRoadAndACancelKeepsTheWindow)
 }
 }
 
+// The restore box of a window the program shows maximised: the window comes
+// back at the size and place it was fitted to, its title bar on the screen.
+// It came back over the whole screen with the title bar above its top edge,
+// where the user could neither move it nor maximise it again.
+TEST(Registry, AWindowRestoredFromMaximisedTakesItsFittedSizeAndPlace)
+{
+    freshUi();
+    Sheet& s = forms().get<Sheet>();
+    const QSize fitted = s.size();
+    s.setWindowState(VbForm::State::Maximized);
+    s.Show();
+    ASSERT_NE(s.size(), fitted);
+    // The window system's restore, as the title bar's button asks it.
+    s.QWidget::setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.WindowState(), VbForm::State::Normal);
+    EXPECT_EQ(s.size(), fitted);
+    EXPECT_EQ(s.pos(), QPoint(0, 0));
+    // Minimised and brought back, it is neither resized nor moved.
+    s.move(40, 30);
+    s.QWidget::setWindowState(Qt::WindowMinimized);
+    s.QWidget::setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(s.size(), fitted);
+    EXPECT_EQ(s.pos(), QPoint(40, 30));
+    Unload(s);
+}
+
 namespace {
 struct PaintCount : QObject {
     int paints = 0;
