@@ -31,6 +31,7 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -156,8 +157,20 @@ public:
     HideWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
+        auto* w = static_cast<QWidget*>(o);
+        // A waiting window the window system minimised is no answer, and with
+        // every other window blocked it could not be found again: it comes back.
+        if ((e->type() == QEvent::Hide || e->type() == QEvent::WindowStateChange) && w->isMinimized()) {
+            QTimer::singleShot(0, w, [w] {
+                if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                w->show();
+                w->raise();
+                w->activateWindow();
+            });
+            return false;
+        }
         if (e->type() == QEvent::Hide) loop_->quit();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,31 @@ TEST(Registry, AWindowRestoredFromMaximisedTakesItsFittedSizeAndPlace)
     s.QWidget::setWindowState(Qt::WindowNoState);
     EXPECT_EQ(s.size(), fitted);
     EXPECT_EQ(s.pos(), QPoint(40, 30));
+    Unload(s);
+}
+
+// A question waits for its answer: minimised by the window system (the
+// title bar's button a window manager draws on any window), it ended the
+// wait as if closed, answering nothing, and left the program's windows no
+// longer taking a key or a click. It now comes back at once, still waiting.
+TEST(Registry, AModalWindowMinimisedComesBackStillWaiting)
+{
+    freshUi();
+    setUi(makeQtUi());
+    Sheet& s = forms().get<Sheet>();
+    QObject scope;
+    bool waiting = false, shown = false;
+    QTimer::singleShot(0, &scope, [&] {
+        s.showMinimized();
+        QTimer::singleShot(100, &scope, [&] {
+            waiting = s.isModalShown();
+            shown = s.isVisible() && !s.isMinimized();
+            s.Hide();
+        });
+    });
+    s.Show(true);
+    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(shown);
     Unload(s);
 }
 
