@@ -502,19 +502,10 @@ void SetIncome(int party, IncomeItem item, int amount)
     w.Exitout_Click();
 }
 
-double Support(const Figures& f)
-{
-    QString t = f.support;
-    t.remove(u'$').remove(u',');
-    return t.toDouble();
-}
-
-double Support2(const Figures& f)
-{
-    QString t = f.support2;
-    t.remove(u'$').remove(u',');
-    return t.toDouble();
-}
+// The number a support box shows.
+double Dollars(QString text) { return text.remove(u'$').remove(u',').toDouble(); }
+double Support(const Figures& f) { return Dollars(f.support); }
+double Support2(const Figures& f) { return Dollars(f.support2); }
 
 } // namespace
 
