@@ -349,7 +349,10 @@ std::string Differences(const Figures& a, const Figures& b, double tolerance = 0
              { a.payerWith, b.payerWith, "payerWith" } })
         if (std::abs(double(x) - double(y)) > tolerance * std::max(1.0, std::abs(double(x))))
             d += std::string(" ") + name + " " + std::to_string(x) + " vs " + std::to_string(y);
-    if (a.support != b.support || a.support2 != b.support2)
+    // The other party's box is hidden, and emptied as it shows, outside
+    // nonparent custody: an earlier case's figure there is no figure.
+    const bool nonparent = shared().CustodyCode == QStringLiteral("ThirdSepHouse");
+    if (a.support != b.support || (nonparent && a.support2 != b.support2))
         d += " support " + a.support.toStdString() + "/" + a.support2.toStdString() + " vs " + b.support.toStdString()
             + "/" + b.support2.toStdString();
     if (a.refusal != b.refusal)
@@ -547,7 +550,8 @@ TEST(Metamorphic, MoreIncomeNeverLowersTheTaxOrTheSupport)
                     + std::to_string(int(item));
                 // More wages can leave less room under the wage base for the
                 // self-employment tax: only the two together must not fall.
-                if (double(y.payroll) + y.federal < double(x.payroll) + x.federal)
+                // Each is rounded to the dollar.
+                if (double(y.payroll) + y.federal < double(x.payroll) + x.federal - 1)
                     d += who + " federal/payroll fell " + std::to_string(x.federal) + "/" + std::to_string(x.payroll)
                         + " -> " + std::to_string(y.federal) + "/" + std::to_string(y.payroll);
                 if (y.stateLocal < x.stateLocal && x.eic == 0 && y.eic == 0)
