@@ -681,6 +681,15 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
     AssignDeductVars(Party::Claimant, controls, hooks);
     AssignDeductVars(Party::Other, controls, hooks);
 
+    // The refresh knows no alimony; taxed alimony moves the taxable income
+    // the business deduction is capped at and phased in by.
+    for (int i = 0; i < 2; ++i) {
+        const PartyValues& v = sides[i].v;
+        if (sides[i].alimony != 0)
+            BusinessDeductionOf(
+                sides[i].party, v, HalfSETaxesOf(v, FilesJointly(v)), federalBase[i], controls.of(sides[i].party));
+    }
+
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
         const float income = Sng(double(federalBase[i]) - v.BusinessDeduction);

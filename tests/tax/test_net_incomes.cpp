@@ -1460,3 +1460,51 @@ TEST(CalculateNetIncomes, TwentyTwentySixFiguresByStatusAgeAndChildren)
         EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.stateLocal);
     }
 }
+
+// Alimony taxed to the payee moves the taxable income the business deduction
+// is capped at: the payee's cap rises with it, the payer's falls.
+TEST(CalculateNetIncomes, BusinessDeductionCapFollowsTheTaxedAlimony)
+{
+    resetShared();
+    TaxRunControls c = ClaimantFilingAs(QStringLiteral("Single"));
+    s.ClaimStateExemptions = s.PayerStateExemptions = 1;
+    // Claimant: a sole proprietorship earning 30,000; half the
+    // self-employment tax 2,119.43, qualified income 27,880.57.
+    s.ClaimBusAWages = s.ClaimBusinessIncome = s.ClaimIncomeSubjectToSE = 30'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 30'000;
+    // Other party: one earning 150,000; half the self-employment tax
+    // 10,597.16, qualified income 139,402.84.
+    s.PayerBusAWages = s.PayerBusinessIncome = s.PayerIncomeSubjectToSE = 150'000;
+    s.PayerTotalIncome = s.PayerGrossIncome = 150'000;
+    RefreshBoth(c);
+
+    struct Case {
+        float alimony;
+        double claimDeduction, payerDeduction; // to the cent
+        float claimFederal, payerFederal;
+    };
+    const Case cases[] = {
+        // Claimant T = 27,880.57 - 16,100 = 11,780.57, cap 2,356.11;
+        // federal 10% of 9,424.46. Other party T = 123,302.84, the cap
+        // 24,660.57 binds (20% of the income 27,880.57); federal on
+        // 98,642.27: 5,800 + 22% of 48,242.27.
+        { 0, 2'356.11, 24'660.57, 942, 16'413 },
+        // Claimant T = 41,780.57, 20% of the income 5,576.11 is under the
+        // cap; federal on 36,204.46: 1,240 + 12% of 23,804.46. Other party
+        // T = 93,302.84, cap 18,660.57; federal on 74,642.27: 5,800 + 22%
+        // of 24,242.27.
+        { 30'000, 5'576.11, 18'660.57, 4'097, 11'133 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.alimony);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_NEAR(s.ClaimBusinessDeduction, k.claimDeduction, 0.01);
+        EXPECT_NEAR(s.PayerBusinessDeduction, k.payerDeduction, 0.01);
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, k.claimFederal);
+        EXPECT_FLOAT_EQ(s.PayerFederalTax, k.payerFederal);
+    }
+    // Dropping the award brings the figures back.
+    CalculateNetIncomes(0, c);
+    EXPECT_NEAR(s.ClaimBusinessDeduction, 2'356.11, 0.01);
+    EXPECT_FLOAT_EQ(s.PayerFederalTax, 16'413);
+}
