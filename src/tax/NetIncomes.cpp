@@ -444,6 +444,32 @@ float NetCapitalGain(Party party)
     return Sng(std::max(longTerm + std::min(shortTerm, 0.0), 0.0));
 }
 
+namespace {
+
+// The tips and overtime deductions, phased out by the given income.
+void TipsAndOvertimeDeductions(const PartyValues& v, const PartyControls& c, const float& phaseOutIncome)
+{
+    const bool joint = c.mfj;
+    const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
+    CalculateOTDeduction(statusWord, phaseOutIncome, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
+    if (c.married)
+        v.OvertimeDeduction = 0;
+
+    // Businesses A and B are the party's own; an S corporation's tips (C)
+    // are an employee's wages.
+    const float aTips = TipsWithinBusinessIncome(v.BusATips, double(v.BusAWages) + v.BusANot);
+    const float bTips = TipsWithinBusinessIncome(v.BusBTips, double(v.BusBWages) + v.BusBNot);
+    const float spouseATips = TipsWithinBusinessIncome(v.SpouseBusATips, double(v.SpouseBusAWages) + v.SpouseBusANot);
+    const float spouseBTips = TipsWithinBusinessIncome(v.SpouseBusBTips, double(v.SpouseBusBWages) + v.SpouseBusBNot);
+    CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, aTips, bTips,
+        v.BusCTips, spouseATips, spouseBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
+        c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, phaseOutIncome,
+        v.TipsDeduction, v.EmployeeTipsDeducted, v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted,
+        v.SpouseBusATipsDeducted, v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted);
+}
+
+} // namespace
+
 void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRunHooks& hooks)
 {
     const PartyValues v = ValuesOf(party);
@@ -475,22 +501,7 @@ void AssignDeductValues(Party party, const TaxRunControls& controls, const TaxRu
     const HalfSETaxes filed = FilesJointly(v) == joint ? halves : HalfSETaxesOf(v, FilesJointly(v));
     const float nontaxable = NontaxableBenefits(v, 0, Sng(filed.own + filed.spouse));
     const float phaseOutIncome = Sng(double(v.AdjustedGross) - halfSETax - nontaxable);
-    const QString statusWord = joint ? QStringLiteral("MFJ") : QStringLiteral("SingleOrHH");
-    CalculateOTDeduction(statusWord, phaseOutIncome, v.OvertimePremium, v.SpouseOvertimePremium, v.OvertimeDeduction);
-    if (c.married)
-        v.OvertimeDeduction = 0;
-
-    // Businesses A and B are the party's own; an S corporation's tips (C)
-    // are an employee's wages.
-    const float aTips = TipsWithinBusinessIncome(v.BusATips, double(v.BusAWages) + v.BusANot);
-    const float bTips = TipsWithinBusinessIncome(v.BusBTips, double(v.BusBWages) + v.BusBNot);
-    const float spouseATips = TipsWithinBusinessIncome(v.SpouseBusATips, double(v.SpouseBusAWages) + v.SpouseBusANot);
-    const float spouseBTips = TipsWithinBusinessIncome(v.SpouseBusBTips, double(v.SpouseBusBWages) + v.SpouseBusBNot);
-    CalculateTipsDeduction(joint, c.single || c.headHouse, v.EmployeeTips, v.SpouseEmployeeTips, aTips, bTips,
-        v.BusCTips, spouseATips, spouseBTips, v.SpouseBusCTips, c.trade[0][0] != 0, c.trade[0][1] != 0,
-        c.trade[0][2] != 0, c.trade[1][0] != 0, c.trade[1][1] != 0, c.trade[1][2] != 0, phaseOutIncome,
-        v.TipsDeduction, v.EmployeeTipsDeducted, v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted,
-        v.SpouseBusATipsDeducted, v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted);
+    TipsAndOvertimeDeductions(v, c, phaseOutIncome);
 
     // Kept less the two deductions: the income the federal tax's deductions
     // come off, where the business deduction and the alimony computation read
@@ -678,16 +689,36 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         v.CityTaxBase = Sng(double(v.LocalTaxable) + sides[i].alimony);
     }
 
+    double deductedBefore[2];
+    for (int i = 0; i < 2; ++i)
+        deductedBefore[i] = double(sides[i].v.OvertimeDeduction) + sides[i].v.TipsDeduction;
+
     AssignDeductVars(Party::Claimant, controls, hooks);
     AssignDeductVars(Party::Other, controls, hooks);
 
-    // The refresh knows no alimony; taxed alimony moves the taxable income
-    // the business deduction is capped at and phased in by.
+    // The refresh knows no alimony; taxed alimony moves the income the tips
+    // and overtime deductions phase out by, and the taxable income the
+    // business deduction is capped at and phased in by. The two deductions
+    // then go back to the refresh's: the next run reads its bases through
+    // them, and those bases hold no alimony.
     for (int i = 0; i < 2; ++i) {
         const PartyValues& v = sides[i].v;
-        if (sides[i].alimony != 0)
-            BusinessDeductionOf(
-                sides[i].party, v, HalfSETaxesOf(v, FilesJointly(v)), federalBase[i], controls.of(sides[i].party));
+        if (sides[i].alimony == 0)
+            continue;
+        const PartyControls& c = controls.of(sides[i].party);
+        const float refreshed[] = { v.OvertimeDeduction, v.TipsDeduction, v.EmployeeTipsDeducted,
+            v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted, v.SpouseBusATipsDeducted,
+            v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted };
+        TipsAndOvertimeDeductions(v, c, v.AGIForTax);
+        const double moved = double(v.OvertimeDeduction) + v.TipsDeduction - deductedBefore[i];
+        federalBase[i] = Sng(double(federalBase[i]) - moved);
+        v.MichiganTaxBase = Sng(double(v.MichiganTaxBase) - moved);
+        BusinessDeductionOf(sides[i].party, v, HalfSETaxesOf(v, FilesJointly(v)), federalBase[i], c);
+        float* kept[] = { &v.OvertimeDeduction, &v.TipsDeduction, &v.EmployeeTipsDeducted, &v.BusATipsDeducted,
+            &v.BusBTipsDeducted, &v.BusCTipsDeducted, &v.SpouseBusATipsDeducted, &v.SpouseBusBTipsDeducted,
+            &v.SpouseBusCTipsDeducted };
+        for (std::size_t k = 0; k < std::size(kept); ++k)
+            *kept[k] = refreshed[k];
     }
 
     for (int i = 0; i < 2; ++i) {

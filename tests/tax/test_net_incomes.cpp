@@ -1508,3 +1508,51 @@ TEST(CalculateNetIncomes, BusinessDeductionCapFollowsTheTaxedAlimony)
     EXPECT_NEAR(s.ClaimBusinessDeduction, 2'356.11, 0.01);
     EXPECT_FLOAT_EQ(s.PayerFederalTax, 16'413);
 }
+
+// Alimony taxed to the payee leaves the payer's income and joins the payee's,
+// so it moves the income the tips and overtime deductions phase out by, and
+// with them the federal and Michigan bases. Dropping the award brings the
+// deductions of the income without it back.
+TEST(CalculateNetIncomes, TipsAndOvertimePhaseOutsFollowTheTaxedAlimony)
+{
+    resetShared();
+    TaxRunControls c = ClaimantFilingAs(QStringLiteral("Single"));
+    s.ClaimStateExemptions = 2;
+    s.PayerStateExemptions = 1;
+    // Claimant: wages 130,000 and tips 25,000.
+    s.ClaimWages = s.ClaimWagesPlusSCorpWages = 130'000;
+    s.ClaimEmployeeTips = 25'000;
+    s.ClaimTotalIncome = s.ClaimGrossIncome = 155'000;
+    // Other party: wages 160,000 and an overtime premium of 10,000.
+    s.PayerWages = s.PayerWagesPlusSCorpWages = 160'000;
+    s.PayerOvertimePremium = 10'000;
+    s.PayerTotalIncome = s.PayerGrossIncome = 170'000;
+    RefreshBoth(c);
+
+    struct Case {
+        float alimony;
+        float claimFederal, payerFederal, claimState, payerState;
+    };
+    const Case cases[] = {
+        // Claimant: tips held to 25,000 - 10% of 5,000 = 24,500; taxable
+        // 114,400: 17,966 + 24% of 8,700. Michigan 4.25% of 130,500 - 11,800.
+        // Other party: overtime 10,000 - 10% of 20,000 = 8,000; taxable
+        // 145,900: 17,966 + 24% of 40,200. Michigan 4.25% of 162,000 - 5,900.
+        { 0, 20'054, 27'614, 5'045, 6'634 },
+        // With 20,000: the claimant's income 175,000 holds the tips to
+        // 22,500, taxable 136,400: 17,966 + 24% of 30,700; Michigan 4.25% of
+        // 152,500 - 11,800. The other party's 150,000 leaves the overtime
+        // whole, taxable 123,900: 17,966 + 24% of 18,200; Michigan 4.25% of
+        // 140,000 - 5,900.
+        { 20'000, 25'334, 22'334, 5'980, 5'699 },
+        { 0, 20'054, 27'614, 5'045, 6'634 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.alimony);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_FLOAT_EQ(s.ClaimFederalTax, k.claimFederal);
+        EXPECT_FLOAT_EQ(s.PayerFederalTax, k.payerFederal);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.claimState);
+        EXPECT_FLOAT_EQ(s.PayerStateLocalTax, k.payerState);
+    }
+}
