@@ -706,19 +706,20 @@ void CalculateNetIncomes(const float& alimony, const TaxRunControls& controls, c
         if (sides[i].alimony == 0)
             continue;
         const PartyControls& c = controls.of(sides[i].party);
-        const float refreshed[] = { v.OvertimeDeduction, v.TipsDeduction, v.EmployeeTipsDeducted,
-            v.BusATipsDeducted, v.BusBTipsDeducted, v.BusCTipsDeducted, v.SpouseBusATipsDeducted,
-            v.SpouseBusBTipsDeducted, v.SpouseBusCTipsDeducted };
+        // Every value the two deductions write.
+        float* const written[] = { &v.OvertimeDeduction, &v.TipsDeduction, &v.EmployeeTipsDeducted,
+            &v.BusATipsDeducted, &v.BusBTipsDeducted, &v.BusCTipsDeducted, &v.SpouseBusATipsDeducted,
+            &v.SpouseBusBTipsDeducted, &v.SpouseBusCTipsDeducted };
+        float refreshed[std::size(written)];
+        for (std::size_t k = 0; k < std::size(written); ++k)
+            refreshed[k] = *written[k];
         TipsAndOvertimeDeductions(v, c, v.AGIForTax);
         const double moved = double(v.OvertimeDeduction) + v.TipsDeduction - deductedBefore[i];
         federalBase[i] = Sng(double(federalBase[i]) - moved);
         v.MichiganTaxBase = Sng(double(v.MichiganTaxBase) - moved);
         BusinessDeductionOf(sides[i].party, v, HalfSETaxesOf(v, FilesJointly(v)), federalBase[i], c);
-        float* kept[] = { &v.OvertimeDeduction, &v.TipsDeduction, &v.EmployeeTipsDeducted, &v.BusATipsDeducted,
-            &v.BusBTipsDeducted, &v.BusCTipsDeducted, &v.SpouseBusATipsDeducted, &v.SpouseBusBTipsDeducted,
-            &v.SpouseBusCTipsDeducted };
-        for (std::size_t k = 0; k < std::size(kept); ++k)
-            *kept[k] = refreshed[k];
+        for (std::size_t k = 0; k < std::size(written); ++k)
+            *written[k] = refreshed[k];
     }
 
     for (int i = 0; i < 2; ++i) {
