@@ -73,11 +73,6 @@ QList<QByteArray> splitItems(QByteArray record)
 
 QByteArray joinItems(const QList<QByteArray>& items, int count) { return items.mid(0, count).join(',') + "\r\n"; }
 
-VbTextBox* box(const char* window, const char* name, int index = -1)
-{
-    return forms().find(QLatin1String(window))->ctl<VbTextBox>(QLatin1String(name), index);
-}
-
 // Another case already in the windows.
 void EnterAnotherCase()
 {
@@ -155,7 +150,7 @@ TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
                 ++shown;
                 EXPECT_EQ(qobject_cast<QLineEdit*>(b->widget())->text(), b->Text()) << name << ' ' << c->name().toStdString();
                 // The income, pension and business windows write their empty amounts out as they show.
-                if (!formats) EXPECT_EQ(b->Text(), given[b]) << name << ' ' << c->name().toStdString();
+                if (!formats) { EXPECT_EQ(b->Text(), given[b]) << name << ' ' << c->name().toStdString(); }
                 EXPECT_EQ(b->widget()->font().family(), b->FontName()) << name << ' ' << c->name().toStdString();
             }
         EXPECT_GT(shown, 0) << name;
@@ -617,10 +612,11 @@ TEST(CaseOpen, AFullCaseThroughSaveClearAndOpenComputesTheSameSupport)
     const std::set<int> totalled { 154, 155, 156, 157, 530, 531, 534, 535, 687, 688, 695, 696 };
     const Slots opened = GatherCaseValues();
     for (const CaseField& field : CaseFields())
-        if (!totalled.count(field.number))
+        if (!totalled.count(field.number)) {
             EXPECT_TRUE(opened[field.number - 1] == saved[field.number - 1])
             << field.number << " " << field.control << ": " << saved[field.number - 1].toText().toStdString()
             << " -> " << opened[field.number - 1].toText().toStdString();
+        }
     EXPECT_TRUE(f.PayerMarried->Value());
     EXPECT_EQ(PensionDialogOf(0).BirthGroup(), 4);
     EXPECT_EQ(forms().get<Form11>().ctl<VbTextBox>(QStringLiteral("SpouseSup"))->Text(), QStringLiteral("$1,500"));

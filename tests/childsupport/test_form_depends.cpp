@@ -603,8 +603,9 @@ TEST(DependsLargeIncomes, SevenDigitChangesStayClearOfTheirLabels)
             ASSERT_FALSE(runs.empty());
             for (std::size_t i = 0; i < runs.size(); ++i) {
                 EXPECT_LE(RunEnd(*p, runs[i]), p->Width()) << runs[i].text.toStdString();
-                if (i + 1 < runs.size() && runs[i + 1].y == runs[i].y)
+                if (i + 1 < runs.size() && runs[i + 1].y == runs[i].y) {
                     EXPECT_LE(RunEnd(*p, runs[i]), runs[i + 1].x + 0.5f) << runs[i].text.toStdString();
+                }
             }
         }
         forms().get<Form5>().ReturnToDataCommand->click();

@@ -504,8 +504,9 @@ TEST_F(Worksheet, ABenefitCreditBelowTheTierNotesStaysInSight)
             const std::vector<PictureRun>& runs = p.runs();
             const float pitch = runs.back().y / float(expected.size() - 1);
             EXPECT_LE(runs.back().y + pitch, p.ScaleHeight() + 0.5f) << benefit;
-            if (benefit == 0)
+            if (benefit == 0) {
                 EXPECT_NEAR(pitch, p.TextHeight(), 0.5);
+            }
             for (const PictureRun& r : runs)
                 EXPECT_LE(RunEnd(p, r), p.Width()) << r.text.toStdString();
         }
@@ -686,12 +687,12 @@ TEST_F(Worksheet, SentencesWithThirtyDigitFiguresEndInsideTheirPictures)
                 float lastY = -1;
                 for (const PictureRun& r : p->runs()) {
                     EXPECT_LE(RunEnd(*p, r), p->Width()) << r.text.toStdString();
-                    if (!huge) EXPECT_FLOAT_EQ(r.fontSize, p->FontSize()) << r.text.toStdString();
-                    if (lastY >= 0 && r.y != lastY) EXPECT_NEAR(r.y - lastY, pitch, 0.5) << r.text.toStdString();
+                    if (!huge) { EXPECT_FLOAT_EQ(r.fontSize, p->FontSize()) << r.text.toStdString(); }
+                    if (lastY >= 0 && r.y != lastY) { EXPECT_NEAR(r.y - lastY, pitch, 0.5) << r.text.toStdString(); }
                     lastY = r.y;
                 }
             }
-            if (huge) EXPECT_TRUE(Lines(*f().Picture1).last().contains(QStringLiteral(",000,000 +/-")));
+            if (huge) { EXPECT_TRUE(Lines(*f().Picture1).last().contains(QStringLiteral(",000,000 +/-"))); }
         }
     }
 }

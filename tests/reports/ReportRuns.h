@@ -115,8 +115,9 @@ inline void ExpectFooterBelowTheBody(const std::vector<PageRun>& runs, int pageC
     EXPECT_GE(last.run.y, footerY);
     EXPECT_LE(last.run.y + last.run.height, 15840 - 300 + 0.5);
     for (const PageRun& r : runs)
-        if (r.page == last.page && &r != &last && !r.run.text.trimmed().isEmpty())
+        if (r.page == last.page && &r != &last && !r.run.text.trimmed().isEmpty()) {
             EXPECT_LE(r.run.y + r.run.height, last.run.y + 0.5) << r.run.text.toStdString();
+        }
 }
 
 // A case caption pasted whole, `copies` times over: a heading of many lines.

@@ -390,8 +390,9 @@ TEST_F(AlimonyReport, ABodyPushedDownToTheFooterLineKeepsTheFooterBelowIt)
         in.claimantName = LongCaseCaption(copies);
         const auto runs = Write();
         ExpectFooterBelowTheBody(runs, doc.pageCount(), AlimonyReportFooter, 14640);
-        if (copies == 1)
+        if (copies == 1) {
             EXPECT_EQ(runs.back().run.y, 14640);
+        }
     }
 }
 

@@ -818,8 +818,9 @@ TEST_F(ChildSupportReport, ABodyPushedDownToTheFooterLineKeepsTheFooterBelowIt)
         const auto runs = Write();
         ExpectFooterBelowTheBody(runs, doc.pageCount(), ChildSupportReportFooter, 14840);
         // Nothing pushed it: it keeps its place.
-        if (copies == 1)
+        if (copies == 1) {
             EXPECT_EQ(runs.back().run.y, 14840);
+        }
     }
 }
 
@@ -907,8 +908,9 @@ TEST_F(ChildSupportReport, HighIncomeSharedCaseKeepsItsWordsApartOnThePage)
     const double top = RunOf(runs, QStringLiteral("Father's' Obligation "))->y / 20.0;
     const double bottom = RunOf(runs, QStringLiteral("Tiered Child Support "))->y / 20.0;
     for (const PdfWord& w : pages[0].words)
-        if (w.xMin < 6120 / 20.0 && w.yMin > top && w.yMin < bottom)
+        if (w.xMin < 6120 / 20.0 && w.yMin > top && w.yMin < bottom) {
             EXPECT_LT(w.xMax, 6120 / 20.0) << w.text.toStdString();
+        }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct PaperCase {
     const char* name;
     std::function<void(Form1&)> caseWindow;
     PartyIncome claim, payer;
-    std::function<void(Form5&)> resultWindow; // before the report
+    std::function<void(Form5&)> resultWindow = {}; // before the report
     const char* award = nullptr;              // typed over the suggested alimony
 };
 
@@ -165,8 +165,9 @@ void ExpectOnPaper(const QString& paper, const std::vector<VbPictureBox*>& pictu
             // A sentence's closing stop, which the paper leaves out of one.
             if (squeezed.endsWith(QLatin1Char('.')))
                 squeezed.chop(1);
-            if (!squeezed.isEmpty())
+            if (!squeezed.isEmpty()) {
                 EXPECT_TRUE(paper.contains(squeezed)) << caseName << ": \"" << line.toStdString() << "\" is not on paper";
+            }
         }
 }
 
