@@ -273,9 +273,13 @@ void VbPreview::DocPrint(bool print)
 {
     if (!print)
         return;
+    QPrinter& printer = ui().printer();
+    // The one printer keeps the pages chosen for the last document printed;
+    // this document's dialog starts on all of its own.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
     if (!ui().printerDialog(view_->window(), false))
         return; // cancelled: nothing printed, nothing said
-    QPrinter& printer = ui().printer();
     QString error;
     if (PrintDocumentOn(*this, printer, &error))
         return;

@@ -640,6 +640,23 @@ TEST_F(PreviewWindow, PrintGoesToTheCurrentPrinter)
     EXPECT_TRUE(u->messages[0].text.contains(broken)) << u->messages[0].text.toStdString();
 }
 
+// The pages chosen when another document was printed (3 to 5 of the manual)
+// are not what the next print dialog offers: it opens on all the pages.
+TEST_F(PreviewWindow, PrintOffersAllPagesWhateverAnEarlierPrintChose)
+{
+    QTemporaryDir dir;
+    u->pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
+    u->printer().setPrintRange(QPrinter::PageRange);
+    u->printer().setFromTo(3, 5);
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+    vs.PrintDocument->click();
+    EXPECT_TRUE(u->messages.empty()) << u->messages.front().text.toStdString();
+    ASSERT_TRUE(QFile::exists(u->pdfPath));
+    const QString text = RunTool(QStringLiteral("pdftotext"), { u->pdfPath, QStringLiteral("-") });
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2) << text.toStdString();
+    EXPECT_EQ(u->printer().printRange(), QPrinter::AllPages);
+}
+
 // Reading a long document from the keyboard: PgDn and PgUp scroll through a
 // page and on into the next or previous one, Ctrl with them turns the page,
 // Home and End go to the first and last page. At "Page Width" the page is
