@@ -43,7 +43,8 @@ Form3::Form3()
     setCaption(QStringLiteral("RECOMMENDED ALIMONY"));
     setBackColor(VbColor(0x404040));
     setWindowState(State::Maximized);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
 
     auto frame = [this](const char* name, TwipsRect r, const QString& caption) {
         auto* f = add<VbFrame>(CtlSpec { QString::fromLatin1(name), -1, r, 9.75f, true, nullptr }, caption);

@@ -22,7 +22,7 @@ Box::Box() : VbForm(QStringLiteral("Box"))
     setDesign(0, 0, 5340, 3090);
     centred = true;
     FontSize = 9.75f;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     Text1 = add<VbTextArea>(CtlSpec{QStringLiteral("Text1"), -1, {180, 180, 4965, 675}, 8.25f});
     Text1->setBorder(false);
     Text1->setLocked(true);

@@ -76,7 +76,8 @@ CalculatorWindow::CalculatorWindow(const QString& name)
     setCaption(row_.caption);
     setBackColor(VbColor(0x404040));
     setWindowState(State::Maximized);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
 }
 
 void CalculatorWindow::buildFrame()

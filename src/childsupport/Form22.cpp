@@ -34,7 +34,8 @@ Form22::Form22()
     setDesign(0, 0, 7155, 4845);
     centred = true;
     setCaption(QStringLiteral("Select Payer Of The Ordinary Medical Supplement"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     closeOnEscape();
 
     static constexpr float tops[] = { 30, 720, 1410, 2100, 2790, 3480 };

@@ -42,7 +42,8 @@ Form5::Form5()
     setCaption(QStringLiteral("RECOMMENDED CHILD SUPPORT"));
     setBackColor(VbColor(0x404040));
     setWindowState(State::Maximized);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
 
     auto frame = [this](const char* name, TwipsRect r, const QString& caption, float size = 9.75f,
                      VbControl* in = nullptr) {

@@ -33,7 +33,8 @@ QString Periods(int n)
 Form14::Form14() : VbForm(QStringLiteral("Form14"))
 {
     setCaption(QStringLiteral("Preparer's Name and Office"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     closeOnEscape();
     centred = true;
     // The frame of the controls is 7005 high: the design size holds it below

@@ -25,7 +25,8 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
     setDesign(0, 0, 8865, 7290);
     centred = true;
     setCaption(QStringLiteral("Parenting Time - Based On Overnight Possession Of Children"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     closeOnEscape();
 
     int labels = 0;

@@ -12,7 +12,8 @@ Form17::Form17() : VbForm(QStringLiteral("Form17"))
     setDesign(0, 0, 10080, 7545);
     centred = true;
     setCaption(QStringLiteral("Overnight Count Organizer/Estimator"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     closeOnEscape();
 
     auto frame = [this](const char* name, const char* caption, TwipsRect r) {

@@ -9,7 +9,8 @@ Form15::Form15() : VbForm(QStringLiteral("Form15"))
     setDesign(0, 0, 8565, 3435);
     setCaption(QStringLiteral("SAVING IMAGE"));
     // A fixed dialog of its own, outside the task bar, with only a close box.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     closeOnEscape();
     centred = true;
     setBackColor(VbColor(0x404040));

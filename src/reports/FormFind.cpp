@@ -24,7 +24,8 @@ FormFind::FormFind() : VbForm(QStringLiteral("FormFind"))
     const float left = std::max(0.f, float(screen.widthPixels) * screen.twipsPerPixelX() - width - 600);
     setDesign(left, 1200, width, height);
     setCaption(QStringLiteral("Find Text"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     closeOnEscape();
     setBackColor(VbColor(0x404040));
 

@@ -18,8 +18,8 @@ FormVS::FormVS() : VbForm(QStringLiteral("FormVS"))
     setDesign(0, 0, 11625, 8085);
     setCaption(QStringLiteral("Print And Preview Document"));
     FontSize = 9.75f;
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowState(State::Maximized);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13); // 9.75 points on the design screen

@@ -68,7 +68,8 @@ Form10::Form10()
     setCaption(QStringLiteral("TAX CREDITS"));
     setBackColor(VbColor(0x404040));
     FontSize = 9.75f;
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint);
     closeOnEscape();
 
     Picture1 = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture1"), -1, { 90, 120, 5955, 5805 }, 8.25f, false }, false);
