@@ -724,3 +724,75 @@ TEST(WholeCase, BusinessLossBesideWagesIsLessEarnedIncomeForTheCredits)
         EXPECT_FLOAT_EQ(s.ClaimChildCareCredit, 700);
     }
 }
+
+// What each entry that comes off a party's income reaches, typed on the
+// other party's window: the other party single, wages 90,000, a Detroit
+// resident with one exemption. Without any: payroll 6,885; federal 73,900
+// gives 10,970; Michigan 4.25% of 84,100 = 3,574; Detroit 2.4% of 89,400 =
+// 2,146. An adjustment of 2,400 to the adjusted gross income leaves federal
+// 10,970 - 22% of 2,400 = 10,442, Michigan 4.25% of 81,700 = 3,472 and
+// Detroit 2.4% of 87,000 = 2,088. Earnings only subject to payroll tax (a
+// 401(k) deferral) bear payroll tax, 7.65% of 92,400 = 7,069, and count in
+// the gross income, but no income tax. The formula's deductions come off the
+// net alone. Amounts of the last page and the payroll-only box are typed
+// monthly (200 a month), the adjustments yearly.
+TEST(WholeCase, EachDeductionReachesItsBases)
+{
+    enum Box { PayrollOnly, Ira, OtherAdjustment, Dues, OwnCoverage, AlimonyBefore2019, AlimonyAfter2018, OtherChildrenCoverage, LifeInsurance };
+    struct Case {
+        const char* name;
+        Box box;
+        float gross, payroll, federal, stateLocal, allowable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "401(k) deferral",                  PayrollOnly,           92'400, 7'069, 10'970, 5'720,     0 },
+        { "IRA deduction",                    Ira,                   90'000, 6'885, 10'442, 5'560,     0 },
+        { "other adjustments (HSA, educator)", OtherAdjustment,      90'000, 6'885, 10'442, 5'560,     0 },
+        { "union dues",                       Dues,                  90'000, 6'885, 10'970, 5'720, 2'400 },
+        { "own mandatory health coverage",    OwnCoverage,           90'000, 6'885, 10'442, 5'560, 2'400 },
+        { "alimony ordered before 2019",      AlimonyBefore2019,     90'000, 6'885, 10'442, 5'560, 2'400 },
+        { "alimony ordered after 2018",       AlimonyAfter2018,      90'000, 6'885, 10'970, 5'720, 2'400 },
+        { "other children's coverage",        OtherChildrenCoverage, 90'000, 6'885, 10'970, 5'720, 2'400 },
+        { "term life insurance",              LifeInsurance,         90'000, 6'885, 10'970, 5'720, 2'400 },
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.caseWindow = [](Form1& f) {
+            f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
+            f.PayerLocalTaxCombo_Click();
+        };
+        Form1& f = EnterTwoChildCase(c);
+        IncomeForm& payer = IncomeFormOf(1);
+        payer.Show();
+        payer.Monthly_Click();
+        const QString monthly = QStringLiteral("200");
+        switch (k.box) {
+        case PayrollOnly: Type(payer.box(IncomeItem::EarnedExempt, 0), monthly); break;
+        case Ira: Type(payer.yearlyBox(YearlyBox::IRADeduct), QStringLiteral("$2,400.00")); break;
+        case OtherAdjustment: Type(payer.yearlyBox(YearlyBox::OtherDeduct), QStringLiteral("2,400")); break;
+        case Dues: Type(payer.deductionBox(FormulaDeduction::MandDues), monthly); break;
+        case OwnCoverage: Type(payer.deductionBox(FormulaDeduction::Contributions), monthly); break;
+        case AlimonyBefore2019: Type(payer.deductionBox(FormulaDeduction::PriorMaintPaid), monthly); break;
+        case AlimonyAfter2018: Type(payer.deductionBox(FormulaDeduction::PriorMaintPaid2), monthly); break;
+        case OtherChildrenCoverage: Type(payer.deductionBox(FormulaDeduction::PriorHealth), monthly); break;
+        case LifeInsurance: Type(payer.deductionBox(FormulaDeduction::LifeIns), monthly); break;
+        }
+        payer.Exitout_Click();
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+
+        SharedValues& s = shared();
+        EXPECT_FLOAT_EQ(s.PayerGrossIncome, k.gross);
+        EXPECT_FLOAT_EQ(s.PayerPayrollTax, k.payroll);
+        EXPECT_FLOAT_EQ(s.PayerFederalTax, k.federal);
+        EXPECT_FLOAT_EQ(s.PayerStateLocalTax, k.stateLocal);
+        EXPECT_FLOAT_EQ(s.PayerAllowableDeductions, k.allowable);
+        const double net = double(k.gross) - k.allowable - k.payroll - k.stateLocal - k.federal;
+        EXPECT_NEAR(s.PayerPreAdjustNet, net / 12, 0.001);
+    }
+}
