@@ -55,7 +55,8 @@ QString DirectPrinter::printerName() const
 {
     const QPrinter& p = device();
     if (!p.printerName().isEmpty()) return p.printerName();
-    if (!p.outputFileName().isEmpty()) return QFileInfo(p.outputFileName()).fileName();
+    const QString file = pdf_ && !pdf_->target().isEmpty() ? pdf_->target() : p.outputFileName();
+    if (!file.isEmpty()) return QFileInfo(file).fileName();
     return QStringLiteral("(no printer)");
 }
 
@@ -85,8 +86,13 @@ QPainter& DirectPrinter::painter()
     QPrinter& p = ui().printer();
     if (!p.isValid()) throw PrinterError(printerName());
     p.setPageOrientation(orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    auto pdf = std::make_unique<PdfPrintout>(p);
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&p)) throw PrinterError(printerName());
+    if (!painter->begin(&p)) {
+        pdf.reset();
+        throw PrinterError(printerName());
+    }
+    pdf_ = std::move(pdf);
     docPrinter_ = &p;
     painter_ = std::move(painter);
     return *painter_;
@@ -166,7 +172,9 @@ void DirectPrinter::NewPage()
 void DirectPrinter::EndDoc()
 {
     if (!painter_) return;
-    const bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error && PrintedFileWhole(*docPrinter_);
+    bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error && PrintedFileWhole(*docPrinter_);
+    if (ok && pdf_) ok = pdf_->finish().isEmpty();
+    pdf_.reset();
     const QString name = printerName();
     painter_.reset();
     docPrinter_ = nullptr;
@@ -182,6 +190,7 @@ void DirectPrinter::KillDoc()
     if (!painter_) return;
     docPrinter_->abort();
     if (painter_->isActive()) painter_->end();
+    pdf_.reset();
     painter_.reset();
     docPrinter_ = nullptr;
     CurrentX = 0;

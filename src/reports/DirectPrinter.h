@@ -13,6 +13,7 @@
 
 class QPainter;
 class QPrinter;
+class PdfPrintout;
 class QWidget;
 
 // A printer that cannot start, continue or finish a document.
@@ -96,6 +97,7 @@ private:
     int scaleMode_ = Twips;
     std::unique_ptr<QPainter> painter_;
     QPrinter* docPrinter_ = nullptr;
+    std::unique_ptr<PdfPrintout> pdf_;
 };
 
 // The program's direct-printing surface on the current printer.

@@ -134,6 +134,7 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
                          .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
         return false;
     }
+    PdfPrintout pdf(printer);
     if (!RenderDocument(doc, printer, error, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return false;
     if (printer.printerState() == QPrinter::Error) {
@@ -144,6 +145,11 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
     if (!PrintedFileWhole(printer)) {
         if (error)
             *error = QStringLiteral("the file could not be written whole");
+        return false;
+    }
+    if (const QString cause = pdf.finish(); !cause.isEmpty()) {
+        if (error)
+            *error = cause;
         return false;
     }
     return true;

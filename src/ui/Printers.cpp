@@ -1,6 +1,9 @@
 #include "ui/Printers.h"
 
+#include "common/WholeFile.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -13,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 QString PdfPrinterName()
@@ -58,6 +62,41 @@ bool PrintedFileWhole(const QPrinter& printer)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - 32)))
         return false;
     return file.read(32).contains("%%EOF");
+}
+
+PdfPrintout::PdfPrintout(QPrinter& printer) : printer_(printer)
+{
+    const QString chosen = PrintedPdfFile(printer);
+    if (chosen.isEmpty())
+        return;
+    // The printer takes a file name only; ".pdf" keeps it a PDF printer.
+    auto made = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tallyra-XXXXXX.pdf")));
+    if (!made->open())
+        return; // printed straight into the chosen file, as before
+    made->close();
+    target_ = chosen;
+    made_ = std::move(made);
+    printer_.setOutputFileName(made_->fileName());
+}
+
+PdfPrintout::~PdfPrintout()
+{
+    if (made_)
+        printer_.setOutputFileName(target_);
+}
+
+QString PdfPrintout::finish()
+{
+    if (!made_)
+        return QString();
+    printer_.setOutputFileName(target_);
+    QFile printed(made_->fileName());
+    if (!printed.open(QIODevice::ReadOnly))
+        return printed.errorString();
+    const QByteArray bytes = printed.readAll();
+    printed.close();
+    made_.reset();
+    return WriteWholeFile(target_, bytes, QStringLiteral("the document"));
 }
 
 namespace {

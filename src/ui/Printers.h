@@ -7,9 +7,12 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
 class QComboBox;
 class QPrinter;
 class QRadioButton;
+class QTemporaryFile;
 
 // The PDF printer's name in the lists, as the print dialog names it.
 QString PdfPrinterName();
@@ -24,6 +27,29 @@ QString PrintedPdfFile(const QPrinter& printer);
 // False when a finished printout went to a PDF file that did not take all of
 // it (a full disk): the printer itself says nothing of it.
 bool PrintedFileWhole(const QPrinter& printer);
+
+// A printout to a PDF file is made in a file of its own and takes the
+// chosen file's place only when whole: printed straight over it, a failure
+// (a full disk) left an earlier file of that name cut short. For another
+// printer it does nothing. The printer names the chosen file again when it
+// is gone.
+class PdfPrintout {
+public:
+    explicit PdfPrintout(QPrinter& printer);
+    ~PdfPrintout();
+    PdfPrintout(const PdfPrintout&) = delete;
+    PdfPrintout& operator=(const PdfPrintout&) = delete;
+    // The chosen file, or the empty text for a printout to a printer.
+    const QString& target() const { return target_; }
+    // Puts the finished printout in the chosen file's place; the empty text,
+    // or why it could not (the file then as it was).
+    QString finish();
+
+private:
+    QPrinter& printer_;
+    QString target_;
+    std::unique_ptr<QTemporaryFile> made_;
+};
 
 // "Print Setup": printer, paper size and orientation, "OK" and "Cancel".
 // OK sets them on the printer; Cancel changes nothing.

@@ -298,8 +298,20 @@ TEST(DirectPrinter, APreviewDocumentPrintedBeforeLeavesItsPaperAndMarginsAlone)
 // (full, or a quota reached), the printout counted as printed and nothing was
 // said, leaving a file cut short that no reader opens. The direct printouts
 // and "Print This Document" now find the file short and say so, naming it.
+// And the PDF printed over is still the one it was, byte for byte: the
+// printout replaced it as it began, so the failure left only a cut file.
 TEST(DirectPrinter, APdfFileThatCouldNotBeWrittenWholeIsNoPrintout)
 {
+    const QByteArray earlier = "%PDF-1.4 the printout of last week\n%%EOF\n";
+    auto writeEarlier = [&](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    };
+    auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     ScriptedUi& u = freshUi();
     QTemporaryDir dir;
     u.pdfPath = dir.filePath(QStringLiteral("out.pdf"));
@@ -329,12 +341,18 @@ TEST(DirectPrinter, APdfFileThatCouldNotBeWrittenWholeIsNoPrintout)
             setrlimit(RLIMIT_FSIZE, &small);
         u.messages.clear();
         previewError.clear();
+        writeEarlier(u.pdfPath);
         const bool directPrinted = direct();
+        const QByteArray afterDirect = contents(u.pdfPath);
         const bool previewPrinted = preview();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previous);
         EXPECT_EQ(directPrinted, !full);
         EXPECT_EQ(previewPrinted, !full);
+        EXPECT_EQ(u.printer().outputFileName(), u.pdfPath);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("out.pdf") });
+        EXPECT_EQ(afterDirect == earlier, full);
+        EXPECT_EQ(contents(u.pdfPath) == earlier, full);
         if (!full) {
             EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
             EXPECT_EQ(PdfWords(u.pdfPath).size(), 1u);
