@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -147,7 +148,35 @@ bool PreviewView::eventFilter(QObject* watched, QEvent* e)
         applyZoom();
     if (watched == scroll_ && e->type() == QEvent::KeyPress && pageKey(static_cast<QKeyEvent*>(e)))
         return true;
+    if (watched == scroll_->viewport() && e->type() == QEvent::Wheel && pageWheel(static_cast<QWheelEvent*>(e)))
+        return true;
     return QWidget::eventFilter(watched, e);
+}
+
+bool PreviewView::pageWheel(QWheelEvent* e)
+{
+    // The wheel reads on across pages as PgDn does: at a page's foot (or on
+    // a whole page, which has nothing to scroll) one more notch shows the next
+    // page's top. Small touchpad steps add up to a notch first.
+    const int dy = e->angleDelta().y();
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const bool onward = dy < 0 && bar->value() >= bar->maximum() && page_ < doc_.pageCount();
+    const bool back = dy > 0 && bar->value() <= bar->minimum() && page_ > 1;
+    if ((e->modifiers() & Qt::ControlModifier) || (!onward && !back)) {
+        wheelRest_ = 0;
+        return false;
+    }
+    wheelRest_ += dy;
+    if (std::abs(wheelRest_) < QWheelEvent::DefaultDeltasPerStep)
+        return true;
+    wheelRest_ = 0;
+    if (onward) {
+        showPage(page_ + 1);
+    } else {
+        showPage(page_ - 1);
+        bar->setValue(bar->maximum()); // back to where that page was left
+    }
+    return true;
 }
 
 bool PreviewView::pageKey(QKeyEvent* e)

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+class QWheelEvent;
 class PreviewPageWidget;
 
 class PreviewView : public QWidget {
@@ -36,8 +37,11 @@ private:
     // at a page's end (with Ctrl they turn the page), Home and End go to the
     // first and last page. True when the key was used.
     bool pageKey(QKeyEvent* e);
+    // A wheel turn at a page's end turns the page. True when it was used.
+    bool pageWheel(QWheelEvent* e);
     PreviewDocument& doc_;
     int page_ = 1;
+    int wheelRest_ = 0; // wheel steps at a page's end not yet a notch
     QToolButton *first_, *prev_, *next_, *last_;
     QLabel* pageLabel_;
     QComboBox* zoom_;

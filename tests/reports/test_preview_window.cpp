@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -655,6 +656,64 @@ TEST_F(PreviewWindow, PrintOffersAllPagesWhateverAnEarlierPrintChose)
     const QString text = RunTool(QStringLiteral("pdftotext"), { u->pdfPath, QStringLiteral("-") });
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2) << text.toStdString();
     EXPECT_EQ(u->printer().printRange(), QPrinter::AllPages);
+}
+
+// The wheel reads through a document as PgDn does: on to the next page at a
+// page's foot, back at its top, and on a whole page, which has nothing to
+// scroll, page by page. Small touchpad steps turn a page once they make a
+// notch.
+TEST_F(PreviewWindow, TheWheelReadsOnAcrossPages)
+{
+    FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& d) {
+        for (int p = 1; p <= 3; ++p) {
+            if (p > 1)
+                d.DocNewPage();
+            d.DocParagraph(QStringLiteral("page %1").arg(p));
+        }
+    });
+    vs.resize(1024, 768);
+    QCoreApplication::processEvents();
+    auto* area = vs.VS->view()->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    const auto turn = [&](int delta, int times = 1) {
+        for (int n = 0; n < times; ++n) {
+            QWheelEvent e(QPointF(100, 100), area->viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
+                QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area->viewport(), &e);
+        }
+    };
+    const auto where = [&] { return std::pair { vs.VS->DocPreviewPage(), bar->value() }; };
+
+    ASSERT_GT(bar->maximum(), 0); // "Page Width": the page is taller than the view
+    turn(-120);
+    EXPECT_EQ(where().first, 1); // within the page first
+    EXPECT_GT(where().second, 0);
+    turn(-120, 200);
+    EXPECT_EQ(where(), (std::pair { 3, bar->maximum() })) << "each page's foot leads on to the next";
+    for (int n = 0; n < 50 && bar->value() > 0; ++n)
+        turn(120);
+    EXPECT_EQ(where(), (std::pair { 3, 0 }));
+    turn(120);
+    EXPECT_EQ(where(), (std::pair { 2, bar->maximum() })) << "back to the foot of the page before";
+    turn(120, 200);
+    EXPECT_EQ(where(), (std::pair { 1, 0 }));
+
+    auto* zoom = vs.VS->view()->findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    zoom->setCurrentIndex(zoom->findText(QStringLiteral("Whole Page")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->maximum(), 0);
+    turn(-120);
+    EXPECT_EQ(vs.VS->DocPreviewPage(), 2);
+    turn(-40, 2);
+    EXPECT_EQ(vs.VS->DocPreviewPage(), 2) << "two thirds of a notch";
+    turn(-40);
+    EXPECT_EQ(vs.VS->DocPreviewPage(), 3);
+    turn(-120); // the last page stays
+    EXPECT_EQ(vs.VS->DocPreviewPage(), 3);
+    turn(120);
+    EXPECT_EQ(vs.VS->DocPreviewPage(), 2);
 }
 
 // Reading a long document from the keyboard: PgDn and PgUp scroll through a
