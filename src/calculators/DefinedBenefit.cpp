@@ -138,9 +138,14 @@ std::optional<PensionValuation> ValueDefinedBenefit(CalculatorsValues& k)
     const float exponent = 12.0f * r.deferral;
     r.deferralFactor = std::pow(double(r.monthlyFactor), double(exponent));
 
-    // Payments at the start of each month from the payable age; whole ones only.
+    // Payments at the start of each month from the payable age; whole ones
+    // only. The count is a whole number of months when paid until an age and
+    // a tenth of one at the finest when paid for life, but in single
+    // precision 65 years 1 month to 80 comes out 178.99997: the last payment
+    // must not fall to that.
+    constexpr double kCountSlack = 0.001;
     double S = 0;
-    for (long j = 1; double(j) <= r.payments; ++j)
+    for (long j = 1; double(j) <= r.payments + kCountSlack; ++j)
         S += k.MonthlyPension * std::pow(double(r.monthlyFactor), double(j - 1));
     r.paymentSum = S;
     r.presentValue = r.deferralFactor * (S * (1 - p));

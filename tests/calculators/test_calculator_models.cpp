@@ -120,8 +120,12 @@ DbOut modelDb(const DbIn& in, const std::map<std::string, Table>& tabs)
     float D = payable - cur;
     float v = 1.0f - in.rate / 12.0f;
     double F = std::pow(double(v), double(float(12 * D)));
+    // N is whole months (until an age) or tenths of one (for life); its
+    // whole payments, not one fewer where floating point leaves N a hair
+    // below a whole number.
+    const long payments = long(std::floor(N + 0.001));
     double S = 0;
-    for (int j = 1; j <= N; ++j)
+    for (long j = 1; j <= payments; ++j)
         S += in.pension * std::pow(double(v), j - 1);
     o.PV = F * (S * (1 - p));
     o.post = float(1 - in.tax) * o.PV;

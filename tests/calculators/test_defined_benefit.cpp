@@ -124,9 +124,31 @@ TEST(DefinedBenefit, PaidUntilAnAge)
     EXPECT_EQ(kept.PayableAge, 65.083336f);
     EXPECT_EQ(float(r.payments), 178.99997f);
     EXPECT_EQ(r.periodText, QStringLiteral(" 14.92 Years"));
-    // 178 whole payments, the first undiscounted.
+    // All 179 monthly payments, the first undiscounted: the count's single
+    // precision shortfall loses none of them.
     const double v = r.monthlyFactor;
-    EXPECT_NEAR(r.paymentSum, 1000 * (1 - std::pow(v, 178)) / (1 - v), 1e-6);
+    EXPECT_NEAR(r.paymentSum, 1000 * (1 - std::pow(v, 179)) / (1 - v), 1e-6);
+}
+
+// Paid for life from 60 years 3 months, a woman: 9 x 24.7 + 3 x 23.9 = 294
+// months, which comes out a hair below 294 in floating point. Each whole
+// month is a payment, the last one too.
+TEST(DefinedBenefit, AWholeNumberOfMonthsForLifeKeepsItsLastPayment)
+{
+    PensionEntries e = example();
+    e.SexMale = false;
+    e.SexFemale = true;
+    e.CurrentAgeYrs = QStringLiteral("40");
+    e.AgePayableYrs = QStringLiteral("60");
+    e.AgePayableMos = QStringLiteral("3");
+    CalculatorsValues kept;
+    const PensionValuation r = valued(e, kept);
+    const LifeTable& female = *FindLifeTable(QStringLiteral("arace"), QStringLiteral("f"));
+    ASSERT_DOUBLE_EQ(female.e[60], 24.7);
+    ASSERT_DOUBLE_EQ(female.e[61], 23.9);
+    EXPECT_NEAR(r.payments, 294, 1e-9);
+    const double v = r.monthlyFactor;
+    EXPECT_NEAR(r.paymentSum, 1000 * (1 - std::pow(v, 294)) / (1 - v), 1e-6);
 }
 
 TEST(DefinedBenefit, AnEndBeforeThePayableAgeSumsNothing)
