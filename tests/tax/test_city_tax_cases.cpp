@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,13 +72,15 @@ struct PartyCase {
     bool joint = false;
     int exemptions = 1;
     bool pensionsExemptLocally = true;
-    double ira = 0, priorAlimonyPaid = 0;
+    double ira = 0, priorAlimonyPaid = 0, spousePriorAlimonyPaid = 0;
 };
 
-double Model(const PartyCase& p, bool resident, double rate, double perExemption, double alimony = 0)
+// separate: filing separately, where a capital loss counts up to 1,500.
+double Model(const PartyCase& p, bool resident, double rate, double perExemption, double alimony = 0,
+    bool separate = false)
 {
     auto residentPart = [](const Column& c, bool pensionsExempt) {
-        return c.wages + c.tips + c.overtime + c.business + c.shortTerm + std::max(c.longTerm, -3000.0)
+        return c.wages + c.tips + c.overtime + c.business + c.shortTerm + c.longTerm
             + (pensionsExempt ? 0 : c.pension) + c.otherTaxed;
     };
     auto earned = [](const Column& c) {
@@ -86,8 +89,15 @@ double Model(const PartyCase& p, bool resident, double rate, double perExemption
     double income;
     if (resident) {
         income = residentPart(p.own, p.pensionsExemptLocally) - p.ira - p.priorAlimonyPaid + alimony;
-        if (p.joint)
-            income += residentPart(p.spouse, p.pensionsExemptLocally);
+        double gains = p.own.shortTerm + p.own.longTerm;
+        if (p.joint) {
+            income += residentPart(p.spouse, p.pensionsExemptLocally) - p.spousePriorAlimonyPaid;
+            gains += p.spouse.shortTerm + p.spouse.longTerm;
+        }
+        // A net capital loss counts only as far as the federal tax takes it.
+        const double limit = separate ? 1'500 : 3'000;
+        if (gains < -limit)
+            income += -gains - limit;
     } else {
         income = earned(p.own) + (p.joint ? earned(p.spouse) : 0);
     }
@@ -95,7 +105,7 @@ double Model(const PartyCase& p, bool resident, double rate, double perExemption
     return tax < 0 ? 0 : RoundDollars(tax);
 }
 
-QString Amount(double v) { return QString::number(v, 'f', 0); }
+QString Amount(double v) { return QString::number(v, 'f', 2); }
 
 // Types a column of a party's income window; the business and pension
 // amounts go through their dialogs.
@@ -109,23 +119,20 @@ void TypeColumn(IncomeForm& w, int party, int column, const Column& c, const Par
         { IncomeItem::PriorMaint, c.otherTaxed } };
     for (const auto& [item, v] : items)
         Type(w.box(item, column), v ? Amount(v) : QString());
-    if (c.business) {
-        u.modalActions.push_back([party, column, v = c.business](VbForm&) {
-            BusinessDialog& b = BusinessDialogOf(party);
-            Type(b.AWages[size_t(column)], Amount(v));
-            b.ExitOut->click();
-        });
-        w.ButtonPlus1->click();
-    }
-    if (c.pension || column == 0) {
-        u.modalActions.push_back([party, column, v = c.pension, exempt = p.pensionsExemptLocally](VbForm&) {
-            PensionDialog& d = PensionDialogOf(party);
-            Type(d.PrivatePension[size_t(column)], v ? Amount(v) : QString());
-            d.LocalPension->setValue(exempt ? 1 : 0);
-            d.ExitOut->click();
-        });
-        w.Test->click();
-    }
+    // Both dialogs every time, so that no amount of an earlier case stays.
+    u.modalActions.push_back([party, column, v = c.business](VbForm&) {
+        BusinessDialog& b = BusinessDialogOf(party);
+        Type(b.AWages[size_t(column)], v ? Amount(v) : QString());
+        b.ExitOut->click();
+    });
+    w.ButtonPlus1->click();
+    u.modalActions.push_back([party, column, v = c.pension, exempt = p.pensionsExemptLocally](VbForm&) {
+        PensionDialog& d = PensionDialogOf(party);
+        Type(d.PrivatePension[size_t(column)], v ? Amount(v) : QString());
+        d.LocalPension->setValue(exempt ? 1 : 0);
+        d.ExitOut->click();
+    });
+    w.Test->click();
 }
 
 void EnterParty(Form1& f, int party, const PartyCase& p)
@@ -139,10 +146,11 @@ void EnterParty(Form1& f, int party, const PartyCase& p)
     w.ShowNewSpouseColumn(p.joint);
     w.Yearly_Click();
     TypeColumn(w, party, 0, p.own, p);
-    if (p.joint)
-        TypeColumn(w, party, 1, p.spouse, p);
+    TypeColumn(w, party, 1, p.joint ? p.spouse : Column {}, p);
     Type(w.yearlyBox(YearlyBox::IRADeduct), p.ira ? Amount(p.ira) : QString());
     Type(w.deductionBox(FormulaDeduction::PriorMaintPaid), p.priorAlimonyPaid ? Amount(p.priorAlimonyPaid) : QString());
+    Type(w.deductionBox(FormulaDeduction::PriorMaintPaid1),
+        p.spousePriorAlimonyPaid ? Amount(p.spousePriorAlimonyPaid) : QString());
     w.Exitout_Click();
 }
 
@@ -380,30 +388,119 @@ TEST(CityTaxCases, ChoicesChangedBetweenRunsAndReopened)
     }
 }
 
-// Alimony taxed to the payee, through the alimony window: the claimant's
-// city taxes the award as a resident's income and not as a non-resident's;
-// the other party's resident base is less the award.
-TEST(CityTaxCases, AlimonyTaxedToThePayee)
+// Alimony through the alimony window. Taxed to the payee, the claimant's
+// city taxes the award as a resident's income and not as a non-resident's,
+// and the other party's resident base is less the award; taxed to the payer,
+// neither base moves.
+TEST(CityTaxCases, AlimonyInTheCityBases)
 {
-    for (const bool claimResident : { true, false }) {
-        SCOPED_TRACE(claimResident ? "claimant resident" : "claimant non-resident");
-        ScriptedUi& u = freshUi();
-        UseTaxRunWindows();
-        Form1& f = EnterNoChildCase();
-        f.OptionTaxedToPayee->setValue(true);
-        ChooseCity(f, true, claimResident ? "Detroit Resident" : "Detroit Non-Res");
-        ChooseCity(f, false, claimResident ? "Lansing Non-Res" : "Lansing Resident");
-        u.answers = { "No", "No", "No", "No" };
-        u.messages.clear();
-        f.AlimonyButton->click();
-        SharedValues& s = shared();
-        for (const auto& m : u.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
-        const double award = s.AlimonyAward;
-        ASSERT_GT(award, 0) << s.SuggestedAlimonyAward << " " << s.AlimonyTaxTreatment;
-        PartyCase claim { "", { .wages = 30'000 }, {}, false, 1 };
-        PartyCase payer { "", { .wages = 100'000 }, {}, false, 1 };
-        EXPECT_FLOAT_EQ(s.ClaimCityTax, Model(claim, claimResident, claimResident ? 0.024 : 0.012, 600, award));
-        EXPECT_FLOAT_EQ(s.PayerCityTax, Model(payer, !claimResident, claimResident ? 0.005 : 0.01, 600, -award));
+    for (const bool payee : { true, false }) {
+        for (const bool claimResident : { true, false }) {
+            SCOPED_TRACE(std::string(payee ? "taxed to the payee, " : "taxed to the payer, ")
+                + (claimResident ? "claimant resident" : "claimant non-resident"));
+            ScriptedUi& u = freshUi();
+            UseTaxRunWindows();
+            Form1& f = EnterNoChildCase();
+            (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
+            ChooseCity(f, true, claimResident ? "Detroit Resident" : "Detroit Non-Res");
+            ChooseCity(f, false, claimResident ? "Lansing Non-Res" : "Lansing Resident");
+            u.answers = { "No", "No", "No", "No" };
+            u.messages.clear();
+            f.AlimonyButton->click();
+            SharedValues& s = shared();
+            for (const auto& m : u.messages)
+                ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+            ASSERT_GT(s.AlimonyAward, 0);
+            const double taxed = payee ? s.AlimonyAward : 0;
+            PartyCase claim { "", { .wages = 30'000 }, {}, false, 1 };
+            PartyCase payer { "", { .wages = 100'000 }, {}, false, 1 };
+            EXPECT_FLOAT_EQ(s.ClaimCityTax, Model(claim, claimResident, claimResident ? 0.024 : 0.012, 600, taxed));
+            EXPECT_FLOAT_EQ(s.PayerCityTax, Model(payer, !claimResident, claimResident ? 0.005 : 0.01, 600, -taxed));
+        }
     }
+}
+
+// Random cases, both parties, every filing status, pensions exempt or taxed,
+// any place as resident or non-resident or none: the city tax is the model's.
+TEST(CityTaxCases, RandomCasesAgainstTheModel)
+{
+    std::mt19937 gen(20261214);
+    auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    auto amount = [&](int hi, int chance = 50, int lo = 0) -> double {
+        if (pick(1, 100) > chance)
+            return 0;
+        const double v = pick(lo, hi);
+        // Now and then cents, as a pay stub gives them.
+        return pick(1, 4) == 1 ? v + pick(1, 99) / 100.0 : v;
+    };
+    auto column = [&]() {
+        Column c;
+        c.wages = amount(150'000, 85);
+        c.tips = amount(20'000, 20);
+        c.overtime = amount(15'000, 20);
+        c.ficaOnly = amount(10'000, 20);
+        c.business = std::round(amount(80'000, 30, -30'000));
+        c.shortTerm = amount(10'000, 30);
+        c.longTerm = amount(30'000, 30, -20'000);
+        c.military = amount(20'000, 10);
+        c.pension = std::round(amount(40'000, 25));
+        c.federalOnly = amount(5'000, 10);
+        c.stateOnly = amount(5'000, 10);
+        c.taxFree = amount(5'000, 10);
+        c.socialSecurity = amount(30'000, 15);
+        c.otherTaxed = amount(15'000, 15);
+        return c;
+    };
+    const int count = 60;
+    int taxed = 0;
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    Form1& f = EnterTwoChildCase({});
+    SharedValues& s = shared();
+    for (int k = 0; k < count; ++k) {
+        PartyCase pc[2];
+        int status[2];
+        const Place* place[2];
+        bool resident[2], listed[2];
+        for (int party : { 0, 1 }) {
+            PartyCase& p = pc[party];
+            p.own = column();
+            status[party] = pick(0, 3); // head, single, separate, joint
+            p.joint = status[party] == 3;
+            if (p.joint)
+                p.spouse = column();
+            p.exemptions = pick(p.joint ? 2 : 0, 6);
+            p.pensionsExemptLocally = pick(0, 3) != 0;
+            p.ira = amount(7'000, 20);
+            p.priorAlimonyPaid = amount(10'000, 10);
+            p.spousePriorAlimonyPaid = p.joint ? amount(8'000, 20) : 0;
+            EnterParty(f, party, p);
+            VbOptionButton* options[2][4] = { { f.ClaimHeadHouse, f.ClaimSingle, f.ClaimMarried, f.ClaimMFJ },
+                { f.PayerHeadHouse, f.PayerSingle, f.PayerMarried, f.PayerMFJ } };
+            for (int i = 0; i < 4; ++i)
+                options[party][i]->setValue(i == status[party]);
+            place[party] = &kPlaces[pick(0, int(std::size(kPlaces)) - 1)];
+            resident[party] = pick(0, 1);
+            listed[party] = pick(0, 5) != 0;
+            ChooseCity(f, party == 0,
+                !listed[party] ? "Non-Listed Area" : resident[party] ? place[party]->resident : place[party]->nonResident);
+        }
+        s.ClaimCityTax = s.PayerCityTax = -1;
+        RunSupport(f);
+        std::string trace = "case " + std::to_string(k);
+        for (const auto& m : u.messages)
+            trace += "\n" + m.title.toStdString() + ": " + m.text.toStdString();
+        SCOPED_TRACE(trace);
+        const float city[2] = { s.ClaimCityTax, s.PayerCityTax };
+        for (int party : { 0, 1 }) {
+            const PartyCase& p = pc[party];
+            const double rate = resident[party] ? place[party]->residentRate : place[party]->residentRate / 2;
+            const double expected
+                = listed[party] ? Model(p, resident[party], rate, place[party]->perExemption, 0, status[party] == 2) : 0;
+            EXPECT_FLOAT_EQ(city[party], expected) << "party " << party << " " << place[party]->resident
+                                                   << (resident[party] ? " resident" : " non-res");
+            taxed += expected > 0;
+        }
+    }
+    EXPECT_GT(taxed, count / 2);
 }
