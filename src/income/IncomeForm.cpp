@@ -350,6 +350,9 @@ void IncomeForm::buildPage1()
     auto captionBox = [this](const char* name, float top, const QString& text) {
         VbTextBox* t = add<VbTextBox>(CtlSpec{latin(name), -1, {120, top, 9120, 285}, 8.25f, false, SelfDeductionFrame}, text);
         t->setBorder(false);
+        // Inside the frame's style sheet a box without a border is drawn
+        // white over its own colour, as if it took an entry.
+        t->edit()->setStyleSheet(QStringLiteral("QLineEdit{background:transparent;}"));
         t->setBackColor(Colors::ButtonFace);
         t->edit()->setFocusPolicy(Qt::NoFocus);
         return t;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -1286,5 +1287,30 @@ TEST(IncomeWindow, TheSelfEmployedDeductionsAreOfferedAsTheirReadingKeepsThem)
         f.yearlyBox(YearlyBox::SelfHealthDeduct)->setText(QStringLiteral("5000"));
         f.AssignDeductBoxes();
         EXPECT_EQ(shared().ClaimSEHealthDeduction, k.offered ? 5000.0f : 0.0f) << label;
+    }
+}
+
+// The self-employed deductions' captions are borderless boxes in the face
+// colour: drawn inside the frame's own style they came out white, two strips
+// that looked like entry boxes beside the amounts.
+TEST(IncomeWindow, TheSelfEmployedCaptionsStandOnTheFramesFace)
+{
+    for (const QString scheme : {Prefs::ProgramScheme, Prefs::SystemScheme}) {
+        for (int party : {0, 1}) {
+            freshUi();
+            SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), scheme);
+            IncomeForm& f = IncomeFormOf(party);
+            ApplyTabFormSettings(f);
+            shared().ClaimBusinessIncome = shared().PayerBusinessIncome = 20000;
+            f.SSTab1->setTab(1);
+            QWidget* frame = f.SelfDeductionFrame->widget();
+            const QImage image = frame->grab().toImage();
+            for (VbTextBox* caption : {f.Text2, f.Text3}) {
+                const QRect box = caption->edit()->geometry();
+                const QPoint spot = caption->edit()->mapTo(frame, QPoint(box.width() - 3, 1));
+                EXPECT_EQ(image.pixelColor(spot).name(), resolveColor(caption->BackColor()).name())
+                    << scheme.toStdString() << " " << party << " " << caption->name().toStdString();
+            }
+        }
     }
 }
