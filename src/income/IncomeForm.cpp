@@ -379,7 +379,9 @@ void IncomeForm::buildPage2()
     EICBox = picture(twin_.eicBox, {240, 3420, 10800, 1770}, SSTab1);
     CreditsBox = picture(twin_.creditsBox, {240, 5280, 10800, 840}, SSTab1);
     CTCBox = picture(twin_.ctcBox, {240, 6180, 10800, 720}, SSTab1);
-    PictureReal = twin_.realInsideAgesBox ? picture("PictureReal", {6000, 1920, 4680, 300}, AgesBox)
+    // Never shown; below the itemized deduction's notes, where it cuts
+    // neither of them short.
+    PictureReal = twin_.realInsideAgesBox ? picture("PictureReal", {6000, 2220, 4680, 300}, AgesBox)
                                           : picture("PictureReal", {240, 6180, 10800, 360}, SSTab1);
     Label17 = add<VbLabel>(CtlSpec{QStringLiteral("Label17"), -1, {3840, 630, 3600, 330}, 9.75f, true, SSTab1},
         QStringLiteral("Enter All As YEARLY Values"));

@@ -731,6 +731,12 @@ TEST(CaptionsWhole, IncomeWindowsInBothColumnLayouts)
             ExpectWhole(f, s, "moved right");
             f.ShiftIncomeColumns(2);
             ExpectWhole(f, s, "moved back");
+            // The itemized deduction's two notes show only with it.
+            f.ItemizedDeduction->setValue(true);
+            f.SSTab1->setTab(2);
+            ExpectWhole(f, s, "itemized");
+            f.StandardDeduction->setValue(true);
+            f.SSTab1->setTab(0);
         }
     });
 }
