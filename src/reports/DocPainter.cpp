@@ -74,7 +74,7 @@ void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number)
     painter.restore();
 }
 
-bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error, int first, int last)
+bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error, std::vector<int> sheets)
 {
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -87,11 +87,12 @@ bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QStri
     const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double sx = device.logicalDpiX() / 1440.0;
     const double sy = device.logicalDpiY() / 1440.0;
-    const int pages = std::max(doc.pageCount(), 1);
-    first = std::clamp(first, 1, pages);
-    last = last <= 0 ? pages : std::clamp(last, first, pages);
-    for (int p = first; p <= last; ++p) {
-        if (p > first && !device.newPage()) {
+    if (sheets.empty())
+        for (int p = 1; p <= std::max(doc.pageCount(), 1); ++p)
+            sheets.push_back(p);
+    for (size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        const int p = sheets[sheet];
+        if (sheet > 0 && !device.newPage()) {
             if (error)
                 *error = QStringLiteral("a new page could not be started");
             painter.end();
@@ -134,8 +135,25 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
                          .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
         return false;
     }
+    const int first = range ? printer.fromPage() : 1;
+    const int last = range ? std::clamp(printer.toPage(), first, pages) : pages;
+    // The dialog's "Reverse" and, where the printer makes no copies of its
+    // own (a PDF file), its copies are left to the program: they were lost.
+    std::vector<int> run;
+    for (int p = first; p <= last; ++p)
+        run.push_back(p);
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(run.begin(), run.end());
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    std::vector<int> sheets;
+    if (printer.collateCopies())
+        for (int c = 0; c < copies; ++c)
+            sheets.insert(sheets.end(), run.begin(), run.end());
+    else
+        for (int p : run)
+            sheets.insert(sheets.end(), size_t(copies), p);
     PdfPrintout pdf(printer);
-    if (!RenderDocument(doc, printer, error, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
+    if (!RenderDocument(doc, printer, error, sheets))
         return false;
     if (printer.printerState() == QPrinter::Error) {
         if (error)

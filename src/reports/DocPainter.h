@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -20,11 +21,12 @@ void PaintDocPage(QPainter& painter, const PreviewDocument& doc, int number);
 // Paints every page on a printer or PDF writer, one sheet each, scaled from
 // twips to the device's resolution. False when the device would not start
 // or finish; `error` then says why.
-// `first` and `last` limit the pages (0: from the first, to the last).
-bool RenderDocument(const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr, int first = 0,
-    int last = 0);
+// `sheets` are the pages to paint, one sheet each, in order (none: every page).
+bool RenderDocument(
+    const PreviewDocument& doc, QPagedPaintDevice& device, QString* error = nullptr, std::vector<int> sheets = {});
 
-// Prints the pages the printer's dialog chose (all unless a range was chosen)
+// Prints the pages the printer's dialog chose (all unless a range was chosen),
+// in its order and, where the printer makes none itself, its copies,
 // on the document's letter-size portrait sheet, then gives the printer back
 // the paper, orientation and margins it had.
 bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error = nullptr);

@@ -231,4 +231,61 @@ TEST(DocPrint, APageRangePrintsItsPagesOrNothing)
     }
 }
 
+// The print dialog's "Reverse", and its copies on the PDF printer, which
+// makes no copies of its own: the pages come in the order and number asked.
+TEST(DocPrint, ReverseOrderAndCopiesAsTheDialogSetThem)
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocParagraph(QStringLiteral("One"));
+    doc.DocNewPage();
+    doc.DocParagraph(QStringLiteral("Two"));
+    doc.DocNewPage();
+    doc.DocParagraph(QStringLiteral("Three"));
+    doc.DocEnd();
+    ASSERT_EQ(doc.pageCount(), 3);
+
+    struct Case {
+        int from, to; // 0: all pages
+        bool reverse;
+        int copies;
+        bool collate;
+        const char* printed;
+    };
+    const Case cases[] = {
+        { 0, 0, false, 1, true, "One Two Three" },
+        { 0, 0, true, 1, true, "Three Two One" },
+        { 2, 3, true, 1, true, "Three Two" },
+        { 0, 0, false, 2, true, "One Two Three One Two Three" },
+        { 1, 2, false, 2, false, "One One Two Two" },
+        { 2, 9, true, 2, true, "Three Two Three Two" },
+    };
+    for (const Case& c : cases) {
+        const std::string at = std::to_string(c.from) + "-" + std::to_string(c.to) + (c.reverse ? " reverse " : " ")
+            + std::to_string(c.copies) + (c.collate ? " collated" : "");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        ASSERT_FALSE(printer.supportsMultipleCopies()) << at;
+        QString error;
+        ASSERT_TRUE(PrintDocumentOn(doc, printer, &error)) << at << " " << error.toStdString();
+        QStringList pages = RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") })
+                                .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (QString& page : pages)
+            page = page.trimmed();
+        pages.removeAll(QString());
+        EXPECT_EQ(pages.join(u' ').toStdString(), std::string(c.printed)) << at;
+    }
+}
+
 } // namespace
