@@ -7,10 +7,13 @@
 #include "ScriptedUi.h"
 
 #include "../reports/ReportRuns.h"
+#include "PdfText.h"
 #include "alimony/Form3.h"
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "casefile/CaseFields.h"
+#include "casefile/CaseSave.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -25,6 +28,8 @@
 #include "reports/FormVS.h"
 #include "reports/VbPreview.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -815,5 +820,319 @@ TEST(Sessions, EachFigureReadsTheSameEverywhere)
         ASSERT_FALSE(r.cs.isEmpty() || r.ucso.isEmpty() || r.ucsoPrint.isEmpty() || r.alm.isEmpty())
             << r.msgs.join(u'\n').toStdString();
         EveryPlaceAgrees(r, n, nonparent, claimantDefends);
+    }
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Order sheet entries as typed: every fifth box, check and option of both
+// sheets from a place that differs by case.
+void SheetEntries(int k)
+{
+    using namespace casefile;
+    int n = 0;
+    for (const CaseField& field : CaseFields()) {
+        const QLatin1String window(field.window);
+        if ((window != QLatin1String("Form9") && window != QLatin1String("Form11")) || (field.flags & SecondCopy))
+            continue;
+        if ((++n + k) % 5 != 0)
+            continue;
+        VbControl* c = CaseFileControl(field);
+        const QString text = QStringLiteral("k%1 f%2").arg(k).arg(field.number);
+        if (auto* t = dynamic_cast<VbTextBox*>(c); t && field.kind == FieldKind::Text)
+            t->setText(text);
+        else if (auto* a = dynamic_cast<VbTextArea*>(c); a && field.kind == FieldKind::Text)
+            a->setText(text + QStringLiteral(" and words enough to wrap onto a second line of the box"));
+        else if (auto* b = dynamic_cast<VbCheckBox*>(c))
+            b->setValue(1);
+        else if (auto* o = dynamic_cast<VbOptionButton*>(c))
+            o->setValue(true);
+    }
+}
+
+void City(Form1& f, bool claimant, const char* area, const char* amount)
+{
+    (claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo)->setText(QString::fromLatin1(area));
+    if (claimant)
+        f.ClaimLocalTaxCombo_Click();
+    else
+        f.PayerLocalTaxCombo_Click();
+    (claimant ? f.ClaimLocalTax : f.PayerLocalTax)->setText(QString::fromLatin1(amount));
+}
+
+// H: six children with the father, the order's defendant, filing jointly
+// with a new spouse; a Detroit resident against a Grand Rapids non-resident
+// with a business; alimony taxed to the payee.
+void CaseH(ScriptedUi& u)
+{
+    Form1& f = forms().get<Form1>();
+    Basics(f, "Hazel v. Hazel", "26-800-DM", 6, 6);
+    f.DadOption->setValue(true);
+    f.SharedOption->setValue(true);
+    f.DefendantOption->setValue(true);
+    f.ClaimMFJ->setValue(true);
+    f.PayerHeadHouse->setValue(true);
+    Dependents(f, 5, 2, 4, 1);
+    f.ClaimDayCare->setText(QStringLiteral("$7,000"));
+    f.ClaimNumCare->setText(QStringLiteral("3"));
+    f.ClaimHealthCare->setText(QStringLiteral("$410"));
+    f.OtherHealthCare->setText(QStringLiteral("$120"));
+    City(f, true, "Detroit", "$0");
+    City(f, false, "Grand Rapids Non-Res", "$0");
+    AlimonyEntries(f, 18, 45, 4, f.CharOption2);
+    f.OptionTaxedToPayee->setValue(true);
+    Nights({ 220, 180, 200, 150, 240, 100 });
+    IncomeFormOf(0).ShowNewSpouseColumn(true);
+    Wages(0, QStringLiteral("52,000"), QStringLiteral("48,000"));
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    u.modalActions.push_back([](VbForm&) {
+        BusinessDialog& b = BusinessDialogOf(1);
+        Type(b.ctl<VbTextBox>(QStringLiteral("AWages"), 0), QStringLiteral("95,000"));
+        b.ExitOut->click();
+    });
+    payer.ButtonPlus1->click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("20,000"));
+    payer.Exitout_Click();
+    SheetEntries(8);
+}
+
+// I: no children; the claimant filing separately with the median imputed, the
+// other party with pensions in Detroit as a non-resident; alimony taxed to
+// the payer.
+void CaseI(ScriptedUi& u)
+{
+    Form1& f = forms().get<Form1>();
+    Basics(f, "Ivy v. Ivy", "26-900-DO", 0, 0);
+    f.ClaimMarried->setValue(true);
+    f.PayerSingle->setValue(true);
+    Dependents(f, 1, 1, 0, 0);
+    City(f, false, "Detroit Non-Res", "$0");
+    AlimonyEntries(f, 30, 58, 2, f.CharOption3);
+    f.OptionTaxedToPayer->setValue(true);
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Yearly_Click();
+    u.modalActions.push_back([](VbForm& d) {
+        static_cast<Form23&>(d).MedianImpute->button()->click();
+        Unload(d);
+    });
+    claim.Impute->action()->trigger();
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.Yearly_Click();
+    u.modalActions.push_back([](VbForm&) {
+        PensionDialog& d = PensionDialogOf(1);
+        d.PensionAge[3]->button()->click();
+        Type(d.PrivatePension[0], QStringLiteral("44,000"));
+        Type(d.PublicPension[0], QStringLiteral("9,000"));
+        d.ExitOut->click();
+    });
+    payer.Test->click();
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("110,000"));
+    payer.Exitout_Click();
+    SheetEntries(9);
+}
+
+// J: five children, four of them minors, all with the mother, who is the
+// defendant; the father has a second family; incomes typed by the month and
+// the week; alimony taxed to the payee.
+void CaseJ(ScriptedUi&)
+{
+    Form1& f = forms().get<Form1>();
+    Basics(f, "Juniper v. Juniper", "26-1000-DM", 5, 4);
+    f.MomOption->setValue(true);
+    f.SharedOption->setValue(true);
+    f.DefendantOption->setValue(true);
+    f.ClaimHeadHouse->setValue(true);
+    f.PayerHeadHouse->setValue(true);
+    f.PayerSecondFamily->setValue(1);
+    f.PayerSecondMinors->setText(QStringLiteral("1"));
+    Dependents(f, 5, 2, 4, 1);
+    f.ClaimDayCare->setText(QStringLiteral("$3,000"));
+    f.ClaimNumCare->setText(QStringLiteral("1"));
+    f.OtherHealthCare->setText(QStringLiteral("$333"));
+    AlimonyEntries(f, 15, 39, 6, f.CharOption1);
+    f.OptionTaxedToPayee->setValue(true);
+    Nights({ 300, 250, 200, 365 });
+    IncomeForm& claim = IncomeFormOf(0);
+    claim.Monthly_Click();
+    Type(claim.box(IncomeItem::Earned, 0), QStringLiteral("2,950.55"));
+    Type(claim.box(IncomeItem::SSChild, 0), QStringLiteral("310"));
+    claim.Exitout_Click();
+    IncomeForm& payer = IncomeFormOf(1);
+    payer.PeriodCommand(IncomePeriod::Weekly);
+    Type(payer.box(IncomeItem::Earned, 0), QStringLiteral("1,845.10"));
+    Type(payer.deductionBox(FormulaDeduction::MandDues), QStringLiteral("15"));
+    payer.Exitout_Click();
+    SheetEntries(10);
+}
+
+// K: one child, mostly with the father; the claimant in another state with
+// typed state and local taxes, the mother in Detroit paying for child care.
+void CaseK(ScriptedUi&)
+{
+    Form1& f = forms().get<Form1>();
+    Basics(f, "Kapok v. Kapok", "26-1100-DM", 1, 1);
+    f.DadOption->setValue(true);
+    f.SharedOption->setValue(true);
+    f.ClaimSingle->setValue(true);
+    f.PayerHeadHouse->setValue(true);
+    Dependents(f, 1, 2, 0, 1);
+    f.ClaimStateTaxCombo->setText(QStringLiteral("Other State"));
+    f.ClaimStateTaxCombo_Click();
+    f.ClaimStateTax->setText(QStringLiteral("$2,750"));
+    City(f, true, "Non-Listed Area", "$410");
+    City(f, false, "Detroit", "$0");
+    f.OtherDayCare->setText(QStringLiteral("$2,600"));
+    f.PayerNumCare->setText(QStringLiteral("1"));
+    AlimonyEntries(f, 7, 35, 9, f.CharOption1);
+    Nights({ 90 });
+    Wages(0, QStringLiteral("72,000"));
+    Wages(1, QStringLiteral("41,000"));
+    SheetEntries(11);
+}
+
+// A printout of the direct printer, line by line.
+QStringList Printed(ScriptedUi& u, VbMenu* command)
+{
+    if (u.pdfPath.isEmpty())
+        u.pdfPath = QDir::temp().filePath(QStringLiteral("tallyra-sessions-%1.pdf").arg(QCoreApplication::applicationPid()));
+    QFile::remove(u.pdfPath);
+    command->action()->trigger();
+    QStringList lines;
+    for (int page = 1; page <= PdfPageCount(u.pdfPath); ++page)
+        for (const QString& l : PdfPageLines(u.pdfPath, page))
+            if (!l.simplified().isEmpty())
+                lines << l.simplified();
+    QFile::remove(u.pdfPath);
+    return lines;
+}
+
+// Which controls a window shows and takes entries in.
+QStringList Standing(VbForm& w)
+{
+    QStringList out;
+    for (VbControl* c : w.controls())
+        if (!dynamic_cast<VbMenu*>(c))
+            out << QStringLiteral("%1(%2) %3%4").arg(c->name()).arg(c->index()).arg(int(c->Visible())).arg(int(c->Enabled()));
+    return out;
+}
+
+// A case as opened: its windows and sheets, the file saved at once, every
+// run, report and order, the printouts, and the file saved after the runs.
+struct Opened {
+    QStringList windows, sheets, popup, parenting;
+    QByteArray savedAsOpened, savedAfterRuns;
+    Results runs;
+};
+
+Opened TakeOpened(ScriptedUi& u, const CaseDef& c, const QString& scratch)
+{
+    Opened o;
+    Form1& f = forms().get<Form1>();
+    o.windows = Dump(f) + Standing(f);
+    // The other parent's box shows in nonparent custody only; hidden, it may
+    // keep an earlier case's figure.
+    if (!f.ChildSupport2->Visible())
+        o.windows.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("ChildSupport2=")); });
+    for (int party : { 0, 1 })
+        o.windows << Dump(IncomeFormOf(party)) << Standing(IncomeFormOf(party)) << Dump(PensionDialogOf(party))
+                  << Dump(BusinessDialogOf(party));
+    o.windows << Dump(forms().get<Form16>());
+    // The children's name captions stay those of the last sheet worked out
+    // until this case's is.
+    static const QRegularExpression nameCaption(QStringLiteral("^t\\((110|33|31|40|39|184)\\)'' "));
+    for (const QString& l : Dump(forms().get<Form9>()))
+        if (!nameCaption.match(l).hasMatch())
+            o.sheets << l;
+    o.sheets << Dump(forms().get<Form11>());
+    u.fileNames.push_back(scratch);
+    f.Save->click();
+    o.savedAsOpened = FileBytes(scratch);
+    o.runs = RunAll(u, c.children);
+    if (!f.ChildSupport2->Visible())
+        o.runs.support2.clear();
+    o.popup = Printed(u, f.Print_Popup);
+    o.parenting = Printed(u, forms().get<Form16>().PrintParentingTime);
+    u.fileNames.push_back(scratch);
+    f.Save->click();
+    o.savedAfterRuns = FileBytes(scratch);
+    return o;
+}
+
+} // namespace
+
+// Cases with what the sessions above lack (six and five children, the
+// claimant as the order's defendant, cities and another state, alimony taxed
+// either way, order sheet entries) opened one after another in a mixed
+// order, after a clear, after the reports of the case before were printed
+// again, or after a case typed over a clear: each shows, prints and saves
+// what it does opened first thing.
+TEST(Sessions, OpenedInAnyOrderShowsPrintsAndSavesAsAlone)
+{
+    QTemporaryDir dir;
+    std::vector<CaseDef> cases = Cases();
+    cases.push_back({ "H", CaseH, true });
+    cases.push_back({ "I", CaseI, false });
+    cases.push_back({ "J", CaseJ, true });
+    cases.push_back({ "K", CaseK, true });
+    const QString scratch = dir.filePath(QStringLiteral("scratch.ALM"));
+    std::vector<QString> paths;
+    std::vector<Opened> alone;
+    for (const CaseDef& c : cases) {
+        paths.push_back(dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".ALM")));
+        {
+            ScriptedUi& u = Fresh();
+            c.enter(u);
+            u.fileNames.push_back(paths.back());
+            forms().get<Form1>().Save->click();
+        }
+        ScriptedUi& u = Fresh();
+        u.fileNames.push_back(paths.back());
+        forms().get<Form1>().Open->click();
+        alone.push_back(TakeOpened(u, c, scratch));
+        ASSERT_FALSE(alone.back().runs.alm.isEmpty()) << c.name;
+        ASSERT_FALSE(alone.back().popup.isEmpty()) << c.name;
+    }
+    std::mt19937 g(20261214);
+    std::vector<size_t> order(cases.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), g);
+    ScriptedUi& u = Fresh();
+    QString trail;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = order[k];
+        const int road = int(k % 4);
+        trail += QString::fromLatin1(cases[i].name) + QString::number(road) + u' ';
+        SCOPED_TRACE(trail.toStdString());
+        if (road == 1) {
+            u.answers = { "Yes" };
+            forms().get<Form1>().ClearData->click();
+        } else if (road == 2) {
+            RunAll(u, true);
+        } else if (road == 3) {
+            u.answers = { "Yes" };
+            forms().get<Form1>().ClearData->click();
+            const CaseDef& typed = cases[order[(k + 1) % order.size()]];
+            typed.enter(u);
+            RunAll(u, typed.children);
+        }
+        u.fileNames.push_back(paths[i]);
+        forms().get<Form1>().Open->click();
+        const Opened o = TakeOpened(u, cases[i], scratch);
+        Diff("windows as opened", alone[i].windows, o.windows);
+        Diff("order sheets as opened", alone[i].sheets, o.sheets);
+        Diff("income printout", alone[i].popup, o.popup);
+        Diff("parenting time printout", alone[i].parenting, o.parenting);
+        EXPECT_TRUE(alone[i].savedAsOpened == o.savedAsOpened) << "saved as opened";
+        EXPECT_TRUE(alone[i].savedAfterRuns == o.savedAfterRuns) << "saved after the runs";
+        Compare(alone[i].runs, o.runs);
     }
 }
