@@ -36,15 +36,27 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
     const QString cause = file.errorString();
     // The new file is made beside the old one to take its place. A folder
     // that takes no new files (a shared one, open only to changes) still
-    // lets a file the user may change be written in place.
+    // lets a file the user may change be written in place. What it held is
+    // read first and put back over the same bytes when the disk takes less
+    // than all: a full disk left it cut short, the earlier case gone.
     QFile existing(path);
-    if (!existing.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    QByteArray held;
+    bool kept = existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    if (kept) {
+        held = existing.readAll();
+        kept = existing.error() == QFileDevice::NoError && existing.seek(0);
+        if (!kept)
+            existing.close();
+    }
+    if (!kept && !existing.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return cause;
     QString shortBy = WriteAllTo(existing, bytes);
-    existing.close();
-    if (shortBy.isEmpty() && existing.error() != QFileDevice::NoError)
+    if (shortBy.isEmpty() && !existing.resize(bytes.size()))
         shortBy = existing.errorString();
-    if (!shortBy.isEmpty())
-        shortBy += QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of ") + what;
-    return shortBy;
+    if (shortBy.isEmpty())
+        return QString();
+    const bool putBack = kept && existing.seek(0) && WriteAllTo(existing, held).isEmpty() && existing.resize(held.size());
+    return shortBy
+        + (putBack ? QStringLiteral("; its folder takes no new files, so it was written in place, and %1 it held was put back as it was").arg(what)
+                   : QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of ") + what);
 }

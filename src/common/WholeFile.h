@@ -8,8 +8,9 @@
 
 // Replaces the file with the bytes, or leaves it as it was; the cause of a
 // failure, or the empty text. A file in a folder that takes no new files is
-// written in place, and a failure then says it holds only part of what
-// the bytes are ("the case", "the document").
+// written in place and, on a failure, given back what it held; only where
+// that fails too does the cause say it holds part of what the bytes are
+// ("the case", "the document").
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what = QStringLiteral("the case"));
 // Writes the bytes to an open device until all are taken or the device
 // fails: the empty text, or how many were written and the system's reason.

@@ -353,8 +353,8 @@ TEST(CaseSave, EntriesWithLettersTheFileCannotHoldAreNamedAfterTheSave)
 // A case file the user may write, in a folder that takes no new files (a
 // shared folder open to changes but not to new files): the save was refused
 // with "Permission denied", as the replacement is first written beside the
-// file. It is now written in place; a write that then stops short says the
-// file holds only part of the case.
+// file. It is now written in place; a write that then stops short (a full
+// disk) says so and puts back the case the file held: it was left cut short.
 TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
 {
     ScriptedUi& u = freshUi();
@@ -374,6 +374,9 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
     EXPECT_TRUE(readFile(path).startsWith("\"Doe v. Doe\","));
 
+    // The disk then holds no more than 100 bytes of it (the file size
+    // limit of the process stands in for a disk that fills up).
+    writeFile(path, "the old case\r\n");
     rlimit before {};
     getrlimit(RLIMIT_FSIZE, &before);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -384,11 +387,12 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_TRUE(u.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("The case could not be saved to the file ")
+        + QDir::toNativeSeparators(path))) << u.messages[0].text.toStdString();
     EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("only 100 of its"))) << u.messages[0].text.toStdString();
-    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("written in place and now holds only part of the case")))
+    EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("it was written in place, and the case it held was put back as it was")))
         << u.messages[0].text.toStdString();
-    EXPECT_EQ(readFile(path).size(), 100);
+    EXPECT_EQ(readFile(path), QByteArray("the old case\r\n"));
     TakeNewFilesAgain(dir.path());
 }
 
