@@ -28,6 +28,7 @@
 #include <QStyleOptionMenuItem>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <climits>
 #include <algorithm>
 #include <map>
@@ -280,8 +281,29 @@ void VbForm::applyWindowGeometry()
     } else {
         placedAt_ = QPoint(toPixelsX(cur_.left), toPixelsY(cur_.top));
     }
+    placedAt_ = onScreen(placedAt_);
     move(placedAt_);
     placeMenuBarAndClient(w, h);
+}
+
+QPoint VbForm::onScreen(QPoint at) const
+{
+    if (!isWindow()) return at;
+    const QScreen* sc = QGuiApplication::screenAt(QRect(at, size()).center());
+    if (!sc) sc = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!sc) return at;
+    const QRect area = sc->availableGeometry();
+    // The frame the window system drew last, or the one it will likely draw.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+        frame = QMargins(kBorderPx, kCaptionPx + kBorderPx, kBorderPx, kBorderPx);
+    const QSize outer = size().grownBy(frame);
+    // A window larger than the screen covers it, its title bar at the top.
+    const auto within = [](int p, int extent, int start, int room) {
+        return extent <= room ? std::clamp(p, start, start + room - extent) : std::clamp(p, start + room - extent, start);
+    };
+    return { within(at.x(), outer.width(), area.left(), area.width()),
+        within(at.y(), outer.height(), area.top(), area.height()) };
 }
 
 void VbForm::resizeEvent(QResizeEvent* e)
@@ -787,6 +809,13 @@ void VbForm::showEvent(QShowEvent* e)
     if (captionsBeforeShow_) showCaptionsWhole();
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    // Shown again where the user left it partly off the screen (the run's
+    // overnight check brought the parenting-time window back with its boxes
+    // past the edge): it comes back whole on the screen.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        const QPoint whole = onScreen(pos());
+        if (whole != pos()) move(whole);
+    }
     // Only a move the toolkit made while hidden is undone; a box code chose
     // since keeps the focus.
     if (strayFocus_ && focusWidget() == strayFocus_ && focusAtHide_ && isAncestorOf(focusAtHide_)

@@ -190,6 +190,8 @@ private:
     void applyWindowGeometry();
     void placeMenuBarAndClient(int width, int height);
     void showFullyMaximized();
+    // The nearest place to `at` where the whole window is on its screen.
+    QPoint onScreen(QPoint at) const;
     // A window of fixed border: the user cannot change its size.
     bool fixedBorder() const;
     QString name_;

@@ -436,3 +436,40 @@ TEST(Form17, ARestoreReportedAtTheScreenCornerIsNotTakenForTheUsersPlace)
     showAgain();
     EXPECT_EQ(f.pos(), dragged) << "the user's place is kept";
 }
+
+// Dragged nearly off the screen's corner and closed, the parenting-time
+// window came back there when the run's overnight check reopened it to take
+// the nights, its boxes past the screen's edge; the estimator likewise. Each
+// comes back whole on the screen, as near the user's place as that allows.
+TEST(Form17, AWindowLeftPartlyOffTheScreenComesBackWholeOnIt)
+{
+    freshUi();
+    const std::vector<std::function<VbForm&()>> windows = {
+        [] () -> VbForm& { return forms().get<Form16>(); },
+        [] () -> VbForm& { return forms().get<Form17>(); },
+    };
+    for (const auto& load : windows) {
+        VbForm& f = load();
+        ApplyFormSettings(f);
+        f.Show();
+        f.Form_Activate();
+        ASSERT_EQ(f.WindowState(), VbForm::State::Normal);
+        const QRect area = f.screen()->availableGeometry();
+        ASSERT_LT(f.width(), area.width());
+        // The user's drag, as the window system reports it.
+        const QPoint from = f.pos();
+        const QPoint dragged = area.bottomRight() - QPoint(60, 40);
+        f.move(dragged);
+        QMoveEvent report(f.pos(), from);
+        QSpontaneKeyEvent::setSpontaneous(&report);
+        static_cast<QObject&>(f).event(&report);
+        EXPECT_FALSE(forms().unload(f, 0));
+        f.Show();
+        f.Form_Activate();
+        const QRect back(f.pos(), f.frameGeometry().size().expandedTo(f.size()));
+        EXPECT_TRUE(area.contains(back)) << f.Name().toStdString();
+        EXPECT_GT(f.pos().x(), from.x()) << "as near the user's place as it goes";
+        EXPECT_GT(f.pos().y(), from.y() - 30);
+        Unload(f);
+    }
+}
