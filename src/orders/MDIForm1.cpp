@@ -104,8 +104,10 @@ MDIForm1::MDIForm1() : VbForm(QStringLiteral("MDIForm1"))
 void MDIForm1::Form_Load()
 {
     // No minimise and no maximise box: the maximised container can only close.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    // A window manager that restores it anyway gets its fitted size, fixed:
+    // dragged smaller, it cut off the toolbar's buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void MDIForm1::Form_QueryUnload(int& cancel, int unloadMode)

@@ -7,6 +7,8 @@
 #include "childsupport/Form22.h"
 #include "childsupport/Form5.h"
 #include "orders/Form14.h"
+#include "orders/MDIForm1.h"
+#include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "reports/Form15.h"
@@ -51,10 +53,16 @@ TEST(WindowFrames, FixedWindowsKeepTheirFittedSize)
         { "FormFin", [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("FormFin")); } },
         { "Form72t", [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form72t")); } },
         { "Form21", [] () -> VbForm& { return *LoadCalculatorWindow(QStringLiteral("Form21")); } },
+        { "MDIForm1",
+            [] () -> VbForm& {
+                UseOrderSheets();
+                ApplyUCSOFormSettings();
+                return forms().get<MDIForm1>();
+            } },
     };
     for (const Window& w : windows) {
         VbForm& f = w.load();
-        if (std::string(w.name) != "FormFind") ApplyFormSettings(f);
+        if (std::string(w.name) != "FormFind" && std::string(w.name) != "MDIForm1") ApplyFormSettings(f);
         f.Show();
         if (f.isMaximized()) {
             // The window system's restore, as the title bar's button asks it.
