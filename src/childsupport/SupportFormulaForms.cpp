@@ -6,6 +6,8 @@
 #include "childsupport/SupportDrawing.h"
 #include "ui/Ui.h"
 
+#include <QPointer>
+
 namespace {
 
 VbForm* loaded(const char* name) { return forms().find(QString::fromLatin1(name)); }
@@ -66,11 +68,14 @@ public:
     bool Form3Visible() override { return shown("Form3"); }
     void ShowResultForQuestion() override
     {
-        Form5& result = forms().get<Form5>();
-        result.Show();
+        const QPointer<Form5> result = &forms().get<Form5>();
+        result->Show();
         // Lets the result window paint before the question covers it.
-        WaitUntilPainted(&result, 250);
-        forms().get<Form1>().HideForAResult();
+        WaitUntilPainted(result, 250);
+        // Closed in that instant, it has given the case window back: the
+        // question then comes up over the case window.
+        if (result && result->isVisible())
+            forms().get<Form1>().HideForAResult();
     }
     int Ask(const QString& text, int style, const QString& title) override { return ShowMessage(text, style, title); }
     void DrawSupportWorksheet() override { ::DrawSupportWorksheet(); }

@@ -90,6 +90,40 @@ TEST(ChildSupportButton, RunsTheFormulaAndShowsTheResultOverTheCase)
     EXPECT_TRUE(forms().get<Form1>().isVisible());
 }
 
+TEST(ChildSupportButton, ResultClosedBeforeItsFirstPaintLeavesTheCaseWindowShown)
+{
+    ScriptedUi& u = freshUi();
+    QuestionCase();
+    VbTextBox& support = CaseBox("ChildSupport");
+    forms().get<Form1>().Show();
+    u.answers = { "Yes" };
+    // Alt+F4 on the result window while the program waits for it to paint.
+    bool closed = false;
+    u.duringWait = [&closed] {
+        if (!closed && IsFormLoaded(QStringLiteral("Form5"))) {
+            closed = true;
+            Unload(forms().get<Form5>());
+        }
+    };
+
+    // The question comes up over a window of the program, not over nothing.
+    bool windowBehindQuestion = false;
+    u.messageActions = { [&windowBehindQuestion](VbForm&) {
+        const bool result = IsFormLoaded(QStringLiteral("Form5")) && forms().get<Form5>().isVisible();
+        windowBehindQuestion = result || forms().get<Form1>().isVisible();
+    } };
+
+    RunChildSupportFromCaseWindow();
+    u.duringWait = nullptr;
+
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(windowBehindQuestion);
+    EXPECT_EQ(support.Text(), QStringLiteral("$254"));
+    // Whatever the run shows last, the user is never left without a window.
+    const bool resultShown = IsFormLoaded(QStringLiteral("Form5")) && forms().get<Form5>().isVisible();
+    EXPECT_TRUE(resultShown || forms().get<Form1>().isVisible());
+}
+
 TEST(ChildSupportButton, NoToTheQuestionSwitchesThePayerAndRewritesTheAmount)
 {
     ScriptedUi& u = freshUi();
