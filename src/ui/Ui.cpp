@@ -188,6 +188,16 @@ QString qtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+// A warning asked about a file's name: shown as the name reads, where the
+// box would take "<i>" in a name for markup and drop it; No by default.
+bool AskedYes(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 // A file dialog that may complete the name it accepts: Qt's own completion
 // skips a name with a point in it. The dialog cannot be given the completed
 // name while its name box has the cursor, so it is kept here.
@@ -260,17 +270,19 @@ public:
         // quoted names and saved "Smith "Bud" v. Jones" as "Bud.ALM".
         const QString typed = nameText();
         const bool quoted = typed.contains(u'"');
-        const QString completed
+        QString completed
             = quoted ? WithDefaultExtension(directory().absoluteFilePath(typed), defaultSuffix()) : completion();
+        // A name typed whole is asked about here too, as it reads.
+        if (const QStringList files = selectedFiles();
+            completed.isEmpty() && !quoted && files.size() == 1 && QFileInfo(files.front()).isFile())
+            completed = files.front();
         if (completed.isEmpty() || (!quoted && QFileInfo(selectedFiles().front()).isDir())) {
             QFileDialog::accept();
             return;
         }
         if (QFileInfo::exists(completed) && !testOption(DontConfirmOverwrite)
-            && QMessageBox::warning(this, windowTitle(),
-                   tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(completed).fileName()),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                != QMessageBox::Yes)
+            && !AskedYes(this, windowTitle(),
+                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(completed).fileName())))
             return;
         acceptAs(completed);
     }
@@ -351,6 +363,7 @@ public:
     void informationBox(const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText); // a searched text or a folder, as typed
         // The box is as wide as its text, and a short one (a folder) left the
         // title cut: it is at least as wide as the title's bar needs, reckoned
         // as the program's windows reckon it.

@@ -291,6 +291,67 @@ TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
     }
 }
 
+// Messages that hold what the user typed show it as typed. The box took a
+// text that looked like markup for markup: a search for "<b>Doe</b>" was
+// said not found as a bold "Doe", "&lt;" as "<", and a file named with
+// "<b>" was asked about without it, its line break gone.
+TEST_F(RealFileDialog, MessagesShowWhatWasTypedAsItReads)
+{
+    const auto shownAsTyped = [](const QMessageBox* box) {
+        const auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        return label
+            && (label->textFormat() == Qt::PlainText
+                || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())));
+    };
+    for (const QString& text : { QStringLiteral("Cannot find the string ' <b>Doe</b> ' in the document. "),
+             QStringLiteral("Cannot find the string ' &lt;Doe&gt; &amp; Roe ' in the document. "),
+             QStringLiteral("Cannot find the string ' <p>Smith & Jones ' in the document. "),
+             QStringLiteral("/home/pat/<i>Cases</i>") }) {
+        bool asTyped = false;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asTyped = shownAsTyped(box);
+            shown = box->text();
+            box->accept();
+        });
+        ui().informationBox(text, QStringLiteral("Not Found"));
+        EXPECT_EQ(shown, text);
+        EXPECT_TRUE(asTyped) << text.toStdString();
+    }
+
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("<b>Roe &amp; Roe.ALM");
+    QFile existing(dir.filePath(name));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    bool asked = false, asTyped = false;
+    QString question;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked) return;
+            asked = true;
+            asTyped = shownAsTyped(box);
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        TypeAndPressEnter(dialog, name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return asked || !dialog->isVisible(); }, 3000));
+        poll.stop();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(ui().saveFileName(CaseRequest(dir.path())), QString());
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(question.startsWith(name)) << question.toStdString();
+    EXPECT_TRUE(asTyped) << question.toStdString();
+}
+
 // A name typed without its extension opens the case file of that name; a
 // name with a point that is a file as typed opens that file; a name of
 // neither is refused by the dialog.
