@@ -243,11 +243,15 @@ TEST(IncomeTotals, BoxesFollowTheirValuesAndTheGrossIncomeTheMarkedPeriod)
     EXPECT_EQ(s.ClaimSpouseTotalIncome, 100.0f);
     EXPECT_EQ(s.ClaimGrossIncome, 984.5f * 12);
 
+    // The case window shows the yearly gross income in whole dollars.
     const struct {
         VbMenu* item;
         float total, gross;
-    } cases[] = {{f.Monthly, 1000, 12000}, {f.SemiWeekly, 2000, 52142.855f}, {f.Weekly, 1000, 52142.855f},
-        {f.Hourly, 25, 52142.855f}, {f.Yearly, 52000, 52000}};
+        const char* shown;
+    } cases[] = {{f.Monthly, 1000, 12000, "$ 12,000"}, {f.SemiWeekly, 2000, 52142.855f, "$ 52,143"},
+        {f.Weekly, 1000, 52142.855f, "$ 52,143"}, {f.Hourly, 25, 52142.855f, "$ 52,143"},
+        {f.Yearly, 52000, 52000, "$ 52,000"}, {f.Yearly, 0, 0, "$ 0"}, {f.Yearly, -500, -500, "-$ 500"}};
+    const VbTextBox* shownGross = forms().get<Form1>().ClaimGrossInc;
     for (const auto& c : cases) {
         for (VbMenu* m : {f.Yearly, f.Monthly, f.SemiWeekly, f.Weekly, f.Hourly}) m->setChecked(m == c.item);
         for (int i = 0; i < IncomeItemCount; ++i) f.box(IncomeItem(i), 0)->setText(QString());
@@ -255,6 +259,7 @@ TEST(IncomeTotals, BoxesFollowTheirValuesAndTheGrossIncomeTheMarkedPeriod)
         s.ClaimWages = c.total;
         f.AddIncomeVars(0);
         EXPECT_EQ(s.ClaimGrossIncome, c.gross) << c.item->Caption().toStdString();
+        EXPECT_EQ(shownGross->Text(), QString::fromLatin1(c.shown)) << c.item->Caption().toStdString() << " " << c.total;
     }
     // A call for column 1 forms the party's gross income as well.
     s.ClaimWages = 100;
@@ -791,6 +796,27 @@ TEST(IncomeFitting, TabbedWindowAtEightyPercent)
     EXPECT_EQ(f.WindowState(), VbForm::State::Maximized);
     f.Form_Activate();
     EXPECT_EQ(f.WindowState(), VbForm::State::Normal);
+}
+
+// The tab strip's captions take the font scale twice: once with every
+// control, once more on their own, each time as the font system reads the
+// size back in whole pixels (8.25 points at 2: 16.5, then 33).
+TEST(IncomeFitting, TabCaptionsTakeTheFontScaleTwice)
+{
+    const struct {
+        int width, height;
+        float scale, captionPoints;
+    } screens[] = {{1600, 1200, 2, 33}, {1024, 768, 1.28f, 13.5f}, {1280, 1024, 1.6f, 21.75f},
+        {1920, 1080, 2.4f, 27}, {800, 600, 1, 8.25f}};
+    for (const auto& c : screens) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.width, c.height, 96, 96};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("1"));
+        IncomeForm& f = IncomeFormOf(0);
+        ApplyTabFormSettings(f);
+        EXPECT_FLOAT_EQ(f.SSTab1->FontSize(), c.captionPoints) << c.width;
+        EXPECT_FLOAT_EQ(f.SSTab1->Width(), 11280 * c.scale) << c.width;
+    }
 }
 
 TEST(IncomeFitting, PickerReadsTheStyleBackAndRewritesAForeignScheme)
