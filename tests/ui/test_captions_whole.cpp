@@ -104,9 +104,9 @@ TEST(CaptionsWhole, AFrameCaptionUnderAButtonDrawsItsLettersCloser)
     const auto endOf = [](VbFrame* f) { return f->titleExtent(100).right(); };
     const int px = 15; // twips to the pixel here
     auto* onBeside = w.add<VbButton>(
-        CtlSpec{QStringLiteral("OnBeside"), -1, {150 + (endOf(beside) - 2) * px, 300, 1400, 255}}, QStringLiteral("Go"));
+        CtlSpec{QStringLiteral("OnBeside"), -1, {float(150 + (endOf(beside) - 2) * px), 300, 1400, 255}}, QStringLiteral("Go"));
     auto* inFrame = w.add<VbButton>(
-        CtlSpec{QStringLiteral("InFrame"), -1, {(endOf(inside) - 2) * px, 0, 1400, 255}, 8.25f, false, inside},
+        CtlSpec{QStringLiteral("InFrame"), -1, {float((endOf(inside) - 2) * px), 0, 1400, 255}, 8.25f, false, inside},
         QStringLiteral("Go"));
     auto* box = w.add<VbTextBox>(CtlSpec{QStringLiteral("Box"), -1, {300, 900, 1200, 285}, 8.25f, false, inside});
     w.add<VbButton>(CtlSpec{QStringLiteral("OverFar"), -1, {4500 + 300, 3000, 3000, 255}}, QStringLiteral("Go"));
@@ -592,9 +592,10 @@ void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "", bool 
 {
     EXPECT_EQ(captions::Cut(f).join(u'\n').toStdString(), "")
         << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
-    if (uncovered)
+    if (uncovered) {
         EXPECT_EQ(captions::Covered(f).join(u'\n').toStdString(), "")
             << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    }
     EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "")
         << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
     EXPECT_EQ(captions::OverBorder(f).join(u'\n').toStdString(), "")
