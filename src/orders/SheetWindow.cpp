@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -294,7 +295,16 @@ void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before
     const float limit = WidthLimit(box);
     QString kept = now.left(head);
     qsizetype taken = 0;
-    while (taken < inserted.size() && PrintedWidth(kept + rest) <= limit) kept += inserted[taken++];
+    // Whole letters, as typing gives them: a cut between the halves of an
+    // emoji or of a rarer Chinese letter, or before a letter's marks, left a
+    // broken character in the box and on the order.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, inserted);
+    while (taken < inserted.size() && PrintedWidth(kept + rest) <= limit) {
+        const qsizetype next = letters.toNextBoundary();
+        const qsizetype end = next > taken ? next : taken + 1;
+        kept += inserted.mid(taken, end - taken);
+        taken = end;
+    }
     if (taken == inserted.size()) return;
     QLineEdit* edit = box.edit();
     // Not one character fits: the text was past the limit already, as a locked

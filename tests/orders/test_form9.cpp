@@ -24,6 +24,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -282,6 +283,54 @@ TEST_P(LimiterTest, PasteIsHeldToTheLimitTypingHas)
         EXPECT_EQ(p1->Text(), expected);
         EXPECT_EQ(p1->edit()->cursorPosition(), p.caret + taken);
         EXPECT_EQ(u->beeps, beeps + (p.cut ? 1 : 0));
+    }
+}
+
+// A paste cut at the limit keeps whole letters: cut between the two halves
+// of an emoji or of a rarer Chinese letter ("\U00020BB7" of a Yoshida), the
+// box and the order showed a broken character and the case file a "?"; cut
+// between a Thai letter and its marks, the marks were gone. The letter that
+// crosses the limit stays whole, as a typed one does.
+TEST_F(SheetFixture, APasteCutAtTheLimitKeepsWholeLetters)
+{
+    const double limit = 4965 - 300;
+    const struct {
+        const char* what;
+        QString letter; // repeated far past the box
+    } pastes[] = {
+        { "emoji", QString::fromUtf8("\U0001F600") },
+        { "a letter beyond the basic plane", QString::fromUtf8("\U00020BB7\u7530") },
+        { "Thai with its marks", QString::fromUtf8("\u0E01\u0E34\u0E48") },
+        { "letters and marks typed apart", QString::fromUtf8("Nguye\u0302\u0303n ") },
+        { "a letter then an emoji", QString::fromUtf8("W\U0001F600") },
+    };
+    for (const auto& p : pastes) {
+        for (const QString& before : { QString(), QStringLiteral("i") }) {
+            SCOPED_TRACE(std::string(p.what) + (before.isEmpty() ? "" : ", after a letter"));
+            const QString paste = p.letter.repeated(200);
+            VbTextBox* p1 = box("Plaintiff1");
+            p1->setText(before);
+            p1->setLocked(false);
+            p1->edit()->setFocus();
+            p1->edit()->setCursorPosition(int(before.size()));
+            const int beeps = u->beeps;
+            QGuiApplication::clipboard()->setText(paste);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(p1->edit(), &press);
+            ASSERT_TRUE(p1->Text().startsWith(before));
+            const QString kept = p1->Text().mid(before.size());
+            ASSERT_TRUE(paste.startsWith(kept));
+            EXPECT_LT(kept.size(), paste.size());
+            EXPECT_EQ(u->beeps, beeps + 1);
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, paste);
+            letters.setPosition(kept.size());
+            EXPECT_TRUE(letters.isAtBoundary()) << kept.size();
+            // As much as typing takes: the text before the last letter fits.
+            letters.toPreviousBoundary();
+            EXPECT_LE(Width9(before + paste.left(letters.position())), limit);
+            EXPECT_GT(Width9(p1->Text()), limit);
+            EXPECT_EQ(p1->edit()->cursorPosition(), p1->Text().size());
+        }
     }
 }
 
