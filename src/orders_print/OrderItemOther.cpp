@@ -18,6 +18,9 @@ constexpr double kOtherBottomWithout = 9072;      // 6.3 in
 constexpr double kContinuationBottom = 14400;
 constexpr double kTextLineX = OrderRun::LeftMargin + 400;
 
+// Six stands for six or more minors: the case then prints their outcome here.
+bool SixOrMoreChildren() { return shared().MinorChildren > 5; }
+
 void SixChildrenGrid(OrderRun& run)
 {
     CourtFormWriter& w = run.w;
@@ -112,11 +115,11 @@ void PrintItemOtherArea(OrderRun& run)
         doc.DocY(kOtherBottomWithServices);
         run.otherTextBottom = kOtherBottomWithServices;
         w.size(9);
-        if (shared().MinorChildren > 5) SixChildrenGrid(run);
+        if (SixOrMoreChildren()) SixChildrenGrid(run);
     } else {
         w.downX(0.25);
         w.at(OrderRun::LeftMargin);
-        w.mark(otherChecked || shared().MinorChildren == 6);
+        w.mark(otherChecked || SixOrMoreChildren());
         w.at(run.itemTextX);
         w.text(QStringLiteral("9. "));
         w.bold(true);
@@ -132,7 +135,7 @@ void PrintItemOtherArea(OrderRun& run)
 void PrintSixChildrenGrid(OrderRun& run)
 {
     // With services the grid stands in the area already, before item 14.
-    if (!run.services && shared().MinorChildren > 5) SixChildrenGrid(run);
+    if (!run.services && SixOrMoreChildren()) SixChildrenGrid(run);
 }
 
 void PrintItemOtherText(OrderRun& run)

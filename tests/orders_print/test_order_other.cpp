@@ -188,12 +188,15 @@ TEST_F(ItemOther, BlankLinesAfterTheTextStartNoPage)
     }
 }
 
+// Six stands for six or more: a family of seven minors prints the same
+// grid and marks, item 9 of the form without services included.
 TEST_F(ItemOther, SixChildrenMarkGridAndItemStarts)
 {
+    for (const int minors : { 6, 7 })
     for (const bool services : { true, false }) {
-        SCOPED_TRACE(services);
+        SCOPED_TRACE(testing::Message() << minors << " minors, services " << services);
         SetUp();
-        shared().MinorChildren = 6;
+        shared().MinorChildren = int16_t(minors);
         setCheck("Other", 0);
         setText("Grand6", QStringLiteral("1234.4"), 0);
         setText("Support6", QStringLiteral("987"), 0);
