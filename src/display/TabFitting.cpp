@@ -40,8 +40,16 @@ void ApplyTabFormSettings(VbForm& form)
 
     if (tab) {
         tab->fitTabStrip(h, v);
-        // The captions' font once more by FontScale, on top of the pass.
-        tab->fitFont(Sng(double(tab->FontSize()) * f / tab->designFontSize()));
+        // The captions' font once more by FontScale, on top of the pass;
+        // shrunk with the window they stop at the legible size, as the rest
+        // of its text does, never above what the pass gave them.
+        const double passed = tab->FontSize();
+        double captions = passed * f;
+        if (f < 1) {
+            const double legible = double(VbControl::kLegibleFontPixels) * s.ScreenTwipsPerPixelY / 20.0;
+            captions = std::max(captions, std::min(passed, legible));
+        }
+        tab->fitFont(Sng(captions / tab->designFontSize()));
         if (h == 0.8f) tab->fitWidth(Sng(double(h) * 0.8));
         else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
     }

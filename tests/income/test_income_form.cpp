@@ -819,6 +819,30 @@ TEST(IncomeFitting, TabCaptionsTakeTheFontScaleTwice)
     }
 }
 
+// Fault mended: shrunk by the scaling preference, the captions took the
+// font scale twice and drew at 7 pixels (5.25 points), where the windows'
+// other text keeps the 9 legible pixels. They stop there, as small print of
+// the buttons does; a screen whose scale leaves them larger keeps its size.
+TEST(IncomeFitting, TabCaptionsShrunkWithTheWindowStayLegible)
+{
+    const struct {
+        int width, height, dpi;
+        const char* adjustment;
+        float captionPoints;
+    } screens[] = {{1024, 768, 96, "0.5", 6.75f}, {800, 600, 96, "0.8", 6.75f}, {1024, 768, 96, "0.75", 8.25f},
+        {640, 480, 96, "1", 6.75f}, {800, 600, 120, "1", 5.4f}, {1024, 768, 96, "0.9", 11.25f}};
+    for (const auto& c : screens) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {c.width, c.height, c.dpi, c.dpi};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.adjustment));
+        for (int party = 0; party < 2; ++party) {
+            IncomeForm& f = IncomeFormOf(party);
+            ApplyTabFormSettings(f);
+            EXPECT_FLOAT_EQ(f.SSTab1->FontSize(), c.captionPoints) << c.width << " " << c.adjustment;
+        }
+    }
+}
+
 TEST(IncomeFitting, PickerReadsTheStyleBackAndRewritesAForeignScheme)
 {
     const struct {
