@@ -98,8 +98,29 @@ QPixmap CaptureFormImage(VbForm& form)
     return image;
 }
 
+namespace {
+// The window the image window holds an image of, given back and shown; a
+// window unloaded meanwhile is loaded anew only when asked.
+void GiveBackImageSource(bool loadWhenGone)
+{
+    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
+    if (!row) return;
+    VbForm* found = forms().find(row->formName);
+    if (!found && !loadWhenGone) return;
+    VbForm& form = found ? *found : row->load();
+    GiveBack(form, *row);
+    form.Show();
+}
+}
+
 void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& prepare)
 {
+    // An image still waiting in the image window hid its window, which this
+    // image takes the place of: that window comes back first, as Cancel
+    // would bring it, or nothing brought it back.
+    if (const VbForm* waiting = forms().find(QStringLiteral("Form6"));
+        waiting && waiting->isVisible() && shared().ScreenImageSource != code)
+        GiveBackImageSource(false);
     const QString name = source.Name();
     const bool keepsState = name == QStringLiteral("Form17") || name == QStringLiteral("FormDepends");
     const bool maximisesFirst = !keepsState && name != QStringLiteral("Form1");
@@ -125,15 +146,7 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
     if (!keepsState) source.setWindowState(VbForm::State::Maximized);
 }
 
-void ReturnToScreenImageSource()
-{
-    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
-    if (!row) return;
-    VbForm* found = forms().find(row->formName);
-    VbForm& form = found ? *found : row->load();
-    GiveBack(form, *row);
-    form.Show();
-}
+void ReturnToScreenImageSource() { GiveBackImageSource(true); }
 
 namespace {
 const char* const CaseButtons[] = {"AlimonyButton", "EdSkillsCommand", "ChildSupportButton", "ClearData",

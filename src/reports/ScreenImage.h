@@ -28,7 +28,8 @@ const ScreenImageSource* FindScreenImageSource(int16_t code);
 // A picture of the window's client area, at its present size.
 QPixmap CaptureFormImage(VbForm& form);
 
-// The sender's side, for a window with its source code: prepare (hide the
+// The sender's side, for a window with its source code: give back the window
+// of an image still waiting in Form6 (another window's), prepare (hide the
 // buttons, turn white), wait a quarter second with events running, fit
 // Form6, capture in the normal window state when "MonAdj" is not 1, give
 // Form6 the picture and its two thumbnails, show Form6, hide the window,

@@ -3,6 +3,7 @@
 
 #include "app/Fitting.h"
 #include "app/Form1.h"
+#include "parenting/Form17.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
@@ -247,6 +248,44 @@ TEST(CaseWindowImage, EveryWayOutOfTheImageWindowGivesTheCaseWindowBack)
         // A second return changes nothing.
         ReturnToScreenImageSource();
         expectNormal(f, before);
+    }
+}
+
+// The estimator stays open beside the case window, so its image can be sent
+// while the case window's still waits in the image window. The case window,
+// hidden for its image, came back neither then nor when the estimator's image
+// was printed or cancelled: with the estimator closed the program ran on
+// without a window, the case unsaved.
+TEST(CaseWindowImage, AnotherWindowsImageSentMeanwhileGivesTheCaseWindowBack)
+{
+    enum Way { Landscape, CancelButton };
+    for (Way way : {Landscape, CancelButton}) {
+        SCOPED_TRACE(int(way));
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        u.pdfPath = dir.filePath(QStringLiteral("image.pdf"));
+        Form1& f = showCaseWindow();
+        const auto before = snapshot(f);
+        Form17& estimator = forms().get<Form17>();
+        ApplyFormSettings(estimator);
+        estimator.Show();
+        f.PrintScreenImage->click();
+        ASSERT_FALSE(f.isVisible());
+
+        estimator.PrintImage->click();
+        EXPECT_EQ(shared().ScreenImageSource, 17);
+        EXPECT_FALSE(estimator.isVisible());
+        EXPECT_TRUE(f.isVisible());
+        for (const QString& n : buttonNames()) EXPECT_TRUE(f.control(n)->Visible()) << n.toStdString();
+        EXPECT_FALSE(f.TradeMark->Visible());
+
+        Form6& f6 = forms().get<Form6>();
+        if (way == Landscape) f6.Command1->click();
+        else f6.Command4->click();
+        EXPECT_TRUE(estimator.isVisible());
+        EXPECT_TRUE(estimator.OvernightCalc->Visible());
+        expectNormal(f, before);
+        EXPECT_TRUE(u.messages.empty());
     }
 }
 
