@@ -48,12 +48,10 @@ struct Writer {
             line(QStringLiteral("Alimony Report"));
             line();
         } else {
-            doc.DocText(QStringLiteral("Alimony Report For:  "));
-            line(in.claimantName);
+            WriteLabelledLine(doc, QStringLiteral("Alimony Report For:  "), in.claimantName);
         }
         if (!in.caseNumber.isEmpty() && in.caseNumber != QStringLiteral(" ")) {
-            doc.DocText(QStringLiteral("Case Number:  "));
-            line(in.caseNumber);
+            WriteLabelledLine(doc, QStringLiteral("Case Number:  "), in.caseNumber);
         }
         line();
         WritePreparerLines(doc, ReadPreparerBlock());

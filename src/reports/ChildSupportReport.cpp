@@ -74,14 +74,12 @@ struct Writer {
         if (win.claimantName.isEmpty() || win.claimantName == QStringLiteral(" ")) {
             doc.DocParagraph(QStringLiteral("Child Support Report"));
         } else {
-            doc.DocText(QStringLiteral("Case Name:  "));
-            doc.DocParagraph(win.claimantName);
+            WriteLabelledLine(doc, QStringLiteral("Case Name:  "), win.claimantName);
         }
         if (win.caseNumber.isEmpty() || win.caseNumber == QStringLiteral(" ")) {
             doc.DocParagraph(QString());
         } else {
-            doc.DocText(QStringLiteral("Case Number:  "));
-            doc.DocParagraph(win.caseNumber);
+            WriteLabelledLine(doc, QStringLiteral("Case Number:  "), win.caseNumber);
         }
         const PreparerBlock preparer = ReadPreparerBlock();
         doc.DocFontSize(10);

@@ -48,20 +48,20 @@ void WriteReportFooter(PreviewDocument& doc, double y, const QString& text)
     doc.DocParagraph(text);
 }
 
+void WriteLabelledLine(PreviewDocument& doc, const QString& label, const QString& text)
+{
+    doc.DocText(label);
+    doc.DocParagraph(ShownOnOneLine(text));
+}
+
 void WritePreparerLines(PreviewDocument& doc, const PreparerBlock& block)
 {
-    if (block.showName) {
-        doc.DocText(QStringLiteral("    Prepared By:  "));
-        doc.DocParagraph(block.name);
-    }
-    if (block.showOffice) {
-        doc.DocText(QStringLiteral("    Office:  "));
-        doc.DocParagraph(block.office);
-    }
-    if (block.showDate) {
-        doc.DocText(QStringLiteral("    Date:  "));
-        doc.DocParagraph(ReportDateText());
-    }
+    if (block.showName)
+        WriteLabelledLine(doc, QStringLiteral("    Prepared By:  "), block.name);
+    if (block.showOffice)
+        WriteLabelledLine(doc, QStringLiteral("    Office:  "), block.office);
+    if (block.showDate)
+        WriteLabelledLine(doc, QStringLiteral("    Date:  "), ReportDateText());
 }
 
 QString ReportDateText() { return QLocale::system().toString(ui().today(), QLocale::ShortFormat); }

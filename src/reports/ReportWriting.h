@@ -25,6 +25,11 @@ struct PreparerBlock {
     bool showName = true, showOffice = true, showDate = true;
 };
 PreparerBlock ReadPreparerBlock();
+// A label and the text a box holds (a case name, a preparer's office), ending
+// the line: a tab or line break pasted into the box prints as the blank the
+// box shows, where it broke the line or left a gap.
+void WriteLabelledLine(PreviewDocument& doc, const QString& label, const QString& text);
+
 // "    Prepared By:  ", "    Office:  " and "    Date:  " lines in the
 // current font, each one whose switch is on.
 void WritePreparerLines(PreviewDocument& doc, const PreparerBlock& block);

@@ -104,6 +104,26 @@ TEST_F(AlimonyReport, TitleBlockFallbackAndPreparerSwitches)
     }
 }
 
+// A case name, case number or preparer's line pasted with a line break or a
+// tab prints as its box shows it: on one line, a blank for each.
+TEST_F(AlimonyReport, TitleLinesPastedWithBreaksOrTabsPrintAsTheBoxesShowThem)
+{
+    const double h12 = LineHeight(12);
+    SetPref("NameCheck", QStringLiteral("Yes"));
+    SetPref("OfficeCheck", QStringLiteral("Yes"));
+    SetPref("DateCheck", QStringLiteral("No"));
+    SetPref("PreparerName", QStringLiteral("A.\tLawyer"));
+    SetPref("PreparerOffice", QStringLiteral("Main St.\r\nSuite 2"));
+    in.claimantName = QStringLiteral("Jane Doe\r\nv. John Doe");
+    in.caseNumber = QStringLiteral("26-9\t-DM");
+    const QStringList lines = { "Alimony Report For:  Jane Doe  v. John Doe", "Case Number:  26-9 -DM", "",
+        "    Prepared By:  A. Lawyer", "    Office:  Main St.  Suite 2", "", "" };
+    const auto runs = Write();
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(LineAt(runs, 600 + i * h12), lines[i]) << i;
+    EXPECT_DOUBLE_EQ(RunOf(runs, QStringLiteral("Case Score Summary"))->y, 600 + lines.size() * h12);
+}
+
 TEST_F(AlimonyReport, AwardSentence)
 {
     struct Case {

@@ -105,9 +105,21 @@ protected:
 
 double RightEdge(const DocTextRun& r) { return r.x + r.width; }
 
+// The title block's lines from y 600 down, the case's two in 12 points and
+// the preparer's in 10; the y below them.
+double ExpectTitleLines(const std::vector<PageRun>& runs, const QStringList& lines)
+{
+    double y = 600;
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(LineAt(runs, y), lines[i]);
+        y += i < 2 ? LineHeight(12) : LineHeight(10);
+    }
+    return y;
+}
+
 TEST_F(ChildSupportReport, TitleLinesAndPreparerSwitches)
 {
-    const double h12 = LineHeight(12), h10 = LineHeight(10);
+    const double h12 = LineHeight(12);
     SetPref("PreparerName", QStringLiteral("A. Lawyer"));
     SetPref("PreparerOffice", QStringLiteral("Main St."));
     struct Case {
@@ -132,15 +144,44 @@ TEST_F(ChildSupportReport, TitleLinesAndPreparerSwitches)
         SetPref("OfficeCheck", c.officeCheck);
         SetPref("DateCheck", c.dateCheck);
         const auto runs = Write();
-        double y = 600;
-        for (int i = 0; i < c.lines.size(); ++i) {
-            EXPECT_EQ(LineAt(runs, y), c.lines[i]);
-            y += i < 2 ? h12 : h10;
-        }
+        const double y = ExpectTitleLines(runs, c.lines);
         // The party heading line follows one empty 12-pt line.
         EXPECT_EQ(RunOf(runs, QStringLiteral("Mother "))->y, y + h12);
         EXPECT_EQ(shared().PreparerNameSetting, QStringLiteral("A. Lawyer"));
         EXPECT_EQ(shared().PreparerOfficeSetting, QStringLiteral("Main St."));
+    }
+}
+
+// A case name, case number or preparer's line pasted with a line break or a
+// tab, which its box shows on one line with a blank, printed the rest of the
+// name at the margin on a line of its own (the report pushed down) or with a
+// gap to the next tab stop. Each now prints as the box shows it.
+TEST_F(ChildSupportReport, TitleLinesPastedWithBreaksOrTabsPrintAsTheBoxesShowThem)
+{
+    const double h12 = LineHeight(12);
+    SetPref("NameCheck", QStringLiteral("Yes"));
+    SetPref("OfficeCheck", QStringLiteral("Yes"));
+    SetPref("DateCheck", QStringLiteral("No"));
+    struct Case {
+        QString name, number, preparer, office;
+        QStringList lines; // from y 600 down, one line each
+    };
+    const Case cases[] = {
+        { "Jane Doe\r\nv. John Doe", "26-1234\t-DM", "A.\tLawyer", "Main St.\nSuite 2",
+            { "Case Name:  Jane Doe  v. John Doe", "Case Number:  26-1234 -DM", "    Prepared By:  A. Lawyer",
+                "    Office:  Main St. Suite 2" } },
+        { "\tSmith\u2028v. Roe", "\r26-1", "Lee", "Lee\tLaw\r\n",
+            { "Case Name:   Smith v. Roe", "Case Number:   26-1", "    Prepared By:  Lee", "    Office:  Lee Law  " } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        win.claimantName = c.name;
+        win.caseNumber = c.number;
+        SetPref("PreparerName", c.preparer);
+        SetPref("PreparerOffice", c.office);
+        const auto runs = Write();
+        const double y = ExpectTitleLines(runs, c.lines);
+        EXPECT_EQ(RunOf(runs, QStringLiteral("Mother "))->y, y + h12);
     }
 }
 
