@@ -14,13 +14,31 @@ QString FormatAmountText(const QString& text, const QString& pattern)
     return FormatNumber(value, pattern);
 }
 
+namespace {
+// A typed "60" means 60 %; as a fraction it would print 6000.0%.
+bool TypedAsPercent(const QString& text, double& value)
+{
+    return ReadNumeric(text, value) && value > 1 && value <= 100;
+}
+QString PercentText(double percent) { return FormatNumber(percent / 100, QStringLiteral("##.0%")); }
+} // namespace
+
 QString FormatShareText(const QString& text)
 {
     double value = 0;
-    // A typed "60" means 60 %; as a fraction it would print 6000.0%.
-    if (ReadNumeric(text, value) && value > 1 && value <= 100)
-        return FormatNumber(value / 100, QStringLiteral("##.0%"));
+    if (TypedAsPercent(text, value)) return PercentText(value);
     return FormatAmountText(text, QStringLiteral("##.0%"));
+}
+
+std::pair<QString, QString> FormatShareTexts(const QString& plaintiff, const QString& defendant)
+{
+    double value = 0;
+    const bool percents = TypedAsPercent(plaintiff, value) || TypedAsPercent(defendant, value);
+    auto share = [&](const QString& text) {
+        if (percents && ReadNumeric(text, value) && value >= 0 && value <= 100) return PercentText(value);
+        return FormatShareText(text);
+    };
+    return { share(plaintiff), share(defendant) };
 }
 
 CourtFormWriter::CourtFormWriter(PreviewDocument& d, const VbForm* s)
@@ -131,7 +149,7 @@ void CourtFormWriter::medicalSharesLine(const QString& plaintiff, const QString&
     // $250"). Where both do not fit, one that fits in half the room keeps its
     // size and leaves the rest to the other; else the room is parted by their
     // widths.
-    const QString p = FormatShareText(plaintiff), d = FormatShareText(defendant);
+    const auto [p, d] = FormatShareTexts(plaintiff, defendant);
     const double wp = doc.DocTextWidth(p), wd = doc.DocTextWidth(d);
     const double room = right - doc.DocX() - doc.DocTextWidth(four + four + between + four + four + ending);
     const bool fits = wp + wd <= room || room <= 0;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 #include <vector>
 
 class PreviewDocument;
@@ -27,6 +28,10 @@ QString FormatAmountText(const QString& text, const QString& pattern);
 // A party's share of the medical expenses by "##.0%": 0.6 and 60 both print
 // 60.0%, since no share is over the whole.
 QString FormatShareText(const QString& text);
+// The plaintiff's and the defendant's shares as one pair: where either is
+// typed as a percent (above 1), a number of the other is a percent too, so
+// "1" beside "99" prints 1.0%; two shares up to 1 go as FormatShareText.
+std::pair<QString, QString> FormatShareTexts(const QString& plaintiff, const QString& defendant);
 
 struct FormFooterRow {
     QStringList left; // written one after another at the left column; empty: none

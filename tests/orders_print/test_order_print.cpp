@@ -1082,17 +1082,40 @@ TEST(CourtFormWriter, SharesPrintAsPercentsWhicheverWayTyped)
         EXPECT_EQ(FormatShareText(QString::fromLatin1(c.text)), QString::fromLatin1(c.printed)) << c.text;
 }
 
+// The two shares are read as one pair: where either is typed as a percent,
+// so is the other, and "1" beside "99" is 1 %, not the whole.
+TEST(CourtFormWriter, SharePairTypedInPercentsReadsBothAsPercents)
+{
+    struct Case {
+        const char *plaintiff, *defendant, *printedPlaintiff, *printedDefendant;
+    };
+    for (const Case c : { Case { "99", "1", "99.0%", "1.0%" }, Case { "1", "99", "1.0%", "99.0%" },
+             Case { "0.5", "99.5", ".5%", "99.5%" }, Case { "100", "0", "100.0%", ".0%" },
+             Case { "1", "0", "100.0%", ".0%" }, Case { "0.6", "0.4", "60.0%", "40.0%" },
+             Case { "60", "40", "60.0%", "40.0%" }, Case { "55.0%", "45.0%", "55.0%", "45.0%" },
+             Case { "1", "the balance", "100.0%", "the balance" }, Case { "", "1", "", "100.0%" } }) {
+        const auto [p, d] = FormatShareTexts(QString::fromLatin1(c.plaintiff), QString::fromLatin1(c.defendant));
+        EXPECT_EQ(p, QString::fromLatin1(c.printedPlaintiff)) << c.plaintiff << " / " << c.defendant;
+        EXPECT_EQ(d, QString::fromLatin1(c.printedDefendant)) << c.plaintiff << " / " << c.defendant;
+    }
+}
+
 TEST_F(OrderPrint, TypedSharesPrintAsTheirPercents)
 {
+    struct Case {
+        const char *plaintiff, *defendant, *printed;
+    };
+    for (const Case c : { Case { "60", "40", "Plaintiff will pay    60.0%     and defendant will pay     40.0%     of all" },
+             Case { "99", "1", "Plaintiff will pay    99.0%     and defendant will pay     1.0%     of all" } })
     for (const bool services : { true, false }) {
-        SCOPED_TRACE(services);
+        SCOPED_TRACE(testing::Message() << c.plaintiff << " / " << c.defendant << ", services " << services);
         SetUp();
-        setText(services ? "PPercent" : "PPercent2", QStringLiteral("60"), services ? 0 : -1);
-        setText(services ? "DPercent" : "DPercent2", QStringLiteral("40"), services ? 0 : -1);
+        setText(services ? "PPercent" : "PPercent2", QString::fromLatin1(c.plaintiff), services ? 0 : -1);
+        setText(services ? "DPercent" : "DPercent2", QString::fromLatin1(c.defendant), services ? 0 : -1);
         const auto lines = Lines(print(services), 2);
         const DocTextRun* line = Find(lines, QStringLiteral("Plaintiff will pay"));
         ASSERT_TRUE(line);
-        EXPECT_TRUE(line->text.contains(QStringLiteral("Plaintiff will pay    60.0%     and defendant will pay     40.0%     of all"))) << line->text.toStdString();
+        EXPECT_TRUE(line->text.contains(QString::fromLatin1(c.printed))) << line->text.toStdString();
     }
 }
 
