@@ -214,8 +214,7 @@ Form3::Form3()
             auto& w = static_cast<Form3&>(f);
             w.MakeForm3Grey();
             w.Picture10->setVisible(true);
-        },
-        []() -> VbForm& { return forms().get<Form3>(); } });
+        } });
 }
 
 void Form3::AfterCaptionPass() { KeepFiguresWhole(*this); }

@@ -100,8 +100,7 @@ void CalculatorWindow::buildFrame()
     // The image window gives this window back by its source code.
     const QString name = Name();
     RegisterScreenImageSource({ row_.imageSource, name, row_.hiddenForImage, row_.tradeMark,
-        [](VbForm& f) { static_cast<CalculatorWindow&>(f).MakeGrey(); },
-        [name]() -> VbForm& { return *LoadCalculatorWindow(name); } });
+        [](VbForm& f) { static_cast<CalculatorWindow&>(f).MakeGrey(); } });
 }
 
 void CalculatorWindow::ReturnToCaller()

@@ -204,8 +204,7 @@ Form5::Form5()
         { QStringLiteral("ChangeClaimant"), QStringLiteral("ChangeOther"), QStringLiteral("ResetOther"),
             QStringLiteral("ResetClaimant"), QStringLiteral("ReturnToDataCommand"), QStringLiteral("Tier"),
             QStringLiteral("UCSO"), QStringLiteral("ButtonPlus1"), QStringLiteral("ButtonPlus2") },
-        true, [](VbForm& f) { static_cast<Form5&>(f).MakeForm5Grey(); },
-        []() -> VbForm& { return forms().get<Form5>(); } });
+        true, [](VbForm& f) { static_cast<Form5&>(f).MakeForm5Grey(); } });
 }
 
 void Form5::AdjustIncome(bool claimant)

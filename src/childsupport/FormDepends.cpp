@@ -153,8 +153,7 @@ FormDepends::FormDepends()
 
     RegisterScreenImageSource({ ImageSource, QString::fromLatin1(FormName),
         { QStringLiteral("Reset"), QStringLiteral("Calculate") }, false,
-        [](VbForm& f) { static_cast<FormDepends&>(f).MakeFormDependsGrey(); },
-        []() -> VbForm& { return forms().get<FormDepends>(); } });
+        [](VbForm& f) { static_cast<FormDepends&>(f).MakeFormDependsGrey(); } });
 
     // Hidden and shown with the result window it belongs to.
     if (VbForm* result = forms().find(QString::fromLatin1(Form5::FormName)))

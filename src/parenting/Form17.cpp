@@ -107,7 +107,7 @@ Form17::Form17() : VbForm(QStringLiteral("Form17"))
 
     // The image window gives the estimator back through its restore method.
     RegisterScreenImageSource({ImageSource, QString::fromLatin1(FormName), {}, false,
-        [](VbForm& f) { static_cast<Form17&>(f).MakeForm17Grey(); }, []() -> VbForm& { return forms().get<Form17>(); }});
+        [](VbForm& f) { static_cast<Form17&>(f).MakeForm17Grey(); }});
 }
 
 void Form17::PrintImage_Click()

@@ -23,7 +23,7 @@ std::map<int16_t, ScreenImageSource>& registry()
         std::map<int16_t, ScreenImageSource> r;
         // The case window's restore method shows its buttons and hides its panel itself.
         r[CaseWindowImageSource] = ScreenImageSource{CaseWindowImageSource, QString::fromLatin1(Form1::FormName), {},
-            false, [](VbForm& f) { MakeScreenGrey(f); }, []() -> VbForm& { return forms().get<Form1>(); }};
+            false, [](VbForm& f) { MakeScreenGrey(f); }};
         return r;
     }();
     return rows;
@@ -98,21 +98,6 @@ QPixmap CaptureFormImage(VbForm& form)
     return image;
 }
 
-namespace {
-// The window the image window holds an image of, given back and shown; a
-// window unloaded meanwhile is loaded anew only when asked.
-void GiveBackImageSource(bool loadWhenGone)
-{
-    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
-    if (!row) return;
-    VbForm* found = forms().find(row->formName);
-    if (!found && !loadWhenGone) return;
-    VbForm& form = found ? *found : row->load();
-    GiveBack(form, *row);
-    form.Show();
-}
-}
-
 void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& prepare)
 {
     // An image still waiting in the image window hid its window, which this
@@ -120,7 +105,7 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
     // would bring it, or nothing brought it back.
     if (const VbForm* waiting = forms().find(QStringLiteral("Form6"));
         waiting && waiting->isVisible() && shared().ScreenImageSource != code)
-        GiveBackImageSource(false);
+        ReturnToScreenImageSource();
     const QString name = source.Name();
     const bool keepsState = name == QStringLiteral("Form17") || name == QStringLiteral("FormDepends");
     const bool maximisesFirst = !keepsState && name != QStringLiteral("Form1");
@@ -146,7 +131,16 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
     if (!keepsState) source.setWindowState(VbForm::State::Maximized);
 }
 
-void ReturnToScreenImageSource() { GiveBackImageSource(true); }
+void ReturnToScreenImageSource()
+{
+    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
+    // A window unloaded while its image waited (the flip calculator goes with
+    // its result window) stays gone: loaded anew, it came up empty on its own.
+    VbForm* form = row ? forms().find(row->formName) : nullptr;
+    if (!form) return;
+    GiveBack(*form, *row);
+    form->Show();
+}
 
 namespace {
 const char* const CaseButtons[] = {"AlimonyButton", "EdSkillsCommand", "ChildSupportButton", "ClearData",

@@ -17,7 +17,6 @@ struct ScreenImageSource {
     QStringList buttons; // command buttons shown again
     bool hideTradeMark = false;
     std::function<void(VbForm&)> restore; // puts the colours back
-    std::function<VbForm&()> load; // loads the window when it is not loaded
 };
 
 // Adds or replaces the row of a source code.
@@ -39,7 +38,8 @@ QPixmap CaptureFormImage(VbForm& form);
 void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& prepare);
 
 // Gives the window of ScreenImageSource back: its buttons, its TradeMark
-// frame, its colours, shown again. Running it twice changes nothing more.
+// frame, its colours, shown again; a window no longer loaded is left so.
+// Running it twice changes nothing more.
 void ReturnToScreenImageSource();
 
 // The case window's side (source 1).

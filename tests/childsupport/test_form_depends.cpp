@@ -17,6 +17,7 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
+#include "reports/Form6.h"
 #include "reports/ScreenImage.h"
 #include "tax/TaxRunWindows.h"
 #include "ui/AmountBox.h"
@@ -702,6 +703,22 @@ TEST_F(Depends, ScreenImageAndItsReturn)
     EXPECT_TRUE(f.Calculate->Visible());
     EXPECT_TRUE(f.Reset->Visible());
     EXPECT_EQ(f.Frame3->BackColor(), shared().FormGreyColor);
+}
+
+// Its image waiting in the image window, the result window's return to the
+// case window takes the calculator with it. Cancel then brought a new,
+// empty calculator up over the case window with no result window behind it,
+// whose Calculate reworked the case's support on its own.
+TEST_F(Depends, GoneWhileItsImageWaitsItDoesNotComeBackAlone)
+{
+    d().PrintRevised->action()->trigger();
+    ASSERT_TRUE(forms().get<Form6>().isVisible());
+    r().ReturnToDataCommand->click();
+    ASSERT_FALSE(IsFormLoaded(QStringLiteral("FormDepends")));
+    forms().get<Form6>().Command4->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormDepends")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+    EXPECT_TRUE(forms().get<Form1>().isVisible());
 }
 
 // A claimant over 67 born after 1952 (head, 2 exemptions, wages 40,000,

@@ -498,7 +498,7 @@ TEST(ScreenImageSources, OnlyTheCaseWindowIsRegisteredAndRowsCanBeAdded)
     // Another window's row: its buttons come back, its panel goes, its restore runs.
     int restored = 0;
     RegisterScreenImageSource({99, QStringLiteral("Form1"), {QStringLiteral("Estim"), QStringLiteral("ClearData")}, true,
-        [&restored](VbForm&) { ++restored; }, []() -> VbForm& { return forms().get<Form1>(); }});
+        [&restored](VbForm&) { ++restored; }});
     Form1& f = showCaseWindow();
     const auto before = snapshot(f);
     f.control(QStringLiteral("Estim"))->setVisible(false);
