@@ -15,10 +15,13 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "ui/Ui.h"
+#include "ui/VbControls.h"
 #include "ui/VbForm.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 using namespace casefile;
 
@@ -196,6 +199,28 @@ void SaveCase()
             0, title);
 }
 
+namespace {
+// Entries longer than this are quoted by a stretch of twice kQuotedAround.
+constexpr qsizetype kQuotedWhole = 80;
+constexpr qsizetype kQuotedAround = 30;
+
+QString Stretch(const QString& text, qsizetype from)
+{
+    qsizetype end = std::min(text.size(), from + 2 * kQuotedAround);
+    // Never half of a letter written in two (an emoji).
+    if (from > 0 && text[from].isLowSurrogate())
+        --from;
+    if (end < text.size() && text[end].isLowSurrogate())
+        ++end;
+    QString part = ShownOnOneLine(text.mid(from, end - from));
+    if (from > 0)
+        part.prepend(QStringLiteral("..."));
+    if (end < text.size())
+        part.append(QStringLiteral("..."));
+    return part;
+}
+} // namespace
+
 QStringList EntriesNotKeptAsTyped(const Slots& values)
 {
     // What the user sees of a text: a mark typed apart from its letter is
@@ -221,7 +246,19 @@ QStringList EntriesNotKeptAsTyped(const Slots& values)
             changed << QStringLiteral("and more");
             break;
         }
-        changed << QStringLiteral("\"%1\" is saved as \"%2\"").arg(text, written);
+        if (text.size() <= kQuotedWhole && !text.contains(u'\n') && !text.contains(u'\r')) {
+            changed << QStringLiteral("\"%1\" is saved as \"%2\"").arg(text, written);
+            continue;
+        }
+        // A long entry (a provision of several lines) by the stretch around
+        // its first letter the file lacks: quoted whole, twice, it made the
+        // message taller than the screen, its OK button out of reach.
+        const QString shown = seen(text);
+        qsizetype at = 0;
+        while (at < shown.size() && at < written.size() && shown[at] == written[at])
+            ++at;
+        const qsizetype from = std::max<qsizetype>(0, at - kQuotedAround);
+        changed << QStringLiteral("\"%1\" is saved as \"%2\"").arg(Stretch(shown, from), Stretch(written, from));
     }
     return changed;
 }

@@ -350,6 +350,36 @@ TEST(CaseSave, EntriesWithLettersTheFileCannotHoldAreNamedAfterTheSave)
     EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("The case could not be saved"))) << u.messages[0].text.toStdString();
 }
 
+// A long entry holding a letter the file lacks (a provision pasted into the
+// order's "Other" box with a "\u2265" in it) was quoted whole, twice: the
+// message grew past the bottom of the screen and its OK button with it. Such
+// an entry is now quoted by the stretch around its first such letter, on one
+// line; a short one is quoted whole as before.
+TEST(CaseSave, ALongEntryIsNamedByTheStretchAroundTheLetterTheFileLacks)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    QString provision;
+    for (int i = 0; i < 40; ++i)
+        provision += QStringLiteral("The parties shall exchange their tax returns each year by May 1.\n");
+    provision += QStringLiteral("Support continues while the child is \u2265 18 and attends high school full time.\n");
+    provision += provision;
+    forms().get<Form9>().ctl<VbTextArea>(QStringLiteral("OtherText"))->setText(provision);
+    forms().get<Form1>().ClaimantName->setText(QStringLiteral("\u0141ukasz v. Doe"));
+    u.fileNames.push_back(dir.filePath(QStringLiteral("case.ALM")));
+    forms().get<Form1>().Save->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    const ShownMessage& m = u.messages[0];
+    EXPECT_TRUE(m.text.contains(QStringLiteral("\"\u0141ukasz v. Doe\" is saved as \"Lukasz v. Doe\"")))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("while the child is \u2265 18 and"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("while the child is ? 18 and"))) << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(u'\n'));
+    EXPECT_LT(m.text.size(), 600);
+    const ScreenInfo screen = u.screen();
+    EXPECT_LE(m.height, float(screen.heightPixels) * screen.twipsPerPixelY()) << m.text.size();
+}
+
 // A case file the user may write, in a folder that takes no new files (a
 // shared folder open to changes but not to new files): the save was refused
 // with "Permission denied", as the replacement is first written beside the
