@@ -352,6 +352,31 @@ FinalCase TwoChildren()
                            AlimonyEntries(f, 11, 38, 8, f.CharOption1);
                        } });
     c.roads.back().keepsHidden = true;
+    c.roads.push_back({ "a second family run, then dropped", [](ScriptedUi& u) {
+                           Form1& f = forms().get<Form1>();
+                           TwoChildCounts(f);
+                           TwoChildParties(f);
+                           TwoChildCare(f);
+                           Nights({ 200, 190 });
+                           f.PayerSecondFamily->setValue(1);
+                           f.PayerSecondMinors->setText(QStringLiteral("2"));
+                           TwoChildIncomes();
+                           AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+                           RunAll(u, true);
+                           f.PayerSecondFamily->setValue(0);
+                       } });
+    c.roads.push_back({ "seven minors, then two", [](ScriptedUi&) {
+                           Form1& f = forms().get<Form1>();
+                           Basics(f, "Ash v. Ash", "26-100-DM", 7, 7);
+                           TwoChildParties(f);
+                           Nights({ 200, 190, 10, 20, 30, 40 });
+                           TwoChildIncomes();
+                           f.NumMinor->setText(QStringLiteral("2"));
+                           f.NumChild->setText(QStringLiteral("2"));
+                           TwoChildCare(f);
+                           AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+                       } });
+    c.roads.back().keepsHidden = true;
     return c;
 }
 
