@@ -17,6 +17,7 @@
 #include "orders/OrderLinks.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
+#include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
@@ -651,7 +652,10 @@ void Form1::connectHandlers()
     SharedCalc->onClick([this]() { SharedCalc_Click(); });
     EdSkillsCommand->onClick([]() { ShowEducationTable(); });
     // The estimator was fitted at start-up; it opens beside the case window.
-    Estim->onClick([]() { forms().get<Form17>().Show(); });
+    Estim->onClick([]() {
+        WithdrawScreenImage(Form17::ImageSource);
+        forms().get<Form17>().Show();
+    });
 
     for (VbOptionButton* o : { NoMinorOption, NonCustodialOption, CustodialOption, SharedOption, ThirdOption })
         o->onClick([this]() { CheckOptions(); });

@@ -466,6 +466,7 @@ void RunFlip()
     f.PayerDepend17->setText(QString::number(s.PayerChildrenUnder17));
     f.ClaimNights->setText(FormatNumber(CaseNights(s.ClaimAverageNights), QStringLiteral("##0.0")));
     f.PayerNights->setText(FormatNumber(CaseNights(s.PayerAverageNights), QStringLiteral("##0.0")));
+    WithdrawScreenImage(FormDepends::ImageSource);
     f.Show();
 }
 

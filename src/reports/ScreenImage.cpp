@@ -142,6 +142,12 @@ void ReturnToScreenImageSource()
     form->Show();
 }
 
+void WithdrawScreenImage(int16_t code)
+{
+    if (shared().ScreenImageSource != code) return;
+    if (VbForm* waiting = forms().find(QStringLiteral("Form6")); waiting && waiting->isVisible()) Unload(*waiting);
+}
+
 namespace {
 const char* const CaseButtons[] = {"AlimonyButton", "EdSkillsCommand", "ChildSupportButton", "ClearData",
     "EnterClaimIncome", "EnterPayerIncome", "SharedCalc", "Estim"};

@@ -42,6 +42,11 @@ void SendScreenImage(VbForm& source, int16_t code, const std::function<void()>& 
 // Running it twice changes nothing more.
 void ReturnToScreenImageSource();
 
+// A window about to be shown again while its image still waits in Form6 (the
+// estimator, the flip calculator): the image is given up, as Cancel would,
+// so the window shows with its buttons and colours.
+void WithdrawScreenImage(int16_t code);
+
 // The case window's side (source 1).
 constexpr int16_t CaseWindowImageSource = 1;
 // White frames, options, check boxes, labels and display boxes; the eight

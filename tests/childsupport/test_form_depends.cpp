@@ -721,6 +721,20 @@ TEST_F(Depends, GoneWhileItsImageWaitsItDoesNotComeBackAlone)
     EXPECT_TRUE(forms().get<Form1>().isVisible());
 }
 
+// Opened again from the result window while its image waits: it came up
+// white, without Calculate and Reset. The image is given up, as Cancel would.
+TEST_F(Depends, OpenedAgainWhileItsImageWaitsItComesBackWithItsButtons)
+{
+    d().PrintRevised->action()->trigger();
+    ASSERT_TRUE(forms().get<Form6>().isVisible());
+    r().RunFlip->action()->trigger();
+    EXPECT_TRUE(d().isVisible());
+    EXPECT_TRUE(d().Calculate->Visible());
+    EXPECT_TRUE(d().Reset->Visible());
+    EXPECT_EQ(d().Frame3->BackColor(), shared().FormGreyColor);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+}
+
 // A claimant over 67 born after 1952 (head, 2 exemptions, wages 40,000,
 // social security 5,000, no pension) takes the age-67 deduction: 5,000 +
 // 11,800 is below 20,000, so Michigan taxes 45,000 - 20,000 and no

@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "app/Fitting.h"
+#include "app/Form1.h"
 #include "app/Startup.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
@@ -365,6 +366,35 @@ TEST(Form17, ScreenImageHidesTheButtonsTurnsWhiteAndComesBack)
         EXPECT_EQ(shared().FormGreyColor, Colors::ProgramFace);
         EXPECT_TRUE(u.messages.empty());
     }
+}
+
+// Opened again from the case window while its image waits in the image
+// window: it came up white, without Clear Data and Calculate Total
+// Overnights, until that image was printed or cancelled. The image is given
+// up, as Cancel would, and the estimator shows as it was.
+TEST(Form17, OpenedAgainWhileItsImageWaitsItComesBackWithItsButtons)
+{
+    ScriptedUi& u = freshUi();
+    Form1& caseWindow = forms().get<Form1>();
+    ApplyFormSettings(caseWindow);
+    caseWindow.Show();
+    Form17& f = forms().get<Form17>();
+    ApplyFormSettings(f);
+    caseWindow.Estim->click();
+    ASSERT_TRUE(f.isVisible());
+    f.PrintImage->click();
+    ASSERT_TRUE(forms().get<Form6>().isVisible());
+    ASSERT_FALSE(f.isVisible());
+
+    caseWindow.Estim->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Clear->Visible());
+    EXPECT_TRUE(f.OvernightCalc->Visible());
+    for (VbControl* c : f.imageSurfaces())
+        EXPECT_EQ(c->BackColor(), shared().FormGreyColor) << c->name().toStdString();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+    EXPECT_TRUE(caseWindow.isVisible());
+    EXPECT_TRUE(u.messages.empty());
 }
 
 // Its close box clicked in the quarter second the image waits for the
