@@ -461,8 +461,9 @@ TEST_F(AlimonyModel, NonresidentCityTaxOfTheRateCountsTipsAndOvertime)
             AssignDeductVars(Party::Other, w.controls);
             CalculateCaseScore();
             CalculateAlimony();
-            if (listed)
+            if (listed) {
                 EXPECT_FLOAT_EQ(s.PayerCityTax, 1'193);
+            }
             return s.SuggestedAlimonyAward;
         };
         const float typed = award(false);

@@ -788,8 +788,9 @@ TEST_F(AlimonyWindow, FiguresTooWideForTheirColumnsAreDrawnSmallerAndWhole)
                 const PictureRun* before = nullptr;
                 for (const PictureRun& run : p->runs()) {
                     EXPECT_LE(run.x + RunWidth(*p, run), p->Width()) << what << ": " << run.text.toStdString();
-                    if (before && before->y == run.y)
+                    if (before && before->y == run.y) {
                         EXPECT_LE(before->x + RunWidth(*p, *before), run.x) << what << ": " << run.text.toStdString();
+                    }
                     before = &run;
                 }
             }

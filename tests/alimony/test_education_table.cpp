@@ -49,8 +49,9 @@ TEST(EducationTable, TabColourFollowsTheScreenScheme)
         SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), QString::fromLatin1(c.scheme));
         Form2& f = forms().get<Form2>();
         EXPECT_EQ(IsTabHooked(*f.SSTab1), c.hooked) << c.scheme;
-        if (c.hooked)
+        if (c.hooked) {
             EXPECT_EQ(GetTabColor(*f.SSTab1), c.color) << c.scheme;
+        }
         Unload(f);
     }
 }

@@ -798,7 +798,7 @@ TEST(CaseWindow, AClickOnTheSelectedOptionKeepsItInEveryGroup)
             QTest::mouseClick(chosen->widget(), Qt::LeftButton);
             EXPECT_TRUE(chosen->Value()) << chosen->name().toStdString();
             for (VbOptionButton* other : group)
-                if (other != chosen) EXPECT_FALSE(other->Value()) << other->name().toStdString();
+                if (other != chosen) { EXPECT_FALSE(other->Value()) << other->name().toStdString(); }
         }
     }
     // Every other option of the window, likewise.

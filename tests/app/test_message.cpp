@@ -180,7 +180,7 @@ TEST(ShowMessage, AShortTextNeverNarrowsTheWindowPastItsTitle)
         const int bar = std::max(22, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
         EXPECT_GE(m.width / 15, QFontMetrics(bold).horizontalAdvance(m.title) + 4 * bar) << width;
         // On the smaller screens the text alone would have made it narrower.
-        if (width < 1920) EXPECT_GT(m.width, measure(m.text).width + 750) << width;
+        if (width < 1920) { EXPECT_GT(m.width, measure(m.text).width + 750) << width; }
     }
 }
 

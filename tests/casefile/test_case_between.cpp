@@ -48,8 +48,9 @@ Results RunBoth(ScriptedUi& u, bool typed = false)
     u.messages.clear();
     f.ChildSupportButton->click();
     // The case before is asked who pays the ordinary medical; "No".
-    if (!typed)
+    if (!typed) {
         EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+    }
     r.support = f.ChildSupport->Text();
     Form5& support = forms().get<Form5>();
     if (typed) {

@@ -296,8 +296,9 @@ TEST(CaseRecord, OlderFilesEndAtAStatementAndLaterFieldsAreIgnored)
         const bool early = c.fieldsRead < 434;
         EXPECT_EQ(r.values[433].toText(), early ? QStringLiteral("False") : QString());
         EXPECT_EQ(r.values[434].toText(), early ? QStringLiteral("True") : QString());
-        if (c.fieldsRead < 702)
+        if (c.fieldsRead < 702) {
             EXPECT_TRUE(r.items.fields[c.fieldsRead].isEmpty());
+        }
     }
 }
 

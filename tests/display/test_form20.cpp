@@ -503,7 +503,7 @@ TEST(ScreenSchemes, StartUpShowsTheSavedSchemeOnEveryWindowWithoutThePicker)
     // No window keeps the program's face under the system's scheme.
     for (VbForm* f : forms().loaded())
         for (VbControl* c : f->controls())
-            if (c->hasBackColor()) EXPECT_NE(c->BackColor(), Colors::ProgramFace) << f->Name().toStdString() << '.' << c->name().toStdString();
+            if (c->hasBackColor()) { EXPECT_NE(c->BackColor(), Colors::ProgramFace) << f->Name().toStdString() << '.' << c->name().toStdString(); }
     // Opened afterwards, the picker reads the scheme back and still changes the open windows.
     Form20& p = picker();
     EXPECT_TRUE(p.FormWin->Value());

@@ -352,8 +352,9 @@ TEST(OrderSheetKeys, TabFromTheToolbarBringsTheBoxItReachesIntoView)
         ASSERT_TRUE(foot && area->widget()->isAncestorOf(foot)) << childSupport;
         // The spousal sheet's Tab order ends with the judge and the kinds of
         // order at its head; the child support sheet's at its foot.
-        if (childSupport)
+        if (childSupport) {
             EXPECT_GT(area->verticalScrollBar()->value(), 0);
+        }
         EXPECT_TRUE(inView(foot)) << childSupport;
 
         last->widget()->setFocus(Qt::TabFocusReason);

@@ -437,8 +437,9 @@ TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
             if (b.contains(frame)) {
                 EXPECT_TRUE(b.contains(itsPage)) << frame.toStdString() << " without " << itsPage.toStdString();
                 for (int page = 0; page < w->SSTab1->Tabs(); ++page)
-                    if (quoted(w->SSTab1->TabCaption(page)) != itsPage)
+                    if (quoted(w->SSTab1->TabCaption(page)) != itsPage) {
                         EXPECT_FALSE(b.contains(quoted(w->SSTab1->TabCaption(page))));
+                    }
             }
     }
 }

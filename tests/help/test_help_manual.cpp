@@ -121,8 +121,9 @@ TEST_F(HelpFolder, TheManualOpensFromTheMenuWithEveryChapterInOrder)
         all << l.text.trimmed();
     for (const HelpPage& p : manual.pages)
         for (const HelpBlock& b : p.blocks)
-            if (b.kind == HelpBlock::Heading)
+            if (b.kind == HelpBlock::Heading) {
                 EXPECT_TRUE(all.contains(HelpPlainText(b.text))) << b.text.toStdString();
+            }
     // Every figure of the worked examples is in the text as written.
     const QString text = all.join(QLatin1Char(' ')).simplified();
     for (const HelpFigure& fig : manual.figures)

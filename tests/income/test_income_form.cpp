@@ -833,7 +833,7 @@ TEST(IncomeFitting, TabCaptionsShrunkWithTheWindowStayLegible)
         {640, 480, 96, "1", 6.75f}, {800, 600, 120, "1", 5.4f}, {1024, 768, 96, "0.9", 11.25f}};
     for (const auto& c : screens) {
         ScriptedUi& u = freshUi();
-        u.screenInfo = {c.width, c.height, c.dpi, c.dpi};
+        u.screenInfo = {c.width, c.height, double(c.dpi), double(c.dpi)};
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.adjustment));
         for (int party = 0; party < 2; ++party) {
             IncomeForm& f = IncomeFormOf(party);
@@ -989,7 +989,7 @@ TEST(IncomeBoxes, AJointFilersAmountWhoseHouseholdTotalPassesTheSingleRangeIsRef
         }
         f.PeriodCommand(IncomePeriod::Yearly);
         f.AssignDeductVars();
-        if (c.joint) EXPECT_TRUE(std::isfinite(shared().ClaimAdjustedGross)) << label;
+        if (c.joint) { EXPECT_TRUE(std::isfinite(shared().ClaimAdjustedGross)) << label; }
         EXPECT_TRUE(std::isfinite(shared().ClaimGrossIncome)) << label;
     }
 }
@@ -1345,7 +1345,7 @@ TEST(IncomeWindow, TheSelfEmployedDeductionsAreOfferedAsTheirReadingKeepsThem)
 // that looked like entry boxes beside the amounts.
 TEST(IncomeWindow, TheSelfEmployedCaptionsStandOnTheFramesFace)
 {
-    for (const QString scheme : {Prefs::ProgramScheme, Prefs::SystemScheme}) {
+    for (const QString& scheme : {Prefs::ProgramScheme, Prefs::SystemScheme}) {
         for (int party : {0, 1}) {
             freshUi();
             SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), scheme);

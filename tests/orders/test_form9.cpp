@@ -794,7 +794,7 @@ TEST_F(SheetFixture, LabelsUnderACoverStayUnderItInAWiderFace)
                         << w->geometry().right() << " past " << panel.right();
                 }
             }
-            if (noFriend) EXPECT_GT(covered, 0) << face; // the cover stands over labels
+            if (noFriend) { EXPECT_GT(covered, 0) << face; } // the cover stands over labels
         }
     }
     sheet->Hide();

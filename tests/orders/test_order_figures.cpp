@@ -229,8 +229,9 @@ TEST_P(OrderFigures, TheOrderCarriesTheResultWindowsSupport)
     QString grand = box("Grand", k);
     // Between the parents the grid is signed as the case window's support:
     // below zero where the claimant pays.
-    if (!nonparent)
+    if (!nonparent) {
         EXPECT_EQ(grand.startsWith(u'-'), f.ChildSupport->Text().startsWith(u'-')) << grand.toStdString();
+    }
     EXPECT_EQ(grand.remove(u'-'), owed);
     if (!nonparent) {
         const QString base = Captured(supplements, QStringLiteral("^\\s*(\\$[\\d,]+) \\+/-"));
@@ -273,10 +274,12 @@ TEST_P(OrderFigures, TheOrderCarriesTheResultWindowsSupport)
         EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("PIns"), 0)->Text(), QString());
         EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("DIns"), 0)->Text(), QString());
     } else {
-        if (!plaintiffLimit.isEmpty())
+        if (!plaintiffLimit.isEmpty()) {
             EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("PIns"), 0)->Text(), plaintiffLimit + QStringLiteral(" Per Month"));
-        if (!defendantLimit.isEmpty())
+        }
+        if (!defendantLimit.isEmpty()) {
             EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("DIns"), 0)->Text(), defendantLimit + QStringLiteral(" Per Month"));
+        }
     }
 
     // The payer's nights, and none beyond the case's children.
@@ -303,8 +306,9 @@ TEST_P(OrderFigures, TheOrderCarriesTheResultWindowsSupport)
             gridTotals += box("Grand", column);
         ASSERT_EQ(totals.size(), k == 6 ? 2 : 1);
         EXPECT_EQ(totals[0], gridTotals);
-        if (k == 6)
+        if (k == 6) {
             EXPECT_EQ(totals[1], box("Grand", 6));
+        }
         ASSERT_EQ(shares.size(), 1);
         EXPECT_EQ(shares[0],
             QStringLiteral("Plaintiff will pay %1 and defendant will pay %2 of all additional medical expenses.")

@@ -165,7 +165,7 @@ TEST_F(FillFixture, ParentCustodyAmountsAndBenefitCredits)
     // Child care in the case's own column only; a zero shows as a lone "$".
     EXPECT_EQ(cell("Care", 3), QStringLiteral("$"));
     for (int k = 1; k <= 6; ++k) {
-        if (k != 3) EXPECT_EQ(cell("Care", k), QString()) << k;
+        if (k != 3) { EXPECT_EQ(cell("Care", k), QString()) << k; }
         for (const char* row : {"Total", "Other", "Grand"}) EXPECT_EQ(cell(row, k), QString()) << row << k;
     }
     for (int k = 4; k <= 6; ++k)

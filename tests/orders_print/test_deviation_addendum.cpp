@@ -428,7 +428,7 @@ TEST_F(Addendum, LongCaseNumberStaysOnItsLineOnEveryPage)
                 if (!label) label = Find(runs, QStringLiteral("CASE NO. and JUDGE"));
                 ASSERT_TRUE(label);
                 EXPECT_LT(caseNo->y, label->y + 2 * label->height);
-                if (number.size() < 15) EXPECT_EQ(caseNo->font.size, label->font.size);
+                if (number.size() < 15) { EXPECT_EQ(caseNo->font.size, label->font.size); }
             }
         }
     }
@@ -533,7 +533,7 @@ TEST_F(Addendum, LongParagraphsAndPreparerKeepTheirLines)
             EXPECT_GT(caption->y, label->y);
             const DocTextRun* paragraphs = Find(one, QString::fromLatin1(c.paragraphs));
             ASSERT_TRUE(paragraphs);
-            if (c.fits) EXPECT_EQ(paragraphs->font.size, 9);
+            if (c.fits) { EXPECT_EQ(paragraphs->font.size, 9); }
 
             // The preparer on the addendum's last page and on the order's.
             for (const int page : { doc.pageCount(), p1 - 1 }) {
@@ -549,7 +549,7 @@ TEST_F(Addendum, LongParagraphsAndPreparerKeepTheirLines)
                 EXPECT_LE(right, 11520);
                 EXPECT_EQ(UnderlinedOnLineOf(runs, QStringLiteral("Prepared by: ")),
                     QStringLiteral("  ") + QString::fromLatin1(c.preparer) + QStringLiteral("     "));
-                if (c.fits) EXPECT_EQ(name->font.size, 9);
+                if (c.fits) { EXPECT_EQ(name->font.size, 9); }
             }
         }
     }

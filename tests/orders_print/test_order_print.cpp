@@ -100,7 +100,7 @@ TEST_F(OrderPrint, FrameCaptionAndFooterInBothFormsWhateverTheBoxesHold)
             std::vector<double> ys;
             for (const DocShape& s : shapes) ys.push_back(s.y2);
             if (fill == Fill::Empty) emptyShapeYs = ys;
-            if (fill == Fill::Filled) EXPECT_EQ(ys, emptyShapeYs);
+            if (fill == Fill::Filled) { EXPECT_EQ(ys, emptyShapeYs); }
 
             // The footer's two rules at the fixed height; page 1 ends above it.
             const double top = services ? 14112 : 13824;
@@ -354,7 +354,7 @@ TEST_F(OrderPrint, PayerRecipientAndPartiesKeepToTheirBoxes)
                 EXPECT_LE(r->x + r->width, c.end);
                 // Written whole on its line: no word of it wraps below.
                 EXPECT_FALSE(Exact(runs, QStringLiteral("Trustee")));
-                if (!longName) EXPECT_EQ(r->font.size, 9);
+                if (!longName) { EXPECT_EQ(r->font.size, 9); }
             }
         }
     }
@@ -445,7 +445,7 @@ TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
             const DocTextRun* note
                 = Exact(runs, services ? QStringLiteral("(See #13 for 6 Children)") : QStringLiteral("(See #9 for 6 Children)"));
             EXPECT_EQ(note != nullptr, reduced == 1);
-            if (note) EXPECT_DOUBLE_EQ(note->x, 9470);
+            if (note) { EXPECT_DOUBLE_EQ(note->x, 9470); }
             const auto lines = Lines(doc, 2);
             const DocTextRun* check = Find(lines, QStringLiteral("Support was reduced because"));
             ASSERT_TRUE(check);
@@ -453,8 +453,9 @@ TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
             EXPECT_DOUBLE_EQ(check->x, 770);
             // Only the heading and "Total: " are bold in the grid.
             for (const DocTextRun& r : runs)
-                if (r.font.bold && r.y >= heading->y && r.y <= check->y)
+                if (r.font.bold && r.y >= heading->y && r.y <= check->y) {
                     EXPECT_TRUE(&r == heading || &r == total) << r.text.toStdString();
+                }
 
             // Column rules from the "Support: " row to the rule under "Total: ".
             const auto shapes = Shapes(doc, 2);
@@ -517,7 +518,7 @@ TEST_F(OrderPrint, ObjectionOfficeAndExemptionDateKeepTheirLines)
         const DocTextRun* lead = Find(runs, c.services ? QStringLiteral("written objection with") : QStringLiteral("was entered on"));
         ASSERT_TRUE(lead);
         EXPECT_EQ(lead->line, fill->line);
-        if (QString::fromLatin1(c.text).size() < 30) EXPECT_EQ(fill->font.size, lead->font.size);
+        if (QString::fromLatin1(c.text).size() < 30) { EXPECT_EQ(fill->font.size, lead->font.size); }
     }
 }
 
@@ -556,7 +557,7 @@ TEST_F(OrderPrint, AbatementDaysKeepTheirLines)
         EXPECT_EQ(after.line, fill->line);
         EXPECT_LE(after.x + after.width, 11520);
         EXPECT_FALSE(after.font.underline);
-        if (QString::fromLatin1(c.text).size() < 3) EXPECT_EQ(fill->font.size, after.font.size);
+        if (QString::fromLatin1(c.text).size() < 3) { EXPECT_EQ(fill->font.size, after.font.size); }
         // No word of the form stands alone on a line of its own.
         for (const QString& lone : { QStringLiteral("temporarily"), QStringLiteral("the") })
             EXPECT_FALSE(Exact(runs, lone)) << lone.toStdString();
@@ -609,7 +610,7 @@ TEST_F(OrderPrint, HealthCareMaximumsKeepTheirLines)
             EXPECT_EQ(after.text, QString::fromLatin1(c.after));
             EXPECT_EQ(after.line, fill->line);
             EXPECT_LE(after.x + Width(after.text.trimmed(), after.font.size), 11520);
-            if (text == note) EXPECT_EQ(fill->font.size, after.font.size);
+            if (text == note) { EXPECT_EQ(fill->font.size, after.font.size); }
         }
     }
 }
@@ -635,7 +636,7 @@ TEST_F(OrderPrint, OrdinaryMedicalWordingKeepsItsLine)
             EXPECT_TRUE(amount->font.underline);
             EXPECT_EQ(amount->line, lead->line);
             EXPECT_LE(amount->x + amount->width, 11520 - 90);
-            if (text == filled) EXPECT_EQ(amount->font.size, lead->font.size);
+            if (text == filled) { EXPECT_EQ(amount->font.size, lead->font.size); }
         }
     }
     // The addendum's copy, which a case file fills at any length.
@@ -653,7 +654,7 @@ TEST_F(OrderPrint, OrdinaryMedicalWordingKeepsItsLine)
         EXPECT_TRUE(amount->font.underline);
         EXPECT_EQ(amount->line, lead->line);
         EXPECT_LE(amount->x + amount->width, 11520 - 90);
-        if (text == filled) EXPECT_EQ(amount->font.size, lead->font.size);
+        if (text == filled) { EXPECT_EQ(amount->font.size, lead->font.size); }
     }
 }
 
@@ -803,10 +804,11 @@ TEST_F(OrderPrint, ItemsDToHMarksFillInsAndSteps)
                          : QStringLiteral("(Specify name of child and the date using the last day of the month, the "
                                           "obligation ends (mm/dd/yyyy)).")));
             for (const DocTextRun& r : runs) EXPECT_LE(r.x + r.width, 11520 + 1e-6) << r.text.toStdString();
-            if (services)
+            if (services) {
                 EXPECT_TRUE(Exact(runs,
                     QStringLiteral("Additional medical expenses for the year they are incurred that are not paid within "
                                    "28 days of a written payment request may be")));
+            }
             // A wrapped line would start at the document's margin: only the
             // heading and the marks placed nowhere start there.
             int atMargin = 0;

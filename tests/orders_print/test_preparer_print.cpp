@@ -268,7 +268,7 @@ TEST_F(PreparerPrint, AJudgesNameStaysInsideTheCaseCellOnEveryForm)
                 [&](const DocTextRun& r) { return r.text == QString::fromLatin1(judge); });
             ASSERT_NE(at, runs.end());
             EXPECT_LE(at->x + at->width, kFormRightEdge - kClearance);
-            if (QString::fromLatin1(judge).size() < 20) EXPECT_EQ(at->font.size, 9);
+            if (QString::fromLatin1(judge).size() < 20) { EXPECT_EQ(at->font.size, 9); }
         }
     }
 }

@@ -385,7 +385,7 @@ TEST_F(UssoPrint, TextsPastTheTypingLimitStayInTheirCells)
                 ASSERT_TRUE(run);
                 EXPECT_DOUBLE_EQ(run->x, cell.left);
                 EXPECT_LE(run->x + run->width, cell.right);
-                if (!longText) EXPECT_EQ(run->font.size, 9);
+                if (!longText) { EXPECT_EQ(run->font.size, 9); }
             }
             const DocTextRun* label = Exact(runs, QStringLiteral("Other (specify all other events) "));
             const DocTextRun* first = Exact(runs, textOf("Untilother1"));
@@ -467,7 +467,7 @@ TEST_F(UssoPrint, WordedAmountsStayInTheirCells)
             EXPECT_EQ(date->line, payer->line);
             EXPECT_DOUBLE_EQ(date->x, 720 + 8264);
             EXPECT_LE(amount->x + amount->width, 720 + 8014 - 90);
-            if (c.supportPrinted.size() < 10) EXPECT_DOUBLE_EQ(amount->font.size, payer->font.size);
+            if (c.supportPrinted.size() < 10) { EXPECT_DOUBLE_EQ(amount->font.size, payer->font.size); }
 
             const DocTextRun* paid = Exact(runs, c.paidPrinted);
             const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));

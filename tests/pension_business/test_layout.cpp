@@ -144,9 +144,10 @@ TEST(Layout, PensionAndBusinessDialogsShowEveryFigureWhole)
                 }
             }
             for (VbControl* c : f.controls())
-                if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->edit()->isVisible())
+                if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->edit()->isVisible()) {
                     EXPECT_TRUE(ShowsWhole(*b, b->Text()))
                         << where << " " << b->name().toStdString() << b->index() << " \"" << b->Text().toStdString() << "\"";
+                }
         }
         for (VbControl* c : f.controls())
             if (auto* b = dynamic_cast<VbTextBox*>(c); b && b->edit()->isVisible()) {

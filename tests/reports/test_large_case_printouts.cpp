@@ -101,8 +101,9 @@ void ExpectClean(const QString& path, size_t pageCount, const QString& figure = 
         EXPECT_FALSE(text.contains(QString::fromLatin1(bad))) << path.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore")))
         << path.toStdString();
-    if (!figure.isEmpty())
+    if (!figure.isEmpty()) {
         EXPECT_TRUE(text.contains(figure)) << path.toStdString();
+    }
 }
 
 void SaveReport(ScriptedUi& u, const QString& path)

@@ -489,8 +489,9 @@ TEST_F(DocTest, FindTextMatchesTypographyByThePlainLetters)
     for (const Case& c : cases) {
         const int p = doc.DocFindText(QString::fromUtf8(c.text), 1, -1, -1);
         EXPECT_EQ(p, c.top < 0 ? 0 : 1) << c.text;
-        if (p > 0)
+        if (p > 0) {
             EXPECT_NEAR(doc.DocFoundTop(), c.top, 0.01) << c.text;
+        }
     }
 }
 

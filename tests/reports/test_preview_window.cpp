@@ -451,10 +451,11 @@ TEST_F(PreviewWindow, EnterInTheFindBoxFindsFirstThenNextAndEscLeavesLikeExit)
             ++n;
             EXPECT_EQ(findTextState().FindPage, s.page) << "Enter " << n;
             EXPECT_EQ(vs.VS->DocPreviewPage(), s.page) << "Enter " << n;
-            if (s.hitOnPage > 0) // in reading order after the last one
+            if (s.hitOnPage > 0) { // in reading order after the last one
                 EXPECT_TRUE(vs.VS->DocFoundTop() > lastTop
                     || (vs.VS->DocFoundTop() == lastTop && vs.VS->DocFoundLeft() > lastLeft))
                     << "Enter " << n;
+            }
             lastTop = vs.VS->DocFoundTop();
             lastLeft = vs.VS->DocFoundLeft();
         }
@@ -536,7 +537,7 @@ TEST_F(PreviewWindow, EnterClosesTheSavingNoticeOnceTheFileIsWritten)
         if (activated || !notice || !notice->isVisible()) return;
         activated = true;
         notice->activateWindow();
-        QTest::qWaitForWindowActive(notice);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(notice));
     };
     vs.SaveAsPDFile->click();
     u->duringWait = nullptr;
@@ -850,8 +851,9 @@ TEST_F(PreviewWindow, ThePageHasTheKeysAsThePreviewOpens)
         ASSERT_NE(QApplication::focusWidget(), nullptr) << c.key;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key));
         EXPECT_EQ(vs.VS->DocPreviewPage(), c.turnsThePage ? 2 : 1) << c.key;
-        if (!c.turnsThePage)
+        if (!c.turnsThePage) {
             EXPECT_GT(bar->value(), 0) << c.key;
+        }
         auto* zoom = vs.VS->view()->findChild<QComboBox*>();
         ASSERT_NE(zoom, nullptr);
         EXPECT_EQ(zoom->currentText().toStdString(), "Page Width") << c.key;

@@ -59,7 +59,7 @@ TEST(HelpReader, ScrollsAndClosesWhileAModalWindowIsUp)
         modalShown = QApplication::activeModalWidget() == &modal;
         // As a click on it would.
         reader->activateWindow();
-        QTest::qWaitForWindowActive(reader);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(reader));
         QTest::keyClick(reader->windowHandle(), Qt::Key_PageDown);
         scrolled = bar->value();
         QTest::keyClick(reader->windowHandle(), Qt::Key_Escape);

@@ -129,7 +129,7 @@ TEST(PictureBox, BorderedBoxesKeepEveryEdgeOfTheirOutlineOnAScaledScreen)
             const QImage sides = b.top ? box : box.copy(0, box.height() / 2, box.width(), box.height() - box.height() / 2);
             EXPECT_TRUE(EdgeWhole(sides, 0, reach, b.line)) << "left";
             EXPECT_TRUE(EdgeWhole(sides, 1, reach, b.line)) << "right";
-            if (b.top) EXPECT_TRUE(EdgeWhole(box, 2, reach, b.line)) << "top";
+            if (b.top) { EXPECT_TRUE(EdgeWhole(box, 2, reach, b.line)) << "top"; }
             EXPECT_TRUE(EdgeWhole(box, 3, reach, b.line)) << "bottom";
         }
     }

@@ -79,8 +79,9 @@ TEST(WindowFrames, FixedWindowsKeepTheirFittedSize)
         // Maximised by code (a screen image; the parenting-time windows go
         // straight back to normal) and back, it is fixed again.
         f.setWindowState(VbForm::State::Maximized);
-        if (f.WindowState() == VbForm::State::Maximized)
+        if (f.WindowState() == VbForm::State::Maximized) {
             EXPECT_EQ(f.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << w.name;
+        }
         f.setWindowState(VbForm::State::Normal);
         EXPECT_EQ(f.maximumSize(), placed) << w.name;
         Unload(f);
