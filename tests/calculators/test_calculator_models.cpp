@@ -190,7 +190,7 @@ TEST(CalculatorModels, DefinedBenefitAgainstModel)
             in.tm = pick(0, 12);
         }
         in.race = races[pick(0, 3)];
-        in.sex = pick(0, 1) ? "m" : "f";
+        in.sex = std::string(1, pick(0, 1) ? 'm' : 'f');
         const double amounts[] = { 0, 1, 1000, 2500.55, -300, 1e7, 123456.78 };
         in.pension = amounts[pick(0, 6)];
         const float rates[] = { 0.f, 0.04f, 0.999f, 0.0001f, 0.5f, 0.07f };

@@ -489,7 +489,7 @@ TEST(CityTaxCases, RandomCasesAgainstTheModel)
         RunSupport(f);
         std::string trace = "case " + std::to_string(k);
         for (const auto& m : u.messages)
-            trace += "\n" + m.title.toStdString() + ": " + m.text.toStdString();
+            trace.append("\n").append(m.title.toStdString()).append(": ").append(m.text.toStdString());
         SCOPED_TRACE(trace);
         const float city[2] = { s.ClaimCityTax, s.PayerCityTax };
         for (int party : { 0, 1 }) {

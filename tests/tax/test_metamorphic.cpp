@@ -366,7 +366,7 @@ std::string Describe(const Case& c)
             + std::to_string(c.nonparentPremium) + " nights"
                                   : std::string("nights");
     for (int n : c.claimNights)
-        d += " " + std::to_string(n);
+        d.append(" ").append(std::to_string(n));
     for (const PartyEntry* p : { &c.claim, &c.payer }) {
         d += p == &c.claim ? "\n claimant" : "\n other";
         d += " status " + std::to_string(p->status) + " ex " + std::to_string(p->exemptions) + " u17 "
