@@ -3,6 +3,7 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 #include "ui/Printers.h"
+#include "ui/ShapedText.h"
 #include "ui/Ui.h"
 #include "ui/VbControls.h"
 
@@ -245,10 +246,8 @@ void PrintWithin(DirectPrinter& p, double x, double rightEdge, const QString& te
         qsizetype cut = 0;
         for (qsizetype i = rest.size() - 1; i > 0 && cut == 0; --i)
             if (rest[i] == u' ' && !rest.left(i).trimmed().isEmpty() && p.TextWidth(rest.left(i)) <= room) cut = i;
-        if (cut == 0) {
-            cut = 1;
-            while (cut < rest.size() && p.TextWidth(rest.left(cut + 1)) <= room) ++cut;
-        }
+        if (cut == 0)
+            cut = WholeLettersThatFit(rest, [&](qsizetype k) { return p.TextWidth(rest.left(k)) <= room; });
         line(rest.left(cut));
         rest = rest.mid(cut);
         while (rest.startsWith(u' ')) rest.remove(0, 1);

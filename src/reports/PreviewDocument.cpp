@@ -1,6 +1,7 @@
 #include "reports/PreviewDocument.h"
 
 #include "reports/RtfReader.h"
+#include "ui/ShapedText.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -520,21 +521,14 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                     wrap(1);
                 else
                     flushSpaces();
-                while (x + w > rightEdge() + Epsilon && word.size() > 1) {
-                    qsizetype fit = 0;
-                    double fitWidth = 0;
-                    for (qsizetype k = 1; k <= word.size(); ++k) {
-                        const double wk = m.fm.horizontalAdvance(word.left(k));
-                        if (x + wk > rightEdge() + Epsilon)
-                            break;
-                        fit = k;
-                        fitWidth = wk;
-                    }
-                    if (fit == 0) {
-                        fit = 1;
-                        fitWidth = m.fm.horizontalAdvance(word.left(1));
-                    }
-                    addPiece(word.left(fit), span.font, fitWidth);
+                while (x + w > rightEdge() + Epsilon) {
+                    // Cut between whole letters: an emoji cut in two printed
+                    // as two broken characters.
+                    const qsizetype fit = WholeLettersThatFit(
+                        word, [&](qsizetype k) { return x + m.fm.horizontalAdvance(word.left(k)) <= rightEdge() + Epsilon; });
+                    if (fit >= word.size())
+                        break; // one letter, wider than the line
+                    addPiece(word.left(fit), span.font, m.fm.horizontalAdvance(word.left(fit)));
                     word = word.mid(fit);
                     w = m.fm.horizontalAdvance(word);
                     wrap(2);

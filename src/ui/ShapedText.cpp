@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QHash>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -332,4 +333,14 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
         out.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
     }
     return out;
+}
+
+qsizetype WholeLettersThatFit(const QString& text, const std::function<bool(qsizetype length)>& fits)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype first = letters.toNextBoundary();
+    qsizetype fit = first > 0 ? first : text.size();
+    for (qsizetype next = letters.toNextBoundary(); next > 0 && fits(next); next = letters.toNextBoundary())
+        fit = next;
+    return fit;
 }

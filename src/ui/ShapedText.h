@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <climits>
+#include <functional>
 #include <vector>
 
 // What QFontMetrics(font).boundingRect(rect, flags, text) gives, for
@@ -36,6 +37,11 @@ std::vector<ShapedLine> ShapedTextLines(const QFont& font, const QString& text, 
 // QFontMetricsF(font).tightBoundingRect of that line's text, read from the
 // text's own shape. Nothing where there is no such line.
 InkReach ShapedTextLineInkReach(const QFont& font, const QString& text, int area, bool wrap, int index);
+
+// How much of the start of a text too wide for its line goes on the line:
+// the most whole letters (an emoji, a letter with its marks) that `fits`
+// takes, given a length; never less than the first letter.
+qsizetype WholeLettersThatFit(const QString& text, const std::function<bool(qsizetype length)>& fits);
 
 // Lets the shapes kept so far go (each answer above stays as it was).
 void ForgetShapedText();

@@ -224,6 +224,32 @@ TEST_F(DocTest, WrappingAtTheSideMargins)
     EXPECT_NEAR(doc.DocX(), 720 + 8 * N10 + Blank10, 0.2);
 }
 
+// A word wider than the line is cut between whole letters. Cut by its
+// halves, an emoji (or a rarer Chinese letter) at the line's end printed as
+// two broken characters; the cut falls there only at some widths, so the
+// right margin is moved a twip at a time across one letter's width.
+TEST_F(DocTest, AWordCutAtTheMarginKeepsWholeLetters)
+{
+    const QString letters[] = { QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U00020BB7"),
+        QString::fromUtf8("\u0E01\u0E34\u0E48"), QString::fromUtf8("e\u0302\u0303") };
+    for (const QString& letter : letters) {
+        SCOPED_TRACE(letter.toStdString());
+        const QString word = letter.repeated(150);
+        for (int margin = 720; margin < 720 + 240; ++margin) {
+            SetUp();
+            doc.DocMarginRight(margin);
+            doc.DocParagraph(word);
+            QString joined;
+            for (int p = 1; p <= doc.pageCount(); ++p)
+                for (const DocTextRun* r : runs(p)) {
+                    joined += r->text;
+                    ASSERT_EQ(r->text.size() % letter.size(), 0) << "right margin " << margin;
+                }
+            ASSERT_EQ(joined, word) << "right margin " << margin;
+        }
+    }
+}
+
 TEST_F(DocTest, PageBreaksAtTheBottomMargin)
 {
     // Lines of 200 twips from 720 down to 15540: 74 fit, the 75th begins page 2.
