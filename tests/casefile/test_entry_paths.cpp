@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -639,5 +641,134 @@ TEST(EntryPaths, EveryRoadToACaseEndsInTheSameFigures)
             Compare(natural, opened);
             Diff("windows as shown", naturalWindows, Shown());
         }
+    }
+}
+
+namespace {
+
+// A step of a shuffled road to the two-child case: a final entry, or a detour
+// that changes something and takes it back another way.
+using Step = std::function<void(ScriptedUi&, std::mt19937&)>;
+
+std::vector<Step> FinalSteps()
+{
+    return {
+        [](ScriptedUi&, std::mt19937&) { TwoChildParties(forms().get<Form1>()); },
+        [](ScriptedUi&, std::mt19937&) { Nights({ 200, 190 }); },
+        [](ScriptedUi&, std::mt19937& random) {
+            Form1& f = forms().get<Form1>();
+            f.ClaimHeadHouse->setValue(true);
+            f.PayerSingle->setValue(true);
+            if (random() % 2)
+                Income(0, IncomePeriod::Monthly, QStringLiteral("5,000"));
+            else
+                Income(0, IncomePeriod::Yearly, QStringLiteral("60,000"));
+            Income(1, IncomePeriod::Yearly, QStringLiteral("85,000"));
+        },
+    };
+}
+
+std::vector<Step> Detours()
+{
+    return {
+        [](ScriptedUi&, std::mt19937& random) {
+            Form1& f = forms().get<Form1>();
+            const int k = 1 + int(random() % 4);
+            if (k > 2)
+                f.NumChild->setText(QString::number(k));
+            f.NumMinor->setText(QString::number(k));
+            std::vector<int> nights = { 200, 190, 40, 70 };
+            nights.resize(size_t(k));
+            Nights(nights);
+        },
+        [](ScriptedUi&, std::mt19937&) {
+            Form1& f = forms().get<Form1>();
+            f.ThirdOption->setValue(true);
+            f.ThirdDayCare->setText(QStringLiteral("$3,000"));
+            f.ThirdNumCare->setText(QStringLiteral("1"));
+            f.SharedOption->setValue(true);
+        },
+        [](ScriptedUi&, std::mt19937&) {
+            Form1& f = forms().get<Form1>();
+            f.DadOption->setValue(true);
+            f.DefendantOption->setValue(true);
+            f.MomOption->setValue(true);
+            f.PlaintiffOption->setValue(true);
+        },
+        [](ScriptedUi&, std::mt19937&) {
+            Form1& f = forms().get<Form1>();
+            f.ClaimMFJ->setValue(true);
+            IncomeThroughButton(0, [](IncomeForm& w) { Type(w.box(IncomeItem::Earned, 1), QStringLiteral("20,000")); });
+            f.ClaimHeadHouse->setValue(true);
+            IncomeThroughButton(0, [](IncomeForm&) {});
+        },
+        [](ScriptedUi&, std::mt19937&) {
+            Form1& f = forms().get<Form1>();
+            f.ClaimantSecondFamily->setValue(1);
+            f.ClaimantSecondMinors->setText(QStringLiteral("3"));
+            f.ClaimantSecondFamily->setValue(0);
+        },
+        [](ScriptedUi& u, std::mt19937&) { RunAll(u, true); },
+        [](ScriptedUi&, std::mt19937&) {
+            Form1& f = forms().get<Form1>();
+            f.PayerMarried->setValue(true);
+            IncomeThroughButton(1, [](IncomeForm& w) {
+                w.Monthly_Click();
+                Type(w.box(IncomeItem::Earned, 0), QStringLiteral("1,000"));
+            });
+            f.PayerSingle->setValue(true);
+            Income(1, IncomePeriod::Yearly, QStringLiteral("85,000"));
+        },
+    };
+}
+
+} // namespace
+
+// Shuffled roads: the final entries in a random order with detours between
+// them; the care, the counts and the alimony entries last (a custody or count
+// change clears the caregiver choice, nonparent custody the parents' care).
+TEST(EntryPaths, ShuffledRoadsEndInTheSameFigures)
+{
+    QTemporaryDir dir;
+    const FinalCase base = TwoChildren();
+    Results natural;
+    {
+        ScriptedUi& u = Fresh();
+        base.roads[0].enter(u);
+        natural = RunAll(u, true);
+        natural.claimInc.clear();
+        natural.payerInc.clear();
+    }
+    std::mt19937 random(20261214);
+    for (int road = 0; road < 24; ++road) {
+        SCOPED_TRACE(road);
+        std::vector<Step> steps = FinalSteps();
+        const std::vector<Step> detours = Detours();
+        for (int d = 0; d < 3; ++d)
+            steps.push_back(detours[random() % detours.size()]);
+        std::shuffle(steps.begin() + 1, steps.end(), random);
+        ScriptedUi& u = Fresh();
+        Form1& f = forms().get<Form1>();
+        Basics(f, "Ash v. Ash", "26-100-DM", 2 + int(random() % 3), 2);
+        for (const Step& s : steps)
+            s(u, random);
+        f.NumMinor->setText(QStringLiteral("2"));
+        f.NumChild->setText(QStringLiteral("2"));
+        TwoChildCare(f);
+        AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+        Results r = RunAll(u, true);
+        r.claimInc.clear();
+        r.payerInc.clear();
+        Compare(natural, r);
+        const QString path = dir.filePath(QStringLiteral("%1.ALM").arg(road));
+        u.fileNames.push_back(path);
+        f.Save->click();
+        ScriptedUi& again = Fresh();
+        again.fileNames.push_back(path);
+        forms().get<Form1>().Open->click();
+        Results opened = RunAll(again, true);
+        opened.claimInc.clear();
+        opened.payerInc.clear();
+        Compare(natural, opened);
     }
 }
