@@ -8,6 +8,7 @@
 #include "reports/DocPainter.h"
 #include "reports/Form15.h"
 #include "reports/FormFind.h"
+#include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
 #include <QDir>
@@ -235,8 +236,10 @@ void ShowOrderSheet(const QString& sheetName, bool childSupport)
 
 void ShowPreviewReturnForm(const QString& tag)
 {
+    // A window whose screen image waits comes back when the image is
+    // printed or cancelled.
     auto showLoaded = [](const QString& name) {
-        if (VbForm* f = forms().find(name))
+        if (VbForm* f = forms().find(name); f && !ScreenImageWaitsFor(*f))
             f->Show();
     };
     if (tag == QStringLiteral("Frm5"))

@@ -142,6 +142,14 @@ void ReturnToScreenImageSource()
     form->Show();
 }
 
+bool ScreenImageWaitsFor(const VbForm& form)
+{
+    const VbForm* waiting = forms().find(QStringLiteral("Form6"));
+    if (!waiting || !waiting->isVisible()) return false;
+    const ScreenImageSource* row = FindScreenImageSource(shared().ScreenImageSource);
+    return row && row->formName == form.Name();
+}
+
 void WithdrawScreenImage(int16_t code)
 {
     if (shared().ScreenImageSource != code) return;

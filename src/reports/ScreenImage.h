@@ -47,6 +47,10 @@ void ReturnToScreenImageSource();
 // so the window shows with its buttons and colours.
 void WithdrawScreenImage(int16_t code);
 
+// True while the image of this window waits in Form6: shown now, the
+// window would come up white and without its buttons.
+bool ScreenImageWaitsFor(const VbForm& form);
+
 // The case window's side (source 1).
 constexpr int16_t CaseWindowImageSource = 1;
 // White frames, options, check boxes, labels and display boxes; the eight

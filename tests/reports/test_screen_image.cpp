@@ -8,6 +8,7 @@
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
 #include "reports/Form6.h"
+#include "reports/FormVS.h"
 #include "reports/PrintIncomeReport.h"
 #include "reports/ScreenImage.h"
 
@@ -287,6 +288,35 @@ TEST(CaseWindowImage, AnotherWindowsImageSentMeanwhileGivesTheCaseWindowBack)
         expectNormal(f, before);
         EXPECT_TRUE(u.messages.empty());
     }
+}
+
+// A preview left while the image of the window it returns to still waits
+// (the user went from the preview to that window and sent its image): the
+// window came back white, without its buttons, the image still waiting. It
+// stays with the image until that is printed or cancelled.
+TEST(CaseWindowImage, LeavingAPreviewLeavesAWindowWhoseImageWaitsWithTheImage)
+{
+    ScriptedUi& u = freshUi();
+    Form1& f = showCaseWindow();
+    const auto before = snapshot(f);
+    f.PrintScreenImage->click();
+    ASSERT_FALSE(f.isVisible());
+    Form6& f6 = forms().get<Form6>();
+    ASSERT_TRUE(f6.isVisible());
+
+    ShowPreviewReturnForm(QStringLiteral("Frm1"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f6.isVisible());
+
+    f6.Command4->click();
+    EXPECT_TRUE(f.isVisible());
+    expectNormal(f, before);
+    EXPECT_TRUE(u.messages.empty());
+
+    // With no image waiting the preview gives its window back as before.
+    f.Hide();
+    ShowPreviewReturnForm(QStringLiteral("Frm1"));
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST(CaseWindowImage, AnAdjustedScreenIsCapturedInTheNormalStateAndMaximisedAfterwards)
