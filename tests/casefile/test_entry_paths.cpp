@@ -582,6 +582,50 @@ FinalCase PensionBusiness()
     return c;
 }
 
+// Three children with the mother, shared custody.
+FinalCase ThreeChildren()
+{
+    auto finish = [](Form1& f) {
+        f.NumChild->setText(QStringLiteral("3"));
+        f.NumMinor->setText(QStringLiteral("3"));
+        Nights({ 250, 240, 230 });
+        f.ClaimDayCare->setText(QStringLiteral("$6,000"));
+        f.ClaimNumCare->setText(QStringLiteral("2"));
+        f.OtherHealthCare->setText(QStringLiteral("$250"));
+        AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+    };
+    FinalCase c{ "three children shared", true, {} };
+    c.roads.push_back({ "in order", [finish](ScriptedUi&) {
+                           Form1& f = forms().get<Form1>();
+                           Basics(f, "Ash v. Ash", "26-100-DM", 3, 3);
+                           TwoChildParties(f);
+                           TwoChildIncomes();
+                           finish(f);
+                       } });
+    for (const int first : { 1, 2, 4, 6 }) {
+        c.roads.push_back({ first == 1 ? "run with one child and its order, then three"
+                                : first == 2 ? "run with two children and their order, then three"
+                                : first == 4 ? "run with four children and their order, then three"
+                                             : "run with six children and their order, then three",
+            [finish, first](ScriptedUi& u) {
+                Form1& f = forms().get<Form1>();
+                Basics(f, "Ash v. Ash", "26-100-DM", first, first);
+                TwoChildParties(f);
+                std::vector<int> nights = { 120, 300, 250, 60, 90, 365 };
+                nights.resize(size_t(first));
+                Nights(nights);
+                TwoChildIncomes();
+                AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+                RunAll(u, true);
+                if (first > 3)
+                    f.NumMinor->setText(QStringLiteral("3"));
+                finish(f);
+            } });
+        c.roads.back().keepsHidden = first > 3;
+    }
+    return c;
+}
+
 } // namespace
 
 // Every road to a final case shows, prints and saves what typing it in order
@@ -589,7 +633,7 @@ FinalCase PensionBusiness()
 TEST(EntryPaths, EveryRoadToACaseEndsInTheSameFigures)
 {
     QTemporaryDir dir;
-    for (const FinalCase& c : { TwoChildren(), NoMinors(), Nonparent(), PensionBusiness() }) {
+    for (const FinalCase& c : { TwoChildren(), NoMinors(), Nonparent(), PensionBusiness(), ThreeChildren() }) {
         SCOPED_TRACE(c.name);
         Results natural;
         QByteArray naturalFile;
