@@ -816,3 +816,45 @@ TEST(EntryPaths, ShuffledRoadsEndInTheSameFigures)
         Compare(natural, opened);
     }
 }
+
+// The order sheet typed on after a run of another case (three children,
+// other incomes and premiums), the case then changed to the final one: the
+// sheet keeps what was typed on it and its figures follow the final case.
+TEST(EntryPaths, OrderSheetTypedBeforeTheLastChangeFollowsTheCase)
+{
+    auto sheetEntry = [](ScriptedUi& u) {
+        u.answers = { "No", "No", "No", "No" };
+        forms().get<Form1>().ChildSupportButton->click();
+        forms().get<Form5>().UCSO->click();
+        forms().get<Form9>().ctl<VbTextBox>(QStringLiteral("Circuit"))->setText(QStringLiteral("6th"));
+        forms().get<MDIForm1>().ReturnCS->click();
+        if (forms().get<Form5>().isVisible())
+            forms().get<Form5>().ReturnToDataCommand->click();
+    };
+    Results natural;
+    {
+        ScriptedUi& u = Fresh();
+        TwoChildren().roads[0].enter(u);
+        sheetEntry(u);
+        natural = RunAll(u, true);
+    }
+    ScriptedUi& u = Fresh();
+    Form1& f = forms().get<Form1>();
+    TwoChildCounts(f);
+    TwoChildParties(f);
+    f.NumChild->setText(QStringLiteral("3"));
+    f.NumMinor->setText(QStringLiteral("3"));
+    Nights({ 100, 100, 100 });
+    Income(0, IncomePeriod::Yearly, QStringLiteral("30,000"));
+    Income(1, IncomePeriod::Yearly, QStringLiteral("185,000"));
+    f.OtherHealthCare->setText(QStringLiteral("$900"));
+    AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+    sheetEntry(u);
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.NumChild->setText(QStringLiteral("2"));
+    Nights({ 200, 190 });
+    TwoChildCare(f);
+    TwoChildIncomes();
+    AlimonyEntries(f, 11, 38, 8, f.CharOption1);
+    Compare(natural, RunAll(u, true));
+}
