@@ -6,9 +6,13 @@
 // a fresh program, and open again as it was saved.
 #include "SessionRun.h"
 
+#include "PdfText.h"
+
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -857,4 +861,37 @@ TEST(EntryPaths, OrderSheetTypedBeforeTheLastChangeFollowsTheCase)
     TwoChildIncomes();
     AlimonyEntries(f, 11, 38, 8, f.CharOption1);
     Compare(natural, RunAll(u, true));
+}
+
+// The parenting-time printout of every road to the two-child case: the
+// children of the final count with their nights, whatever was typed before.
+TEST(EntryPaths, ParentingTimePrintoutIsTheFinalCase)
+{
+    auto printed = [](ScriptedUi& u) {
+        u.pdfPath = QDir::temp().filePath(QStringLiteral("tallyra-paths-%1.pdf").arg(QCoreApplication::applicationPid()));
+        QFile::remove(u.pdfPath);
+        forms().get<Form16>().PrintParentingTime->action()->trigger();
+        QStringList lines;
+        for (int page = 1; page <= PdfPageCount(u.pdfPath); ++page)
+            for (const QString& l : PdfPageLines(u.pdfPath, page))
+                if (!l.simplified().isEmpty())
+                    lines << l.simplified();
+        QFile::remove(u.pdfPath);
+        return lines;
+    };
+    const FinalCase c = TwoChildren();
+    QStringList natural;
+    for (size_t i = 0; i < c.roads.size(); ++i) {
+        SCOPED_TRACE(c.roads[i].name);
+        ScriptedUi& u = Fresh();
+        c.roads[i].enter(u);
+        RunAll(u, true);
+        const QStringList p = printed(u);
+        if (i == 0) {
+            natural = p;
+            ASSERT_FALSE(p.isEmpty());
+        } else {
+            Diff("parenting-time printout", natural, p);
+        }
+    }
 }
