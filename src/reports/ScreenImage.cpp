@@ -83,7 +83,18 @@ QPixmap CaptureFormImage(VbForm& form)
         plain.clearSelection();
         area->setTextCursor(plain);
     }
-    QPixmap image = form.client()->grab();
+    // A window at its fitted size can end a few pixels short of its
+    // right-hand frames (its designed width holds the window's border): the
+    // capture reaches to the edge of every control the window shows in part.
+    QWidget* client = form.client();
+    const QSize shown = client->size();
+    QSize whole = shown;
+    for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && c->geometry().intersects(client->rect()))
+            whole = whole.expandedTo(QSize(c->geometry().right() + 1, c->geometry().bottom() + 1));
+    if (whole != shown) client->resize(whole);
+    QPixmap image = client->grab();
+    if (whole != shown) client->resize(shown);
     if (lineWritable) line->setReadOnly(false);
     if (selLength > 0) {
         if (cursorAtStart)

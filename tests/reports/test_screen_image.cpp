@@ -336,9 +336,17 @@ TEST(CaseWindowImage, AnAdjustedScreenIsCapturedInTheNormalStateAndMaximisedAfte
         const QSize captured = forms().get<Form6>().Picture3->Picture().size();
         SCOPED_TRACE(c.monAdj);
         if (c.normalCapture) {
-            // The fitted window, less the window frame.
+            // The fitted window, less the window frame, and the right-hand
+            // frames whole: the fitted window ends a few pixels short of them,
+            // which cut their border and the right column's boxes on paper.
+            const int fitted = f.toPixelsX(f.Width()) - 8;
             EXPECT_LT(captured.width(), maximised.width());
-            EXPECT_EQ(captured.width(), f.toPixelsX(f.Width()) - 8);
+            EXPECT_GE(captured.width(), fitted);
+            for (const char* frame : {"Frame3", "Frame9", "Frame8", "CharacterizationFrame"}) {
+                const QWidget* w = f.control(QString::fromLatin1(frame))->widget();
+                EXPECT_GE(captured.width(), w->geometry().right() + 1) << frame;
+            }
+            EXPECT_LE(captured.width(), fitted + 8);
         } else {
             EXPECT_EQ(captured, maximised);
         }
