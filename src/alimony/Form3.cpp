@@ -12,6 +12,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
+#include "reports/FormVS.h"
 #include "reports/ScreenImage.h"
 #include "ui/AmountBox.h"
 #include "ui/Ui.h"
@@ -351,7 +352,12 @@ void Form3::ReturnToDataCommand_Click()
     Unload(*this);
 }
 
-void Form3::Form_Unload(int&) { forms().get<Form1>().Show(); }
+void Form3::Form_Unload(int&)
+{
+    // The report's preview was made from this window's run: it goes with it.
+    ClosePreviewOf(PreviewKind::AlimonyReport);
+    forms().get<Form1>().Show();
+}
 
 std::vector<VbControl*> Form3::imageSurfaces() const
 {

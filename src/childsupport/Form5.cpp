@@ -11,6 +11,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
+#include "reports/FormVS.h"
 #include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
@@ -288,8 +289,10 @@ void Form5::ReturnToDataCommand_Click()
 
 void Form5::Form_Unload(int&)
 {
-    // The flip calculator works on this window's run: it goes with it.
+    // The flip calculator and the report's preview work on this window's
+    // run: they go with it.
     CloseFlipCalculator();
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
     claimNetInForce_.clear();
     otherNetInForce_.clear();
     shared().IncomeAdjustState = 0;

@@ -62,7 +62,8 @@ void FormVS::Form_Unload(int& cancel)
     // Fitting this window left the scales without the user's adjustment;
     // later windows read them without fitting again.
     RestoreFittedScales();
-    ShowPreviewReturnForm(shared().PreviewReturnForm);
+    if (returnOnLeaving_)
+        ShowPreviewReturnForm(shared().PreviewReturnForm);
 }
 
 void FormVS::PrintDocument_Click()
@@ -200,7 +201,17 @@ void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<vo
         body(vs);
     vs.DocEnd();
     vs.DocPreviewPage(1);
+    form.kind_ = kind;
     shared().PreviewReturnForm = PreviewKindTag(kind);
+}
+
+void ClosePreviewOf(PreviewKind kind)
+{
+    auto* form = static_cast<FormVS*>(forms().find(QString::fromLatin1(FormVS::FormName)));
+    if (!form || form->kind_ != kind)
+        return;
+    form->returnOnLeaving_ = false;
+    Unload(*form);
 }
 
 FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body)

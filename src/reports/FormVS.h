@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 
+// The documents the preview shows, with their margins and return tags.
+enum class PreviewKind { ChildSupportReport, AlimonyReport, HelpDocument, ChildSupportOrder, SpousalSupportOrder };
+
 class FormVS : public VbForm {
     Q_OBJECT
 public:
@@ -32,12 +35,16 @@ public:
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
 
-private:
-    bool saving_ = false;
-};
+    // The kind of the document last written, none before the first.
+    std::optional<PreviewKind> Kind() const { return kind_; }
 
-// The documents the preview shows, with their margins and return tags.
-enum class PreviewKind { ChildSupportReport, AlimonyReport, HelpDocument, ChildSupportOrder, SpousalSupportOrder };
+private:
+    friend void WritePreviewDocument(FormVS&, PreviewKind, const std::function<void(VbPreview&)>&);
+    friend void ClosePreviewOf(PreviewKind);
+    bool saving_ = false;
+    std::optional<PreviewKind> kind_;
+    bool returnOnLeaving_ = true;
+};
 
 struct PreviewMargins {
     double left, right, top, bottom;
@@ -55,6 +62,10 @@ FormVS& OpenPreviewWindow(bool show = true);
 void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<void(VbPreview&)>& body);
 // The whole opening: the window, then the document.
 FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body);
+
+// Closes the preview when it shows a document of this kind, showing no
+// window in its place: a report goes with the result window it was made from.
+void ClosePreviewOf(PreviewKind kind);
 
 // Shows the window a return tag names; an unknown tag, or a window not
 // loaded, shows nothing.

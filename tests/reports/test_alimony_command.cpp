@@ -71,6 +71,30 @@ TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
     resultWindowLinks() = {};
 }
 
+// The alimony report goes with the result window it was made from: a user
+// who went from its preview to the result window and returned to data entry
+// could print the report of a run that was gone.
+TEST(AlimonyReportCommand, TheReportPreviewGoesWithTheResultWindow)
+{
+    freshUi();
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+    UseTaxRunWindows();
+    UseReportCommands();
+    Form1& f = EnterNoChildCase();
+    f.OptionTaxedToPayee->setValue(true);
+    f.AlimonyButton->click();
+    Form3& r = forms().get<Form3>();
+    r.PreviewAlmReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    r.ReturnToDataCommand->click();
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_FALSE(forms().find(QStringLiteral("Form3")));
+    EXPECT_TRUE(f.isVisible());
+    alimonyWindowLinks() = {};
+    resultWindowLinks() = {};
+}
+
 // Fault mended: the report printed the present value beside the entries as
 // they stood at printing. A later press whose tax rate was refused had
 // stored its new duration (10 years printed beside a value worked over 4.5),

@@ -51,4 +51,40 @@ TEST_F(ReportCommand, ChildSupportReportFromTheResultWindowToPdfAndBack)
     EXPECT_TRUE(r.isVisible());
 }
 
+// The preview is not modal: a user could go from it to the result window,
+// return to data entry, change the figures and run again, and the preview
+// still showed (and printed) the report of the run that was gone. The report
+// now goes with its result window; a preview of another document stays.
+TEST_F(ReportCommand, TheReportPreviewGoesWithTheResultWindowItWasMadeFrom)
+{
+    UseReportCommands();
+    Form5* r = &Run("219", "219");
+    r->PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+
+    r->ReturnToDataCommand->click();
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_FALSE(forms().find(QStringLiteral("Form5")));
+    Form1& f = forms().get<Form1>();
+    EXPECT_TRUE(f.isVisible());
+
+    // Closed by its close box the same.
+    r = &Run("219", "219");
+    r->PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    Unload(*r);
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(f.isVisible());
+
+    // The same window now holding another document is left alone.
+    r = &Run("219", "219");
+    r->PreviewReport->click();
+    FormVS* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_TRUE(vs);
+    WritePreviewDocument(*vs, PreviewKind::HelpDocument, nullptr);
+    r->ReturnToDataCommand->click();
+    EXPECT_EQ(forms().find(QStringLiteral("FormVS")), vs);
+    Unload(*vs);
+}
+
 } // namespace
