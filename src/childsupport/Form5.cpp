@@ -236,6 +236,8 @@ void Form5::AdjustIncome(bool claimant)
     // Every later run takes this text; the box stays as typed.
     (claimant ? claimNetInForce_ : otherNetInForce_) = box->Text();
     CalculateChildSupport();
+    // The report previewed before is of the figures this run replaced.
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
 }
 
 void Form5::ResetIncome(bool claimant)
@@ -248,6 +250,7 @@ void Form5::ResetIncome(bool claimant)
     (claimant ? NewClaimNet : NewOtherNet)->setText(QString());
     (claimant ? claimNetInForce_ : otherNetInForce_).clear();
     CalculateChildSupport();
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
 }
 
 void Form5::ShowReasonable_Click()

@@ -87,4 +87,24 @@ TEST_F(ReportCommand, TheReportPreviewGoesWithTheResultWindowItWasMadeFrom)
     Unload(*vs);
 }
 
+// A new net income typed on the result window, or one put back, runs the
+// case again: the preview still printed the report of the figures before.
+TEST_F(ReportCommand, ANewNetOnTheResultWindowTakesTheOldReportAway)
+{
+    UseReportCommands();
+    Form5& r = Run("219", "219");
+    r.PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    r.NewClaimNet->setText(QStringLiteral("1500"));
+    r.ChangeClaimant->click();
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(r.isVisible());
+
+    r.PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    r.ResetClaimant->click();
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(r.isVisible());
+}
+
 } // namespace
