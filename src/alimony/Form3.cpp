@@ -252,6 +252,8 @@ void Form3::ChangeAward_Click()
     Picture9->Cls();
     // The run reads the box again.
     CalculateAlimony();
+    // The report previewed before is of the figures this run replaced.
+    ClosePreviewOf(PreviewKind::AlimonyReport);
 }
 
 void Form3::UseSuggested_Click()
@@ -261,6 +263,7 @@ void Form3::UseSuggested_Click()
     Picture8->Cls();
     Picture9->Cls();
     CalculateAlimony();
+    ClosePreviewOf(PreviewKind::AlimonyReport);
 }
 
 void Form3::PresentValueButton_Click()
@@ -268,6 +271,7 @@ void Form3::PresentValueButton_Click()
     if (CheckPresentValueEntries() == 1)
         return;
     CalculatePresentValue();
+    ClosePreviewOf(PreviewKind::AlimonyReport);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "tax/TaxRunWindows.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,29 @@ TEST(AlimonyReportCommand, TheReportPreviewGoesWithTheResultWindow)
     Form3& r = forms().get<Form3>();
     r.PreviewAlmReport->click();
     ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    // A new award, the suggested one put back, or a present value worked on
+    // the window changes the figures the report was made from.
+    const std::function<void()> changes[] = {
+        [&r] {
+            r.NewAward->setText(QStringLiteral("12000"));
+            r.ChangeAward->click();
+        },
+        [&r] { r.UseSuggested->click(); },
+        [&r] {
+            r.PresentValueDuration->setText(QStringLiteral("4.5"));
+            r.PresentValueTax->setText(QStringLiteral(".25"));
+            r.PresentValueDiscount->setText(QStringLiteral(".03"));
+            r.PresentValueButton->click();
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+        EXPECT_TRUE(r.isVisible());
+        r.PreviewAlmReport->click();
+        ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    }
+
     r.ReturnToDataCommand->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
     EXPECT_FALSE(forms().find(QStringLiteral("Form3")));
