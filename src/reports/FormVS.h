@@ -35,13 +35,11 @@ public:
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
 
-    // The kind of the document last written, none before the first.
-    std::optional<PreviewKind> Kind() const { return kind_; }
-
 private:
     friend void WritePreviewDocument(FormVS&, PreviewKind, const std::function<void(VbPreview&)>&);
     friend void ClosePreviewOf(PreviewKind);
     bool saving_ = false;
+    // The kind of the document last written, none before the first.
     std::optional<PreviewKind> kind_;
     bool returnOnLeaving_ = true;
 };
