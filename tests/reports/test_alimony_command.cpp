@@ -23,20 +23,37 @@
 
 namespace {
 
-TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
-{
-    ScriptedUi& u = freshUi();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseReportCommands();
-    Form1& f = EnterNoChildCase();
-    f.OptionTaxedToPayee->setValue(true);
-    f.AlimonyButton->click();
-    Form3& r = forms().get<Form3>();
-    ASSERT_TRUE(r.isVisible());
+// A no-child case whose alimony is taxed to the payee, run to its result
+// window with the report commands in place.
+class AlimonyReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        u = &freshUi();
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+        UseTaxRunWindows();
+        UseReportCommands();
+        f = &EnterNoChildCase();
+        f->OptionTaxedToPayee->setValue(true);
+        f->AlimonyButton->click();
+        r = &forms().get<Form3>();
+        ASSERT_TRUE(r->isVisible());
+    }
+    void TearDown() override
+    {
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+    }
+    ScriptedUi* u = nullptr;
+    Form1* f = nullptr;
+    Form3* r = nullptr;
+};
 
-    r.PreviewAlmReport->click();
+TEST_F(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
+{
+
+    r->PreviewAlmReport->click();
     auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
     ASSERT_TRUE(vs);
     EXPECT_TRUE(vs->isVisible());
@@ -45,7 +62,7 @@ TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("alimony.pdf"));
-    u.fileNames.push_back(path);
+    u->fileNames.push_back(path);
     vs->SaveAsPDFile->click();
     ASSERT_EQ(PdfPageCount(path), 1);
     const QString text = PdfPageLines(path, 1).join(u'\n');
@@ -67,79 +84,56 @@ TEST(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
 
     vs->Exit->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
-    EXPECT_TRUE(r.isVisible());
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
+    EXPECT_TRUE(r->isVisible());
 }
 
 // The alimony report goes with the result window it was made from: a user
 // who went from its preview to the result window and returned to data entry
 // could print the report of a run that was gone.
-TEST(AlimonyReportCommand, TheReportPreviewGoesWithTheResultWindow)
+TEST_F(AlimonyReportCommand, TheReportPreviewGoesWithTheResultWindow)
 {
-    freshUi();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseReportCommands();
-    Form1& f = EnterNoChildCase();
-    f.OptionTaxedToPayee->setValue(true);
-    f.AlimonyButton->click();
-    Form3& r = forms().get<Form3>();
-    r.PreviewAlmReport->click();
+    r->PreviewAlmReport->click();
     ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
     // A new award, the suggested one put back, or a present value worked on
     // the window changes the figures the report was made from.
     const std::function<void()> changes[] = {
-        [&r] {
-            r.NewAward->setText(QStringLiteral("12000"));
-            r.ChangeAward->click();
+        [this] {
+            r->NewAward->setText(QStringLiteral("12000"));
+            r->ChangeAward->click();
         },
-        [&r] { r.UseSuggested->click(); },
-        [&r] {
-            r.PresentValueDuration->setText(QStringLiteral("4.5"));
-            r.PresentValueTax->setText(QStringLiteral(".25"));
-            r.PresentValueDiscount->setText(QStringLiteral(".03"));
-            r.PresentValueButton->click();
+        [this] { r->UseSuggested->click(); },
+        [this] {
+            r->PresentValueDuration->setText(QStringLiteral("4.5"));
+            r->PresentValueTax->setText(QStringLiteral(".25"));
+            r->PresentValueDiscount->setText(QStringLiteral(".03"));
+            r->PresentValueButton->click();
         },
     };
     for (const auto& change : changes) {
         change();
         EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
-        EXPECT_TRUE(r.isVisible());
-        r.PreviewAlmReport->click();
+        EXPECT_TRUE(r->isVisible());
+        r->PreviewAlmReport->click();
         ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
     }
 
-    r.ReturnToDataCommand->click();
+    r->ReturnToDataCommand->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
     EXPECT_FALSE(forms().find(QStringLiteral("Form3")));
-    EXPECT_TRUE(f.isVisible());
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
+    EXPECT_TRUE(f->isVisible());
 }
 
 // Fault mended: the report printed the present value beside the entries as
 // they stood at printing. A later press whose tax rate was refused had
 // stored its new duration (10 years printed beside a value worked over 4.5),
 // and a discount rate typed without a new press printed as the rate used.
-TEST(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
+TEST_F(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
 {
-    ScriptedUi& u = freshUi();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseReportCommands();
-    Form1& f = EnterNoChildCase();
-    f.OptionTaxedToPayee->setValue(true);
-    f.AlimonyButton->click();
-    Form3& r = forms().get<Form3>();
-    ASSERT_TRUE(r.isVisible());
 
-    r.PresentValueDuration->setText(QStringLiteral("4.5"));
-    r.PresentValueTax->setText(QStringLiteral(".25"));
-    r.PresentValueDiscount->setText(QStringLiteral(".03"));
-    r.PresentValueButton->click();
+    r->PresentValueDuration->setText(QStringLiteral("4.5"));
+    r->PresentValueTax->setText(QStringLiteral(".25"));
+    r->PresentValueDiscount->setText(QStringLiteral(".03"));
+    r->PresentValueButton->click();
     const double value = shared().PresentValueAmount.toDouble();
     ASSERT_GT(value, 0);
 
@@ -149,13 +143,13 @@ TEST(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
     };
     for (const Later& later : { Later { "10", "2", ".03", true }, Later { "4.5", ".25", ".05", false },
              Later { "7", "-1", ".09", true } }) {
-        u.messages.clear();
-        r.PresentValueDuration->setText(QString::fromLatin1(later.years));
-        r.PresentValueTax->setText(QString::fromLatin1(later.tax));
-        r.PresentValueDiscount->setText(QString::fromLatin1(later.discount));
+        u->messages.clear();
+        r->PresentValueDuration->setText(QString::fromLatin1(later.years));
+        r->PresentValueTax->setText(QString::fromLatin1(later.tax));
+        r->PresentValueDiscount->setText(QString::fromLatin1(later.discount));
         if (later.press)
-            r.PresentValueButton->click();
-        EXPECT_EQ(u.messages.size(), later.press ? 1u : 0u) << later.years;
+            r->PresentValueButton->click();
+        EXPECT_EQ(u->messages.size(), later.press ? 1u : 0u) << later.years;
         const AlimonyReportInputs in = GatherAlimonyReportInputs();
         EXPECT_DOUBLE_EQ(in.presentValue.toDouble(), value) << later.years;
         EXPECT_FLOAT_EQ(in.presentValueYears, 4.5f) << later.years;
@@ -164,17 +158,15 @@ TEST(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
     }
 
     // A new value prints beside its own entries.
-    r.PresentValueDuration->setText(QStringLiteral("6"));
-    r.PresentValueTax->setText(QStringLiteral("0"));
-    r.PresentValueDiscount->setText(QStringLiteral(".05"));
-    r.PresentValueButton->click();
+    r->PresentValueDuration->setText(QStringLiteral("6"));
+    r->PresentValueTax->setText(QStringLiteral("0"));
+    r->PresentValueDiscount->setText(QStringLiteral(".05"));
+    r->PresentValueButton->click();
     const AlimonyReportInputs in = GatherAlimonyReportInputs();
     EXPECT_NE(in.presentValue.toDouble(), value);
     EXPECT_FLOAT_EQ(in.presentValueYears, 6);
     EXPECT_FLOAT_EQ(in.presentValueTaxRate, 0);
     EXPECT_EQ(in.discountText, QStringLiteral(".05"));
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
 }
 
 } // namespace
