@@ -6,7 +6,6 @@
 #include "display/OrderSheetFitting.h"
 #include "orders/Form14.h"
 #include "orders/MDIForm1.h"
-#include "reports/DirectPrinter.h"
 #include "ui/EventHooks.h"
 #include "ui/Ui.h"
 
@@ -212,10 +211,11 @@ void SheetWindow::FontCommand()
     chosen.setPointSizeF(9);
     if (!ui().chooseFont(this, chosen)) return;
     const QString name = chosen.family();
-    Printer().FontName = name;
+    // The orders take their face from the order font alone. Handed to the
+    // program's printer as well, it became the heading face of the next
+    // direct printout (and of that one only).
     font.Name = name;
     font.Size = 9; // the dialog offers no other size
-    Printer().FontSize = 9;
     {
         const CaptionBatch batch(*this);
         for (VbControl* c : controls())

@@ -4,6 +4,10 @@
 #include "app/Form1.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "orders/Form11.h"
+#include "orders/Form9.h"
+#include "orders/OrderLinks.h"
+#include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "reports/DirectPrinter.h"
 #include "ui/Printers.h"
@@ -203,6 +207,37 @@ TEST(ParentingTimePrintout, FailuresAreReportedNamingThePrinter)
         ASSERT_EQ(p.u.messages.size(), 1u);
         EXPECT_EQ(p.u.messages[0].title, QStringLiteral("Printer Error"));
         EXPECT_TRUE(p.u.messages[0].text.contains(QStringLiteral("time.pdf")));
+    }
+}
+
+// The order sheets' font command gives the orders their face; the heading
+// of the next parenting-time page kept it too, while the pages after that
+// went back to the face every printout starts in.
+TEST(ParentingTimePrintout, TheOrderSheetsFontLeavesTheHeadingFace)
+{
+    for (bool spousal : {false, true}) {
+        Printout p(1, {"182.5"});
+        orderLinks() = OrderLinks{};
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("NameCheck"), QStringLiteral("Yes"));
+        p.f.PrintParentingTime->click();
+        const QStringList before = PdfFontNames(p.u.pdfPath);
+        ASSERT_FALSE(before.isEmpty());
+        SheetWindow* sheet = nullptr;
+        if (spousal) {
+            ApplyUSSOFormSettings();
+            sheet = &forms().get<Form11>();
+        } else {
+            ApplyUCSOFormSettings();
+            sheet = &forms().get<Form9>();
+        }
+        p.u.fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
+        sheet->FontCommand();
+        ASSERT_EQ(shared().OrderFormFont.Name, QStringLiteral("DejaVu Serif"));
+        for (int copy = 0; copy < 2; ++copy) {
+            p.f.PrintParentingTime->click();
+            EXPECT_EQ(PdfFontNames(p.u.pdfPath), before) << (spousal ? "spousal" : "child support") << " copy " << copy;
+        }
+        orderLinks() = OrderLinks{};
     }
 }
 

@@ -91,3 +91,13 @@ QStringList PdfLayoutFaults(const std::vector<PdfPageWords>& pages, size_t first
     }
     return faults;
 }
+
+QStringList PdfFontNames(const QString& pdfPath)
+{
+    QStringList names;
+    const QStringList lines = run(QStringLiteral("pdffonts"), {pdfPath}).split(u'\n');
+    // Two heading lines, then a font a line, its name first.
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (const QString name = lines[i].section(u' ', 0, 0); !name.isEmpty()) names << name;
+    return names;
+}

@@ -22,5 +22,7 @@ int PdfPageCount(const QString& pdfPath);
 std::vector<PdfPageWords> PdfWords(const QString& pdfPath);
 // Words that overlap another or leave the page, from `firstPage` (0-based) on.
 QStringList PdfLayoutFaults(const std::vector<PdfPageWords>& pages, size_t firstPage = 0);
+// The names of the fonts the file uses, as pdffonts lists them.
+QStringList PdfFontNames(const QString& pdfPath);
 // The lines of a page's layout text with their trailing blanks removed.
 QStringList PdfPageLines(const QString& pdfPath, int page);
