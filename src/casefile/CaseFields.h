@@ -23,7 +23,7 @@ enum class FieldKind : uint8_t {
     Setting, // a "Tallyra_Mi" preference, "" when missing
 };
 
-enum FieldFlag : uint8_t {
+enum FieldFlag : uint16_t {
     NoFlag = 0,
     // Written and never read back.
     NotRead = 1,
@@ -45,6 +45,9 @@ enum FieldFlag : uint8_t {
     // An empty field that holds #TRUE# while "Alimony Taxable to Payee" is
     // selected; anything else gives the case "Alimony Taxable to Payer".
     ElseTaxedToPayer = 128,
+    // A check box ticked in a new case: a file that ends before it (one
+    // from before the box) leaves it ticked, as that file's case computed.
+    StartsChecked = 256,
 };
 
 struct CaseField {
@@ -56,7 +59,7 @@ struct CaseField {
     FieldKind kind;
     // Fixed: the text written; Setting: the key; a sheet box: its design text.
     const char* text = nullptr;
-    uint8_t flags = NoFlag;
+    uint16_t flags = NoFlag;
 };
 
 // Field n is CaseFields()[n - 1].

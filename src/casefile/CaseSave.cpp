@@ -84,14 +84,14 @@ QString controlText(VbControl* c)
 }
 
 // What a box of a window the program does not have yet would hold: its
-// design text, an option off, a box clear.
+// design text, an option off, a box clear unless it starts ticked.
 Variant designValue(const CaseField& f)
 {
     switch (f.kind) {
     case FieldKind::Option:
         return false;
     case FieldKind::Check:
-        return 0;
+        return (f.flags & StartsChecked) ? 1 : 0;
     default:
         return f.text ? QString::fromUtf8(f.text) : QString();
     }

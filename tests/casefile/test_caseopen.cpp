@@ -489,6 +489,46 @@ TEST(CaseOpen, OlderFilesComeForward)
     EXPECT_EQ(forms().get<Form9>().Modified->Value(), 0);
 }
 
+// Fault mended: a file from before the local-tax pension box and the
+// representative-payee boxes opened with them clear, where a new case has
+// them ticked: its pensions became subject to city tax and the children's
+// benefits no longer credited on the worksheet and the order. Such a file
+// now gives them as a new case does; a file that holds them gives its own.
+TEST(CaseOpen, BoxesAFileDoesNotReachStartAsInANewCase)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    QTemporaryDir dir;
+    struct Row {
+        int count;
+        std::vector<std::pair<int, QByteArray>> changes;
+        int localPension, repPayee;
+    };
+    const Row rows[] = {
+        { 640, {}, 1, 1 },
+        { 656, {}, 1, 1 },
+        { 658, { { 657, "0" }, { 658, "0" } }, 0, 1 },
+        { 702, { { 657, "0" }, { 658, "0" }, { 671, "0" }, { 672, "0" } }, 0, 0 },
+        { 702, {}, 1, 1 },
+    };
+    for (const Row& row : rows) {
+        freshUi();
+        InitScreenAndForms();
+        // The case before had them clear.
+        for (int party : { 0, 1 }) {
+            PensionDialogOf(party).LocalPension->setValue(0);
+            IncomeFormOf(party).RepPayee->setValue(0);
+        }
+        QList<QByteArray> items = golden;
+        for (const auto& [field, item] : row.changes)
+            items[field - 1] = item;
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("boxes.ALM"), joinItems(items, row.count))), OpenOutcome::Opened);
+        for (int party : { 0, 1 }) {
+            EXPECT_EQ(PensionDialogOf(party).LocalPension->Value(), row.localPension) << row.count << " " << party;
+            EXPECT_EQ(IncomeFormOf(party).RepPayee->Value(), row.repPayee) << row.count << " " << party;
+        }
+    }
+}
+
 TEST(CaseOpen, OddButReadableFilesRunEveryStep)
 {
     const QList<QByteArray> golden = splitItems(readFile(Golden));
