@@ -86,9 +86,12 @@ void assignField(const CaseField& f, const Variant& value, Form1& caseWindow)
         }
         break;
     case FieldKind::Font:
-        // An empty name leaves the font as it is.
-        if (!value.toText().isEmpty())
+        // An empty name leaves the font as it is. The name is kept as the
+        // file has it, and saved so, whatever face draws it here.
+        if (!value.toText().isEmpty()) {
             shared().OrderFormFont.Name = value.toText();
+            KeepMissingFaceReadable(value.toText());
+        }
         break;
     case FieldKind::Setting:
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(f.text), value.toText());

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +21,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -330,6 +333,31 @@ void VbControl::refitCaption()
     else if (form_->captionsShownWhole()) form_->showCaptionWhole(*this);
 }
 
+namespace {
+QStringList TahomaOrStandIn()
+{
+    return {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")};
+}
+
+// A symbol face, or one without an upright style (a script face, italics
+// alone): no face for an order's text.
+bool UnfitForOrderText(const QString& family)
+{
+    if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) return true;
+    const QStringList styles = QFontDatabase::styles(family);
+    return !styles.isEmpty()
+        && std::all_of(styles.begin(), styles.end(), [&](const QString& s) { return QFontDatabase::italic(family, s); });
+}
+} // namespace
+
+void KeepMissingFaceReadable(const QString& family)
+{
+    // "Impact" from another office came out in dingbats here, "Comic Sans MS"
+    // in a script face: the font system's nearest matches.
+    if (family.trimmed().isEmpty() || QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
+    if (UnfitForOrderText(QFontInfo(QFont(family)).family())) QFont::insertSubstitutions(family, TahomaOrStandIn());
+}
+
 void VbControl::applyFont()
 {
     if (!widget_ || !hasFont()) return;
@@ -339,9 +367,8 @@ void VbControl::applyFont()
     // measures within a few hundredths of it; the usual fallback runs an eighth
     // wider. A substitute serves only a face the system lacks.
     static const bool substituted = [] {
-        const QString standIn = QStringLiteral("DejaVu Sans Condensed");
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Tahoma"), standIn});
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), standIn);
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), TahomaOrStandIn());
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), TahomaOrStandIn().back());
         return true;
     }();
     (void)substituted;

@@ -37,6 +37,11 @@ struct TwipsRect {
 // Resolves a colour of the program's encoding, system indices through the palette.
 QColor resolveColor(VbColor color);
 
+// A face named by a case file from another machine and missing here is drawn
+// in the sheets' Tahoma where the font system would put a symbol or script
+// face in its place: everywhere the program draws that name, screen and paper.
+void KeepMissingFaceReadable(const QString& family);
+
 // Text wrapped at its words inside an area, as the buttons and tabs draw
 // their captions: at the sizes where our faces' leading is negative the
 // platform's own layout packs the lines into one another, so there no line

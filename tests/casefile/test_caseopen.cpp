@@ -15,6 +15,8 @@
 #include "income/IncomeForm.h"
 #include "orders/Form11.h"
 #include "orders/Form9.h"
+#include "orders_print/ChildSupportOrderPrint.h"
+#include "reports/PreviewDocument.h"
 #include "parenting/Form16.h"
 #include "pension_business/PensionValues.h"
 #include "tax/TaxRunWindows.h"
@@ -23,6 +25,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -837,5 +841,71 @@ TEST(CaseOpen, TheBusinessBoxShowsTheBusinessIncomeTheRunCounts)
         EXPECT_EQ(s.*names.SubjectToSE[c], row.business) << row.what;
         EXPECT_EQ(BusinessDialogOf(row.party).ANot[size_t(c)]->Text().toStdString(), std::string(row.notQualified))
             << row.what;
+    }
+}
+
+namespace {
+// A face an order can be read in: not a symbol face, and with an upright style.
+bool Readable(const QString& family)
+{
+    if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) return false;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& s) { return !QFontDatabase::italic(family, s); });
+}
+} // namespace
+
+// A case from another office names a face this machine lacks. The font
+// system's nearest match for "Impact" is a dingbat face and for "Comic Sans
+// MS" a script face, in which the sheet and the printed order came out
+// unreadable; a face with a close stand-in ("Times New Roman") keeps it. The
+// file's name is kept and saved as it was either way.
+TEST(CaseOpen, AFaceMissingHereDrawsTheOrderReadableAndIsSavedAsNamed)
+{
+    const QList<QByteArray> items = splitItems(readFile(Golden));
+    QTemporaryDir dir;
+    const struct {
+        const char* face;
+        bool closeStandIn;
+    } cases[] = {
+        { "Impact", false }, { "Comic Sans MS", false }, { "Zapf Chancery", false }, { "Symbol", false },
+        { "Times New Roman", true }, { "Arial", true }, { "Courier New", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        const QString face = QString::fromLatin1(c.face);
+        ASSERT_FALSE(QFontDatabase::hasFamily(face)); // missing here
+        freshUi();
+        InitScreenAndForms();
+        QList<QByteArray> changed = items;
+        changed[313] = '"' + QByteArray(c.face) + '"';
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("office.ALM"), joinItems(changed, 702))), OpenOutcome::Opened);
+        EXPECT_EQ(shared().OrderFormFont.Name, face);
+        EXPECT_EQ(splitItems(WriteCaseRecord(GatherCaseValues()))[313], changed[313]);
+
+        QStringList drawn;
+        for (VbForm* sheet : { static_cast<VbForm*>(&forms().get<Form9>()), static_cast<VbForm*>(&forms().get<Form11>()) })
+            for (VbControl* control : sheet->controls())
+                if (auto* label = dynamic_cast<VbLabel*>(control)) {
+                    EXPECT_EQ(label->FontName(), face);
+                    drawn << QFontInfo(label->widget()->font()).family();
+                    break;
+                }
+        PreviewDocument order;
+        order.DocPreviewMode(true);
+        order.DocBegin();
+        PrintChildSupportOrder(order);
+        order.DocEnd();
+        ASSERT_GE(order.pageCount(), 1);
+        for (const DocItem& item : order.page(1).items)
+            if (const auto* run = std::get_if<DocTextRun>(&item)) {
+                EXPECT_EQ(run->font.name, face);
+                drawn << QFontInfo(DocQFont(run->font)).family();
+                break;
+            }
+        ASSERT_EQ(drawn.size(), 3);
+        for (const QString& family : drawn) {
+            EXPECT_TRUE(Readable(family)) << family.toStdString();
+            if (c.closeStandIn) { EXPECT_NE(family, QStringLiteral("Tahoma")); }
+        }
     }
 }
