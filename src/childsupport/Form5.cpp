@@ -334,6 +334,15 @@ void Form5::HideForm5Buttons()
              ChangeClaimant, ChangeOther, ResetOther, ResetClaimant, ReturnToDataCommand })
         c->setVisible(false);
     TradeMark->setVisible(true);
+    // The panel stands over the two buttons left shown. Their edges fitted
+    // apart from its own, a button could end a pixel past it and show a
+    // sliver of its border in the image: the panel reaches over them.
+    QWidget* panel = TradeMark->widget();
+    QRect cover = panel->geometry();
+    for (VbControl* b : std::initializer_list<VbControl*> { ShowReasonable, ButtonPlus3 })
+        if (b->widget()->parentWidget() == panel->parentWidget()) cover |= b->widget()->geometry();
+    panel->setGeometry(cover);
+    panel->raise();
     for (VbControl* c : std::initializer_list<VbControl*> { Tier, UCSO, ButtonPlus1, ButtonPlus2 })
         c->setVisible(false);
 }

@@ -2,6 +2,7 @@
 
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form22.h"
+#include "common/Settings.h"
 #include "reports/Form6.h"
 #include "reports/HelpDocuments.h"
 
@@ -268,6 +269,37 @@ TEST_F(ResultWindow, ScreenImageHidesTheButtonsAndTheReturnBringsThemBack)
     EXPECT_TRUE(u().messages.empty());
     CalculateChildSupport();
     EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, 2500);
+}
+
+// The product panel stands over the two buttons of the Case Data frame that
+// stay shown in a screen image. Each edge fitted on its own, a button could
+// end a pixel past the panel: the image then showed a sliver of its border
+// beside the panel (at 1366 x 768 with a scale of 0.8, for one).
+TEST_F(ResultWindow, TheProductPanelCoversTheButtonsLeftShownOnEveryScreen)
+{
+    struct Screen {
+        int width, height;
+        double dpi;
+        const char* monAdj;
+    };
+    for (const Screen& s : { Screen { 800, 600, 96, "1" }, Screen { 1024, 768, 96, "1" }, Screen { 1366, 768, 96, "0.8" },
+             Screen { 1366, 768, 96, "1" }, Screen { 1280, 1024, 96, "0.9" }, Screen { 1920, 1080, 120, "0.8" },
+             Screen { 1600, 900, 96, "0.7" }, Screen { 1440, 900, 96, "1" } }) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 at %3 dpi, MonAdj %4").arg(s.width).arg(s.height).arg(s.dpi).arg(s.monAdj).toStdString());
+        TearDown();
+        SetUp();
+        u().screenInfo = { s.width, s.height, s.dpi, s.dpi };
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(s.monAdj));
+        Form5& f = Run();
+        f.PrintScreenImage->click();
+        ASSERT_TRUE(f.TradeMark->Visible());
+        const QRect panel = f.TradeMark->widget()->geometry();
+        for (VbControl* button : { static_cast<VbControl*>(f.ShowReasonable), static_cast<VbControl*>(f.ButtonPlus3) }) {
+            ASSERT_TRUE(button->Visible());
+            EXPECT_TRUE(panel.contains(button->widget()->geometry())) << button->name().toStdString();
+        }
+        forms().get<Form6>().Command4->click();
+    }
 }
 
 TEST_F(ResultWindow, CalculatorOpenersHideTheWindowAndKeepTheTypedNet)
