@@ -45,9 +45,10 @@ enum FieldFlag : uint16_t {
     // An empty field that holds #TRUE# while "Alimony Taxable to Payee" is
     // selected; anything else gives the case "Alimony Taxable to Payer".
     ElseTaxedToPayer = 128,
-    // A check box ticked in a new case: a file that ends before it (one
-    // from before the box) leaves it ticked, as that file's case computed.
-    StartsChecked = 256,
+    // A box of a later release: a file that ends before it (one written
+    // before the box was) gives it what a new case has, as that file's case
+    // computed: ticked, or the row's text.
+    AsInNewCase = 256,
 };
 
 struct CaseField {

@@ -283,10 +283,9 @@ void LoadCaseRecord(const CaseRecord& record)
     IncomeFormOf(1).Yearly_Click();
     for (const int16_t number : AssignmentOrder()) {
         const CaseField& f = Field(number);
-        const bool reached = number <= record.items.fieldsRead;
-        if ((f.flags & NotRead) || ((f.flags & SecondCopy) && !reached))
+        if ((f.flags & NotRead) || ((f.flags & SecondCopy) && number > record.items.fieldsRead))
             continue;
-        assignField(f, !reached && (f.flags & StartsChecked) ? Variant(1) : record.values[number - 1], caseWindow);
+        assignField(f, record.values[number - 1], caseWindow);
     }
     recompute(record, caseWindow);
 }

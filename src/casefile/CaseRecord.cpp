@@ -309,6 +309,14 @@ std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
             break; // the spares and the legacy fields take anything
         }
     }
+    // The boxes of later releases start as in a new case.
+    for (const CaseField& f : CaseFields())
+        if (f.number > items.fieldsRead && (f.flags & AsInNewCase))
+            record.values[f.number - 1] = f.kind == FieldKind::Check ? Variant(1) : Variant(QString::fromLatin1(f.text));
+    // A file from before the other party's own state list: the other party
+    // takes the state of the one list it holds, not "no state" and no tax.
+    if (items.fieldsRead < 42)
+        record.values[41] = record.values[38];
     // An early file makes the preparer counsel for the plaintiff.
     if (items.fieldsRead < 434) {
         record.values[433] = Variant(QStringLiteral("False"));

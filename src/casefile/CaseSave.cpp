@@ -91,7 +91,7 @@ Variant designValue(const CaseField& f)
     case FieldKind::Option:
         return false;
     case FieldKind::Check:
-        return (f.flags & StartsChecked) ? 1 : 0;
+        return (f.flags & AsInNewCase) ? 1 : 0;
     default:
         return f.text ? QString::fromUtf8(f.text) : QString();
     }

@@ -533,6 +533,59 @@ TEST(CaseOpen, BoxesAFileDoesNotReachStartAsInANewCase)
     }
 }
 
+// Fault mended: a file from before the city tax (it ends before the city
+// fields) opened with both city lists empty and the tax boxes empty, and
+// every run stopped on "Please ReEnter The Yearly Local Income Tax For The
+// Claimant"; one from before the other party's state list opened with that
+// list empty, and the run took the other party as living in another state
+// with no state tax at all. The city lists now start as in a new case, no
+// listed city with $0, the other party takes the state of the file's one
+// list, and the case computes as the same case saved with those entries.
+TEST(CaseOpen, AFileFromBeforeTheTaxAreasComputesAsANewCaseStarts)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    UseTaxRunWindows();
+    Form1& f = EnterNoChildCase();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.ALM"));
+    u.fileNames.push_back(saved);
+    f.Save->click();
+    QList<QByteArray> items = splitItems(readFile(saved));
+    ASSERT_EQ(items[41], QByteArray("\"Michigan\""));
+    ASSERT_EQ(items[92], QByteArray("\"Non-Listed Area\""));
+    ASSERT_EQ(items[91], QByteArray("\"$0\""));
+    auto open = [&](int count) {
+        ScriptedUi& v = freshUi();
+        v.answers = { "No", "No", "No", "No" };
+        InitScreenAndForms();
+        UseTaxRunWindows();
+        Form1& w = forms().get<Form1>();
+        v.fileNames.push_back(writeFile(dir, QStringLiteral("older.ALM"), joinItems(items, count)));
+        w.Open->click();
+        w.AlimonyButton->click();
+        const QString first = v.messages.empty() ? QString() : v.messages.front().text;
+        return std::make_tuple(first, shared().AlimonyAward, shared().PayerMonthlyNet);
+    };
+    // Each older layout against the same case one statement longer, where the
+    // file holds the tax areas as a new case has them.
+    for (const auto& [older, holding] : { std::pair { 91, 95 }, std::pair { 41, 44 } }) {
+        const auto [message, award, net] = open(older);
+        const auto [expectedMessage, expectedAward, expectedNet] = open(holding);
+        EXPECT_EQ(message.toStdString(), expectedMessage.toStdString()) << older;
+        EXPECT_GT(expectedNet, 0.0f) << holding;
+        EXPECT_FLOAT_EQ(award, expectedAward) << older;
+        EXPECT_FLOAT_EQ(net, expectedNet) << older;
+        Form1& w = forms().get<Form1>();
+        EXPECT_EQ(w.PayerStateTaxCombo->Text(), QStringLiteral("Michigan"));
+        EXPECT_FALSE(w.PayerStateTax->Visible());
+    }
+    Form1& w = forms().get<Form1>();
+    EXPECT_EQ(w.ClaimLocalTaxCombo->Text(), QStringLiteral("Non-Listed Area"));
+    EXPECT_EQ(w.ClaimLocalTax->Text(), QStringLiteral("$0"));
+    EXPECT_TRUE(w.ClaimLocalTax->Visible());
+}
+
 TEST(CaseOpen, OddButReadableFilesRunEveryStep)
 {
     const QList<QByteArray> golden = splitItems(readFile(Golden));
