@@ -4,14 +4,12 @@
 // print their lines as the box wraps them on screen; lines short enough
 // never to wrap leave that out of the comparison.)
 #include "DocRuns.h"
+#include "FittedOrderSheet.h"
 #include "ScriptedUi.h"
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
-#include "orders/Form11.h"
-#include "orders/Form9.h"
 #include "orders/OrderLinks.h"
-#include "orders/OrderSheets.h"
 #include "orders_print/ChildSupportOrderPrint.h"
 #include "orders_print/SpousalSupportOrderPrint.h"
 #include "reports/PreviewDocument.h"
@@ -68,14 +66,7 @@ QStringList PrintedOn(const Screen& screen, bool spousal)
     orderLinks() = OrderLinks{};
     u.screenInfo = {screen.width, screen.height, screen.dpi, screen.dpi};
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(screen.monAdj));
-    SheetWindow* sheet = nullptr;
-    if (spousal) {
-        ApplyUSSOFormSettings();
-        sheet = &forms().get<Form11>();
-    } else {
-        ApplyUCSOFormSettings();
-        sheet = &forms().get<Form9>();
-    }
+    SheetWindow* sheet = &FittedOrderSheet(spousal);
     shared().MinorChildren = 3;
     int n = 0;
     for (VbControl* c : sheet->controls()) {

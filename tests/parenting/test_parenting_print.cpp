@@ -1,13 +1,11 @@
+#include "FittedOrderSheet.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
-#include "orders/Form11.h"
-#include "orders/Form9.h"
 #include "orders/OrderLinks.h"
-#include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "reports/DirectPrinter.h"
 #include "ui/Printers.h"
@@ -222,16 +220,8 @@ TEST(ParentingTimePrintout, TheOrderSheetsFontLeavesTheHeadingFace)
         p.f.PrintParentingTime->click();
         const QStringList before = PdfFontNames(p.u.pdfPath);
         ASSERT_FALSE(before.isEmpty());
-        SheetWindow* sheet = nullptr;
-        if (spousal) {
-            ApplyUSSOFormSettings();
-            sheet = &forms().get<Form11>();
-        } else {
-            ApplyUCSOFormSettings();
-            sheet = &forms().get<Form9>();
-        }
         p.u.fontAnswers.push_back(QStringLiteral("DejaVu Serif"));
-        sheet->FontCommand();
+        FittedOrderSheet(spousal).FontCommand();
         ASSERT_EQ(shared().OrderFormFont.Name, QStringLiteral("DejaVu Serif"));
         for (int copy = 0; copy < 2; ++copy) {
             p.f.PrintParentingTime->click();
