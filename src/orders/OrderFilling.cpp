@@ -120,11 +120,12 @@ QString InsuranceLimit(float yearlyGross, float monthlyNet)
     return FormatNumber(limit, QStringLiteral("$##,###,##0")) + kPerMonth;
 }
 
+// Whole dollars before the pattern sees them: an amount under half a dollar
+// below zero shows as the printed order reads it, without a minus sign.
+QString GridAmount(float amount, const QString& pattern) { return FormatNumber(RoundDollars(double(amount)), pattern); }
+
 // A yearly benefit as its monthly credit, whole dollars.
-QString BenefitCredit(float monthlyInSingle)
-{
-    return FormatNumber(RoundDollars(double(monthlyInSingle)), QStringLiteral("$###,###"));
-}
+QString BenefitCredit(float monthlyInSingle) { return GridAmount(monthlyInSingle, QStringLiteral("$###,###")); }
 
 } // namespace
 
@@ -165,7 +166,7 @@ void FillSupportGrid(SupportGridCopy which)
 
     // 6. Base support and ordinary medical.
     for (int k = n; k >= 1; --k) {
-        out.cell(Support, k) = FormatNumber(TierBaseSupport(k), QStringLiteral("$###,##0"));
+        out.cell(Support, k) = GridAmount(TierBaseSupport(k), QStringLiteral("$###,##0"));
         float om;
         if (parents) {
             om = TierOMSupplement(k);
@@ -174,12 +175,12 @@ void FillSupportGrid(SupportGridCopy which)
             const float perChild = defendantOMShare / float(std::min(n, 5));
             om = float(std::min(k, 5)) * perChild;
         }
-        out.cell(OrdMed, k) = FormatNumber(om, QStringLiteral("$###,##0"));
+        out.cell(OrdMed, k) = GridAmount(om, QStringLiteral("$###,##0"));
     }
 
     // 7. Premium adjustment.
     for (int k = 1; k <= n; ++k)
-        out.cell(Adj, k) = FormatNumber(parents ? s.HealthPremiumAdjust : defendantPremium, QStringLiteral("$###,###"));
+        out.cell(Adj, k) = GridAmount(parents ? s.HealthPremiumAdjust : defendantPremium, QStringLiteral("$###,###"));
 
     // Child care stands in one column: the case's size, six for none.
     const int careColumn = n >= 1 && n <= 5 ? n : 6;
@@ -207,7 +208,7 @@ void FillSupportGrid(SupportGridCopy which)
 
     // 9. Child care, signed as the grid holds it.
     const float care = !parents && defendantIsClaimant ? -s.DayCareSupplement : s.DayCareSupplement;
-    out.cell(Care, careColumn) = FormatNumber(care, QStringLiteral("$###,###"));
+    out.cell(Care, careColumn) = GridAmount(care, QStringLiteral("$###,###"));
 
     // The order writes element 0 and the single boxes of its form without
     // Friend-of-the-Court services; the addendum element 1 alone.

@@ -221,6 +221,42 @@ TEST_F(FillFixture, ChildCareOutsideAColumnDoesNotTurnItsCredit)
     }
 }
 
+// Near-equal incomes with shared nights leave the base support a few cents
+// below zero: the sheet showed "-$0" where the printed order reads "$0".
+TEST_F(FillFixture, AmountsThatRoundToZeroShowNoMinusSign)
+{
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 2;
+    s.TierBaseSupport1 = -0.17f;
+    s.TierBaseSupport2 = -0.5f;
+    s.TierOMSupplement1 = -0.3f;
+    s.TierOMSupplement2 = -0.49f;
+    s.HealthPremiumAdjust = -0.2f;
+    s.DayCareSupplement = -0.4f;
+    Payees(0, 0);
+    FillBoth();
+    for (int e = 0; e < 2; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(cell("Support", 1, e), QStringLiteral("$0"));
+        EXPECT_EQ(cell("Support", 2, e), QStringLiteral("-$1"));
+        EXPECT_EQ(cell("OrdMed", 1, e), QStringLiteral("$0"));
+        EXPECT_EQ(cell("OrdMed", 2, e), QStringLiteral("$0"));
+        EXPECT_EQ(cell("Adj", 1, e), QStringLiteral("$"));
+        EXPECT_EQ(cell("Care", 2, e), QStringLiteral("$"));
+    }
+    // Outside parent custody the defendant's child care turns its sign.
+    s.CustodyCode = QStringLiteral("ThirdSepHouse");
+    s.DayCareSupplement = 0.4f;
+    s.ClaimCustodianPremiumShare = -0.3f;
+    s.ClaimOMSupplementShare = -0.6f;
+    Role(1);
+    FillBoth();
+    EXPECT_EQ(cell("Care", 2), QStringLiteral("$"));
+    EXPECT_EQ(cell("Adj", 1), QStringLiteral("$"));
+    EXPECT_EQ(cell("OrdMed", 1), QStringLiteral("$0"));
+}
+
 TEST_F(FillFixture, DefendantRuleColumnsAndChildCare)
 {
     auto& s = shared();
