@@ -240,9 +240,21 @@ void SheetWindow::AfterCaptionPass()
 // fits.
 void SheetWindow::FitCaptionsToTheirBoxes()
 {
-    for (VbControl* c : controls())
-        if (dynamic_cast<VbLabel*>(c) || c->kind() == CtlKind::CheckBox || c->kind() == CtlKind::OptionButton)
-            ShrinkCaptionToItsBox(*c, std::max(1, int(c->exactFontPixels() * 0.6)), false);
+    for (VbControl* c : controls()) FitCaptionToItsBox(*c);
+}
+
+void SheetWindow::FitCaptionToItsBox(VbControl& c)
+{
+    if (dynamic_cast<VbLabel*>(&c) || c.kind() == CtlKind::CheckBox || c.kind() == CtlKind::OptionButton)
+        ShrinkCaptionToItsBox(c, std::max(1, int(c.exactFontPixels() * 0.6)), false);
+}
+
+// A caption worded anew alone (the other form's wording, the children's
+// column headings) is fitted as a pass fits it: in a wider face the spousal
+// order's item 7 lost its line ends after the switch of form.
+void SheetWindow::AfterCaptionShown(VbControl& c)
+{
+    if (shared().OrderFormFont.Name != OrderFont().Name) FitCaptionToItsBox(c);
 }
 
 void SheetWindow::ReduceCommand()

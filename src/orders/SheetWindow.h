@@ -106,9 +106,11 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void AfterCaptionPass() override;
+    void AfterCaptionShown(VbControl& c) override;
 
 private:
     void FitCaptionsToTheirBoxes();
+    void FitCaptionToItsBox(VbControl& c);
     float PrintedWidth(const QString& text) const;
     float WidthLimit(const VbTextBox& box) const;
     void ReduceSheetSize();

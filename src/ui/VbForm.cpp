@@ -838,6 +838,7 @@ void VbForm::showCaptionWhole(VbControl& c)
             } else {
                 std::vector<Standing> standing = standingOf(controls);
                 showCaptionWhole(c, standing);
+                AfterCaptionShown(c);
             }
             return;
         }

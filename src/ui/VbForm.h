@@ -175,6 +175,8 @@ protected:
     // Runs at the end of each whole caption pass, for a window that fits its
     // captions further.
     virtual void AfterCaptionPass() {}
+    // Runs after one caption changed alone was worked out.
+    virtual void AfterCaptionShown(VbControl&) {}
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

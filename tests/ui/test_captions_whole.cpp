@@ -772,3 +772,38 @@ TEST(CaptionsWhole, EveryOtherWindowWithCaptions)
 }
 
 } // namespace
+
+// A sheet in another face, switched to the other form and back: the labels
+// the switch words anew stay whole. In the fallback face of a misspelt name
+// the spousal order's item 7 lost "income;" and "may result" at 1024 x 768,
+// each caption worked out alone without the smaller drawing a new face needs.
+TEST(CaptionsWhole, OrderSheetsInAnotherFaceKeepTheirCaptionsAcrossTheFormSwitch)
+{
+    for (const Screen& s : { Screen{1024, 768, "1"}, Screen{1920, 1080, "1"} }) {
+        ScriptedUi& u = freshUi();
+        UseScreen(u, s.width, s.height, s.monAdj);
+        UseOrderSheets();
+        ApplyUCSOFormSettings();
+        ApplyUSSOFormSettings();
+        shared().UCSOFriendMode = shared().USSOFriendMode = QStringLiteral("Friend");
+        MDIForm1& mdi = forms().get<MDIForm1>();
+        mdi.Show();
+        Form9& child = forms().get<Form9>();
+        Form11& spousal = forms().get<Form11>();
+        const std::pair<SheetWindow*, std::function<void()>> sheets[] = {
+            { &child, [&] { mdi.NoFriendCommand_Click(); } },
+            { &spousal, [&] { mdi.NoFriendUSSO_Click(); } },
+        };
+        for (const auto& [sheet, toggle] : sheets) {
+            sheet->Show();
+            u.fontAnswers.push_back(QStringLiteral("DejaVu Sans"));
+            sheet->FontCommand();
+            ExpectWhole(*sheet, s, "friend", false);
+            toggle();
+            ExpectWhole(*sheet, s, "no friend", false);
+            toggle();
+            ExpectWhole(*sheet, s, "friend again", false);
+            sheet->Hide();
+        }
+    }
+}
