@@ -390,8 +390,9 @@ void DrawTiers(Form5& f)
             continue;
         p.text(QString::fromLatin1(labels[k - 1]));
         p.at(t3);
-        p.line(QStringLiteral(" Base Support/Mo Is ") + Fmt(TierBaseSupport(k), "$###,##0")
-            + QStringLiteral(" & Ord. Med. Is ") + Fmt(TierOMSupplement(k), "$###,##0"));
+        // Whole dollars first: a tier a few cents below zero is no transfer.
+        p.line(QStringLiteral(" Base Support/Mo Is ") + Fmt(RoundDollars(TierBaseSupport(k)), "$###,##0")
+            + QStringLiteral(" & Ord. Med. Is ") + Fmt(RoundDollars(TierOMSupplement(k)), "$###,##0"));
     }
     if (s.MinorChildren < 1)
         return;

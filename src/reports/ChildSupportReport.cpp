@@ -599,8 +599,9 @@ struct Writer {
             doc.DocX(tierAmountX);
             // Clear of the claimant's nights.
             within(SummaryRightX + 500 - blank(),
-                { QStringLiteral(" Base Support/Mo Is ") + Fmt(base[size_t(n)], "$###,##0"),
-                    QStringLiteral(" & Ord. Med. Is ") + Fmt(om[size_t(n)], "$###,##0") },
+                // Whole dollars first: a tier a few cents below zero is no transfer.
+                { QStringLiteral(" Base Support/Mo Is ") + Fmt(RoundDollars(base[size_t(n)]), "$###,##0"),
+                    QStringLiteral(" & Ord. Med. Is ") + Fmt(RoundDollars(om[size_t(n)]), "$###,##0") },
                 false);
             doc.DocX(SummaryRightX + 500);
             doc.DocText(Fmt(s.ClaimTierNights[size_t(n)], "###.0"));

@@ -378,6 +378,23 @@ TEST_F(Worksheet, BaseSupportExplanationAndTheNegativeVariant)
     EXPECT_EQ(lines[4], QStringLiteral("Sum of Days to the 2.5 PowerFormula"));
 }
 
+// Near-equal incomes with shared nights leave a tier a few cents below zero:
+// it showed "-$0", a transfer of nothing to the other side.
+TEST_F(Worksheet, TierAmountsThatRoundToZeroShowNoMinusSign)
+{
+    auto& s = shared();
+    s.MinorChildren = 2;
+    s.TierBaseSupport1 = -0.17f;
+    s.TierBaseSupport2 = -0.5f;
+    s.TierOMSupplement1 = -0.3f;
+    s.TierOMSupplement2 = -0.49f;
+    s.ShowTiers = 1;
+    DrawSupportWorksheet();
+    EXPECT_EQ(Lines(*f().Picture2),
+        (QStringList { "2 Children:  Base Support/Mo Is -$1 & Ord. Med. Is $0",
+            "1 Child:  Base Support/Mo Is $0 & Ord. Med. Is $0" }));
+}
+
 TEST_F(Worksheet, TiersTwiceGiveBackTheExplanation)
 {
     auto& s = shared();

@@ -416,6 +416,20 @@ TEST_F(ChildSupportReport, ManualAdjustmentRowAndText)
     }
 }
 
+// A tier a few cents below zero printed "-$0", a transfer of nothing.
+TEST_F(ChildSupportReport, TierAmountsThatRoundToZeroShowNoMinusSign)
+{
+    auto& s = shared();
+    s.TierBaseSupport1 = -0.17f, s.TierOMSupplement1 = -0.3f;
+    s.TierBaseSupport2 = -0.5f, s.TierOMSupplement2 = -0.49f;
+    const auto runs = Write();
+    EXPECT_TRUE(RunOf(runs, QStringLiteral(" Base Support/Mo Is $0")));
+    EXPECT_TRUE(RunOf(runs, QStringLiteral(" Base Support/Mo Is -$1")));
+    EXPECT_FALSE(RunOf(runs, QStringLiteral(" Base Support/Mo Is -$0")));
+    EXPECT_FALSE(RunOf(runs, QStringLiteral(" & Ord. Med. Is -$0")));
+    EXPECT_TRUE(RunOf(runs, QStringLiteral(" & Ord. Med. Is $0")));
+}
+
 TEST_F(ChildSupportReport, SecondFamilyRowAndText)
 {
     auto& s = shared();
