@@ -1131,9 +1131,12 @@ void ShrinkCaptionToItsBox(VbControl& c, int floorPixels, bool wholeWords)
     const auto fits = [&] {
         const QRect r = l->contentsRect();
         const QFontMetrics fm(l->font());
-        if (r.height() < 2 * fm.height() && !c.Caption().contains(u'\n'))
-            return ShapedTextAdvance(l->font(), c.Caption()) <= r.width() && InkStaysInside(*l, c.Caption());
         const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        if (r.height() < 2 * fm.height() && !c.Caption().contains(u'\n'))
+            // A line a fraction of a pixel wider than its box, its width
+            // rounded down, still breaks there: its last word went out of sight.
+            return ShapedTextAdvance(l->font(), c.Caption()) <= r.width() && InkStaysInside(*l, c.Caption())
+                && (!l->wordWrap() || ShapedTextBounds(l->font(), c.Caption(), r, flags).height() <= fm.height());
         const QRect need = ShapedTextBounds(l->font(), c.Caption(), r, flags);
         return need.height() <= r.height() && (!wholeWords || need.width() <= r.width());
     };

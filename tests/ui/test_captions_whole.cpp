@@ -777,6 +777,8 @@ TEST(CaptionsWhole, EveryOtherWindowWithCaptions)
 // the switch words anew stay whole. In the fallback face of a misspelt name
 // the spousal order's item 7 lost "income;" and "may result" at 1024 x 768,
 // each caption worked out alone without the smaller drawing a new face needs.
+// In a monospaced face "% by the defendant." of item 2e lost its last word,
+// its line a fraction of a pixel wider than its box.
 TEST(CaptionsWhole, OrderSheetsInAnotherFaceKeepTheirCaptionsAcrossTheFormSwitch)
 {
     for (const Screen& s : { Screen{1024, 768, "1"}, Screen{1920, 1080, "1"} }) {
@@ -794,16 +796,18 @@ TEST(CaptionsWhole, OrderSheetsInAnotherFaceKeepTheirCaptionsAcrossTheFormSwitch
             { &child, [&] { mdi.NoFriendCommand_Click(); } },
             { &spousal, [&] { mdi.NoFriendUSSO_Click(); } },
         };
-        for (const auto& [sheet, toggle] : sheets) {
-            sheet->Show();
-            u.fontAnswers.push_back(QStringLiteral("DejaVu Sans"));
-            sheet->FontCommand();
-            ExpectWhole(*sheet, s, "friend", false);
-            toggle();
-            ExpectWhole(*sheet, s, "no friend", false);
-            toggle();
-            ExpectWhole(*sheet, s, "friend again", false);
-            sheet->Hide();
-        }
+        for (const auto& [sheet, toggle] : sheets)
+            for (const char* face : { "DejaVu Sans", "DejaVu Sans Mono" }) {
+                const std::string state = std::string(" in ") + face;
+                sheet->Show();
+                u.fontAnswers.push_back(QString::fromLatin1(face));
+                sheet->FontCommand();
+                ExpectWhole(*sheet, s, ("friend" + state).c_str(), false);
+                toggle();
+                ExpectWhole(*sheet, s, ("no friend" + state).c_str(), false);
+                toggle();
+                ExpectWhole(*sheet, s, ("friend again" + state).c_str(), false);
+                sheet->Hide();
+            }
     }
 }
