@@ -8,6 +8,7 @@
 #include "PictureLines.h"
 #include "ScriptedUi.h"
 
+#include "../reports/PdfText.h"
 #include "../reports/ReportRuns.h"
 #include "alimony/Form3.h"
 #include "app/Form1.h"
@@ -19,6 +20,9 @@
 #include "reports/FormVS.h"
 #include "reports/VbPreview.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -70,6 +74,22 @@ inline QStringList PreviewTexts(VbMenu* command)
     QStringList t = Texts(Runs(*vs->VS));
     vs->Exit->action()->trigger();
     return t;
+}
+
+// A printout of the direct printer, line by line.
+inline QStringList Printed(ScriptedUi& u, VbMenu* command)
+{
+    if (u.pdfPath.isEmpty())
+        u.pdfPath = QDir::temp().filePath(QStringLiteral("tallyra-sessions-%1.pdf").arg(QCoreApplication::applicationPid()));
+    QFile::remove(u.pdfPath);
+    command->action()->trigger();
+    QStringList lines;
+    for (int page = 1; page <= PdfPageCount(u.pdfPath); ++page)
+        for (const QString& l : PdfPageLines(u.pdfPath, page))
+            if (!l.simplified().isEmpty())
+                lines << l.simplified();
+    QFile::remove(u.pdfPath);
+    return lines;
 }
 
 struct Results {

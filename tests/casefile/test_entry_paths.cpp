@@ -867,18 +867,6 @@ TEST(EntryPaths, OrderSheetTypedBeforeTheLastChangeFollowsTheCase)
 // children of the final count with their nights, whatever was typed before.
 TEST(EntryPaths, ParentingTimePrintoutIsTheFinalCase)
 {
-    auto printed = [](ScriptedUi& u) {
-        u.pdfPath = QDir::temp().filePath(QStringLiteral("tallyra-paths-%1.pdf").arg(QCoreApplication::applicationPid()));
-        QFile::remove(u.pdfPath);
-        forms().get<Form16>().PrintParentingTime->action()->trigger();
-        QStringList lines;
-        for (int page = 1; page <= PdfPageCount(u.pdfPath); ++page)
-            for (const QString& l : PdfPageLines(u.pdfPath, page))
-                if (!l.simplified().isEmpty())
-                    lines << l.simplified();
-        QFile::remove(u.pdfPath);
-        return lines;
-    };
     const FinalCase c = TwoChildren();
     QStringList natural;
     for (size_t i = 0; i < c.roads.size(); ++i) {
@@ -886,7 +874,7 @@ TEST(EntryPaths, ParentingTimePrintoutIsTheFinalCase)
         ScriptedUi& u = Fresh();
         c.roads[i].enter(u);
         RunAll(u, true);
-        const QStringList p = printed(u);
+        const QStringList p = Printed(u, forms().get<Form16>().PrintParentingTime);
         if (i == 0) {
             natural = p;
             ASSERT_FALSE(p.isEmpty());

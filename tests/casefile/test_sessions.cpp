@@ -815,22 +815,6 @@ void CaseK(ScriptedUi&)
     SheetEntries(11);
 }
 
-// A printout of the direct printer, line by line.
-QStringList Printed(ScriptedUi& u, VbMenu* command)
-{
-    if (u.pdfPath.isEmpty())
-        u.pdfPath = QDir::temp().filePath(QStringLiteral("tallyra-sessions-%1.pdf").arg(QCoreApplication::applicationPid()));
-    QFile::remove(u.pdfPath);
-    command->action()->trigger();
-    QStringList lines;
-    for (int page = 1; page <= PdfPageCount(u.pdfPath); ++page)
-        for (const QString& l : PdfPageLines(u.pdfPath, page))
-            if (!l.simplified().isEmpty())
-                lines << l.simplified();
-    QFile::remove(u.pdfPath);
-    return lines;
-}
-
 // Which controls a window shows and takes entries in.
 QStringList Standing(VbForm& w)
 {
