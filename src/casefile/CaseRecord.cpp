@@ -270,6 +270,18 @@ std::variant<CaseItems, CaseRefusal> ParseCaseItems(QByteArrayView bytes)
     return items;
 }
 
+Variant DesignValue(const CaseField& f)
+{
+    switch (f.kind) {
+    case FieldKind::Option:
+        return false;
+    case FieldKind::Check:
+        return (f.flags & AsInNewCase) ? 1 : 0;
+    default:
+        return f.text ? QString::fromUtf8(f.text) : QString();
+    }
+}
+
 std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
 {
     CaseRecord record { items, items.fields };
@@ -312,7 +324,7 @@ std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
     // The boxes of later releases start as in a new case.
     for (const CaseField& f : CaseFields())
         if (f.number > items.fieldsRead && (f.flags & AsInNewCase))
-            record.values[f.number - 1] = f.kind == FieldKind::Check ? Variant(1) : Variant(QString::fromLatin1(f.text));
+            record.values[f.number - 1] = DesignValue(f);
     // A file from before the other party's own state list: the other party
     // takes the state of the one list it holds, not "no state" and no tax.
     if (items.fieldsRead < 42)

@@ -46,6 +46,10 @@ std::variant<CaseItems, CaseRefusal> ParseCaseItems(QByteArrayView bytes);
 std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items);
 std::variant<CaseRecord, CaseRefusal> ReadCaseRecord(QByteArrayView bytes);
 
+// What a field's box holds in a new case: its design text, an option off,
+// a check box clear unless it starts ticked.
+Variant DesignValue(const CaseField& f);
+
 // The conversions of one slot into a control's value; nothing when the
 // slot does not convert. A check box takes 0, 1 and 2 only.
 QString SlotText(const Variant& slot);

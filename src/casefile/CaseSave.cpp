@@ -83,20 +83,6 @@ QString controlText(VbControl* c)
     return QString();
 }
 
-// What a box of a window the program does not have yet would hold: its
-// design text, an option off, a box clear unless it starts ticked.
-Variant designValue(const CaseField& f)
-{
-    switch (f.kind) {
-    case FieldKind::Option:
-        return false;
-    case FieldKind::Check:
-        return (f.flags & AsInNewCase) ? 1 : 0;
-    default:
-        return f.text ? QString::fromUtf8(f.text) : QString();
-    }
-}
-
 } // namespace
 
 Slots GatherCaseValues()
@@ -115,7 +101,7 @@ Slots GatherCaseValues()
             VbControl* c = CaseFileControl(f);
             if (!c) {
                 if (f.kind != FieldKind::Empty)
-                    v = designValue(f);
+                    v = DesignValue(f);
             } else if (f.kind == FieldKind::Text || f.kind == FieldKind::Combo)
                 v = controlText(c);
             else if (auto* o = dynamic_cast<VbOptionButton*>(c))
