@@ -155,14 +155,25 @@ public:
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
         if (KeepReadableAsUtf8(s.fileName())) s.sync();
         const QString name = section + u'/' + key;
+        // What an earlier save of this file could not write goes in with
+        // this one: the disk freed or the folder given back while the
+        // program runs, the preparer's name typed meanwhile is kept.
+        const QString prefix = app + u'\x1f';
+        QStringList flushed;
+        for (auto it = unsaved_.cbegin(); it != unsaved_.cend(); ++it)
+            if (it.key().startsWith(prefix)) flushed << it.key();
         // A value the file already holds is not written again: each write
         // replaces the whole file on disk.
-        if (s.contains(name) && text(s, name) == value) return;
+        if (flushed.isEmpty() && s.contains(name) && text(s, name) == value) return;
         // The whole file is written again: the values edited by hand go in
         // as they read, not as the settings layer took them apart.
         for (const QString& other : s.allKeys())
             if (other != name)
                 if (const auto typed = HandEditedText(s, other)) s.setValue(other, *typed);
+        for (const QString& k : flushed) {
+            const QStringList parts = k.split(u'\x1f');
+            s.setValue(parts[1] + u'/' + parts[2], unsaved_.value(k));
+        }
         s.setValue(name, value);
         s.sync();
         lineCache().remove(s.fileName());
@@ -172,6 +183,8 @@ public:
             // the scheme and the start-up defaults read back as given.
             unsaved_.insert(held, value);
             ReportSettingsWriteFailure(s.fileName());
+        } else {
+            for (const QString& k : flushed) unsaved_.remove(k);
         }
     }
 

@@ -172,11 +172,19 @@ TEST(UserSettings, AValueThatCannotBeWrittenHoldsForTheRun)
     // Another application's file is not touched by what this one holds.
     EXPECT_EQ(GetSetting(QStringLiteral("Elsewhere"), section, QStringLiteral("MonAdj")), QString());
 
-    // Once the file can be written again, a save goes to it and reads from it.
+    // Once the file can be written again, a save goes to it and reads from
+    // it, and takes with it what was held: the scheme and the preparer's
+    // name set while the disk was full were lost at the next start although
+    // the file could take them.
     ASSERT_TRUE(QDir(QDir(dir).filePath(QStringLiteral("Held.ini"))).removeRecursively());
     SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("1"));
     EXPECT_EQ(reports, 5);
+    QFile written(QDir(dir).filePath(QStringLiteral("Held.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n');
+    for (const char* line : {"ScreenDefault=QV", "PreparerName=", "MonAdj=1"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
     setSettingsWriteFailureHandler(nullptr);
 }
 } // namespace
