@@ -1,3 +1,4 @@
+#include "AlmItems.h"
 #include "CaseEntry.h"
 #include "ScriptedUi.h"
 #include <map>
@@ -41,12 +42,6 @@ namespace {
 
 const QString Golden = QStringLiteral(CASEFILE_DATA "/golden.alm");
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
@@ -55,27 +50,6 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     f.write(bytes);
     return path;
 }
-
-QList<QByteArray> splitItems(QByteArray record)
-{
-    record.chop(2);
-    QList<QByteArray> items;
-    QByteArray current;
-    bool quoted = false;
-    for (char c : record) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted) {
-            items.append(current);
-            current.clear();
-        } else
-            current.append(c);
-    }
-    items.append(current);
-    return items;
-}
-
-QByteArray joinItems(const QList<QByteArray>& items, int count) { return items.mid(0, count).join(',') + "\r\n"; }
 
 // Another case already in the windows.
 void EnterAnotherCase()

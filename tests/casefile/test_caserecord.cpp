@@ -1,3 +1,5 @@
+#include "AlmItems.h"
+
 #include "casefile/CaseFields.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/Windows1252.h"
@@ -16,31 +18,6 @@ QByteArray golden()
     QFile f(QStringLiteral(CASEFILE_DATA "/golden.alm"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
-}
-
-// The items of a record, split by hand: commas outside quotes.
-QList<QByteArray> splitItems(QByteArray record)
-{
-    record.chop(2); // CR LF
-    QList<QByteArray> items;
-    QByteArray current;
-    bool quoted = false;
-    for (char c : record) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted) {
-            items.append(current);
-            current.clear();
-        } else
-            current.append(c);
-    }
-    items.append(current);
-    return items;
-}
-
-QByteArray joinItems(const QList<QByteArray>& items, int count)
-{
-    return items.mid(0, count).join(',') + "\r\n";
 }
 
 CaseRecord recordOf(const std::variant<CaseRecord, CaseRefusal>& result)

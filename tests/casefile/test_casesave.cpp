@@ -1,3 +1,4 @@
+#include "AlmItems.h"
 #include "FolderRights.h"
 #include "ScriptedUi.h"
 
@@ -26,37 +27,11 @@ using namespace casefile;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// The items of a record: commas outside quotes.
-QList<QByteArray> splitItems(QByteArray record)
-{
-    record.chop(2);
-    QList<QByteArray> items;
-    QByteArray current;
-    bool quoted = false;
-    for (char c : record) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ',' && !quoted) {
-            items.append(current);
-            current.clear();
-        } else
-            current.append(c);
-    }
-    items.append(current);
-    return items;
 }
 
 QList<QByteArray> saveAndSplit(ScriptedUi& u, const QTemporaryDir& dir)

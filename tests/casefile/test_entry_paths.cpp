@@ -4,6 +4,7 @@
 // incomes typed in another period, a run before the last change): each road
 // must show, print and save what the same final case shows typed in order in
 // a fresh program, and open again as it was saved.
+#include "AlmItems.h"
 #include "SessionRun.h"
 
 #include "PdfText.h"
@@ -35,13 +36,6 @@ struct FinalCase {
     bool children;
     std::vector<Road> roads; // the first types the case in order
 };
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 // A saved case's fields, in order, as written (quotes kept).
 QStringList Fields(const QByteArray& file)
@@ -666,7 +660,7 @@ TEST(EntryPaths, EveryRoadToACaseEndsInTheSameFigures)
             }
             if (i == 0) {
                 natural = r;
-                naturalFile = ReadFile(path);
+                naturalFile = readFile(path);
                 ASSERT_TRUE(r.msgs.isEmpty()) << r.msgs.join(u'\n').toStdString();
                 ASSERT_FALSE(r.alm.isEmpty());
                 ASSERT_EQ(r.cs.isEmpty(), !c.children);
@@ -674,7 +668,7 @@ TEST(EntryPaths, EveryRoadToACaseEndsInTheSameFigures)
                 Compare(natural, r);
             }
             if (i > 0 && !road.keepsHidden) {
-                const QStringList a = Fields(naturalFile), b = Fields(ReadFile(path));
+                const QStringList a = Fields(naturalFile), b = Fields(readFile(path));
                 EXPECT_EQ(a.size(), b.size()) << "the saved case differs";
                 for (qsizetype k = 0; k < std::min(a.size(), b.size()); ++k)
                     EXPECT_EQ(a[k], b[k]) << "field " << k + 1 << " of the saved case";

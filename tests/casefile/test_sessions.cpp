@@ -2,6 +2,7 @@
 // windows, run, printed, saved, opened over one another, changed and run
 // again; every figure the windows, reports and order sheets show must be the
 // one a fresh entry of the same case shows.
+#include "AlmItems.h"
 #include "SessionRun.h"
 
 #include "PdfText.h"
@@ -438,14 +439,9 @@ TEST(Sessions, SavedFromTheSheetsOpensAsSavedFromTheCase)
             u.fileNames.push_back(d);
             forms().get<Form9>().SaveWorksheet->action()->trigger();
         }
-        auto read = [](const QString& p) {
-            QFile f(p);
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        };
-        EXPECT_EQ(read(a), read(b));
+        EXPECT_EQ(readFile(a), readFile(b));
         if (c.children) {
-            EXPECT_EQ(read(a), read(d));
+            EXPECT_EQ(readFile(a), readFile(d));
         }
     }
 }
@@ -641,12 +637,6 @@ TEST(Sessions, EachFigureReadsTheSameEverywhere)
 }
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Order sheet entries as typed: every fifth box, check and option of both
 // sheets from a place that differs by case.
@@ -855,7 +845,7 @@ Opened TakeOpened(ScriptedUi& u, const CaseDef& c, const QString& scratch)
     o.sheets << Dump(forms().get<Form11>());
     u.fileNames.push_back(scratch);
     f.Save->click();
-    o.savedAsOpened = FileBytes(scratch);
+    o.savedAsOpened = readFile(scratch);
     o.runs = RunAll(u, c.children);
     if (!f.ChildSupport2->Visible())
         o.runs.support2.clear();
@@ -863,7 +853,7 @@ Opened TakeOpened(ScriptedUi& u, const CaseDef& c, const QString& scratch)
     o.parenting = Printed(u, forms().get<Form16>().PrintParentingTime);
     u.fileNames.push_back(scratch);
     f.Save->click();
-    o.savedAfterRuns = FileBytes(scratch);
+    o.savedAfterRuns = readFile(scratch);
     return o;
 }
 
