@@ -1,6 +1,7 @@
 // The help names the program's windows, buttons, menus and boxes by their
 // captions in double quotes, so the reader can find them: every caption it
 // quotes must be one a window of the program shows.
+#include "ManualSource.h"
 #include "ScriptedUi.h"
 
 #include "alimony/Form2.h"
@@ -24,7 +25,6 @@
 #include "childsupport/FormDepends.h"
 #include "display/Form20.h"
 #include "display/FormScaling.h"
-#include "help/HelpSource.h"
 #include "income/Form23.h"
 #include "income/IncomeForm.h"
 #include "orders/Form11.h"
@@ -46,7 +46,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -117,10 +116,7 @@ std::set<QString> ShownCaptions()
 // The quoted texts of the help, each with the page it stands on.
 std::vector<std::pair<QString, QString>> QuotedTexts()
 {
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
-    EXPECT_EQ(manual.error, QString());
+    const HelpManual manual = Manual();
     std::vector<std::pair<QString, QString>> quoted;
     const QRegularExpression quote(QStringLiteral("\"([^\"]+)\""));
     for (const HelpPage& page : manual.pages)
@@ -204,9 +200,7 @@ TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
     }
     // The bars turn with the wheel only while the keyboard is on them.
     const HelpPage* bvPage = nullptr;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     bvPage = manual.page(QStringLiteral("business-valuation"));
     ASSERT_NE(bvPage, nullptr);
     QString said;
@@ -221,9 +215,7 @@ TEST(HelpCaptions, TheFormulaDeductionsAreTheRowsTheLastPageShows)
 {
     ScriptedUi& u = freshUi();
     (void)u;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString list;
     for (const HelpPage& page : manual.pages)
         for (const HelpBlock& block : page.blocks)
@@ -297,9 +289,7 @@ TEST(HelpCaptions, TheEntryPeriodsNameThePagesThePeriodConverts)
 {
     ScriptedUi& u = freshUi();
     (void)u;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString periods;
     for (const HelpPage& page : manual.pages)
         for (const HelpBlock& block : page.blocks)
@@ -335,9 +325,7 @@ TEST(HelpCaptions, ThePensionAndBusinessPagesGiveTheDialogsTheirOwnPeriod)
     ScriptedUi& u = freshUi();
     (void)u;
     std::map<QString, QString> pages;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     for (const HelpPage& page : manual.pages)
         for (const HelpBlock& block : page.blocks)
             pages[page.id] += HelpPlainText(block.text) + QLatin1Char('\n');
@@ -375,9 +363,7 @@ TEST(HelpCaptions, MoneyAndNumbersSaysALetterInAnIncomeBoxCountsAsZero)
     EXPECT_EQ(shared().ClaimWages, 0.0f);
     EXPECT_TRUE(u.messages.empty());
 
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString money;
     for (const HelpPage& page : manual.pages)
         for (const HelpBlock& block : page.blocks)
@@ -413,9 +399,7 @@ TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
 {
     ScriptedUi& u = freshUi();
     (void)u;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     std::vector<QString> blocks;
     for (const HelpPage& page : manual.pages)
         if (page.id == QLatin1String("income-windows"))
@@ -468,9 +452,7 @@ TEST(HelpCaptions, ImputingIsSaidToEndInYearlyAmounts)
     w.Show(true);
     EXPECT_EQ(after, (std::vector<IncomePeriod> { IncomePeriod::Yearly, IncomePeriod::Yearly }));
 
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString page;
     for (const HelpPage& p : manual.pages)
         if (p.id == QLatin1String("imputed-income"))
@@ -500,9 +482,7 @@ TEST(HelpCaptions, TheAlimonyPageSaysTheChildSupportComesFirst)
     f.ChildSupport->setText(QStringLiteral("$0"));
     EXPECT_EQ(f.CheckDataEntry2(), 0);
 
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString first;
     for (const HelpPage& p : manual.pages)
         if (p.id == QLatin1String("alimony") && !p.blocks.empty())
@@ -532,9 +512,7 @@ TEST(HelpCaptions, ClearDataIsSaidToLeaveTheOrderSheets)
         EXPECT_EQ(box->Text(), QStringLiteral("26-101-DM"));
 
     QString said;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     for (const HelpPage& p : manual.pages)
         for (const HelpBlock& block : p.blocks)
             if (HelpPlainText(block.text).startsWith(QStringLiteral("\"Clear Data\"")))
@@ -565,9 +543,7 @@ TEST(HelpCaptions, TheImputingWindowIsNamedByTheTitleItShows)
     }
     ASSERT_EQ(titles.size(), 2u);
 
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     for (const char* id : { "imputed-income", "income-windows" }) {
         QString page;
         for (const HelpPage& p : manual.pages)
@@ -607,9 +583,7 @@ TEST(HelpCaptions, TheCaseWindowPageSaysTheWheelTurnsOnlyTheListInUse)
     EXPECT_EQ(f.PayerStateTaxCombo->Text(), QStringLiteral("Other State"));
 
     QString said;
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     if (const HelpPage* page = manual.page(QStringLiteral("case-window")))
         for (const HelpBlock& block : page->blocks)
             if (HelpPlainText(block.text).startsWith(QStringLiteral("The mouse wheel")))
@@ -638,9 +612,7 @@ TEST(HelpCaptions, TheIncomeWindowsPageNamesTheKeysThatTurnThePages)
     EXPECT_EQ(w.SSTab1->Tab(), 0);
     w.Hide();
 
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     const HelpPage* page = manual.page(QStringLiteral("income-windows"));
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->blocks.empty());

@@ -3,6 +3,7 @@
 // opens its page, and every figure of the worked examples is the one the
 // program gives for the same case typed through the windows.
 #include "CaseEntry.h"
+#include "ManualSource.h"
 #include "PdfText.h"
 #include "PictureLines.h"
 #include "ScriptedUi.h"
@@ -21,7 +22,6 @@
 #include "childsupport/FormDepends.h"
 #include "common/Numbers.h"
 #include "display/HelpLinks.h"
-#include "help/HelpSource.h"
 #include "income/Form23.h"
 #include "parenting/Form16.h"
 #include "reports/FindText.h"
@@ -46,15 +46,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace {
 
 const QString kProgramFolder = QStringLiteral(TALLYRA_PROGRAM_FOLDER);
-
-HelpManual Manual()
-{
-    QFile f(QStringLiteral(TALLYRA_HELP_SOURCE));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    HelpManual m = ParseHelpSource(QString::fromUtf8(f.readAll()));
-    EXPECT_EQ(m.error, QString());
-    return m;
-}
 
 class HelpFolder : public ::testing::Test {
 protected:

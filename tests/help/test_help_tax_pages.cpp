@@ -1,21 +1,19 @@
 // The taxes and business pages say what the tax run leaves out of a base:
 // each statement beside the run that bears it out.
+#include "ManualSource.h"
+
 #include "common/SharedValues.h"
-#include "help/HelpSource.h"
 #include "tax/BusinessDeduction.h"
 #include "tax/NetIncomes.h"
 #include "tax/TipsOvertime.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
 QString PageText(const char* id)
 {
-    QFile file(QStringLiteral(TALLYRA_HELP_SOURCE));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const HelpManual manual = ParseHelpSource(QString::fromUtf8(file.readAll()));
+    const HelpManual manual = Manual();
     QString text;
     if (const HelpPage* page = manual.page(QString::fromLatin1(id)))
         for (const HelpBlock& b : page->blocks)

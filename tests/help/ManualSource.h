@@ -1,0 +1,17 @@
+// The manual's source as the build reads it, for the tests that hold the
+// help to the program.
+#pragma once
+
+#include "help/HelpSource.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+inline HelpManual Manual()
+{
+    QFile f(QStringLiteral(TALLYRA_HELP_SOURCE));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    HelpManual m = ParseHelpSource(QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(m.error, QString());
+    return m;
+}
