@@ -4,6 +4,7 @@
 // the award commands, the present value, the note, the screen image and the
 // way back.
 #include "PictureLines.h"
+#include "PictureRunWidth.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
@@ -27,7 +28,6 @@
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -756,20 +756,6 @@ TEST_F(AlimonyWindow, JointFilerWithAnEqualNewSpouseGetsTheSingleFilersAward)
     EXPECT_FLOAT_EQ(award(0), single) << "joint claimant";
     EXPECT_FLOAT_EQ(award(1), single) << "joint other party";
 }
-
-namespace {
-
-// A run's width in the font it was drawn in.
-float RunWidth(const VbPictureBox& p, const PictureRun& r)
-{
-    QFont f(r.fontName);
-    f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / p.form()->tppY()))));
-    f.setBold(r.bold);
-    f.setItalic(r.italic);
-    return float(QFontMetricsF(f).horizontalAdvance(r.text) * p.form()->tppX());
-}
-
-} // namespace
 
 // Fault mended: an income of 1e15 or 1e30 (the income windows take any
 // amount a single holds) gave figures the columns and the award's sentence

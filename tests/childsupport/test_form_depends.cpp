@@ -3,6 +3,7 @@
 // a run with the case's own values and with fewer nights, the case put back,
 // and the window going with the result window.
 #include "PictureLines.h"
+#include "PictureRunWidth.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
@@ -23,7 +24,6 @@
 #include "ui/AmountBox.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -563,15 +563,6 @@ TEST(DependsNonparent, EachParentsColumnFollowsItsOwnPayment)
         forms().get<Form5>().ReturnToDataCommand->click();
         resultWindowLinks() = {};
     }
-}
-
-// Where a run ends, measured in its own font.
-static float RunEnd(const VbPictureBox& p, const PictureRun& r)
-{
-    QFont f(r.fontName);
-    f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / p.form()->tppY()))));
-    f.setBold(r.bold);
-    return r.x + float(QFontMetricsF(f).horizontalAdvance(r.text) * p.form()->tppX());
 }
 
 // Incomes of millions give yearly changes of seven digits: each amount and

@@ -1,4 +1,5 @@
 #include "PictureLines.h"
+#include "PictureRunWidth.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -10,20 +11,10 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 
-#include <QFontMetricsF>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Where a run ends, measured in its own font.
-float RunEnd(const VbPictureBox& p, const PictureRun& r)
-{
-    QFont f(r.fontName);
-    f.setPixelSize(std::max(1, int(std::lround(r.fontSize * 20.0 / p.form()->tppY()))));
-    f.setBold(r.bold);
-    return r.x + float(QFontMetricsF(f).horizontalAdvance(r.text) * p.form()->tppX());
-}
 
 const PictureRun* RunOf(const VbPictureBox& p, const QString& text)
 {
