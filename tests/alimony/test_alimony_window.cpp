@@ -43,6 +43,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
+// The alimony button on a case it runs: any message it shows fails the test.
+Form3& RunAlimony(ScriptedUi& u, Form1& f)
+{
+    u.messages.clear();
+    f.AlimonyButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    return forms().get<Form3>();
+}
 
 class AlimonyWindow : public ::testing::Test {
 protected:
@@ -63,11 +72,7 @@ protected:
     {
         Form1& f = EnterNoChildCase(tips, c);
         (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
-        u().messages.clear();
-        f.AlimonyButton->click();
-        for (const auto& m : u().messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
-        return forms().get<Form3>();
+        return RunAlimony(u(), f);
     }
     ScriptedUi& u() { return *u_; }
 
@@ -682,10 +687,7 @@ TEST_F(AlimonyWindow, JointClaimantWithoutSpouseEarningsGetsNoCareCreditInTheAwa
         Form1& f = EnterTwoChildCase(c);
         u.answers = { "No", "No", "No" };
         f.ChildSupportButton->click();
-        u.messages.clear();
-        f.AlimonyButton->click();
-        for (const auto& m : u.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        RunAlimony(u, f);
         EXPECT_FLOAT_EQ(shared().ClaimChildCareCredit, 0);
         return shared().SuggestedAlimonyAward;
     };
@@ -745,10 +747,7 @@ TEST_F(AlimonyWindow, JointFilerWithAnEqualNewSpouseGetsTheSingleFilersAward)
         }
         u.answers = { "No", "No", "No" };
         f.ChildSupportButton->click();
-        u.messages.clear();
-        f.AlimonyButton->click();
-        for (const auto& m : u.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        RunAlimony(u, f);
         return shared().SuggestedAlimonyAward;
     };
     const float single = award(-1);
@@ -809,11 +808,7 @@ TEST_F(AlimonyWindow, NonparentCustodyLeavesNoPremiumOfTheParentsCustody)
         f.ChildSupport2->setText(QStringLiteral("-$700"));
     };
     auto run = [this](Form1& f) {
-        u().messages.clear();
-        f.AlimonyButton->click();
-        for (const auto& m : u().messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
-        Form3& r = forms().get<Form3>();
+        Form3& r = RunAlimony(u(), f);
         EXPECT_TRUE(r.isVisible());
         const QStringList columns = Lines(*r.Picture5) + Lines(*r.Picture6);
         r.ReturnToDataCommand->click();
