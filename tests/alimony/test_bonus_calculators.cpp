@@ -56,6 +56,18 @@ Form1& EnterCase(const QString& payerWages = QStringLiteral("90,000"))
     return EnterTwoChildCase(c);
 }
 
+// The children with a nonparent custodian who pays 300 a month for their
+// care and 100 for their insurance; the claimant pays for no care.
+void ToNonparent(Form1& f)
+{
+    f.ThirdOption->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("300"));
+    f.ThirdHealthCare->setText(QStringLiteral("100"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+    f.ClaimNumCare->setText(QStringLiteral("0"));
+    f.ClaimDayCare->setText(QStringLiteral("0"));
+}
+
 // Every text box of the case and income windows.
 QStringList CaseTexts()
 {
@@ -234,27 +246,19 @@ TEST_F(Bonus, NonparentCustodyKeepsTheOtherSupport)
 // which the bonus barely moves.
 TEST_F(Bonus, NonparentCustodyMeasuresTheOtherPartysOwnPayment)
 {
-    auto nonparent = [](Form1& f) {
-        f.ThirdOption->setValue(true);
-        f.ThirdDayCare->setText(QStringLiteral("300"));
-        f.ThirdHealthCare->setText(QStringLiteral("100"));
-        f.ThirdNumCare->setText(QStringLiteral("0"));
-        f.ClaimNumCare->setText(QStringLiteral("0"));
-        f.ClaimDayCare->setText(QStringLiteral("0"));
-    };
     auto otherPays = [](Form1& f) {
         QString t = f.ChildSupport2->Text();
         RemoveCurrencyChars(t);
         return -Sng(Val(t));
     };
     Form1& f = EnterCase(QStringLiteral("100,000"));
-    nonparent(f);
+    ToNonparent(f);
     f.ChildSupportButton->click();
     const float supportWithBonus = otherPays(f);
     const QString claimantWithBonus = f.ChildSupport->Text();
     forms().get<Form5>().ReturnToDataCommand->click();
     EnterCase();
-    nonparent(f);
+    ToNonparent(f);
     f.ChildSupportButton->click();
     const float supportWithout = otherPays(f);
     ASSERT_GT(supportWithout, 0);
@@ -285,13 +289,8 @@ TEST_F(Bonus, NonparentCustodyMeasuresTheOtherPartysOwnPayment)
 TEST_F(Bonus, NonparentAlimonyBonusMatchesPlainRuns)
 {
     auto nonparent = [](Form1& f) {
-        f.ThirdOption->setValue(true);
+        ToNonparent(f);
         f.CharOption1->setValue(true);
-        f.ThirdDayCare->setText(QStringLiteral("300"));
-        f.ThirdHealthCare->setText(QStringLiteral("100"));
-        f.ThirdNumCare->setText(QStringLiteral("0"));
-        f.ClaimNumCare->setText(QStringLiteral("0"));
-        f.ClaimDayCare->setText(QStringLiteral("0"));
     };
     Form1& f = EnterCase(QStringLiteral("110,000"));
     nonparent(f);

@@ -49,6 +49,16 @@ std::vector<double> CaseValues()
         s.PayerMonthlyNet, s.BaseSupport, s.ClaimFederalTax, s.PayerStateLocalTax, s.TierBaseSupport2 };
 }
 
+// The children with a nonparent custodian who pays 300 a month for their
+// care and 100 for their insurance.
+void ToNonparent(Form1& f)
+{
+    f.ThirdOption->setValue(true);
+    f.ThirdDayCare->setText(QStringLiteral("300"));
+    f.ThirdHealthCare->setText(QStringLiteral("100"));
+    f.ThirdNumCare->setText(QStringLiteral("0"));
+}
+
 // A fresh program whose child support runs open the calculators.
 ScriptedUi& FreshForTheCalculators()
 {
@@ -416,12 +426,7 @@ TEST(DependsNonparent, ExemptionsAloneWithoutOvernights)
 {
     ScriptedUi& u = FreshForTheCalculators();
     TwoChildCase c;
-    c.caseWindow = [](Form1& f) {
-        f.ThirdOption->setValue(true);
-        f.ThirdDayCare->setText(QStringLiteral("300"));
-        f.ThirdHealthCare->setText(QStringLiteral("100"));
-        f.ThirdNumCare->setText(QStringLiteral("0"));
-    };
+    c.caseWindow = ToNonparent;
     Form1& f = EnterTwoChildCase(c);
     f.ChildSupportButton->click();
     Form5& r = forms().get<Form5>();
@@ -458,10 +463,7 @@ TEST(DependsNonparent, NoOvernightsLeftFromTheParentsCustody)
     f.ChildSupportButton->click();
     ASSERT_TRUE(forms().get<Form5>().isVisible());
     forms().get<Form5>().ReturnToDataCommand->click();
-    f.ThirdOption->setValue(true);
-    f.ThirdDayCare->setText(QStringLiteral("300"));
-    f.ThirdHealthCare->setText(QStringLiteral("100"));
-    f.ThirdNumCare->setText(QStringLiteral("0"));
+    ToNonparent(f);
     f.ChildSupportButton->click();
     Form5& r = forms().get<Form5>();
     ASSERT_TRUE(r.isVisible());
@@ -497,12 +499,7 @@ TEST(DependsNonparent, EachParentsColumnFollowsItsOwnPayment)
         FreshForTheCalculators();
         TwoChildCase c;
         c.claimWages = QString::fromLatin1(k.claimWages);
-        c.caseWindow = [](Form1& f) {
-            f.ThirdOption->setValue(true);
-            f.ThirdDayCare->setText(QStringLiteral("300"));
-            f.ThirdHealthCare->setText(QStringLiteral("100"));
-            f.ThirdNumCare->setText(QStringLiteral("0"));
-        };
+        c.caseWindow = ToNonparent;
         Form1& f = EnterTwoChildCase(c);
         struct Run {
             double claim, other, claimTax, otherTax;
