@@ -19,6 +19,16 @@ inline void Type(VbTextBox* box, const QString& text)
     QTest::keyClicks(box->edit(), text);
 }
 
+// A place picked from a party's city list, as a click on the list does.
+inline void ChooseCity(Form1& f, bool claimant, const QString& place)
+{
+    (claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo)->setText(place);
+    if (claimant)
+        f.ClaimLocalTaxCombo_Click();
+    else
+        f.PayerLocalTaxCombo_Click();
+}
+
 // The case window's names and counts, and the entries every case of the
 // printed-figure tests shares: one dependent each, none under 17, no care or
 // premiums typed, 16 years married, the claimant 44 with skill 6.

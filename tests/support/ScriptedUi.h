@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct ShownMessage {
@@ -139,6 +140,16 @@ private:
     }
     std::unique_ptr<QPrinter> printer_;
 };
+
+// Every message window the program showed, "title: text" a line: empty for
+// a run that should pass without an error, warning or question.
+inline std::string MessagesShown(const ScriptedUi& u)
+{
+    std::string all;
+    for (const ShownMessage& m : u.messages)
+        all += m.title.toStdString() + ": " + m.text.toStdString() + "\n";
+    return all;
+}
 
 // Fresh state for a window test: scripted Ui, settings in memory, shared
 // values at their start, no window loaded. Returns the scripted Ui.

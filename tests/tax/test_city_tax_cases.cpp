@@ -154,16 +154,6 @@ void EnterParty(Form1& f, int party, const PartyCase& p)
     w.Exitout_Click();
 }
 
-void ChooseCity(Form1& f, bool claimant, const char* entry)
-{
-    VbComboBox* combo = claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo;
-    combo->setText(QString::fromLatin1(entry));
-    if (claimant)
-        f.ClaimLocalTaxCombo_Click();
-    else
-        f.PayerLocalTaxCombo_Click();
-}
-
 void RunSupport(Form1& f)
 {
     ScriptedUi& u = static_cast<ScriptedUi&>(ui());
@@ -217,8 +207,7 @@ TEST(CityTaxCases, EveryPlaceResidentAndNonResident)
         ChooseCity(f, true, "Non-Listed Area");
         ChooseCity(f, false, "Non-Listed Area");
         RunSupport(f);
-        for (const auto& m : u.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        EXPECT_EQ(MessagesShown(u), "");
         const float stateAlone[2] = { s.ClaimStateLocalTax, s.PayerStateLocalTax };
         const float netAlone[2] = { s.ClaimMonthlyNet, s.PayerMonthlyNet };
         const float share[2] = { pc.joint ? s.ClaimMFJShare : 1.0f, pc.joint ? s.PayerMFJShare : 1.0f };
@@ -228,8 +217,7 @@ TEST(CityTaxCases, EveryPlaceResidentAndNonResident)
                 ChooseCity(f, true, claimantResident ? place.resident : place.nonResident);
                 ChooseCity(f, false, claimantResident ? place.nonResident : place.resident);
                 RunSupport(f);
-                for (const auto& m : u.messages)
-                    ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+                EXPECT_EQ(MessagesShown(u), "");
                 const float city[2] = { s.ClaimCityTax, s.PayerCityTax };
                 const float stateLocal[2] = { s.ClaimStateLocalTax, s.PayerStateLocalTax };
                 const float net[2] = { s.ClaimMonthlyNet, s.PayerMonthlyNet };
@@ -286,8 +274,7 @@ TEST(CityTaxCases, IncomesAroundTheExemptions)
                 ChooseCity(f, true, place.resident);
                 ChooseCity(f, false, place.nonResident);
                 RunSupport(f);
-                for (const auto& m : u.messages)
-                    ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+                EXPECT_EQ(MessagesShown(u), "");
                 EXPECT_FLOAT_EQ(s.ClaimCityTax, Model(pc, true, place.residentRate, place.perExemption)) << name;
                 EXPECT_FLOAT_EQ(s.PayerCityTax, Model(pc, false, place.residentRate / 2, place.perExemption)) << name;
             }
@@ -345,8 +332,7 @@ TEST(CityTaxCases, ChoicesChangedBetweenRunsAndReopened)
         ChooseCity(f, true, step.claimCity);
         ChooseCity(f, false, step.payerCity);
         RunSupport(f);
-        for (const auto& m : u.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        EXPECT_EQ(MessagesShown(u), "");
         const bool claimResident = !QByteArray(step.claimCity).contains("Non-Res");
         const bool payerResident = !QByteArray(step.payerCity).contains("Non-Res");
         check(claimResident, place(step.claimCity), payerResident, place(step.payerCity), step.joint ? joint : alone);
@@ -379,8 +365,7 @@ TEST(CityTaxCases, ChoicesChangedBetweenRunsAndReopened)
         EXPECT_EQ(g.PayerLocalTaxCombo->Text(), QStringLiteral("Flint Resident"));
         EXPECT_FALSE(g.ClaimLocalTax->Visible());
         RunSupport(g);
-        for (const auto& m : again.messages)
-            ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+        EXPECT_EQ(MessagesShown(again), "");
         EXPECT_FLOAT_EQ(s.ClaimCityTax, claimCity);
         EXPECT_FLOAT_EQ(s.PayerCityTax, payerCity);
         EXPECT_NEAR(s.ClaimMonthlyNet, claimNet, 0.01);
@@ -408,8 +393,7 @@ TEST(CityTaxCases, AlimonyInTheCityBases)
             u.messages.clear();
             f.AlimonyButton->click();
             SharedValues& s = shared();
-            for (const auto& m : u.messages)
-                ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+            EXPECT_EQ(MessagesShown(u), "");
             ASSERT_GT(s.AlimonyAward, 0);
             const double taxed = payee ? s.AlimonyAward : 0;
             PartyCase claim { "", { .wages = 30'000 }, {}, false, 1 };

@@ -183,12 +183,7 @@ void EnterParty(Form1& f, int party, const PartyEntry& p)
     (claim ? f.ClaimantSecondFamily : f.PayerSecondFamily)->setValue(p.secondMinors >= 0 ? 1 : 0);
     if (p.secondMinors >= 0)
         (claim ? f.ClaimantSecondMinors : f.PayerSecondMinors)->setText(Money(p.secondMinors));
-    VbComboBox* city = claim ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo;
-    city->setText(p.city);
-    if (claim)
-        f.ClaimLocalTaxCombo_Click();
-    else
-        f.PayerLocalTaxCombo_Click();
+    ChooseCity(f, claim, p.city);
     if (p.localTax >= 0)
         Type(claim ? f.ClaimLocalTax : f.PayerLocalTax, Money(p.localTax));
     VbComboBox* state = claim ? f.ClaimStateTaxCombo : f.PayerStateTaxCombo;

@@ -1,6 +1,7 @@
 // The tax run on the windows: the snapshot read from the case, pension and
 // business windows, and the child support run's net-income step.
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
@@ -12,19 +13,6 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-void ChooseCity(Form1& f, bool claimant, const char* entry)
-{
-    (claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo)->setText(QString::fromLatin1(entry));
-    if (claimant)
-        f.ClaimLocalTaxCombo_Click();
-    else
-        f.PayerLocalTaxCombo_Click();
-}
-
-} // namespace
 
 TEST(TaxRunWindows, SnapshotReadsTheWindowsControls)
 {

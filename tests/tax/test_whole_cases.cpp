@@ -35,16 +35,24 @@ Form1& EnterDetroitCase()
     c.payerDues = QStringLiteral("1,200");
     c.payerLifeIns = QStringLiteral("600");
     c.caseWindow = [](Form1& f) {
-        f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
-        f.ClaimLocalTaxCombo_Click();
-        f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
-        f.PayerLocalTaxCombo_Click();
+        ChooseCity(f, true, QStringLiteral("Detroit Resident"));
+        ChooseCity(f, false, QStringLiteral("Detroit Non-Res"));
     };
     c.claimIncome = [](IncomeForm& claim) {
         claim.EICCheck->setValue(1);
         claim.EICTwo->setValue(true);
     };
     return EnterTwoChildCase(c);
+}
+
+// A party's city typed key by key on the list's line and left, as a person
+// who types the place instead of picking it.
+void TypeCity(Form1& f, bool claimant, const QString& typed)
+{
+    QLineEdit* line = (claimant ? f.ClaimLocalTaxCombo : f.PayerLocalTaxCombo)->combo()->lineEdit();
+    line->clear();
+    QTest::keyClicks(line, typed);
+    emit line->editingFinished();
 }
 
 // Business A's profit of a column (0 the party, 1 the new spouse), typed in
@@ -79,8 +87,7 @@ TEST(WholeCase, DetroitResidentAndNonResidentThroughTheWindows)
     Form1& f = EnterDetroitCase();
     f.ChildSupportButton->click();
     // No entry error, warning or question on the way.
-    for (const auto& m : u.messages)
-        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(MessagesShown(u), "");
 
     SharedValues& s = shared();
     ASSERT_EQ(s.ClaimFilingStatus, QStringLiteral("Head"));
@@ -132,8 +139,7 @@ TEST(WholeCase, JointFilerWithANewSpouseThroughTheWindows)
     f.ClaimDepend17->setText(QStringLiteral("1"));
     f.ClaimDayCare->setText(QStringLiteral("0"));
     f.ClaimNumCare->setText(QStringLiteral("0"));
-    f.ClaimLocalTaxCombo->setText(QStringLiteral("Non-Listed Area"));
-    f.ClaimLocalTaxCombo_Click();
+    ChooseCity(f, true, QStringLiteral("Non-Listed Area"));
     IncomeForm& claim = IncomeFormOf(0);
     claim.ShowNewSpouseColumn(true);
     claim.Yearly_Click();
@@ -378,18 +384,12 @@ TEST(WholeCase, TypedCityNamesTaxAsTheListedCity)
     TwoChildCase c;
     c.claimWages = QStringLiteral("50,000");
     c.caseWindow = [](Form1& f) {
-        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "Lansing Resident " },
-                 std::pair { f.PayerLocalTaxCombo, "detroit non-res" } }) {
-            QLineEdit* line = combo->combo()->lineEdit();
-            line->clear();
-            QTest::keyClicks(line, QString::fromLatin1(typed));
-            emit line->editingFinished();
-        }
+        TypeCity(f, true, QStringLiteral("Lansing Resident "));
+        TypeCity(f, false, QStringLiteral("detroit non-res"));
     };
     Form1& f = EnterTwoChildCase(c);
     f.ChildSupportButton->click();
-    for (const auto& m : u.messages)
-        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(MessagesShown(u), "");
     SharedValues& s = shared();
     EXPECT_FLOAT_EQ(s.ClaimCityTax, 482);
     EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'855);
@@ -409,18 +409,12 @@ TEST(WholeCase, UnlistedPlaceTakesTheTypedLocalTax)
     c.claimWages = QStringLiteral("50,000");
     c.caseWindow = [](Form1& f) {
         f.PayerLocalTax->setText(QStringLiteral("500"));
-        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "Highland Park Resident" },
-                 std::pair { f.PayerLocalTaxCombo, "Ann Arbor" } }) {
-            QLineEdit* line = combo->combo()->lineEdit();
-            line->clear();
-            QTest::keyClicks(line, QString::fromLatin1(typed));
-            emit line->editingFinished();
-        }
+        TypeCity(f, true, QStringLiteral("Highland Park Resident"));
+        TypeCity(f, false, QStringLiteral("Ann Arbor"));
     };
     Form1& f = EnterTwoChildCase(c);
     f.ChildSupportButton->click();
-    for (const auto& m : u.messages)
-        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(MessagesShown(u), "");
     SharedValues& s = shared();
     EXPECT_EQ(f.ClaimLocalTaxCombo->Text(), QStringLiteral("Highland Park Res"));
     EXPECT_FLOAT_EQ(s.ClaimCityTax, 964);
@@ -447,13 +441,8 @@ TEST(WholeCase, PensionsAndCitiesByHand)
     c.caseWindow = [](Form1& f) {
         f.ClaimDependents->setText(QStringLiteral("2"));
         f.ClaimDepend17->setText(QStringLiteral("1"));
-        for (auto [combo, typed] : { std::pair { f.ClaimLocalTaxCombo, "flint resident" },
-                 std::pair { f.PayerLocalTaxCombo, "grand rapids nonresident" } }) {
-            QLineEdit* line = combo->combo()->lineEdit();
-            line->clear();
-            QTest::keyClicks(line, QString::fromLatin1(typed));
-            emit line->editingFinished();
-        }
+        TypeCity(f, true, QStringLiteral("flint resident"));
+        TypeCity(f, false, QStringLiteral("grand rapids nonresident"));
     };
     c.claimIncome = [&u](IncomeForm& claim) {
         u.modalActions.push_back([](VbForm&) {
@@ -466,8 +455,7 @@ TEST(WholeCase, PensionsAndCitiesByHand)
     };
     Form1& f = EnterTwoChildCase(c);
     f.ChildSupportButton->click();
-    for (const auto& m : u.messages)
-        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(MessagesShown(u), "");
     SharedValues& s = shared();
     EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 75'000);
     EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, 30'000);
@@ -550,10 +538,8 @@ TEST(WholeCase, InvestmentAndRetirementIncomeThroughTheWindows)
     TwoChildCase c;
     c.claimWages = QStringLiteral("40,000");
     c.caseWindow = [](Form1& f) {
-        f.ClaimLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
-        f.ClaimLocalTaxCombo_Click();
-        f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Non-Res"));
-        f.PayerLocalTaxCombo_Click();
+        ChooseCity(f, true, QStringLiteral("Detroit Resident"));
+        ChooseCity(f, false, QStringLiteral("Detroit Non-Res"));
     };
     c.claimIncome = [&u](IncomeForm& claim) {
         u.modalActions.push_back([](VbForm&) {
@@ -576,8 +562,7 @@ TEST(WholeCase, InvestmentAndRetirementIncomeThroughTheWindows)
     Type(payer.box(IncomeItem::Free, 0), QStringLiteral("4,000"));
     payer.Exitout_Click();
     f.ChildSupportButton->click();
-    for (const auto& m : u.messages)
-        ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(MessagesShown(u), "");
 
     SharedValues& s = shared();
     EXPECT_FLOAT_EQ(s.ClaimGrossIncome, 72'000);
@@ -763,8 +748,7 @@ TEST(WholeCase, EachDeductionReachesItsBases)
         UseTaxRunWindows();
         TwoChildCase c;
         c.caseWindow = [](Form1& f) {
-            f.PayerLocalTaxCombo->setText(QStringLiteral("Detroit Resident"));
-            f.PayerLocalTaxCombo_Click();
+            ChooseCity(f, false, QStringLiteral("Detroit Resident"));
         };
         Form1& f = EnterTwoChildCase(c);
         IncomeForm& payer = IncomeFormOf(1);
