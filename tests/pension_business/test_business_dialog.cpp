@@ -1,3 +1,4 @@
+#include "DialogInput.h"
 #include "ScriptedUi.h"
 
 #include "common/SharedValues.h"
@@ -34,21 +35,6 @@ struct FakeIncomeWindow {
     }
     ~FakeIncomeWindow() { partyWindows() = PartyWindowCalls {}; }
 };
-
-void showActive(VbForm& f)
-{
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-}
-
-void typeInto(VbTextBox* box, const QString& text)
-{
-    box->SetFocus();
-    box->edit()->selectAll();
-    QTest::keyClick(box->edit(), Qt::Key_Delete);
-    QTest::keyClicks(box->edit(), text);
-}
 
 TEST(BusinessDialog, TwinsNamesMenusAndHiddenOvertimeBoxes)
 {

@@ -1,5 +1,6 @@
 // The pension, business and impute dialogs opened from the income windows,
 // with the case window, as a person uses them.
+#include "DialogInput.h"
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -15,13 +16,6 @@
 
 namespace {
 using I = IncomeItem;
-
-void showActive(VbForm& f)
-{
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-}
 
 // The user's edit replacing the whole text, as typing over a selection does.
 void userTypes(VbTextBox* box, const QString& text)
