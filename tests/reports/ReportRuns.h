@@ -6,10 +6,26 @@
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// A fresh preview document begun as the report commands begin theirs, with
+// the reports' margins.
+inline void BeginReport(PreviewDocument& doc)
+{
+    doc = PreviewDocument();
+    doc.DocPreviewMode(true);
+    doc.DocBegin();
+    doc.DocMarginLeft(700);
+    doc.DocMarginRight(720);
+    doc.DocMarginTop(360);
+    doc.DocMarginBottom(300);
+}
+
+inline double RightEdge(const DocTextRun& r) { return r.x + r.width; }
 
 struct PageRun {
     int page;
@@ -127,6 +143,20 @@ inline QString LongCaseCaption(int copies)
         "Plaintiff/Counter-Defendant, and Maximilian Theodore Vanderbilt-Montgomery III, Defendant/Counter-Plaintiff, "
         "and the Michigan Department of Health and Human Services, Intervening Party");
     return QStringLiteral(" ") + QStringList(copies, caption).join(u' ');
+}
+
+// Every `expected` text stands in `text` in this order, the printed text
+// shown where one is missing.
+inline ::testing::AssertionResult InOrder(const QString& text, std::initializer_list<const char*> expected)
+{
+    qsizetype at = 0;
+    for (const char* e : expected) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(e), at);
+        if (found < 0)
+            return ::testing::AssertionFailure() << e << "\n" << text.toStdString();
+        at = found;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // Every `expected` text appears in `texts` in this order.

@@ -2,6 +2,7 @@
 // Save As PDF": computed from the case window, previewed, saved as PDF and
 // left again.
 #include "PdfText.h"
+#include "ReportRuns.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
@@ -66,19 +67,14 @@ TEST_F(AlimonyReportCommand, FromTheResultWindowToPdfAndBack)
     vs->SaveAsPDFile->click();
     ASSERT_EQ(PdfPageCount(path), 1);
     const QString text = PdfPageLines(path, 1).join(u'\n');
-    qsizetype at = 0;
-    for (const char* expected : { "Alimony Report For: Roe v. Roe", "Case Number: 26-555-DO", "Case Score Summary",
-             "Case Data", "The Case Score on a Scale of 0 to 100 is: 52.98", "Years Of Marriage", "= 20",
-             "This Is A Good Case For Short Term Alimony.", "Alimony Should Run For 5 To 6.4 Years.",
-             "Recommended Alimony Is $15,583 Per Year Or $1,299 Per Month.", "Claimant (no minors)",
-             "Other Party (no minors)", "Present Value", "Gross Income", "$30,000", "Gross Income", "$100,000",
-             "No Present Value Calc Requested", "Alimony", "$15,583", "Alimony", "-$15,583",
-             "Calculation Shown Has Alimony Taxed To Payee.",
-             "Recommended Alimony Report - Tallyra 2026 -Michigan" }) {
-        const qsizetype found = text.indexOf(QString::fromLatin1(expected), at);
-        ASSERT_GE(found, 0) << expected << "\n" << text.toStdString();
-        at = found;
-    }
+    ASSERT_TRUE(InOrder(text, { "Alimony Report For: Roe v. Roe", "Case Number: 26-555-DO", "Case Score Summary",
+        "Case Data", "The Case Score on a Scale of 0 to 100 is: 52.98", "Years Of Marriage", "= 20",
+        "This Is A Good Case For Short Term Alimony.", "Alimony Should Run For 5 To 6.4 Years.",
+        "Recommended Alimony Is $15,583 Per Year Or $1,299 Per Month.", "Claimant (no minors)",
+        "Other Party (no minors)", "Present Value", "Gross Income", "$30,000", "Gross Income", "$100,000",
+        "No Present Value Calc Requested", "Alimony", "$15,583", "Alimony", "-$15,583",
+        "Calculation Shown Has Alimony Taxed To Payee.",
+        "Recommended Alimony Report - Tallyra 2026 -Michigan" }));
     for (const char* bad : { "NaN", "Inf" })
         EXPECT_FALSE(text.contains(QString::fromLatin1(bad)));
 

@@ -53,13 +53,7 @@ protected:
 
     std::vector<PageRun> Write()
     {
-        doc = PreviewDocument();
-        doc.DocPreviewMode(true);
-        doc.DocBegin();
-        doc.DocMarginLeft(700);
-        doc.DocMarginRight(720);
-        doc.DocMarginTop(360);
-        doc.DocMarginBottom(300);
+        BeginReport(doc);
         PrintAlimonyReport(doc, in);
         return Runs(doc);
     }
@@ -67,8 +61,6 @@ protected:
     AlimonyReportInputs in;
     PreviewDocument doc;
 };
-
-double RightEdge(const DocTextRun& r) { return r.x + r.width; }
 
 TEST_F(AlimonyReport, TitleBlockFallbackAndPreparerSwitches)
 {

@@ -88,13 +88,7 @@ protected:
 
     std::vector<PageRun> Write()
     {
-        doc = PreviewDocument();
-        doc.DocPreviewMode(true);
-        doc.DocBegin();
-        doc.DocMarginLeft(700);
-        doc.DocMarginRight(720);
-        doc.DocMarginTop(360);
-        doc.DocMarginBottom(300);
+        BeginReport(doc);
         PrintChildSupportReport(doc, win);
         return Runs(doc);
     }
@@ -102,8 +96,6 @@ protected:
     ChildSupportReportWindows win;
     PreviewDocument doc;
 };
-
-double RightEdge(const DocTextRun& r) { return r.x + r.width; }
 
 // The title block's lines from y 600 down, the case's two in 12 points and
 // the preparer's in 10; the y below them.

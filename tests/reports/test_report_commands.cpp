@@ -1,6 +1,7 @@
 // The reports through the result windows' "Preview/Print Or Save As PDF":
 // computed from the case window, previewed, saved as PDF and left again.
 #include "PdfText.h"
+#include "ReportRuns.h"
 #include "ResultCase.h"
 
 #include "reports/ChildSupportReport.h"
@@ -32,17 +33,12 @@ TEST_F(ReportCommand, ChildSupportReportFromTheResultWindowToPdfAndBack)
     ASSERT_EQ(PdfPageCount(path), 1);
     const QStringList lines = PdfPageLines(path, 1);
     const QString text = lines.join(u'\n');
-    qsizetype at = 0;
-    for (const char* expected : { "Case Name: Doe v. Doe", "Case Number: 26-1234-DM", "Mother", "Father",
-             "Case Data", "Gross Income", "Mother's Av. Nights = 219.0", "Mother's % Of Nights = 60.0%", "Pre Adj Income",
-             "$24,000", "$60,000",
-             "Mother's Obligation", "Father's' Obligation", "Sum of Days to the 2.5 Power Formula",
-             "The Child Support Payments By Guideline Are:", "$934 +/- The Supplements = $958 Per Mo To Mother", "Tiered Child Support", "2 Children:", "1 Child:",
-             "Recommended Child Support Report - Tallyra 2026 -Michigan" }) {
-        const qsizetype found = text.indexOf(QString::fromLatin1(expected), at);
-        ASSERT_GE(found, 0) << expected << "\n" << text.toStdString();
-        at = found;
-    }
+    ASSERT_TRUE(InOrder(text, { "Case Name: Doe v. Doe", "Case Number: 26-1234-DM", "Mother", "Father",
+        "Case Data", "Gross Income", "Mother's Av. Nights = 219.0", "Mother's % Of Nights = 60.0%", "Pre Adj Income",
+        "$24,000", "$60,000",
+        "Mother's Obligation", "Father's' Obligation", "Sum of Days to the 2.5 Power Formula",
+        "The Child Support Payments By Guideline Are:", "$934 +/- The Supplements = $958 Per Mo To Mother", "Tiered Child Support", "2 Children:", "1 Child:",
+        "Recommended Child Support Report - Tallyra 2026 -Michigan" }));
     for (const char* bad : { "NaN", "Inf" })
         EXPECT_FALSE(text.contains(QString::fromLatin1(bad)));
 
