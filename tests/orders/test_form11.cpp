@@ -1,6 +1,7 @@
 // The spousal support order sheet, its container toolbar and switch, and the
 // child support sheet's grid totals.
 #include "ScriptedUi.h"
+#include "SheetKeys.h"
 
 #include "alimony/AlimonyWindowLinks.h"
 #include "app/Form1.h"
@@ -47,29 +48,7 @@ struct UssoFixture : ::testing::Test {
 
     VbTextBox* box(const char* name) const { return sheet->ctl<VbTextBox>(QString::fromLatin1(name)); }
     VbControl* t(int index) const { return sheet->control(QStringLiteral("t"), index); }
-    static void key(VbTextBox* b, int qtKey, const QString& text = QString())
-    {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(b->edit(), &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(b->edit(), &release);
-    }
 };
-
-// Tahoma at 9 points on a 96-dpi screen, measured apart from the program.
-double Width9(const QString& text)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(12);
-    return QFontMetricsF(f).horizontalAdvance(text) * 15.0;
-}
-
-int CrossingLength(double limit)
-{
-    int n = 0;
-    while (Width9(QString(n, u'n')) <= limit) ++n;
-    return n;
-}
 
 TEST_F(UssoFixture, TableHoldsEveryControlOnce)
 {
@@ -210,11 +189,11 @@ TEST_P(UssoLimiter, BoxesHeldToTheirRoomLess300)
         VbTextBox* b = box(name);
         const int crossing = CrossingLength(width - 300);
         const int beeps = u->beeps;
-        for (int i = 0; i < crossing + 5; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
+        for (int i = 0; i < crossing + 5; ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
         EXPECT_EQ(b->Text().size(), crossing);
         EXPECT_TRUE(b->Locked());
         EXPECT_EQ(u->beeps, beeps + 1);
-        key(b, Qt::Key_Backspace);
+        SendKey(b, Qt::Key_Backspace);
         EXPECT_FALSE(b->Locked());
         EXPECT_EQ(sheet->TextFitBeepArmed(), 1);
     }
@@ -230,13 +209,13 @@ TEST_P(UssoLimiter, BoxesHeldToTheirRoomLess300)
         SCOPED_TRACE(name);
         VbTextBox* b = box(name);
         const int crossing = CrossingLength(room - 300);
-        for (int i = 0; i < crossing + 5; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
+        for (int i = 0; i < crossing + 5; ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
         EXPECT_EQ(b->Text().size(), crossing);
         EXPECT_TRUE(b->Locked());
     }
     // The boxes without the check take any length.
     VbTextBox* judge = box("Judge");
-    for (int i = 0; i < 200; ++i) key(judge, Qt::Key_A, QStringLiteral("n"));
+    for (int i = 0; i < 200; ++i) SendKey(judge, Qt::Key_A, QStringLiteral("n"));
     EXPECT_EQ(judge->Text().size(), 200);
     EXPECT_FALSE(judge->Locked());
 }
@@ -250,7 +229,7 @@ TEST_F(UssoFixture, LimiterIgnoresALaterScreenScale)
     shared().HorizontalScale *= 1.5f;
     VbTextBox* b = box("USSOPayer");
     const int crossing = CrossingLength(2630 - 300);
-    for (int i = 0; i < crossing + 3; ++i) key(b, Qt::Key_A, QStringLiteral("n"));
+    for (int i = 0; i < crossing + 3; ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
     EXPECT_EQ(b->Text().size(), crossing);
 }
 

@@ -1,6 +1,7 @@
 // The child support order sheet: its table, deviation boxes, width limiter,
 // size and font commands, preview, quitting and the road onto it.
 #include "ScriptedUi.h"
+#include "SheetKeys.h"
 
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
@@ -68,33 +69,8 @@ struct SheetFixture : ::testing::Test {
     {
         return sheet->ctl<VbTextBox>(QString::fromLatin1(name), index);
     }
-    // A key as the keyboard delivers it to the box.
-    static void key(VbTextBox* b, int qtKey, const QString& text = QString())
-    {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(b->edit(), &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(b->edit(), &release);
-    }
-    static void typeChar(VbTextBox* b, QChar c) { key(b, Qt::Key_A, QString(c)); }
+    static void typeChar(VbTextBox* b, QChar c) { SendKey(b, Qt::Key_A, QString(c)); }
 };
-
-// The width in twips of a text in Tahoma at 9 points on a 96-dpi screen
-// (12 pixels, 15 twips each), measured apart from the program's own measure.
-double Width9(const QString& text)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(12);
-    return QFontMetricsF(f).horizontalAdvance(text) * 15.0;
-}
-
-// The shortest run of 'n's wider than the limit: the text a box ends with.
-int CrossingLength(double limit)
-{
-    int n = 0;
-    while (Width9(QString(n, u'n')) <= limit) ++n;
-    return n;
-}
 
 TEST_F(SheetFixture, TableHoldsEveryInputControlOnceAndTheSheetHasThem)
 {
@@ -152,7 +128,7 @@ TEST_F(SheetFixture, DesignStateAtLoad)
     EXPECT_EQ(post->Text().size(), 125);
     // A typed double quote becomes an apostrophe.
     VbTextBox* judge = box("Judge");
-    key(judge, Qt::Key_QuoteDbl, QStringLiteral("\""));
+    SendKey(judge, Qt::Key_QuoteDbl, QStringLiteral("\""));
     EXPECT_EQ(judge->Text(), QStringLiteral("'"));
     // Controls inside frames stand at their sheet places.
     EXPECT_FLOAT_EQ(box("Exemption")->design().left, 6870 - 360);
@@ -211,15 +187,15 @@ TEST_P(LimiterTest, PlaintiffBoxIsHeldToItsDesignWidth)
     EXPECT_TRUE(p1->Locked());
     EXPECT_EQ(u->beeps, 1);
     // Delete and arrows keep the lock.
-    key(p1, Qt::Key_Delete);
-    key(p1, Qt::Key_Left);
-    key(p1, Qt::Key_Right);
+    SendKey(p1, Qt::Key_Delete);
+    SendKey(p1, Qt::Key_Left);
+    SendKey(p1, Qt::Key_Right);
     EXPECT_TRUE(p1->Locked());
     EXPECT_EQ(p1->Text().size(), crossing);
     EXPECT_EQ(u->beeps, 1);
     // Backspace unlocks and deletes; the text fits again, so typing goes on
     // until the next crossing, with its own beep.
-    key(p1, Qt::Key_Backspace);
+    SendKey(p1, Qt::Key_Backspace);
     EXPECT_FALSE(p1->Locked());
     EXPECT_EQ(p1->Text().size(), crossing - 1);
     typeChar(p1, u'n');
