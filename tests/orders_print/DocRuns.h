@@ -31,6 +31,15 @@ inline std::vector<DocTextRun> Runs(const PreviewDocument& doc, int page)
     return out;
 }
 
+// The lines and boxes drawn on a page.
+inline std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
+{
+    std::vector<DocShape> out;
+    for (const DocItem& item : doc.page(page).items)
+        if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
+    return out;
+}
+
 // The runs of each written line joined, with the first run's place and font.
 inline std::vector<DocTextRun> Lines(const PreviewDocument& doc, int page)
 {

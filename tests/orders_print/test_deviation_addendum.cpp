@@ -106,9 +106,8 @@ TEST_F(Addendum, HeadingFindingsAndChildrenRows)
         const auto runs = Runs(doc, p1);
         // The first rule lies on the top line and the heading starts there.
         bool topRule = false;
-        for (const DocItem& item : doc.page(p1).items)
-            if (const auto* s = std::get_if<DocShape>(&item))
-                topRule = topRule || (s->kind == DocShape::Line && s->y1 == 1440 && s->x1 == LM && s->x2 == 11520);
+        for (const DocShape& s : Shapes(doc, p1))
+            topRule = topRule || (s.kind == DocShape::Line && s.y1 == 1440 && s.x1 == LM && s.x2 == 11520);
         EXPECT_TRUE(topRule);
         const DocTextRun* state = Exact(runs, QStringLiteral("STATE OF MICHIGAN"));
         ASSERT_TRUE(state);
@@ -451,9 +450,8 @@ TEST_F(Addendum, SignatureBlockAndNoteOnTheLastPage)
         EXPECT_NEAR(plaintiff->y, 11520 + 3 * plaintiff->height, 0.01);
         EXPECT_EQ(plaintiff->x, LM);
         bool signatureLine = false;
-        for (const DocItem& item : doc.page(last).items)
-            if (const auto* s = std::get_if<DocShape>(&item))
-                signatureLine = signatureLine || (s->x1 == LM && s->x2 == LM + 5040 && s->y1 == plaintiff->y);
+        for (const DocShape& s : Shapes(doc, last))
+            signatureLine = signatureLine || (s.x1 == LM && s.x2 == LM + 5040 && s.y1 == plaintiff->y);
         EXPECT_TRUE(signatureLine);
         const DocTextRun* date = Exact(runs, QStringLiteral("Date"));
         ASSERT_TRUE(date);

@@ -272,9 +272,10 @@ TEST_F(ItemOther, ClosingBlockPreparerCertificateAndWordings)
             EXPECT_TRUE(title->font.bold);
             EXPECT_NEAR(title->x, 6120 - Width(QStringLiteral(" CERTIFICATE OF MAILING "), 9) / 2, 0.01);
             bool boxed = false;
-            for (const DocItem& item : doc.page(last).items)
-                if (const auto* s = std::get_if<DocShape>(&item); s && s->kind == DocShape::Box)
-                    boxed = boxed || (std::abs(s->x1 - title->x) < 0.01 && std::abs(s->x2 - (title->x + title->width)) < 1);
+            for (const DocShape& s : Shapes(doc, last))
+                boxed = boxed
+                    || (s.kind == DocShape::Box && std::abs(s.x1 - title->x) < 0.01
+                        && std::abs(s.x2 - (title->x + title->width)) < 1);
             EXPECT_TRUE(boxed);
         }
     }

@@ -60,14 +60,7 @@ std::vector<QString> Underlined(const PreviewDocument& doc, int page)
     }
     return out;
 }
-std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
-{
-    std::vector<DocShape> out;
-    for (const DocItem& item : doc.page(page).items)
-        if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
-    return out;
-}
-// The first run holding the text.
+// How many times the text stands in the runs.
 int Count(const std::vector<DocTextRun>& runs, const QString& text)
 {
     int n = 0;

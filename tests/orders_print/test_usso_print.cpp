@@ -38,6 +38,14 @@ constexpr FormCase kForms[] = {
         " 8. Other: (CONTINUED)", 3 },
 };
 
+double Height(const QString& text, double points)
+{
+    PreviewDocument d;
+    d.DocFontName(shared().OrderFormFont.Name);
+    d.DocFontSize(points);
+    return d.DocTextHeight(text);
+}
+
 struct UssoPrint : ::testing::Test {
     Form11* sheet = nullptr;
     ScriptedUi* ui_ = nullptr;
@@ -64,13 +72,26 @@ struct UssoPrint : ::testing::Test {
         ASSERT_NE(box, nullptr) << name;
         box->setValue(value);
     }
-    void setOther(int lines)
+    // Item Other holds "other line 1" to "other line <lines>", then `after`.
+    void setOther(int lines, const QString& after = QString())
     {
         QStringList text;
         for (int k = 1; k <= lines; ++k) text << QStringLiteral("other line %1").arg(k);
         auto* area = sheet->ctl<VbTextArea>(QStringLiteral("OtherText"));
         ASSERT_NE(area, nullptr);
-        area->setText(text.join(u'\n'));
+        area->setText(text.join(u'\n') + after);
+    }
+    // Page 2's room for item Other: where its text starts, half a line unit
+    // under its heading, and how many of its lines fit above the signatures.
+    void otherRoom(const FormCase& form, double& top, int& room)
+    {
+        const PreviewDocument probe = print(form.services);
+        const auto probeRuns = Runs(probe, 2);
+        const DocTextRun* heading = Find(probeRuns, QStringLiteral("Other: (Attach"));
+        ASSERT_TRUE(heading);
+        top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
+        room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
+        ASSERT_GT(room, 2);
     }
 
     PreviewDocument print(bool services)
@@ -78,14 +99,6 @@ struct UssoPrint : ::testing::Test {
         return Rendered(services ? PrintSpousalSupportOrder : PrintSpousalSupportOrderNoFriend);
     }
 };
-
-std::vector<DocShape> Shapes(const PreviewDocument& doc, int page)
-{
-    std::vector<DocShape> out;
-    for (const DocItem& item : doc.page(page).items)
-        if (const auto* s = std::get_if<DocShape>(&item)) out.push_back(*s);
-    return out;
-}
 
 // A continuation page's header: page 2's title, case number and page line,
 // at page 2's places, with the page's own number and the order's total.
@@ -104,13 +117,6 @@ void ExpectRunningHeader(const std::vector<DocTextRun>& page, const std::vector<
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.front().text, two.front().text); // the running title
     EXPECT_DOUBLE_EQ(page.front().y, 1440);
-}
-double Height(const QString& text, double points)
-{
-    PreviewDocument d;
-    d.DocFontName(shared().OrderFormFont.Name);
-    d.DocFontSize(points);
-    return d.DocTextHeight(text);
 }
 QString Underlined(const std::vector<DocTextRun>& runs, const QString& after)
 {
@@ -513,14 +519,9 @@ TEST_F(UssoPrint, OtherTextFillsPageTwoThenGoesOnToContinuationPages)
         SCOPED_TRACE(form.formNumber);
         SetUp();
         setText("CaseNo", QStringLiteral("26-1234-DM"));
-        // Where the text starts: half a line unit under the Other heading.
-        const PreviewDocument probe = print(form.services);
-        const auto probeRuns = Runs(probe, 2);
-        const DocTextRun* heading = Find(probeRuns, QStringLiteral("Other: (Attach"));
-        ASSERT_TRUE(heading);
-        const double top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
-        const int room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
-        ASSERT_GT(room, 2);
+        double top = 0;
+        int room = 0;
+        ASSERT_NO_FATAL_FAILURE(otherRoom(form, top, room));
 
         for (const int lines : { room, room + 1, room + 2 }) {
             SCOPED_TRACE(lines);
@@ -569,13 +570,9 @@ TEST_F(UssoPrint, BlankLinesAfterTheOtherTextStartNoPage)
         SCOPED_TRACE(form.formNumber);
         SetUp();
         setText("CaseNo", QStringLiteral("26-1234-DM"));
-        const PreviewDocument probe = print(form.services);
-        const auto probeRuns = Runs(probe, 2);
-        const DocTextRun* heading = Find(probeRuns, QStringLiteral("Other: (Attach"));
-        ASSERT_TRUE(heading);
-        const double top = heading->y + heading->height + Height(QStringLiteral("N"), 10) / 2;
-        const int room = static_cast<int>(std::floor((form.signatureY - top) / Height(QStringLiteral("N"), 9)));
-        ASSERT_GT(room, 2);
+        double top = 0;
+        int room = 0;
+        ASSERT_NO_FATAL_FAILURE(otherRoom(form, top, room));
 
         struct Case {
             int lines;       // "other line 1" onwards
@@ -590,13 +587,9 @@ TEST_F(UssoPrint, BlankLinesAfterTheOtherTextStartNoPage)
             // Blank lines between words are the text's own.
             { room - 1, QString(3, u'\n') + QStringLiteral("last words"), 3 },
         };
-        auto* area = sheet->ctl<VbTextArea>(QStringLiteral("OtherText"));
-        ASSERT_TRUE(area);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.lines);
-            QStringList text;
-            for (int k = 1; k <= c.lines; ++k) text << QStringLiteral("other line %1").arg(k);
-            area->setText(text.join(u'\n') + c.after);
+            setOther(c.lines, c.after);
             const PreviewDocument doc = print(form.services);
             ASSERT_EQ(doc.pageCount(), c.pages);
             EXPECT_TRUE(Has(Lines(doc, 1), QStringLiteral("Page 1 of %1").arg(c.pages)));
