@@ -10,6 +10,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The window shown and active, as a person's window is before keys reach it.
+void ShowActive(VbForm& f)
+{
+    f.Show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
+
 class Panel : public VbForm {
 public:
     static constexpr const char* FormName = "Panel";
@@ -373,9 +381,7 @@ TEST(Controls, AFrameWithinAFrameKeepsItsOptionsToItself)
     for (const Case c : { Case { Qt::Key_Down, "Mother" }, Case { Qt::Key_Right, "Father" } }) {
         freshUi();
         NestedGroups& f = forms().get<NestedGroups>();
-        f.Show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_NO_FATAL_FAILURE(ShowActive(f));
         f.mother->setValue(true);
         f.defendant->setValue(true);
         f.mother->widget()->setFocus(Qt::TabFocusReason);
@@ -389,9 +395,7 @@ TEST(Controls, AFrameWithinAFrameKeepsItsOptionsToItself)
 
     freshUi();
     NestedGroups& f = forms().get<NestedGroups>();
-    f.Show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(f));
     f.defendant->setValue(true);
 
     // Tab goes from the outer group to the inner group's selected option and
@@ -449,9 +453,7 @@ TEST(Controls, AnArrowKeyGivesTheOptionTheFocusBeforeItSelectsIt)
         EventHooks hooks;
         hooks.gotFocus = [&seen, from]() { seen.push_back(from->Value()); };
         HookEvents(*to, std::move(hooks));
-        p.Show();
-        p.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        ASSERT_NO_FATAL_FAILURE(ShowActive(p));
         from->setValue(true);
         from->widget()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(from->widget(), c.key);
@@ -480,9 +482,7 @@ TEST(Controls, AnArrowKeySelectsTheOptionItReachesWhenNoneIsSelected)
         VbOptionButton* to = c.fromA ? p.b : p.a;
         int clicks = 0;
         to->onClick([&clicks]() { ++clicks; });
-        p.Show();
-        p.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        ASSERT_NO_FATAL_FAILURE(ShowActive(p));
         ASSERT_FALSE(p.a->Value() || p.b->Value());
         from->widget()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(from->widget(), c.key);
@@ -572,9 +572,7 @@ TEST(Controls, TheFocusComesBackFromTheMenuBarAfterAWindowOpenedFromIt)
             ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
             Unload(opened);
         });
-        f.Show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << c.name;
+        ASSERT_NO_FATAL_FAILURE(ShowActive(f)) << c.name;
         f.second->edit()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.second->edit(), Qt::Key_Alt, Qt::AltModifier);
         QMenuBar* bar = f.menuBarWidget();
@@ -605,9 +603,7 @@ TEST(Controls, AWindowDestroyedWithTheFocusInOneOfItsBoxes)
 {
     freshUi();
     BarCommand& f = forms().get<BarCommand>();
-    f.Show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(f));
     f.second->edit()->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), f.second->edit());
     const QPointer<QWidget> box = f.second->edit();
@@ -623,9 +619,7 @@ TEST(Controls, AltMarksTheMenuTheKeyboardIsOn)
 {
     freshUi();
     BarCommand& f = forms().get<BarCommand>();
-    f.Show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(f));
     QMenuBar* bar = f.menuBarWidget();
     const QColor mark = bar->palette().color(QPalette::Highlight);
     const auto marked = [&](QAction* a) {
