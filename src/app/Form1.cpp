@@ -20,6 +20,8 @@
 #include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
+#include <QMenu>
+
 #include <algorithm>
 
 namespace {
@@ -709,6 +711,7 @@ void Form1::connectHandlers()
     OpenUSSO->onClick([]() { if (const auto& open = orderLinks().openUSSO) open(); });
     LastLocation->onClick([]() { LastLocation_Click(); });
     UserDefault->onClick([]() { UserDefault_Click(); });
+    QObject::connect(FolderDefault->action()->menu(), &QMenu::aboutToShow, this, []() { ShowFileSaveDefault(); });
 }
 
 void Form1::RemoveCurrencyChars(QString& entry) { ::RemoveCurrencyChars(entry); }

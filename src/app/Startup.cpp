@@ -5,6 +5,7 @@
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "app/frmSplash.h"
+#include "casefile/CaseSave.h"
 #include "casefile/DataFolder.h"
 #include "calculators/CalculatorWindow.h"
 #include "childsupport/SupportFormulaForms.h"
@@ -143,11 +144,8 @@ void InitScreenAndForms()
     // The scales stay without the user's adjustment until the next fitting.
     MeasureScreen();
 
+    ShowFileSaveDefault();
     Form1& caseWindow = forms().get<Form1>();
-    const bool lastLocation =
-        GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) == QStringLiteral("WindowsDefault");
-    caseWindow.LastLocation->setChecked(lastLocation);
-    caseWindow.UserDefault->setChecked(!lastLocation);
     for (VbComboBox* combo : {caseWindow.ClaimStateTaxCombo, caseWindow.PayerStateTaxCombo,
              caseWindow.ClaimLocalTaxCombo, caseWindow.PayerLocalTaxCombo})
         combo->setSelStart(0);

@@ -249,6 +249,15 @@ QStringList EntriesNotKeptAsTyped(const Slots& values)
     return changed;
 }
 
+void ShowFileSaveDefault()
+{
+    Form1& caseWindow = forms().get<Form1>();
+    const bool lastLocation =
+        GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault")) == QStringLiteral("WindowsDefault");
+    caseWindow.LastLocation->setChecked(lastLocation);
+    caseWindow.UserDefault->setChecked(!lastLocation);
+}
+
 void LastLocation_Click()
 {
     Form1& caseWindow = forms().get<Form1>();

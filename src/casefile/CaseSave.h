@@ -34,3 +34,6 @@ void SaveCase();
 // The case window's two folder commands.
 void LastLocation_Click();
 void UserDefault_Click();
+// Their check marks as the "FileSaveDefault" setting stands: at start-up,
+// and as the menu opens, since another session may have changed it.
+void ShowFileSaveDefault();

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -579,6 +580,25 @@ TEST(CaseFolder, TheFolderBrowserOpensOnTheNearestFolderThatIsThere)
         EXPECT_EQ(GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc")), c.stored);
         ASSERT_EQ(u.infoBoxes.size(), 1u);
         EXPECT_EQ(u.infoBoxes[0].second, c.stored);
+    }
+}
+
+// Another session of the program may change where the file dialogs start;
+// this session's dialogs follow the setting, and so do the check marks as
+// the menu opens. They stayed as this session started, naming the last
+// location while the dialogs opened in the data folder, or the reverse.
+TEST(CaseFolder, TheFolderMenuChecksTheSettingAsAnotherSessionLeftIt)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    QMenu* menu = f.FolderDefault->action()->menu();
+    for (const char* stored : {"UserDefault", "WindowsDefault", "UserDefault"}) {
+        setSetting("Tallyra_Mi", "FileSaveDefault", QString::fromLatin1(stored));
+        menu->popup(QPoint());
+        menu->close();
+        const bool last = QByteArray(stored) == "WindowsDefault";
+        EXPECT_EQ(f.LastLocation->Checked(), last) << stored;
+        EXPECT_EQ(f.UserDefault->Checked(), !last) << stored;
     }
 }
 
