@@ -1,3 +1,4 @@
+#include "CaseEntry.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -37,13 +38,6 @@ QString valueOf(VbControl* c)
     if (auto* b = dynamic_cast<VbComboBox*>(c))
         return b->Text();
     return QStringLiteral("-");
-}
-
-// Types into a box as the user does, key by key.
-void type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
 }
 
 TEST(CaseWindow, FreshWindowHasTheInitialStates)
@@ -131,9 +125,9 @@ TEST(CaseWindow, FreshWindowHasTheInitialStates)
     // Display boxes take no typing; the other party's exemptions any length.
     EXPECT_TRUE(f.ClaimGrossInc->Locked());
     EXPECT_TRUE(f.PayerPerCent->Locked());
-    type(f.PayerDependents, QStringLiteral("40000"));
+    Type(f.PayerDependents, QStringLiteral("40000"));
     EXPECT_EQ(f.PayerDependents->Text(), QStringLiteral("40000"));
-    type(f.ClaimDependents, QStringLiteral("123"));
+    Type(f.ClaimDependents, QStringLiteral("123"));
     EXPECT_EQ(f.ClaimDependents->Text(), QStringLiteral("12"));
 }
 
@@ -243,8 +237,8 @@ TEST(CaseWindow, CustodyModesLeaveTheirPanels)
     {
         freshUi();
         Form1& f = caseWindow();
-        type(f.NumChild, QStringLiteral("2"));
-        type(f.NumMinor, QStringLiteral("0"));
+        Type(f.NumChild, QStringLiteral("2"));
+        Type(f.NumMinor, QStringLiteral("0"));
         EXPECT_TRUE(f.NoMinorOption->Value());
         expectPanels(readPanels(f, noMinorsBorn.mode), noMinorsBorn);
         EXPECT_EQ(f.ChildSupport->Text(), QString());
@@ -255,7 +249,7 @@ TEST(CaseWindow, CustodyModesLeaveTheirPanels)
     {
         freshUi();
         Form1& f = caseWindow();
-        type(f.NumChild, QStringLiteral("0"));
+        Type(f.NumChild, QStringLiteral("0"));
         expectPanels(readPanels(f, noChildren.mode), noChildren);
         EXPECT_TRUE(f.NoMinorOption->Value());
         EXPECT_FALSE(f.NumMinor->Enabled());
@@ -265,8 +259,8 @@ TEST(CaseWindow, CustodyModesLeaveTheirPanels)
     {
         freshUi();
         Form1& f = caseWindow();
-        type(f.NumChild, QStringLiteral("3"));
-        type(f.NumMinor, QStringLiteral("2"));
+        Type(f.NumChild, QStringLiteral("3"));
+        Type(f.NumMinor, QStringLiteral("2"));
         expectPanels(readPanels(f, sharedMode.mode), sharedMode);
         EXPECT_FALSE(f.NoMinorOption->Enabled());
         EXPECT_TRUE(f.MomOption->Visible());
@@ -295,8 +289,8 @@ TEST(CaseWindow, MoreMinorsThanChildrenBornIsRefused)
     ScriptedUi& u = freshUi();
     Form1& f = caseWindow();
     shared().MinorChildren = 2;
-    type(f.NumChild, QStringLiteral("3"));
-    type(f.NumMinor, QStringLiteral("4"));
+    Type(f.NumChild, QStringLiteral("3"));
+    Type(f.NumMinor, QStringLiteral("4"));
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
     EXPECT_EQ(u.messages[0].text, QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"));
@@ -307,7 +301,7 @@ TEST(CaseWindow, MoreMinorsThanChildrenBornIsRefused)
     // With nothing typed as born, any minor is refused the same way.
     freshUi();
     Form1& g = caseWindow();
-    type(g.NumMinor, QStringLiteral("1"));
+    Type(g.NumMinor, QStringLiteral("1"));
     EXPECT_EQ(g.NumMinor->Text(), QString());
 }
 
@@ -315,19 +309,19 @@ TEST(CaseWindow, MinorsKeepNonparentCustodyAndSetTheCounts)
 {
     freshUi();
     Form1& f = caseWindow();
-    type(f.NumChild, QStringLiteral("3"));
+    Type(f.NumChild, QStringLiteral("3"));
     f.ThirdOption->setValue(true);
-    type(f.NumMinor, QStringLiteral("2"));
+    Type(f.NumMinor, QStringLiteral("2"));
     EXPECT_TRUE(f.ThirdOption->Value());
     EXPECT_EQ(shared().MinorChildren, 2);
 
     f.NoMinorOption->setValue(true);
-    type(f.NumMinor, QStringLiteral("1"));
+    Type(f.NumMinor, QStringLiteral("1"));
     EXPECT_TRUE(f.SharedOption->Value());
 
     // Seven minors of nine born: six frames, the last for the oldest ones.
-    type(f.NumChild, QStringLiteral("9"));
-    type(f.NumMinor, QStringLiteral("7"));
+    Type(f.NumChild, QStringLiteral("9"));
+    Type(f.NumMinor, QStringLiteral("7"));
     EXPECT_EQ(shared().MinorChildren, 7);
     EXPECT_EQ(shared().WorkingChildCount, 6);
     Form16& window = forms().get<Form16>();
@@ -336,7 +330,7 @@ TEST(CaseWindow, MinorsKeepNonparentCustodyAndSetTheCounts)
     EXPECT_EQ(window.ShareFrame[5]->Caption(), QStringLiteral("Oldest Child(ren)"));
 
     // A count of 0 or less leaves the minors as they were.
-    type(f.NumMinor, QStringLiteral("0"));
+    Type(f.NumMinor, QStringLiteral("0"));
     EXPECT_EQ(shared().MinorChildren, 7);
     EXPECT_TRUE(f.NoMinorOption->Value());
 }
@@ -383,8 +377,8 @@ TEST(CaseWindow, ParentingTimeButtonNeedsMinors)
     EXPECT_TRUE(u.modalForms.size() == 1); // only the message
     EXPECT_EQ(f.focusWidget(), f.NumMinor->edit());
 
-    type(f.NumChild, QStringLiteral("4"));
-    type(f.NumMinor, QStringLiteral("3"));
+    Type(f.NumChild, QStringLiteral("4"));
+    Type(f.NumMinor, QStringLiteral("3"));
     u.modalForms.clear();
     f.SharedCalc->click();
     ASSERT_EQ(u.modalForms.size(), 1u);
@@ -691,22 +685,22 @@ TEST(CaseWindow, SplitCountsAboveTheMinorsAreRefused)
 {
     ScriptedUi& u = freshUi();
     Form1& f = caseWindow();
-    type(f.NumChild, QStringLiteral("3"));
-    type(f.NumMinor, QStringLiteral("3"));
+    Type(f.NumChild, QStringLiteral("3"));
+    Type(f.NumMinor, QStringLiteral("3"));
     f.SplitOption->setValue(true);
     EXPECT_TRUE(f.SplitFrame->Visible());
-    type(f.ClaimantPossessionSplit, QStringLiteral("2"));
-    type(f.OtherPossessionSplit, QStringLiteral("2"));
+    Type(f.ClaimantPossessionSplit, QStringLiteral("2"));
+    Type(f.OtherPossessionSplit, QStringLiteral("2"));
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(u.messages[0].text,
         QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
                        "Minors, Or The Entry Is Not Numeric  - Please ReEnter The Split Custody"));
     EXPECT_EQ(f.OtherPossessionSplit->Text(), QString());
-    type(f.OtherPossessionSplit, QStringLiteral("1"));
+    Type(f.OtherPossessionSplit, QStringLiteral("1"));
     EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(f.OtherPossessionSplit->Text(), QStringLiteral("1"));
 
-    type(f.ClaimantPossessionSplit, QStringLiteral("x"));
+    Type(f.ClaimantPossessionSplit, QStringLiteral("x"));
     ASSERT_EQ(u.messages.size(), 2u);
     EXPECT_EQ(u.messages[1].text,
         QStringLiteral("The Combined Number Of Children In Each Parent's Possession Is Greater Than The Number Of "
@@ -715,7 +709,7 @@ TEST(CaseWindow, SplitCountsAboveTheMinorsAreRefused)
 
     // Not in split possession: nothing is checked.
     f.SharedOption->setValue(true);
-    type(f.ClaimantPossessionSplit, QStringLiteral("9"));
+    Type(f.ClaimantPossessionSplit, QStringLiteral("9"));
     EXPECT_EQ(u.messages.size(), 2u);
 }
 
@@ -837,11 +831,11 @@ TEST(CaseWindow, TypedAmountsShowWholeInTheirBoxesOnEveryScreen)
             for (const char* figure : figures) {
                 SCOPED_TRACE(testing::Message() << screen.widthPixels << "x" << screen.heightPixels << " "
                                                 << box->name().toStdString() << " " << figure);
-                type(box, QString::fromLatin1(figure));
+                Type(box, QString::fromLatin1(figure));
                 ASSERT_EQ(box->Text(), QString::fromLatin1(figure));
                 EXPECT_TRUE(ShowsWhole(*box, box->Text()));
             }
-            type(box, QStringLiteral("250"));
+            Type(box, QStringLiteral("250"));
             EXPECT_EQ(box->captionFontLess(), 0) << box->name().toStdString();
         }
         // Figures written while the window is away (an opened case) are
