@@ -1,3 +1,4 @@
+#include "ResultCase.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -12,15 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A box of the case window: the window's own when it has one by that name.
-VbTextBox& CaseBox(const char* name)
-{
-    Form1& f = forms().get<Form1>();
-    if (auto* box = f.ctl<VbTextBox>(QString::fromLatin1(name)))
-        return *box;
-    return *f.add<VbTextBox>(CtlSpec { QString::fromLatin1(name), -1, { 100, 100, 1000, 300 } });
-}
 
 // Two children on injected nets (claimant 2000, other party 5000). On the
 // parenting-time window the youngest spends 200 nights with the claimant and
