@@ -12,6 +12,7 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "pension_business/BusinessDialog.h"
+#include "reports/ReportWriting.h"
 #include "tax/TaxRunWindows.h"
 
 #include <array>
@@ -148,19 +149,6 @@ void AlimonyFormsWindows::RestoreClaimantTips()
 QString Plain(float value) { return StrText(value) + u' '; }
 QString Plain(int value) { return StrText(double(value)) + u' '; }
 
-QString StatusWord(const QString& status)
-{
-    if (status == QLatin1String("Single"))
-        return QStringLiteral("S");
-    if (status == QLatin1String("Head"))
-        return QStringLiteral("HH");
-    if (status == QLatin1String("MFJ"))
-        return QStringLiteral("MFJ");
-    if (status == QLatin1String("MarriedSep"))
-        return QStringLiteral("MFS");
-    return QString();
-}
-
 void DrawCaseData(VbPictureBox& p)
 {
     const auto& s = shared();
@@ -191,8 +179,8 @@ void DrawCaseData(VbPictureBox& p)
         p.CurrentX = x2;
         p.Print(QStringLiteral(" = ") + Fmt(double(s.PayerAverageNights) / 365, "##0.0%"));
     }
-    p.Print(QStringLiteral(" Claimant's File Status: ") + StatusWord(s.ClaimFilingStatus));
-    p.Print(QStringLiteral(" Other's File Status: ") + StatusWord(s.PayerFilingStatus));
+    p.Print(QStringLiteral(" Claimant's File Status: ") + FilingStatusAbbreviation(s.ClaimFilingStatus));
+    p.Print(QStringLiteral(" Other's File Status: ") + FilingStatusAbbreviation(s.PayerFilingStatus));
     if (s.ChildrenBorn != 0) {
         if (s.CaregiverCode == 1)
             p.Print(QStringLiteral(" Primary Caregiver: Claimant"));

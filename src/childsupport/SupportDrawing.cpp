@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "orders/OrderFilling.h"
+#include "reports/ReportWriting.h"
 
 #include <cmath>
 
@@ -231,19 +232,6 @@ void DrawPartyColumn(VbPictureBox& picture, const Column& c, bool nonparent)
     sheet.bold(true);
 }
 
-QString FileStatusCode(const QString& status)
-{
-    if (status == QStringLiteral("Single"))
-        return QStringLiteral("S");
-    if (status == QStringLiteral("Head"))
-        return QStringLiteral("HH");
-    if (status == QStringLiteral("MFJ"))
-        return QStringLiteral("MFJ");
-    if (status == QStringLiteral("MarriedSep"))
-        return QStringLiteral("MFS");
-    return QString();
-}
-
 void DrawCaseData(VbPictureBox& picture)
 {
     auto& s = shared();
@@ -306,8 +294,8 @@ void DrawCaseData(VbPictureBox& picture)
     }
     p.end(QStringLiteral(" Manual Inc Adj = ") + s.ManualIncomeAdjText);
     p.end();
-    p.end(u' ' + s.ClaimParentLabel + QStringLiteral("'s File Status: ") + FileStatusCode(s.ClaimFilingStatus));
-    p.end(u' ' + s.PayerParentLabel + QStringLiteral("'s File Status: ") + FileStatusCode(s.PayerFilingStatus));
+    p.end(u' ' + s.ClaimParentLabel + QStringLiteral("'s File Status: ") + FilingStatusAbbreviation(s.ClaimFilingStatus));
+    p.end(u' ' + s.PayerParentLabel + QStringLiteral("'s File Status: ") + FilingStatusAbbreviation(s.PayerFilingStatus));
 }
 
 // ", To Mother" by the sign of the amount; nothing for 0 or in nonparent custody.
