@@ -100,12 +100,10 @@ void FormBonusAlm::ButtonPlus1_Click()
     const float share = difference / bonus;
     const QString shareText = FormatNumber(share, QStringLiteral("##.#0%"));
     auto yearly = [](const char* label, float award) {
-        return QString::fromLatin1(label) + BonusAmount(award / 12.0f) + QStringLiteral(" (") + BonusAmount(award)
-            + QStringLiteral("/Yr)");
+        return QString::fromLatin1(label) + BonusMonthAndYear(award / 12.0f, award);
     };
     auto monthly = [](const char* label, float support) {
-        return QString::fromLatin1(label) + BonusAmount(support) + QStringLiteral(" (") + BonusAmount(12.0f * support)
-            + QStringLiteral("/Yr)");
+        return QString::fromLatin1(label) + BonusMonthAndYear(support, 12.0f * support);
     };
     const QStringList lines { yearly("Alimony/Mo Without Bonus: ", awardWithout),
         yearly("Alimony/Mo With Bonus: ", awardWith),
@@ -154,12 +152,8 @@ void FormBonusAlm::PrintAlimonyBonusReport()
         p.CurrentX = 17;
         p.Print(text);
     };
-    auto yearly = [](float award) {
-        return BonusAmount(award / 12.0f) + QStringLiteral(" (") + BonusAmount(award) + QStringLiteral("/Yr)");
-    };
-    auto monthly = [](float support) {
-        return BonusAmount(support) + QStringLiteral(" (") + BonusAmount(12.0f * support) + QStringLiteral("/Yr)");
-    };
+    auto yearly = [](float award) { return BonusMonthAndYear(award / 12.0f, award); };
+    auto monthly = [](float support) { return BonusMonthAndYear(support, 12.0f * support); };
     line(QStringLiteral("Other Party's Average Yearly Bonus = ") + BonusAmount(AverageBonus) + QStringLiteral("/Yr"));
     p.Print();
     line(QStringLiteral("PerCent Of Yearly Bonus To Transfer As Alimony To Claimant = ")

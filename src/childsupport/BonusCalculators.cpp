@@ -176,6 +176,11 @@ float CaseWindowOtherMonthlySupport()
 
 QString BonusAmount(double value) { return FormatNumber(value, QStringLiteral("$####0")); }
 
+QString BonusMonthAndYear(double monthly, double yearly)
+{
+    return BonusAmount(monthly) + QStringLiteral(" (") + BonusAmount(yearly) + QStringLiteral("/Yr)");
+}
+
 void PrintBonusHeader(DirectPrinter& p, const QString& title)
 {
     ResetPrinterFont();
@@ -330,8 +335,7 @@ void FormBonusCS::ButtonPlus1_Click()
     const float share = difference * 12.0f / bonus;
     const QString shareText = FormatNumber(share, QStringLiteral("##.#0%"));
     auto line = [](const char* label, float monthly) {
-        return QString::fromLatin1(label) + BonusAmount(monthly) + QStringLiteral(" (") + BonusAmount(12.0f * monthly)
-            + QStringLiteral("/Yr)");
+        return QString::fromLatin1(label) + BonusMonthAndYear(monthly, 12.0f * monthly);
     };
     const QStringList lines { line("Child Support/Mo Without Bonus: ", without),
         line("Child Support/Mo With Estimated Bonus: ", with), line("Difference In Support Amounts/Mo: ", difference) };
@@ -354,9 +358,7 @@ void FormBonusCS::PrintSupportBonusReport()
         p.CurrentX = 17;
         p.Print(text);
     };
-    auto amounts = [](float monthly) {
-        return BonusAmount(monthly) + QStringLiteral(" (") + BonusAmount(12.0f * monthly) + QStringLiteral("/Yr)");
-    };
+    auto amounts = [](float monthly) { return BonusMonthAndYear(monthly, 12.0f * monthly); };
     line(QStringLiteral("Other Party's Average Yearly Bonus = ") + BonusAmount(AverageBonus) + QStringLiteral("/Yr"));
     p.Print();
     line(QStringLiteral("PerCent Of Yearly Bonus To Transfer As Child Support To Claimant = ")

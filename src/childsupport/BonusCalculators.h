@@ -47,6 +47,8 @@ float CaseWindowMonthlySupport();
 float CaseWindowOtherMonthlySupport();
 // Whole dollars for the calculators' lines ("$1234", "-$50").
 QString BonusAmount(double value);
+// A month's figure followed by its year's: "$150 ($1800/Yr)".
+QString BonusMonthAndYear(double monthly, double yearly);
 
 // The case name and number and the preparer's lines at the top of a printed
 // bonus calculation, under the title; left in Tahoma 10.

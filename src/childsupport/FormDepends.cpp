@@ -330,16 +330,14 @@ void FormDepends::CalculateRevisedSupport()
 
     // A sentence too long for the picture is drawn smaller inside it.
     const auto summary = [this](const QString& line) { Sheet(*Picture4).line(line); };
-    summary(QStringLiteral(" Original Child Support = ") + Amount(sup) + QStringLiteral(" (")
-        + Amount(12 * sup) + QStringLiteral("/Yr)"));
-    summary(QStringLiteral(" Child Support/Mo After Revised Dependencies And/Or Overnights = ") + Amount(r)
-        + QStringLiteral(" (") + Amount(12 * r) + QStringLiteral("/Yr)"));
+    summary(QStringLiteral(" Original Child Support = ") + BonusMonthAndYear(sup, 12 * sup));
+    summary(QStringLiteral(" Child Support/Mo After Revised Dependencies And/Or Overnights = ")
+        + BonusMonthAndYear(r, 12 * r));
     if (d != 0)
-        summary(QStringLiteral(" Difference In Child Support Amounts = ") + Amount(std::fabs(d))
-            + QStringLiteral(" (") + Amount(12 * std::fabs(d)) + QStringLiteral("/Yr)"));
+        summary(QStringLiteral(" Difference In Child Support Amounts = ")
+            + BonusMonthAndYear(std::fabs(d), 12 * std::fabs(d)));
     else
-        summary(QStringLiteral(" No Difference In Child Support Amounts = ") + Amount(d) + QStringLiteral(" (")
-            + Amount(12 * d) + QStringLiteral("/Yr)"));
+        summary(QStringLiteral(" No Difference In Child Support Amounts = ") + BonusMonthAndYear(d, 12 * d));
 
     Pictures[0]->Print(u' ' + s.ClaimParentLabel + QStringLiteral("'s (Claimant) Income Adjustments /Yr"));
     Pictures[1]->Print(u' ' + s.PayerParentLabel + QStringLiteral("'s (Other Party) Income Adjustments/Yr"));
