@@ -761,18 +761,7 @@ void IncomeForm::AssignPopUpVars(int16_t column)
     if (ReadEntryValue(yearlyBox(Y::ItemizedNoLimit)->Text(), v))
         values_.yearlyValue(Y::ItemizedNoLimit).set(twin_.noLimitReadsAmount ? v : 0.0);
 
-    SharedValues& s = shared();
-    auto count = [](VbTextBox* b) { double n = 0; return ReadEntryValue(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
-    s.*values_.childrenUnder6 = count(ChildLT6);
-    s.*values_.children6To17 = count(Child617);
-    if (EICCheck->Value()) {
-        int16_t n = 0;
-        if (EICNone->Value()) n = 0;
-        else if (EICOne->Value()) n = 1;
-        else if (EICTwo->Value()) n = 2;
-        else if (EICThree->Value()) n = 3;
-        s.*values_.eicChildren = n;
-    }
+    assignChildCounts();
 }
 
 IncomePeriod IncomeForm::Period() const
@@ -847,7 +836,6 @@ void IncomeForm::AssignDeductBoxes()
     }
     for (YearlyBox b : {Y::IRADeduct, Y::OtherDeduct, Y::SelfRetirementDeduct, Y::SelfHealthDeduct}) read(b);
 
-    SharedValues& s = shared();
     const bool joint = caseOptionChosen(twin_.mfjOption);
     const bool noBusiness = values_.item(I::Self, 0).get() == 0 && (!joint || values_.item(I::Self, 1).get() == 0);
     if (noBusiness) {
@@ -857,6 +845,12 @@ void IncomeForm::AssignDeductBoxes()
     setCaseVisible(twin_.selfCheck, !noBusiness);
 
     read(Y::OtherCredits);
+    assignChildCounts();
+}
+
+void IncomeForm::assignChildCounts()
+{
+    SharedValues& s = shared();
     auto count = [](VbTextBox* b) { double n = 0; return ReadEntryValue(b->Text(), n) ? CIntHalfEven(n) : int16_t(0); };
     s.*values_.childrenUnder6 = count(ChildLT6);
     s.*values_.children6To17 = count(Child617);

@@ -148,6 +148,8 @@ private:
     void IncomeTimeAdjust();
     void showPeriodAmounts();
     void setAge67(VbCheckBox* clicked);
+    // The child count boxes and, when its box is ticked, the EIC children.
+    void assignChildCounts();
     QString nm(const char* stem) const;
     const IncomeTwin& twin_;
     const IncomeValueNames& values_;
