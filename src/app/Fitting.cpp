@@ -118,6 +118,17 @@ void LimitWorksheetFont(VbForm& form)
 }
 }
 
+void FitWindowToDesign(VbForm& form)
+{
+    const auto& s = shared();
+    form.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
+    form.fitMenus(s.FontScale);
+    const TwipsRect& d = form.design();
+    const float h = s.HorizontalScale, v = s.VerticalScale;
+    form.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h),
+        Sng(double(d.height) * v));
+}
+
 void ApplyFormSettings(VbForm& form)
 {
     MeasureScreen();

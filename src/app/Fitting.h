@@ -37,4 +37,8 @@ void ApplyButtonTheme(VbControl& control, const ButtonStylePrefs& prefs);
 // The windows whose own back colour follows the scheme.
 void MapWindowColor(VbForm& form, const QString& scheme);
 
+// The window's pixel size, menus and place, its Left too, from its design
+// and the shared scales as they stand.
+void FitWindowToDesign(VbForm& form);
+
 void ApplyFormSettings(VbForm& form);

@@ -19,11 +19,7 @@ void FitOrderContainer(VbForm& container)
 {
     auto& s = shared();
     const float h = s.HorizontalScale, v = s.VerticalScale, f = s.FontScale;
-    container.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
-    container.fitMenus(f);
-    const TwipsRect& d = container.design();
-    container.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h),
-        Sng(double(d.height) * v));
+    FitWindowToDesign(container);
 
     const ButtonStylePrefs prefs = ButtonStylePrefs::read();
     for (VbControl* c : container.controls()) {

@@ -17,10 +17,7 @@ void ApplyTabFormSettings(VbForm& form)
     auto& s = shared();
     const float h = s.HorizontalScale, v = s.VerticalScale, f = s.FontScale;
 
-    form.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
-    form.fitMenus(f);
-    const TwipsRect& d = form.design();
-    form.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h), Sng(double(d.height) * v));
+    FitWindowToDesign(form);
 
     auto* tab = form.ctl<VbTabControl>(QStringLiteral("SSTab1"));
     const QString scheme = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"));
