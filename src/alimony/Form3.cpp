@@ -26,16 +26,6 @@ AlimonyWindowLinks& alimonyWindowLinks()
     return links;
 }
 
-namespace {
-
-void Call(const std::function<void()>& link)
-{
-    if (link)
-        link();
-}
-
-} // namespace
-
 Form3::Form3()
     : VbForm(QStringLiteral("Form3"))
 {
@@ -171,27 +161,21 @@ Form3::Form3()
     PVHelp->onClick([this]() { PVHelp_Click(); });
     ReturnToDataCommand->onClick([this]() { ReturnToDataCommand_Click(); });
     // The tax-credit breakdown is the child support result window's.
-    ShowCreditsC->onClick([]() {
-        if (resultWindowLinks().showTaxCredits)
-            resultWindowLinks().showTaxCredits(0);
-    });
-    ShowCreditsP->onClick([]() {
-        if (resultWindowLinks().showTaxCredits)
-            resultWindowLinks().showTaxCredits(1);
-    });
-    USSO->onClick([]() { Call(alimonyWindowLinks().runUSSO); });
+    ShowCreditsC->onClick([]() { CallLink(resultWindowLinks().showTaxCredits, 0); });
+    ShowCreditsP->onClick([]() { CallLink(resultWindowLinks().showTaxCredits, 1); });
+    USSO->onClick([]() { CallLink(alimonyWindowLinks().runUSSO); });
 
     QuitProgram->onClick([this]() { QuitProgramFrom(*this); });
     PrintScreenImage->onClick([this]() { PrintScreenImage_Click(); });
-    PreviewAlmReport->onClick([]() { Call(alimonyWindowLinks().previewReport); });
+    PreviewAlmReport->onClick([]() { CallLink(alimonyWindowLinks().previewReport); });
     PrinterSetup->onClick([this]() { PrinterSetupFrom(*this); });
-    Change_Name->onClick([]() { Call(alimonyWindowLinks().changeName); });
+    Change_Name->onClick([]() { CallLink(alimonyWindowLinks().changeName); });
     DefinedBenefitCalculator->onClick([this]() { OpenCalculator(QStringLiteral("Form7")); });
     FinCalc->onClick([this]() { OpenCalculator(QStringLiteral("FormFin")); });
     IRA->onClick([this]() { OpenCalculator(QStringLiteral("Form72t")); });
     BV->onClick([this]() { OpenCalculator(QStringLiteral("Form21")); });
     AssetValuation->onClick([]() { AssetValuationIndex(); });
-    RunAlmBonus->onClick([]() { Call(alimonyWindowLinks().bonusRun); });
+    RunAlmBonus->onClick([]() { CallLink(alimonyWindowLinks().bonusRun); });
 
     // The window opens on its commands, not in the score: the report prints
     // the score box as it stands, so a stray key must not land there.

@@ -158,43 +158,22 @@ Form5::Form5()
     Tier->onClick([this]() { Tier_Click(); });
     ReturnToDataCommand->onClick([this]() { ReturnToDataCommand_Click(); });
     ButtonPlus3->onClick([this]() { ButtonPlus3_Click(); });
-    ButtonPlus2->onClick([]() {
-        if (resultWindowLinks().showTaxCredits)
-            resultWindowLinks().showTaxCredits(0);
-    });
-    ButtonPlus1->onClick([]() {
-        if (resultWindowLinks().showTaxCredits)
-            resultWindowLinks().showTaxCredits(1);
-    });
-    UCSO->onClick([]() {
-        if (resultWindowLinks().runUCSO)
-            resultWindowLinks().runUCSO();
-    });
+    ButtonPlus2->onClick([]() { CallLink(resultWindowLinks().showTaxCredits, 0); });
+    ButtonPlus1->onClick([]() { CallLink(resultWindowLinks().showTaxCredits, 1); });
+    UCSO->onClick([]() { CallLink(resultWindowLinks().runUCSO); });
 
     QuitProgram->onClick([this]() { QuitProgram_Click(); });
     PrintScreenImage->onClick([this]() { PrintScreenImage_Click(); });
-    PreviewReport->onClick([]() {
-        if (resultWindowLinks().previewReport)
-            resultWindowLinks().previewReport();
-    });
+    PreviewReport->onClick([]() { CallLink(resultWindowLinks().previewReport); });
     PrinterSetup->onClick([this]() { PrinterSetup_Click(); });
-    Change_Name->onClick([]() {
-        if (resultWindowLinks().changeName)
-            resultWindowLinks().changeName();
-    });
+    Change_Name->onClick([]() { CallLink(resultWindowLinks().changeName); });
     DB->onClick([this]() { OpenCalculator(QStringLiteral("Form7")); });
     Finn->onClick([this]() { OpenCalculator(QStringLiteral("FormFin")); });
     t72->onClick([this]() { OpenCalculator(QStringLiteral("Form72t")); });
     BV->onClick([this]() { OpenCalculator(QStringLiteral("Form21")); });
     AVI->onClick([this]() { AVI_Click(); });
-    BonusRun->onClick([]() {
-        if (resultWindowLinks().bonusRun)
-            resultWindowLinks().bonusRun();
-    });
-    RunFlip->onClick([]() {
-        if (resultWindowLinks().runFlip)
-            resultWindowLinks().runFlip();
-    });
+    BonusRun->onClick([]() { CallLink(resultWindowLinks().bonusRun); });
+    RunFlip->onClick([]() { CallLink(resultWindowLinks().runFlip); });
 
     installQuoteFilter();
     // The window's commands recompute on the program's windows.

@@ -4,6 +4,7 @@
 // not installed does nothing.
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 struct ResultWindowLinks {
     // "Show Tax Credits": 0 the claimant's breakdown, 1 the other party's.
@@ -23,3 +24,10 @@ struct ResultWindowLinks {
 };
 
 ResultWindowLinks& resultWindowLinks();
+
+// A command's entry run when it is installed (both result windows' links).
+template <class... Args> void CallLink(const std::function<void(Args...)>& link, std::type_identity_t<Args>... args)
+{
+    if (link)
+        link(args...);
+}
