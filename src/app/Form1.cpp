@@ -238,7 +238,6 @@ Form1::Form1()
     ClaimFilingOptions = { ClaimHeadHouse, ClaimSingle, ClaimMarried, ClaimMFJ };
     PayerFilingOptions = { PayerHeadHouse, PayerSingle, PayerMarried, PayerMFJ };
     CaregiverOptions = { CharOption1, CharOption2, CharOption3 };
-    HouseholdOptions = { SepHouseOption, SameHouseOption };
 
     // An amount wider than its box is drawn smaller rather than cut.
     for (VbTextBox* t : { ClaimGrossInc, PayGrossInc, ClaimStateTax, PayerStateTax, ClaimLocalTax, PayerLocalTax,

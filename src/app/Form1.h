@@ -228,7 +228,6 @@ public:
     VbOptionGroup ClaimFilingOptions;
     VbOptionGroup PayerFilingOptions;
     VbOptionGroup CaregiverOptions;
-    VbOptionGroup HouseholdOptions;
 
     // Public operations other windows and the case file run.
     void ClaimLocalTaxCombo_Click();

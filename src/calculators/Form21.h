@@ -85,13 +85,6 @@ public:
     void CheckEntries(int& result);
     void Calculate_Click();
     void Clear_Click();
-    void Return_Click() { ReturnToCaller(); }
-    void About_Click() { ShowAbout(QStringLiteral("Form19")); }
-    void Quit_Click() { QuitProgram(); }
-    void PrintTheScreen_Click() { PrintImage(); }
-    void MakeForm21White() { MakeWhite(); }
-    void MakeForm21Grey() { MakeGrey(); }
-    void HideForm21Buttons() { HideButtons(); }
 
     // The nine entry boxes in the order they are judged.
     const std::array<VbTextBox*, BusinessEntryCount>& entries() const { return entries_; }

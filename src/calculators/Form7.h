@@ -79,13 +79,6 @@ public:
     void AtDeath_Click();
     void ModelGenderOnly_Click();
     void ModelDB_Click();
-    void Return_Click() { ReturnToCaller(); }
-    void About_Click() { ShowAbout(QStringLiteral("Form8")); }
-    void QuitProgram_Click() { QuitProgram(); }
-    void PrintScreenImage_Click() { PrintImage(); }
-    void MakeForm7White() { MakeWhite(); }
-    void MakeForm7Grey() { MakeGrey(); }
-    void HideForm7Buttons() { HideButtons(); }
     // "$" and "," out, blanks kept; the text keeps its length with NULs at its end.
     void RemoveForm7CurrencyChars(QString& text);
 

@@ -71,14 +71,6 @@ public:
     void CalculateIRAWithdrawals();
     void VScroll1_Change();
     void HScroll1_Change();
-    void Return_Click() { ReturnToCaller(); }
-    void About_Click() { ShowAbout(QStringLiteral("Form72tA")); }
-    void AboutInterest_Click() { ShowAbout(QStringLiteral("Form72tB")); }
-    void QuitProgram_Click() { QuitProgram(); }
-    void PrintScreenImage_Click() { PrintImage(); }
-    void MakeForm72White() { MakeWhite(); }
-    void MakeForm72Grey() { MakeGrey(); }
-    void HideForm72Buttons() { HideButtons(); }
     // "$" and "," out, blanks kept; the text keeps its length with NULs at its end.
     void RemoveForm72CurrencyChars(QString& text);
 

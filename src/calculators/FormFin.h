@@ -41,12 +41,6 @@ public:
     void ShowFinInputs();
     void CmdAnswer_Click();
     void CmdClear_Click();
-    void CmdReturn_Click() { ReturnToCaller(); }
-    void Quit_Click() { QuitProgram(); }
-    void PrintScreen_Click() { PrintImage(); }
-    void MakeFormFinWhite() { MakeWhite(); }
-    void MakeFormFinGrey() { MakeGrey(); }
-    void HideFormFinButtons() { HideButtons(); }
 
     // The option of a type (1 to 7), the boxes and labels by number (1 to 4).
     VbOptionButton* option(int type) const;

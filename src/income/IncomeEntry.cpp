@@ -7,9 +7,6 @@
 
 #include <array>
 
-void ShiftClaimIncomeColumns(int16_t mode) { IncomeFormOf(0).ShiftIncomeColumns(mode); }
-void ShiftPayerIncomeColumns(int16_t mode) { IncomeFormOf(1).ShiftIncomeColumns(mode); }
-
 void EnterPartyIncome(int party)
 {
     Form1& c = forms().get<Form1>();

@@ -3,10 +3,5 @@
 // EnterPayerIncome for party 1): the filing status checked and kept, the new
 // spouse's column shown for a joint filer and the columns moved to match,
 // then the party's income window shown modally.
-#include <cstdint>
 
 void EnterPartyIncome(int party);
-
-// Column shift of each income window: 1 moves right, 2 moves back left.
-void ShiftClaimIncomeColumns(int16_t mode);
-void ShiftPayerIncomeColumns(int16_t mode);

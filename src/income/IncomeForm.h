@@ -147,7 +147,6 @@ private:
     bool adjustmentsFitYearly(int yearlyBox, int deduction, double value) const;
     void IncomeTimeAdjust();
     void showPeriodAmounts();
-    void setAge67(VbCheckBox* clicked);
     // The child count boxes and, when its box is ticked, the EIC children.
     void assignChildCounts();
     QString nm(const char* stem) const;
