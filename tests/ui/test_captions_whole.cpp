@@ -590,18 +590,15 @@ const Screen kScreens[] = {{1024, 768, "1"}, {1024, 768, "0.75"}, {1024, 768, "0
 
 void ExpectWhole(const VbForm& f, const Screen& s, const char* state = "", bool uncovered = true)
 {
-    EXPECT_EQ(captions::Cut(f).join(u'\n').toStdString(), "")
-        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    const std::string where = f.Name().toStdString() + " " + state + " at " + std::to_string(s.width) + "x"
+        + std::to_string(s.height) + " MonAdj " + s.monAdj;
+    EXPECT_EQ(captions::Cut(f).join(u'\n').toStdString(), "") << where;
     if (uncovered) {
-        EXPECT_EQ(captions::Covered(f).join(u'\n').toStdString(), "")
-            << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+        EXPECT_EQ(captions::Covered(f).join(u'\n').toStdString(), "") << where;
     }
-    EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "")
-        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
-    EXPECT_EQ(captions::OverBorder(f).join(u'\n').toStdString(), "")
-        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
-    EXPECT_EQ(captions::OutlinesCovered(f).join(u'\n').toStdString(), "")
-        << qPrintable(f.Name()) << " " << state << " at " << s.width << "x" << s.height << " MonAdj " << s.monAdj;
+    EXPECT_EQ(captions::DrawnOver(f).join(u'\n').toStdString(), "") << where;
+    EXPECT_EQ(captions::OverBorder(f).join(u'\n').toStdString(), "") << where;
+    EXPECT_EQ(captions::OutlinesCovered(f).join(u'\n').toStdString(), "") << where;
 }
 
 void ForEachScreen(const std::function<void(const Screen&)>& check)
