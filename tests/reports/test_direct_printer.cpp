@@ -22,6 +22,16 @@ QString freshPdf(ScriptedUi& u, QTemporaryDir& dir, const char* name = "out.pdf"
     return u.pdfPath;
 }
 
+// The program's printer measuring in millimetres, in Tahoma at a size.
+DirectPrinter& TahomaInMillimeters(double points)
+{
+    DirectPrinter& p = Printer();
+    p.setScaleMode(DirectPrinter::Millimeters);
+    p.FontName = QStringLiteral("Tahoma");
+    p.FontSize = points;
+    return p;
+}
+
 const PdfWord* findWord(const PdfPageWords& page, const QString& text)
 {
     for (const auto& w : page.words)
@@ -78,10 +88,7 @@ TEST(DirectPrinter, PrintEndsTheLineOrLeavesThePositionBehindTheText)
     ScriptedUi& u = freshUi();
     QTemporaryDir dir;
     freshPdf(u, dir);
-    DirectPrinter& p = Printer();
-    p.setScaleMode(DirectPrinter::Millimeters);
-    p.FontName = QStringLiteral("Tahoma");
-    p.FontSize = 10;
+    DirectPrinter& p = TahomaInMillimeters(10);
     const double line = p.TextHeight();
     // 10 points are 3.53 mm; a line of the face is a little more or less.
     EXPECT_GT(line, 3.0);
@@ -124,10 +131,7 @@ TEST(DirectPrinter, HeadingLinesPrintPastedTabsAndLineBreaksAsBlanks)
     ScriptedUi& u = freshUi();
     QTemporaryDir dir;
     freshPdf(u, dir);
-    DirectPrinter& p = Printer();
-    p.setScaleMode(DirectPrinter::Millimeters);
-    p.FontName = QStringLiteral("Tahoma");
-    p.FontSize = 12;
+    DirectPrinter& p = TahomaInMillimeters(12);
     QString pasted = QStringLiteral("Case Name:  Jane Doe\r\nv. John\tDoe");
     for (int i = 0; i < 12; ++i)
         pasted += QStringLiteral("\tTrustee%1").arg(i);
@@ -161,10 +165,7 @@ TEST(DirectPrinter, PositionsAreFromThePrintableAreasTopLeftInEitherUnit)
     ScriptedUi& u = freshUi();
     QTemporaryDir dir;
     freshPdf(u, dir);
-    DirectPrinter& p = Printer();
-    p.FontName = QStringLiteral("Tahoma");
-    p.FontSize = 10;
-    p.setScaleMode(DirectPrinter::Millimeters);
+    DirectPrinter& p = TahomaInMillimeters(10);
     p.CurrentX = 10;
     p.CurrentY = 10;
     p.Print(QStringLiteral("Millimetres"));
@@ -252,10 +253,7 @@ TEST(DirectPrinter, APreviewDocumentPrintedBeforeLeavesItsPaperAndMarginsAlone)
     auto printout = [&](const char* name) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         printer.setOutputFileName(path);
-        DirectPrinter& p = Printer();
-        p.setScaleMode(DirectPrinter::Millimeters);
-        p.FontName = QStringLiteral("Tahoma");
-        p.FontSize = 8;
+        DirectPrinter& p = TahomaInMillimeters(8);
         p.CurrentX = 0;
         p.CurrentY = 20;
         p.Print(QStringLiteral("Federal"));

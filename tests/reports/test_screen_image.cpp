@@ -228,7 +228,7 @@ TEST(CaseWindowImage, EveryWayOutOfTheImageWindowGivesTheCaseWindowBack)
         QTemporaryDir dir;
         u.pdfPath = dir.filePath(QStringLiteral("image.pdf"));
         Form1& f = showCaseWindow();
-    const auto before = snapshot(f);
+        const auto before = snapshot(f);
         PrintScreenImage(f);
         Form6& f6 = forms().get<Form6>();
         switch (way) {
@@ -371,7 +371,7 @@ TEST(CaseWindowImage, PortraitIsEightBy9Point11InchesAndLandscapeFillsThePrintab
         const QString portrait = dir.filePath(QStringLiteral("portrait.pdf"));
         u.printer().setOutputFileName(portrait);
         Form1& f = showCaseWindow();
-    const auto before = snapshot(f);
+        const auto before = snapshot(f);
         PrintScreenImage(f);
         forms().get<Form6>().Command3->click();
         const auto pages = PdfWords(portrait);
@@ -387,7 +387,7 @@ TEST(CaseWindowImage, PortraitIsEightBy9Point11InchesAndLandscapeFillsThePrintab
         QTemporaryDir dir;
         u.pdfPath = dir.filePath(QStringLiteral("landscape.pdf"));
         Form1& f = showCaseWindow();
-    const auto before = snapshot(f);
+        const auto before = snapshot(f);
         PrintScreenImage(f);
         // The printable area of the page turned to landscape.
         const QRectF printable = u.printer().pageLayout().paintRect(QPageLayout::Inch).transposed();
