@@ -21,6 +21,13 @@
 #include <tuple>
 
 namespace {
+
+// The box's whole text replaced at once, as a paste over a selection does.
+void PasteOver(VbTextBox* box, const QString& text)
+{
+    box->edit()->selectAll();
+    box->edit()->insert(text);
+}
 using I = IncomeItem;
 
 // The box names and the values they feed, written out by hand so a wrong
@@ -908,13 +915,10 @@ TEST(IncomeBoxes, AnAmountWhoseYearlyTotalPassesTheSingleRangeIsRefused)
         ScriptedUi& u = freshUi();
         IncomeForm& f = IncomeFormOf(1);
         f.PeriodCommand(c.period);
-        f.box(I::Tips, 0)->edit()->selectAll();
-        f.box(I::Tips, 0)->edit()->insert(QString::fromLatin1(c.other));
+        PasteOver(f.box(I::Tips, 0), QString::fromLatin1(c.other));
         f.AddIncomeVars(0);
-        f.box(I::Earned, 0)->edit()->selectAll();
-        f.box(I::Earned, 0)->edit()->insert(QStringLiteral("100"));
-        f.box(I::Earned, 0)->edit()->selectAll();
-        f.box(I::Earned, 0)->edit()->insert(QString::fromLatin1(c.typed));
+        PasteOver(f.box(I::Earned, 0), QStringLiteral("100"));
+        PasteOver(f.box(I::Earned, 0), QString::fromLatin1(c.typed));
         QCoreApplication::processEvents();
         const std::string label = std::string(c.other) + " + " + c.typed;
         if (c.range) {
@@ -969,13 +973,10 @@ TEST(IncomeBoxes, AJointFilersAmountWhoseHouseholdTotalPassesTheSingleRangeIsRef
         f.ShowNewSpouseColumn(c.joint);
         f.PeriodCommand(c.period);
         VbTextBox* other = f.box(I::Tips, 1 - c.column);
-        other->edit()->selectAll();
-        other->edit()->insert(QString::fromLatin1(c.other));
+        PasteOver(other, QString::fromLatin1(c.other));
         VbTextBox* box = f.box(I::Earned, c.column);
-        box->edit()->selectAll();
-        box->edit()->insert(QStringLiteral("100"));
-        box->edit()->selectAll();
-        box->edit()->insert(QString::fromLatin1(c.typed));
+        PasteOver(box, QStringLiteral("100"));
+        PasteOver(box, QString::fromLatin1(c.typed));
         QCoreApplication::processEvents();
         const std::string label = std::string(c.joint ? "joint " : "single ") + std::to_string(c.column) + " "
             + c.other + " + " + c.typed;
@@ -1025,13 +1026,10 @@ TEST(IncomeBoxes, ADeductionWhoseYearlySumPassesTheSingleRangeIsRefused)
         IncomeForm& f = IncomeFormOf(1);
         f.PeriodCommand(c.period);
         VbTextBox* other = f.deductionBox(c.other);
-        other->edit()->selectAll();
-        other->edit()->insert(QString::fromLatin1(c.already));
+        PasteOver(other, QString::fromLatin1(c.already));
         VbTextBox* box = f.deductionBox(FormulaDeduction::MandDues);
-        box->edit()->selectAll();
-        box->edit()->insert(QStringLiteral("100"));
-        box->edit()->selectAll();
-        box->edit()->insert(QString::fromLatin1(c.typed));
+        PasteOver(box, QStringLiteral("100"));
+        PasteOver(box, QString::fromLatin1(c.typed));
         QCoreApplication::processEvents();
         const std::string label = std::string(c.already) + " + " + c.typed;
         if (c.range) {
@@ -1097,8 +1095,7 @@ TEST(IncomeBoxes, AnAdjustmentWhoseYearlySumPassesTheSingleRangeIsRefused)
             VbTextBox* b = std::string(stem) == "Earned"
                 ? f.box(I::Earned, 0)
                 : textBox(f, qPrintable(QStringLiteral("Payer") + QString::fromLatin1(stem)));
-            b->edit()->selectAll();
-            b->edit()->insert(QString::fromLatin1(text));
+            PasteOver(b, QString::fromLatin1(text));
             QCoreApplication::processEvents();
             return b;
         };
@@ -1150,11 +1147,9 @@ TEST(IncomeBoxes, YearlyBoxesReadLaterRefuseANumberPastSinglePrecision)
                 IncomeForm& f = IncomeFormOf(party);
                 VbTextBox* t = f.yearlyBox(b);
                 const std::string label = std::to_string(party) + " " + qPrintable(YearlyBoxStem(b)) + " " + typed;
-                t->edit()->selectAll();
-                t->edit()->insert(QStringLiteral("250"));
+                PasteOver(t, QStringLiteral("250"));
                 const double before = f.values().yearlyValue(b).get();
-                t->edit()->selectAll();
-                t->edit()->insert(QString::fromLatin1(typed));
+                PasteOver(t, QString::fromLatin1(typed));
                 QCoreApplication::processEvents();
                 ASSERT_EQ(u.messages.size(), 1u) << label;
                 EXPECT_TRUE(u.messages[0].text.endsWith(QStringLiteral("As An Amount Between -3.4E+38 And 3.4E+38")))
@@ -1281,12 +1276,10 @@ TEST(IncomeWindow, AnEntryErrorKeepsTheChosenPeriod)
         forms().activate(f);
         f.PeriodCommand(IncomePeriod::Weekly);
         VbTextBox* wages = f.box(I::Earned, 0);
-        wages->edit()->selectAll();
-        wages->edit()->insert(QStringLiteral("1000"));
+        PasteOver(wages, QStringLiteral("1000"));
         f.AddIncomeVars(0);
         VbTextBox* tips = f.box(I::Tips, 0);
-        tips->edit()->selectAll();
-        tips->edit()->insert(QStringLiteral("1e39"));
+        PasteOver(tips, QStringLiteral("1e39"));
         QCoreApplication::processEvents();
 
         ASSERT_EQ(u.messages.size(), 1u) << party;
