@@ -20,3 +20,10 @@ inline void typeInto(VbTextBox* box, const QString& text)
     QTest::keyClick(box->edit(), Qt::Key_Delete);
     QTest::keyClicks(box->edit(), text);
 }
+
+// The user's edit replacing the whole text, as typing over a selection does.
+inline void userTypes(VbTextBox* box, const QString& text)
+{
+    box->edit()->selectAll();
+    box->edit()->insert(text);
+}

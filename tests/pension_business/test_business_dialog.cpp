@@ -239,8 +239,7 @@ TEST(BusinessDialog, ARefusedAmountNamesItsOwnBox)
     auto refusal = [](BusItem item, int column) {
         ScriptedUi& u = freshUi();
         VbTextBox* box = forms().get<Form27>().amountBoxes(item)[size_t(column)];
-        box->edit()->selectAll();
-        box->edit()->insert(QStringLiteral("1e39"));
+        userTypes(box, QStringLiteral("1e39"));
         QCoreApplication::processEvents();
         return u.messages.size() == 1 ? u.messages[0].text : QString();
     };

@@ -17,13 +17,6 @@
 namespace {
 using I = IncomeItem;
 
-// The user's edit replacing the whole text, as typing over a selection does.
-void userTypes(VbTextBox* box, const QString& text)
-{
-    box->edit()->selectAll();
-    box->edit()->insert(text);
-}
-
 TEST(IncomeWiring, MonthlyPensionClosedGivesTheIncomeWindowTheYearlyTotal)
 {
     ScriptedUi& u = freshUi();

@@ -198,8 +198,7 @@ TEST(PensionDialog, AnEntryErrorKeepsTheChosenPeriod)
     d.periods.items[1]->click();
     typeInto(d.PrivatePension[0], QStringLiteral("1000"));
     d.MilRail[0]->SetFocus();
-    d.MilRail[0]->edit()->selectAll();
-    d.MilRail[0]->edit()->insert(QStringLiteral("1e39"));
+    userTypes(d.MilRail[0], QStringLiteral("1e39"));
     QCoreApplication::processEvents();
     ASSERT_EQ(u.messages.size(), 1u);
     forms().activate(d);
