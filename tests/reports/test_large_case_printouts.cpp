@@ -5,6 +5,7 @@
 // keeps its words apart and on the paper.
 #include "PdfText.h"
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form3.h"
@@ -31,12 +32,6 @@ namespace {
 
 const QString CaseName = QStringLiteral(
     "Alexandra Catherine Montgomery-Vanderbilt v. Maximilian Theodore Vanderbilt-Montgomery III");
-
-void Type(VbTextBox* box, const QString& text)
-{
-    box->setText(QString());
-    QTest::keyClicks(box->edit(), text);
-}
 
 void EnterLargeCase()
 {
@@ -115,13 +110,27 @@ void SaveReport(ScriptedUi& u, const QString& path)
     vs->Exit->click();
 }
 
-TEST(LargeCasePrintouts, ChildSupportReportWorksheetAndAlimonyReportKeepTheirWordsApart)
-{
+// The tax runs and report commands on the windows, on a fresh interface; the
+// windows' links are cleared again whatever the test leaves.
+class LargeCasePrintouts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+        UseTaxRunWindows();
+        UseReportCommands();
+    }
+    void TearDown() override
+    {
+        alimonyWindowLinks() = {};
+        resultWindowLinks() = {};
+    }
     ScriptedUi& u = freshUi();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseReportCommands();
+};
+
+TEST_F(LargeCasePrintouts, ChildSupportReportWorksheetAndAlimonyReportKeepTheirWordsApart)
+{
     u.answers = { "No", "No", "No" };
     EnterLargeCase();
     QTemporaryDir dir;
@@ -158,21 +167,14 @@ TEST(LargeCasePrintouts, ChildSupportReportWorksheetAndAlimonyReportKeepTheirWor
     for (const auto& m : u.messages)
         EXPECT_NE(m.title, QStringLiteral("Entry Error")) << m.text.toStdString();
 
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
 }
 
 // The printouts that go straight to the printer: the parenting time, the tax
 // credits and the two bonus calculators. Their heading lines (the long case
 // name, a long preparer's office) go on at their x on the next line instead
 // of running off the paper.
-TEST(LargeCasePrintouts, DirectPrintoutsKeepTheirHeadingLinesOnThePaper)
+TEST_F(LargeCasePrintouts, DirectPrintoutsKeepTheirHeadingLinesOnThePaper)
 {
-    ScriptedUi& u = freshUi();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
-    UseTaxRunWindows();
-    UseReportCommands();
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PreparerOffice"),
         QStringLiteral("Whitfield, Abernathy-Castellanos, Okonkwo & Rasmussen-Delacroix Family Law Associates of "
                        "Southeast Michigan PLLC"));
@@ -220,8 +222,6 @@ TEST(LargeCasePrintouts, DirectPrintoutsKeepTheirHeadingLinesOnThePaper)
 
     for (const auto& m : u.messages)
         EXPECT_NE(m.title, QStringLiteral("Entry Error")) << m.text.toStdString();
-    alimonyWindowLinks() = {};
-    resultWindowLinks() = {};
 }
 
 } // namespace
