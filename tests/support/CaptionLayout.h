@@ -1,7 +1,8 @@
 #pragma once
 // What a practitioner sees of the captions of a fitted window, measured on
 // the widgets as they are placed and in the fonts they draw with: captions
-// cut by their own box, and captions drawn over another control.
+// cut by their own box, drawn over another control or over a frame's outline,
+// picture outlines broken, and labels' words a control covers.
 #include "ui/VbForm.h"
 #include "ui/VbTabControl.h"
 
