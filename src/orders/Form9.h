@@ -42,9 +42,6 @@ public:
     VbMenu* Preparer;
     VbMenu* ChangeMargin;
 
-    void SaveWorksheet_Click() { SaveCommand(); }
-    void OpenWorksheet_Click() { OpenCommand(); }
-    void Quit_Click() { QuitCommand(); }
     void PreviewPrintWS_Click() { PreviewCommand(); }
     void ChangeFont_Click() { FontCommand(); }
     void ZoomIn_Click() { ReduceCommand(); }

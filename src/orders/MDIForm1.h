@@ -44,7 +44,6 @@ public:
     // Brings the child support sheet up to date: the case number, both
     // support grids' subtotals and totals, the child captions and overnights.
     void CalculateWS();
-    void AssignWSVars() {}
     // Empties every input control of the child support sheet.
     void ClearUCSO();
     // Empties every input control of the spousal support sheet.

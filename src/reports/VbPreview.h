@@ -65,8 +65,6 @@ public:
     int DocPreviewPage() const { return view_->shownPage(); }
     // That part of the shown page (twips) comes into view.
     void DocScrollTo(double left, double top, double right, double bottom);
-    // The colour around the shown page.
-    void DocBackColor(VbColor color) { setBackColor(color); }
     void DocPrintFlag(bool flag) { printFlag_ = flag; }
     bool DocPrintFlag() const { return printFlag_; }
     // Prints the whole document on the program's current printer after its

@@ -158,7 +158,6 @@ public:
     // lines takes only the rows its mark and focus outline draw in, the mark
     // where it was: the rest of its box would lie over the label's letters.
     void setMarkRowsOnly(bool on);
-    bool markRowsOnly() const { return markRowsOnly_; }
     // The font's pixel size as the scale asks for it, before rounding; a
     // button's below full scale never less than the legible floor.
     double exactFontPixels() const;
@@ -340,7 +339,6 @@ public:
     QString Text() const { return combo_->currentText(); }
     // Setting the text from code runs no list-choice handling.
     void setText(const QString& t);
-    int ListIndex() const { return combo_->currentIndex(); }
     // The list choice (user's pick): connect to combo()->activated.
     void onClick(std::function<void()> handler);
     // The user typed in the text and left it (Enter or focus away); text set

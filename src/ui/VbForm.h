@@ -66,7 +66,6 @@ public:
     // window's text, as the window system's would at a larger text size, and
     // they are never drawn smaller than designed. Every fitting sets it.
     void fitMenus(float fontScale);
-    float menuScale() const { return menuScale_; }
     // After the menus on the bar change: they take the bar's font, and the
     // client area moves below the bar's new height.
     void refreshMenuBar();
