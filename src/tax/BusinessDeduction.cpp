@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "tax/FederalIncomeTax.h"
+#include "tax/StatusRows.h"
 
 #include <algorithm>
 
@@ -26,10 +27,8 @@ constexpr ThresholdRow kThresholds[] = {
 
 const ThresholdRow& ThresholdsOf(const QString& filingStatus)
 {
-    for (const auto& r : kThresholds)
-        if (filingStatus == QLatin1String(r.status))
-            return r;
-    return kThresholds[0];
+    const ThresholdRow* row = FindStatusRow(kThresholds, filingStatus);
+    return row ? *row : kThresholds[0];
 }
 
 constexpr double kRate = 0.2;

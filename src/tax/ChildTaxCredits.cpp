@@ -1,6 +1,7 @@
 #include "tax/ChildTaxCredits.h"
 
 #include "common/Numbers.h"
+#include "tax/StatusRows.h"
 
 #include <cmath>
 
@@ -47,16 +48,12 @@ constexpr int32_t kAdditionalCapPerChild = 1'700;
 // A credit less 50 for every started 1,000 of income above the status's start.
 float PhasedOut(double credit, double income, const QString& filingStatus, const PhaseOutRow (&table)[4])
 {
-    for (const auto& row : table) {
-        if (filingStatus == QLatin1String(row.status)) {
-            if (income > row.start) {
-                const double steps = std::floor((income - row.start) / kStepSize + kStepRounding);
-                credit -= kStepAmount * steps;
-                if (credit < 0)
-                    credit = 0;
-            }
-            break;
-        }
+    const PhaseOutRow* row = FindStatusRow(table, filingStatus);
+    if (row && income > row->start) {
+        const double steps = std::floor((income - row->start) / kStepSize + kStepRounding);
+        credit -= kStepAmount * steps;
+        if (credit < 0)
+            credit = 0;
     }
     return Sng(RoundDollars(credit));
 }

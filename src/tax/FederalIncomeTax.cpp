@@ -1,6 +1,7 @@
 #include "tax/FederalIncomeTax.h"
 
 #include "common/Numbers.h"
+#include "tax/StatusRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,14 +94,6 @@ constexpr NiitRow kNiit[] = {
     { "MFJ",        250'000 },
 };
 // clang-format on
-
-template <typename Row, size_t N> const Row* Find(const Row (&table)[N], const QString& filingStatus)
-{
-    for (const auto& row : table)
-        if (filingStatus == QLatin1String(row.status))
-            return &row;
-    return nullptr;
-}
 
 // The senior deduction; a person's remainder below 1 counts as none.
 double SeniorDeduction(double income, const QString& filingStatus, bool flagTrue, bool flagBoth)
@@ -203,17 +196,18 @@ double LimitedDeduction(const DeductionParts& parts, double income, double itemi
 double FederalDeduction(
     double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus)
 {
-    return DeductionOf(Find(kStandard, filingStatus), adjustedGross, itemizedDeductions, age65Flag, filingStatus);
+    return DeductionOf(
+        FindStatusRow(kStandard, filingStatus), adjustedGross, itemizedDeductions, age65Flag, filingStatus);
 }
 
 void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, const float& longTermGains,
     float itemizedDeductions, const Variant& age65Flag, const QString& filingStatus, float& federalTax,
     const float& netInvestmentIncome)
 {
-    const StandardRow* standardRow = Find(kStandard, filingStatus);
-    const BracketRow* brackets = Find(kBrackets, filingStatus);
-    const GainsRow* bands = Find(kGains, filingStatus);
-    const NiitRow* niit = Find(kNiit, filingStatus);
+    const StandardRow* standardRow = FindStatusRow(kStandard, filingStatus);
+    const BracketRow* brackets = FindStatusRow(kBrackets, filingStatus);
+    const GainsRow* bands = FindStatusRow(kGains, filingStatus);
+    const NiitRow* niit = FindStatusRow(kNiit, filingStatus);
     if (!standardRow || !brackets || !bands || !niit) {
         federalTax = 0;
         return;

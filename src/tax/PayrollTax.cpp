@@ -1,6 +1,7 @@
 #include "tax/PayrollTax.h"
 
 #include "common/Numbers.h"
+#include "tax/StatusRows.h"
 
 namespace {
 
@@ -65,10 +66,8 @@ OwnPayroll OwnPayrollOf(float& wages, float& selfEmploymentBase)
 // threshold; none for a status that is not one of the four.
 double AdditionalMedicareTax(const QString& filingStatus, double medicareBase)
 {
-    for (const auto& row : kAdditionalMedicare)
-        if (filingStatus == QLatin1String(row.status))
-            return medicareBase > row.threshold ? kAdditionalMedicareRate * (medicareBase - row.threshold) : 0.0;
-    return 0;
+    const AdditionalMedicareRow* row = FindStatusRow(kAdditionalMedicare, filingStatus);
+    return row && medicareBase > row->threshold ? kAdditionalMedicareRate * (medicareBase - row->threshold) : 0.0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tax/SocialSecurityBenefits.h"
 
 #include "common/Numbers.h"
+#include "tax/StatusRows.h"
 
 #include <algorithm>
 
@@ -34,14 +35,9 @@ void CalculateNontaxableSocialSecurity(const float& benefits, const float& other
         nontaxable = benefits;
         return;
     }
-    double first = kBases[0].first, second = kBases[0].second;
-    for (const auto& row : kBases) {
-        if (filingStatus == QLatin1String(row.status)) {
-            first = row.first;
-            second = row.second;
-            break;
-        }
-    }
+    const BaseRow* found = FindStatusRow(kBases, filingStatus);
+    const BaseRow& row = found ? *found : kBases[0];
+    const double first = row.first, second = row.second;
     double taxable = 0;
     if (provisional < first)
         taxable = 0;
