@@ -2,7 +2,6 @@
 
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
-#include "reports/DirectPrinter.h"
 #include "reports/PreviewDocument.h"
 #include "reports/ReportWriting.h"
 
@@ -29,18 +28,6 @@ struct Writer {
         doc.DocFontBold(bold);
     }
     void line(const QString& text = QString()) { doc.DocParagraph(text); }
-
-    void setUp()
-    {
-        ResetPrinterFont();
-        doc.DocFontName(QStringLiteral("Tahoma"));
-        doc.DocFontItalic(false);
-        doc.DocFontBold(false);
-        doc.DocFontSize(12);
-        doc.DocTextMode(0);
-        line();
-        doc.DocY(FirstLineY);
-    }
 
     void title()
     {
@@ -365,7 +352,7 @@ struct Writer {
 void PrintAlimonyReport(PreviewDocument& doc, const AlimonyReportInputs& in)
 {
     Writer w { doc, in };
-    w.setUp();
+    StartReport(doc);
     w.title();
     w.leftUpperBlock();
     w.caseData();

@@ -3,7 +3,6 @@
 #include "childsupport/BaseSupportSchedule.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
-#include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
 #include "reports/ReportWriting.h"
@@ -56,18 +55,6 @@ struct Writer {
     double blank() const { return doc.DocTextWidth(QStringLiteral(" ")); }
 
     // ------------------------------------------------------------ first half
-
-    void setUp()
-    {
-        ResetPrinterFont();
-        doc.DocFontName(QStringLiteral("Tahoma"));
-        doc.DocFontItalic(false);
-        doc.DocFontBold(false);
-        doc.DocFontSize(12);
-        doc.DocTextMode(0);
-        doc.DocParagraph(QString());
-        doc.DocY(FirstLineY);
-    }
 
     void title()
     {
@@ -702,7 +689,7 @@ ChildSupportReportWindows GatherChildSupportReportWindows()
 void PrintChildSupportReport(PreviewDocument& doc, const ChildSupportReportWindows& windows)
 {
     Writer w { doc, windows };
-    w.setUp();
+    StartReport(doc);
     w.title();
     w.partyHeadings();
     w.caseDataTable();

@@ -2,6 +2,7 @@
 
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "reports/DirectPrinter.h"
 #include "reports/PreviewDocument.h"
 #include "ui/Ui.h"
 #include "ui/VbControls.h"
@@ -12,6 +13,18 @@
 #include <algorithm>
 #include <cmath>
 #include <variant>
+
+void StartReport(PreviewDocument& doc)
+{
+    ResetPrinterFont();
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocFontItalic(false);
+    doc.DocFontBold(false);
+    doc.DocFontSize(12);
+    doc.DocTextMode(0);
+    doc.DocParagraph(QString());
+    doc.DocY(ReportGrid::FirstLineY);
+}
 
 PreparerBlock ReadPreparerBlock()
 {

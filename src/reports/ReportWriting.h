@@ -25,6 +25,10 @@ struct PreparerBlock {
     bool showName = true, showOffice = true, showDate = true;
 };
 PreparerBlock ReadPreparerBlock();
+// A report's opening: the printer's font settings reset, 12 point Tahoma
+// upright and regular, one blank line, then the first line's place.
+void StartReport(PreviewDocument& doc);
+
 // A label and the text a box holds (a case name, a preparer's office), ending
 // the line: a tab or line break pasted into the box prints as the blank the
 // box shows, where it broke the line or left a gap.
