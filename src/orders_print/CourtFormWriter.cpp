@@ -176,6 +176,25 @@ void CourtFormWriter::rightAligned(const QString& t, double right) const
     text(t);
 }
 
+void CourtFormWriter::certificateTitle(double gap)
+{
+    // Centred on the page by its regular width, the title is then written
+    // bold; the box fits the bold title.
+    constexpr double pageCentre = 6120; // middle of an 8.5-inch page
+    const double top = doc.DocY();
+    downX(gap);
+    const QString title = QStringLiteral(" CERTIFICATE OF MAILING ");
+    at(pageCentre - doc.DocTextWidth(title) / 2);
+    bold(true);
+    const double left = doc.DocX();
+    text(title);
+    bold(false);
+    const double right = doc.DocX();
+    line();
+    downX(gap);
+    doc.DocDrawBox(left, top, right, doc.DocY());
+}
+
 void CourtFormWriter::write(const FormWrite& w) const
 {
     if (w.size > 0) size(w.size);

@@ -150,6 +150,9 @@ public:
     void medicalSharesLine(const QString& plaintiff, const QString& defendant, double right) const;
     // Ends exactly at `right`.
     void rightAligned(const QString& t, double right) const;
+    // " CERTIFICATE OF MAILING " in bold in a box, `gap` x-heights of room
+    // above and below it, the line after it next.
+    void certificateTitle(double gap);
 
     void write(const FormWrite& w) const;
     void write(std::span<const FormWrite> rows) const;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double kPageCentre = 6120; // middle of an 8.5-inch page
-
 // Two fill-in rules on one line with their captions under them.
 void SignaturePair(OrderRun& run, const char* left, const char* right, const char* rightDate)
 {
@@ -92,21 +90,7 @@ void PrintPriorOrdersAndSignatures(OrderRun& run)
     w.text(QStringLiteral("Name (type or print) "));
     w.line();
 
-    // Centred on its regular width, the title is then written bold; the box
-    // fits the bold title.
-    const double top = doc.DocY();
-    w.downX(0.5);
-    const QString title = QStringLiteral(" CERTIFICATE OF MAILING ");
-    const double width = doc.DocTextWidth(title);
-    w.at(kPageCentre - width / 2);
-    w.bold(true);
-    const double left = doc.DocX();
-    w.text(title);
-    w.bold(false);
-    const double right = doc.DocX();
-    w.line();
-    w.downX(0.5);
-    doc.DocDrawBox(left, top, right, doc.DocY());
+    w.certificateTitle(0.5);
     w.downX(0.5);
 
     w.at(OrderRun::LeftMargin);

@@ -639,21 +639,8 @@ void Signatures(Run& r)
 void Certificate(Run& r)
 {
     CourtFormWriter& w = r.w;
-    PreviewDocument& doc = r.doc();
     w.size(9);
-    const double top = r.y();
-    w.downX(0.25);
-    const QString title = QStringLiteral(" CERTIFICATE OF MAILING ");
-    const double width = doc.DocTextWidth(title);
-    w.at(6120 - width / 2);
-    w.bold(true);
-    const double left = doc.DocX();
-    w.text(title);
-    w.bold(false);
-    const double right = doc.DocX();
-    w.line();
-    w.downX(0.25);
-    doc.DocDrawBox(left, top, right, r.y());
+    w.certificateTitle(0.25);
     r.quarter();
     w.at(L);
     w.line(QStringLiteral("I served a copy of this order on the parties or their attorneys by first-class mail "
