@@ -278,10 +278,10 @@ void PreviewDocument::DocInsertRtf(const QByteArray& rtf)
     flow(spans, false);
 }
 
-void PreviewDocument::DocDrawLine(double x1, double y1, double x2, double y2)
+void PreviewDocument::draw(DocShape::Kind kind, double x1, double y1, double x2, double y2)
 {
     DocShape s = pen_;
-    s.kind = DocShape::Line;
+    s.kind = kind;
     s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
     target().push_back(s);
     if (!overlayOpen_)
@@ -289,16 +289,8 @@ void PreviewDocument::DocDrawLine(double x1, double y1, double x2, double y2)
     touched();
 }
 
-void PreviewDocument::DocDrawBox(double x1, double y1, double x2, double y2)
-{
-    DocShape s = pen_;
-    s.kind = DocShape::Box;
-    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
-    target().push_back(s);
-    if (!overlayOpen_)
-        atHome_ = false;
-    touched();
-}
+void PreviewDocument::DocDrawLine(double x1, double y1, double x2, double y2) { draw(DocShape::Line, x1, y1, x2, y2); }
+void PreviewDocument::DocDrawBox(double x1, double y1, double x2, double y2) { draw(DocShape::Box, x1, y1, x2, y2); }
 
 void PreviewDocument::DocBeginOverlay(int page)
 {

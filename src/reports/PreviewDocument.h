@@ -200,6 +200,7 @@ private:
     DocFont fitted(const QString& text) const;
     double bottomEdge() const { return DocPageHeight - marginBottom_; }
     void touched();
+    void draw(DocShape::Kind kind, double x1, double y1, double x2, double y2);
 
     std::vector<DocPage> pages_;
     bool previewMode_ = false;
