@@ -103,14 +103,23 @@ QString text(const QSettings& s, const QString& name)
 }
 
 // The text of a settings file saved again by hand in another encoding: UTF-16
-// (with or without its mark) or a one-byte code page. Empty for UTF-8.
+// (with or without its mark) or a one-byte code page, in some lines or all.
+// Empty for UTF-8.
 QString ForeignText(const QByteArray& bytes)
 {
     if (const auto wide = casefile::DecodeUtf16(bytes)) return *wide;
     QStringDecoder utf8(QStringConverter::Utf8);
     const QString text = utf8(bytes);
     if (!utf8.hasError()) return QString();
-    return casefile::DecodeWindows1252(bytes);
+    // Line by line: a value typed in an editor's code page into a file the
+    // program wrote leaves the lines written as UTF-8 readable as such.
+    QStringList lines;
+    for (const QByteArray& line : bytes.split('\n')) {
+        QStringDecoder lineUtf8(QStringConverter::Utf8);
+        const QString read = lineUtf8(line);
+        lines << (lineUtf8.hasError() ? casefile::DecodeWindows1252(line) : read);
+    }
+    return lines.join(u'\n');
 }
 
 // The settings layer reads its files as UTF-8 only. A file in another

@@ -219,6 +219,10 @@ TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
         {"Utf16BeMarked", Utf16(text, false, true)},
         {"Utf16LeBare", Utf16(text, true, false)},
         {"CodePage", QByteArray("[UserPrefs]\r\nPreparerName=Jos\xe9 Garc\xed" "a\r\nMonAdj=0.75\r\n")},
+        // One line typed in the code page into a file the program wrote:
+        // the lines written as UTF-8 stay so.
+        {"Mixed", QByteArray("[UserPrefs]\r\nPreparerName=Jos\xc3\xa9 Garc\xc3\xad" "a\r\nPreparerOffice=Caf\xe9\r\n"
+                             "MonAdj=0.75\r\n")},
         {"Utf8", text.toUtf8()},
         {"Utf8Marked", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
         // Padded with zeros, as a file cut short by a crash can be: still UTF-8.
@@ -244,6 +248,7 @@ TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
         EXPECT_TRUE(file.readAll().contains("Jos\xc3\xa9 Garc\xc3\xad" "a")) << c.app;
         file.close();
     }
+    EXPECT_EQ(GetSetting(QStringLiteral("Mixed"), section, QStringLiteral("PreparerOffice")), QStringLiteral("Caf\u00e9"));
 }
 } // namespace
 
