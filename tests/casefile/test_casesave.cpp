@@ -159,12 +159,13 @@ TEST(CaseSave, CancelCreatesNothingAndSaysNothing)
     QTemporaryDir dir;
     setSetting("Tallyra_Mi", "FileSaveDefault", QStringLiteral("UserDefault"));
     setSetting("Tallyra_2026_Mi", "DataLoc", dir.path());
+    const QString working = QDir::currentPath();
     forms().get<Form1>().Save->click();
     ASSERT_EQ(u.fileRequests.size(), 1u);
     EXPECT_EQ(u.fileRequests[0].initialDir, dir.path());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(u.messages.empty());
-    EXPECT_EQ(QDir::currentPath(), QDir::currentPath()); // the working folder is never changed
+    EXPECT_EQ(QDir::currentPath(), working); // the working folder is never changed
 }
 
 // The start folder: the data folder for "UserDefault" (exactly), the folder
