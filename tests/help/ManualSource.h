@@ -15,3 +15,14 @@ inline HelpManual Manual()
     EXPECT_EQ(m.error, QString());
     return m;
 }
+
+// A page's words as a reader sees them, a block a line; nothing for a page
+// the manual lacks.
+inline QString PageText(const HelpManual& manual, const char* id)
+{
+    QString text;
+    if (const HelpPage* page = manual.page(QString::fromLatin1(id)))
+        for (const HelpBlock& b : page->blocks)
+            text += HelpPlainText(b.text) + QLatin1Char('\n');
+    return text;
+}

@@ -155,8 +155,7 @@ TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
         // the system's print dialog
         QStringLiteral("Print to File (PDF)"),
     };
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     const std::set<QString> shown = ShownCaptions();
     ASSERT_GT(shown.size(), 500u);
     const auto quoted = QuotedTexts();
@@ -184,8 +183,7 @@ TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
 // first, as on the window, so a reader learns which way each bar moves it.
 TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     Form21& bv = forms().get<Form21>();
     const std::pair<VbLabel*, VbLabel*> ends[] = { { bv.Label3, bv.Label25 }, { bv.Label5, bv.Label27 },
         { bv.Label2, bv.Label29 }, { bv.Label4, bv.Label31 }, { bv.Label11, bv.Label33 } };
@@ -199,9 +197,8 @@ TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
             << lowQuoted.toStdString() << " before " << highQuoted.toStdString();
     }
     // The bars turn with the wheel only while the keyboard is on them.
-    const HelpPage* bvPage = nullptr;
     const HelpManual manual = Manual();
-    bvPage = manual.page(QStringLiteral("business-valuation"));
+    const HelpPage* bvPage = manual.page(QStringLiteral("business-valuation"));
     ASSERT_NE(bvPage, nullptr);
     QString said;
     for (const HelpBlock& b : bvPage->blocks) said += HelpPlainText(b.text);
@@ -213,8 +210,7 @@ TEST(HelpCaptions, TheBusinessBarsAreNamedLowEndFirst)
 // the page never shows and the program never deducts, among the entries.
 TEST(HelpCaptions, TheFormulaDeductionsAreTheRowsTheLastPageShows)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     const HelpManual manual = Manual();
     QString list;
     for (const HelpPage& page : manual.pages)
@@ -243,8 +239,7 @@ TEST(HelpCaptions, TheFormulaDeductionsAreTheRowsTheLastPageShows)
 // caption for the order sheets too, where the menu reads otherwise.
 TEST(HelpCaptions, ThePreparerCommandIsQuotedAsEachWindowShowsIt)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     QString page;
     for (const auto& [id, text] : QuotedTexts())
         if (id == QLatin1String("court-orders")) page += QLatin1Char('"') + text + QLatin1Char('"');
@@ -287,8 +282,7 @@ TEST(HelpCaptions, EachOrderSheetsPreparerCommandIsQuotedLetterForLetter)
 // window was converted.
 TEST(HelpCaptions, TheEntryPeriodsNameThePagesThePeriodConverts)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     const HelpManual manual = Manual();
     QString periods;
     for (const HelpPage& page : manual.pages)
@@ -322,8 +316,7 @@ TEST(HelpCaptions, TheEntryPeriodsNameThePagesThePeriodConverts)
 // was taken as yearly, a twelfth of what was meant.
 TEST(HelpCaptions, ThePensionAndBusinessPagesGiveTheDialogsTheirOwnPeriod)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     std::map<QString, QString> pages;
     const HelpManual manual = Manual();
     for (const HelpPage& page : manual.pages)
@@ -379,8 +372,7 @@ TEST(HelpCaptions, MoneyAndNumbersSaysALetterInAnIncomeBoxCountsAsZero)
 // which the caption check took since the options exist, hidden.
 TEST(HelpCaptions, TheHelpQuotesNoHouseholdOptionTheCaseWindowNeverShows)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     Form1& f = forms().get<Form1>();
     f.ThirdOption->setValue(true);
     std::set<QString> quoted;
@@ -397,8 +389,7 @@ TEST(HelpCaptions, TheHelpQuotesNoHouseholdOptionTheCaseWindowNeverShows)
 // it on the federal pages, and knew only the claimant's name of the second.
 TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
 {
-    ScriptedUi& u = freshUi();
-    (void)u;
+    freshUi();
     const HelpManual manual = Manual();
     std::vector<QString> blocks;
     for (const HelpPage& page : manual.pages)
@@ -452,12 +443,7 @@ TEST(HelpCaptions, ImputingIsSaidToEndInYearlyAmounts)
     w.Show(true);
     EXPECT_EQ(after, (std::vector<IncomePeriod> { IncomePeriod::Yearly, IncomePeriod::Yearly }));
 
-    const HelpManual manual = Manual();
-    QString page;
-    for (const HelpPage& p : manual.pages)
-        if (p.id == QLatin1String("imputed-income"))
-            for (const HelpBlock& block : p.blocks)
-                page += HelpPlainText(block.text) + QLatin1Char('\n');
+    const QString page = PageText(Manual(), "imputed-income");
     EXPECT_TRUE(page.contains(QStringLiteral("the income window comes back in \"Yearly\" amounts")));
     EXPECT_FALSE(page.contains(QStringLiteral("\"Monthly\" period")));
 }
@@ -545,11 +531,7 @@ TEST(HelpCaptions, TheImputingWindowIsNamedByTheTitleItShows)
 
     const HelpManual manual = Manual();
     for (const char* id : { "imputed-income", "income-windows" }) {
-        QString page;
-        for (const HelpPage& p : manual.pages)
-            if (p.id == QLatin1String(id))
-                for (const HelpBlock& block : p.blocks)
-                    page += HelpPlainText(block.text) + QLatin1Char('\n');
+        const QString page = PageText(manual, id);
         for (const QString& title : titles)
             EXPECT_TRUE(page.contains(QLatin1Char('"') + title + QLatin1Char('"'))) << id << ": " << title.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("window \"Impute Income\""))) << id;

@@ -542,15 +542,6 @@ TEST(HelpManualFigures, AWhatIfOverATypedNetIncomeMovesTheTaxNotTheSupport)
 
 
 // The help's words of a page, block by block.
-QString PageText(const HelpManual& manual, const char* id)
-{
-    QString text;
-    if (const HelpPage* page = manual.page(QString::fromLatin1(id)))
-        for (const HelpBlock& b : page->blocks)
-            text += HelpPlainText(b.text) + QLatin1Char('\n');
-    return text;
-}
-
 // An amount written as on paper, typed into each calculator: the financial
 // calculator alone drops the keys that are no digit or point. The help said
 // all the calculators did, so a reader expected "$" and "," to vanish from

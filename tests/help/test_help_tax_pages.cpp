@@ -9,20 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString PageText(const char* id)
-{
-    const HelpManual manual = Manual();
-    QString text;
-    if (const HelpPage* page = manual.page(QString::fromLatin1(id)))
-        for (const HelpBlock& b : page->blocks)
-            text += HelpPlainText(b.text) + QLatin1Char('\n');
-    return text;
-}
-
-} // namespace
-
 // The taxes page names what the city and the tips deduction leave out, the
 // business page what a partnership loss does; each as the tax run has it.
 TEST(HelpManualFigures, TheTaxesAndBusinessPagesSayWhatTheRunLeavesOut)
@@ -62,14 +48,14 @@ TEST(HelpManualFigures, TheTaxesAndBusinessPagesSayWhatTheRunLeavesOut)
     CalculateBusinessDeduction(in, deduction, carryover);
     EXPECT_FLOAT_EQ(deduction, 10'000);
 
-    const QString taxes = PageText("taxes");
+    const QString taxes = PageText(Manual(), "taxes");
     EXPECT_TRUE(taxes.contains(QStringLiteral(
         "active military pay is taxed by neither Michigan nor the cities, so a resident pays city tax without it.")));
     EXPECT_TRUE(taxes.contains(QStringLiteral(
         "The tips deduction (none when filing separately) takes qualified tips only: tips received in a business "
         "checked as a \"Service Trade\" are not deducted, and above 150,000 of income (300,000 on a joint return) "
         "its phased-out limit is taken from the qualified tips alone.")));
-    EXPECT_TRUE(PageText("businesses").contains(QStringLiteral(
+    EXPECT_TRUE(PageText(Manual(), "businesses").contains(QStringLiteral(
         "The REIT dividends and partnership income line counts in the deduction only when its net (with the new "
         "spouse's on a joint return) is above 0: a loss there takes nothing off the businesses' deduction.")));
 }
@@ -131,7 +117,7 @@ TEST(HelpManualFigures, TheTaxesPageSaysWhatTheCityAndTheEarnedIncomeCreditTakeF
     }
     resetShared();
 
-    const QString taxes = PageText("taxes");
+    const QString taxes = PageText(Manual(), "taxes");
     EXPECT_TRUE(taxes.contains(QStringLiteral(
         "Interest on another state's or its municipalities' bonds, typed in \"Income Subject to State Tax but not "
         "Federal Taxes ...\", is taxed by Michigan but not by the cities.")));
