@@ -5,7 +5,7 @@
 #include "common/SharedValues.h"
 #include "display/TabFitting.h"
 #include "display/TabPaint.h"
-#include "pension_business/FormBus.h"
+#include "ui/RichTextBox.h"
 #include "ui/VbTabControl.h"
 
 namespace {

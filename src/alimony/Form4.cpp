@@ -3,7 +3,7 @@
 #include "app/Fitting.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
-#include "pension_business/FormBus.h"
+#include "ui/RichTextBox.h"
 
 namespace {
 // The rate is written 0.03, not .03: a line may break after a point that

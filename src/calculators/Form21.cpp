@@ -2,7 +2,6 @@
 
 #include "app/Box.h"
 #include "calculators/WholeFigures.h"
-#include "common/SharedValues.h"
 
 namespace {
 

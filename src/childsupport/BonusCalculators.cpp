@@ -2,17 +2,17 @@
 
 #include "app/Box.h"
 #include "app/Fitting.h"
-#include "calculators/WholeFigures.h"
 #include "app/Form1.h"
+#include "calculators/WholeFigures.h"
 #include "childsupport/ChildSupport.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "pension_business/BusinessDialog.h"
-#include "pension_business/FormBus.h"
 #include "reports/DirectPrinter.h"
 #include "reports/ReportWriting.h"
+#include "ui/RichTextBox.h"
 #include "ui/Ui.h"
 
 #include <cmath>

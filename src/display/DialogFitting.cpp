@@ -1,7 +1,6 @@
 #include "display/DialogFitting.h"
 
 #include "app/Fitting.h"
-#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "ui/VbForm.h"
