@@ -160,19 +160,20 @@ bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox,
     return true;
 }
 
-float CaseWindowMonthlySupport()
+namespace {
+
+float CaseWindowAmount(const char* box)
 {
-    QString text = CaseWindowText("ChildSupport");
+    QString text = CaseWindowText(box);
     RemoveCurrencyChars(text);
     return Sng(Val(text));
 }
 
-float CaseWindowOtherMonthlySupport()
-{
-    QString text = CaseWindowText("ChildSupport2");
-    RemoveCurrencyChars(text);
-    return Sng(Val(text));
-}
+} // namespace
+
+float CaseWindowMonthlySupport() { return CaseWindowAmount("ChildSupport"); }
+
+float CaseWindowOtherMonthlySupport() { return CaseWindowAmount("ChildSupport2"); }
 
 QString BonusAmount(double value) { return FormatNumber(value, QStringLiteral("$####0")); }
 
