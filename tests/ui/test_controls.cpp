@@ -434,17 +434,20 @@ TEST(Controls, EnterAndKeypadEnterPressTheFocusedButton)
     EXPECT_EQ(clicks, 3);
 }
 
+// The arrow keys from one of the panel's options to the other, which stand
+// one above the other.
+struct ArrowMove {
+    Qt::Key key;
+    bool fromA; // the key is pressed on A, else on B
+};
+constexpr ArrowMove kArrowMoves[] = { { Qt::Key_Down, true }, { Qt::Key_Up, false } };
+
 // An arrow key in an option group moves the focus to the next option before
 // it selects it, as the window system's dialogs do, so the option's GotFocus
 // sees the selection it is about to take over.
 TEST(Controls, AnArrowKeyGivesTheOptionTheFocusBeforeItSelectsIt)
 {
-    struct Case {
-        Qt::Key key;
-        bool fromA; // the key is pressed on A, else on B
-    };
-    // The panel's options stand one above the other.
-    for (const Case c : { Case { Qt::Key_Down, true }, Case { Qt::Key_Up, false } }) {
+    for (const ArrowMove c : kArrowMoves) {
         freshUi();
         Panel& p = forms().get<Panel>();
         VbOptionButton* from = c.fromA ? p.a : p.b;
@@ -471,11 +474,7 @@ TEST(Controls, AnArrowKeyGivesTheOptionTheFocusBeforeItSelectsIt)
 // choice was left unmade and the window later asked for it.
 TEST(Controls, AnArrowKeySelectsTheOptionItReachesWhenNoneIsSelected)
 {
-    struct Case {
-        Qt::Key key;
-        bool fromA; // the key is pressed on A, else on B
-    };
-    for (const Case c : { Case { Qt::Key_Down, true }, Case { Qt::Key_Up, false } }) {
+    for (const ArrowMove c : kArrowMoves) {
         freshUi();
         Panel& p = forms().get<Panel>();
         VbOptionButton* from = c.fromA ? p.a : p.b;
