@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -163,14 +164,19 @@ public:
         unsaved_.remove(held);
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tallyra"), app);
         if (KeepReadableAsUtf8(s.fileName())) s.sync();
+        // A file this session could not even read: what it sets stands in
+        // for values it never saw.
+        const bool unread = s.status() == QSettings::AccessError;
         const QString name = section + u'/' + key;
         // What an earlier save of this file could not write goes in with
         // this one: the disk freed or the folder given back while the
-        // program runs, the preparer's name typed meanwhile is kept.
+        // program runs, the preparer's name typed meanwhile is kept. Not
+        // what was set while the file could not be read: start-up took its
+        // values for missing, and its defaults would replace them.
         const QString prefix = app + u'\x1f';
         QStringList flushed;
         for (auto it = unsaved_.cbegin(); it != unsaved_.cend(); ++it)
-            if (it.key().startsWith(prefix)) flushed << it.key();
+            if (it.key().startsWith(prefix) && !unread_.contains(it.key())) flushed << it.key();
         // A value the file already holds is not written again: each write
         // replaces the whole file on disk.
         if (flushed.isEmpty() && s.contains(name) && text(s, name) == value) return;
@@ -191,6 +197,8 @@ public:
             // as the user is told: the preparer's name typed a moment ago,
             // the scheme and the start-up defaults read back as given.
             unsaved_.insert(held, value);
+            if (unread) unread_.insert(held);
+            else unread_.remove(held);
             ReportSettingsWriteFailure(s.fileName());
         } else {
             for (const QString& k : flushed) unsaved_.remove(k);
@@ -203,6 +211,7 @@ private:
         return app + u'\x1f' + section + u'\x1f' + key;
     }
     QHash<QString, QString> unsaved_;
+    QSet<QString> unread_;
 };
 
 class MemorySettingsStore : public SettingsStore {

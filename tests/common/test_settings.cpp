@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include "FolderRights.h"
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -172,19 +173,71 @@ TEST(UserSettings, AValueThatCannotBeWrittenHoldsForTheRun)
     // Another application's file is not touched by what this one holds.
     EXPECT_EQ(GetSetting(QStringLiteral("Elsewhere"), section, QStringLiteral("MonAdj")), QString());
 
-    // Once the file can be written again, a save goes to it and reads from
-    // it, and takes with it what was held: the scheme and the preparer's
-    // name set while the disk was full were lost at the next start although
-    // the file could take them.
+    // Once the file can be written again, a save goes to it and reads from it.
     ASSERT_TRUE(QDir(QDir(dir).filePath(QStringLiteral("Held.ini"))).removeRecursively());
     SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("1"));
     EXPECT_EQ(reports, 5);
-    QFile written(QDir(dir).filePath(QStringLiteral("Held.ini")));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n');
-    for (const char* line : {"ScreenDefault=QV", "PreparerName=", "MonAdj=1"})
-        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    setSettingsWriteFailureHandler(nullptr);
+}
+} // namespace
+
+namespace {
+QStringList FileLines(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList();
+}
+
+// What was held while the settings folder took no writes goes into the file
+// with the first save it takes again: the scheme and the preparer's office
+// set meanwhile were lost at the next start although the file could take
+// them. What was held while the file could not even be read stays out of it:
+// start-up took the file's values for missing, and its defaults (no scaling)
+// would replace the user's own.
+TEST(UserSettings, WhatWasHeldGoesIntoTheFileOnceItCanBeWrittenUnlessItWasUnread)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(ConfigHome(), open));
+    ASSERT_TRUE(QFile::setPermissions(dir, open));
+    int reports = 0;
+    setSettingsWriteFailureHandler([&reports](const QString&) { ++reports; });
+    const QString section = QStringLiteral("UserPrefs");
+    const QString stored = QStringLiteral("[UserPrefs]\nMonAdj=0.75\nPreparerName=Pat Smith\n");
+    const struct {
+        const char* app;
+        bool readable;
+    } cases[] = {{"HeldReadable", true}, {"HeldUnread", false}};
+    for (const auto& c : cases) {
+        const QString app = QString::fromLatin1(c.app);
+        const QString path = QDir(dir).filePath(app + QStringLiteral(".ini"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(stored.toUtf8());
+        file.close();
+        ASSERT_TRUE(QFile::setPermissions(path, c.readable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ReadGroup | QFileDevice::ReadOther : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        {
+            // Another user: the folder and the file are not theirs to write.
+            AsAnotherUser other;
+            EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), c.readable ? QStringLiteral("0.75") : QString());
+            if (!c.readable) SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
+            SaveSetting(app, section, QStringLiteral("ScreenDefault"), QStringLiteral("Sys"));
+            SaveSetting(app, section, QStringLiteral("PreparerOffice"), QStringLiteral("Smith & Jones"));
+        }
+        // The owner's save is taken, with what was held when the file was read.
+        SaveSetting(app, section, QStringLiteral("DateCheck"), QStringLiteral("No"));
+        const QStringList lines = FileLines(path);
+        EXPECT_TRUE(lines.contains(QStringLiteral("DateCheck=No"))) << c.app;
+        EXPECT_TRUE(lines.contains(QStringLiteral("PreparerName=Pat Smith"))) << c.app;
+        EXPECT_TRUE(lines.contains(QStringLiteral("MonAdj=0.75"))) << c.app;
+        EXPECT_EQ(lines.contains(QStringLiteral("ScreenDefault=Sys")), c.readable) << c.app;
+        EXPECT_EQ(lines.contains(QStringLiteral("PreparerOffice=Smith & Jones")), c.readable) << c.app;
+    }
+    EXPECT_GT(reports, 0);
     setSettingsWriteFailureHandler(nullptr);
 }
 } // namespace
