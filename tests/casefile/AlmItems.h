@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // The whole file, or nothing where it cannot be read.
 inline QByteArray readFile(const QString& path)
@@ -38,4 +40,13 @@ inline QList<QByteArray> splitItems(QByteArray record)
 inline QByteArray joinItems(const QList<QByteArray>& items, int count)
 {
     return items.mid(0, count).join(',') + "\r\n";
+}
+
+// The first count items as a record, with the given fields (counted from 1)
+// holding other items: a file changed by hand.
+inline QByteArray joinItems(QList<QByteArray> items, int count, const std::vector<std::pair<int, QByteArray>>& changes)
+{
+    for (const auto& [field, item] : changes)
+        items[field - 1] = item;
+    return joinItems(items, count);
 }

@@ -322,11 +322,7 @@ TEST(CaseOpen, AMarkAheadOfTheCodePagesOwnBytesKeepsTheirLetters)
 TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
 {
     const QList<QByteArray> items = splitItems(readFile(Golden));
-    auto with = [&](int field, const QByteArray& item) {
-        QList<QByteArray> changed = items;
-        changed[field - 1] = item;
-        return joinItems(changed, 702);
-    };
+    auto with = [&](int field, const QByteArray& item) { return joinItems(items, 702, { { field, item } }); };
     struct Case {
         QByteArray bytes;
         const char* says;
@@ -391,11 +387,8 @@ TEST(CaseOpen, CancelChangesNothingAndSaysSo)
 TEST(CaseOpen, OlderFilesComeForward)
 {
     const QList<QByteArray> golden = splitItems(readFile(Golden));
-    auto file = [&](int count, std::initializer_list<std::pair<int, QByteArray>> changes) {
-        QList<QByteArray> items = golden;
-        for (const auto& [field, item] : changes)
-            items[field - 1] = item;
-        return joinItems(items, count);
+    auto file = [&](int count, const std::vector<std::pair<int, QByteArray>>& changes) {
+        return joinItems(golden, count, changes);
     };
     QTemporaryDir dir;
     auto open = [&](const QByteArray& bytes) {
@@ -496,10 +489,8 @@ TEST(CaseOpen, BoxesAFileDoesNotReachStartAsInANewCase)
             PensionDialogOf(party).LocalPension->setValue(0);
             IncomeFormOf(party).RepPayee->setValue(0);
         }
-        QList<QByteArray> items = golden;
-        for (const auto& [field, item] : row.changes)
-            items[field - 1] = item;
-        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("boxes.ALM"), joinItems(items, row.count))), OpenOutcome::Opened);
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("boxes.ALM"), joinItems(golden, row.count, row.changes))),
+            OpenOutcome::Opened);
         for (int party : { 0, 1 }) {
             EXPECT_EQ(PensionDialogOf(party).LocalPension->Value(), row.localPension) << row.count << " " << party;
             EXPECT_EQ(IncomeFormOf(party).RepPayee->Value(), row.repPayee) << row.count << " " << party;
@@ -847,10 +838,8 @@ TEST(CaseOpen, TheBusinessBoxShowsTheBusinessIncomeTheRunCounts)
     for (const Row& row : rows) {
         freshUi();
         InitScreenAndForms();
-        QList<QByteArray> items = golden;
-        for (const auto& [field, item] : row.changes)
-            items[field - 1] = item;
-        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("b.ALM"), joinItems(items, row.count))), OpenOutcome::Opened)
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("b.ALM"), joinItems(golden, row.count, row.changes))),
+            OpenOutcome::Opened)
             << row.what;
         const BusinessValueNames& names = row.party == 0 ? ClaimBusinessValues() : PayerBusinessValues();
         const IncomeValueNames& income = row.party == 0 ? ClaimIncomeValues() : PayerIncomeValues();

@@ -326,11 +326,7 @@ TEST(CaseRecord, SpacingAnEditorLeavesIsNotAnItem)
 TEST(CaseRecord, RefusedFilesNameTheFieldAndTheReason)
 {
     const QList<QByteArray> items = splitItems(golden());
-    auto with = [&](int field, const QByteArray& item) {
-        QList<QByteArray> changed = items;
-        changed[field - 1] = item;
-        return joinItems(changed, 702);
-    };
+    auto with = [&](int field, const QByteArray& item) { return joinItems(items, 702, { { field, item } }); };
     struct Case {
         QByteArray bytes;
         int field;
@@ -411,12 +407,7 @@ TEST(CaseRecord, AFileCutShortAnywhereBeforeItsLineEndIsRefused)
 TEST(CaseRecord, AmountsPastWhatTheCaseCanHoldAreRefused)
 {
     const QList<QByteArray> items = splitItems(golden());
-    auto with = [&](std::initializer_list<std::pair<int, QByteArray>> changes) {
-        QList<QByteArray> changed = items;
-        for (const auto& [field, item] : changes)
-            changed[field - 1] = item;
-        return joinItems(changed, 702);
-    };
+    auto with = [&](const std::vector<std::pair<int, QByteArray>>& changes) { return joinItems(items, 702, changes); };
     struct Case {
         QByteArray bytes;
         int field; // 0: read
