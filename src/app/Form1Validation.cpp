@@ -104,7 +104,7 @@ Variant Form1::CheckDataEntry1()
 {
     auto& s = shared();
 
-    // 1 and 2: the counts of children.
+    // The counts of children.
     const Reading born = readCount(NumChild);
     if (!born.numeric || born.value < 0)
         return EntryError(QStringLiteral("Please ReEnter Number Of Children Born During Marriage"), NumChild, true);
@@ -120,7 +120,7 @@ Variant Form1::CheckDataEntry1()
     if (s.MinorChildren > s.ChildrenBorn)
         return EntryError(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), NumMinor, true);
 
-    // 3: custody; the options are exclusive, the last one read wins.
+    // Custody; the options are exclusive, the last one read wins.
     if (!CustodyOptions.Selected())
         return EntryError(QStringLiteral("Please Enter The Family Custody Status"), nullptr, true);
     const std::pair<VbOptionButton*, const char*> custody[]
@@ -130,7 +130,7 @@ Variant Form1::CheckDataEntry1()
         if (option->Value())
             s.CustodyCode = QString::fromLatin1(code);
 
-    // 4 and 5.
+    // Custody and the number of minors agree.
     if (s.CustodyCode == QStringLiteral("NoMinors") && s.MinorChildren > 0)
         return EntryError(
             QStringLiteral("Please ReEnter Number Of Minor Children, There Should Be No Minors In This Type Of Case"),
@@ -149,7 +149,7 @@ Variant Form1::CheckDataEntry1()
         return Variant(1);
     }
 
-    // 6: the overnight averages, shared custody only.
+    // The overnight averages, shared custody only.
     if (SharedOption->Value()) {
         const Reading nights = readAmount(ClaimDays);
         if (nights.numeric) {
@@ -161,7 +161,7 @@ Variant Form1::CheckDataEntry1()
         s.ClaimTimeShare = Sng(double(s.ClaimAverageNights) / 365.0);
     }
 
-    // 7 and 8: filing statuses.
+    // Filing statuses.
     const auto status = [](const VbOptionGroup& group) -> QString {
         static const char* const codes[] = { "Head", "Single", "MarriedSep", "MFJ" };
         for (std::size_t i = 0; i < group.options().size(); ++i)
@@ -178,13 +178,13 @@ Variant Form1::CheckDataEntry1()
         return EntryError(QStringLiteral("Please Enter Other Party's Tax Filing Status"), nullptr, false);
     s.PayerFilingStatus = payerStatus;
 
-    // 9 and 10: the gross incomes the income windows wrote; nothing is kept.
+    // The gross incomes the income windows wrote; nothing is kept.
     if (!readAmount(ClaimGrossInc).numeric)
         return EntryError(QStringLiteral("Please ReEnter Claimant's Income"), ClaimGrossInc, true);
     if (!readAmount(PayGrossInc).numeric)
         return EntryError(QStringLiteral("Please ReEnter Other Party's Income"), PayGrossInc, true);
 
-    // 11 and 12: exemptions. The other party's box has no length limit, so
+    // Exemptions. The other party's box has no length limit, so
     // a number past the 16-bit count is refused rather than wrapped.
     const Reading claimExempt = readCount(ClaimDependents);
     if (!claimExempt.numeric || claimExempt.value < 0 || !fitsCount(claimExempt.value))
@@ -199,13 +199,13 @@ Variant Form1::CheckDataEntry1()
             PayerDependents, true);
     s.PayerStateExemptions = CIntHalfEven(payerExempt.value);
 
-    // 13 to 15: second families.
+    // Second families.
     s.ClaimSecondFamilyMinors = 0;
     s.PayerSecondFamilyMinors = 0;
     if (const Variant stop = SecondFamilyCheck(); !stop.isEmpty())
         return stop;
 
-    // 16 to 20: children under 17.
+    // Children under 17.
     const Reading claim17 = readCount(ClaimDepend17);
     if (!claim17.numeric || claim17.value < 0)
         return EntryError(QStringLiteral("Please ReEnter The Number Of Children Under Age 17 Declared (For The Child "
@@ -234,7 +234,7 @@ Variant Form1::CheckDataEntry1()
                                          "Of Minors"),
             ClaimDepend17, false);
 
-    // 21 to 24: typed state and local taxes, read only while their boxes show.
+    // Typed state and local taxes, read only while their boxes show.
     const struct {
         VbTextBox* box;
         float SharedValues::*amount;
@@ -267,7 +267,7 @@ Variant Form1::CheckDataEntry1()
             return EntryError(QString::fromLatin1(local.message), local.box, true);
     }
 
-    // 25 and 26: a joint return has at least two exemptions.
+    // A joint return has at least two exemptions.
     if (s.ClaimFilingStatus == QStringLiteral("MFJ") && s.ClaimStateExemptions < 2)
         return EntryError(QStringLiteral("Claimant's File Status is MFJ. If MFJ, There Must Be At Least 2 Exemptions. "
                                          "Please ReEnter The Total Number Of Claimant's Exemptions (Including Claimant "
@@ -279,11 +279,11 @@ Variant Form1::CheckDataEntry1()
                                          "(Including Other Party and Spouse)."),
             nullptr, true);
 
-    // 27: the filing-status warnings, until a child support result is up.
+    // The filing-status warnings, until a child support result is up.
     if (s.IncomeAdjustState == 0 && FilingStatusWarnings())
         return Variant(1);
 
-    // 28 and 29: care and insurance by custody, then the care-credit counts.
+    // Care and insurance by custody, then the care-credit counts.
     if (s.CustodyCode == QStringLiteral("NoMinors")) {
         s.ClaimChildCare = 0;
         s.PayerChildCare = 0;
@@ -342,7 +342,7 @@ Variant Form1::CheckDataEntry1()
             return Variant(1);
     }
 
-    // 30 and 31.
+    // Whether child care is paid, and the parents' labels by role.
     if (!ThirdOption->Value())
         s.ChildCarePaid = (s.ClaimChildCare > 0 || s.PayerChildCare > 0) ? QStringLiteral("Y") : QStringLiteral("N");
     else
