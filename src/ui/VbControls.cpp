@@ -471,38 +471,18 @@ void VbControl::moveDesignLeft(float designTwips)
     applyGeometry();
 }
 
-void VbControl::fitLeft(float s)
+void VbControl::fitAxis(float TwipsRect::*axis, float& axisScale, float s)
 {
     growWidth_ = growHeight_ = 0;
     if (!hasGeometry()) return;
-    sLeft_ = s;
-    cur_.left = Sng(double(design_.left) * s);
+    axisScale = s;
+    cur_.*axis = Sng(double(design_.*axis) * s);
     applyGeometry();
 }
-void VbControl::fitTop(float s)
-{
-    growWidth_ = growHeight_ = 0;
-    if (!hasGeometry()) return;
-    sTop_ = s;
-    cur_.top = Sng(double(design_.top) * s);
-    applyGeometry();
-}
-void VbControl::fitWidth(float s)
-{
-    growWidth_ = growHeight_ = 0;
-    if (!hasGeometry()) return;
-    sWidth_ = s;
-    cur_.width = Sng(double(design_.width) * s);
-    applyGeometry();
-}
-void VbControl::fitHeight(float s)
-{
-    growWidth_ = growHeight_ = 0;
-    if (!hasGeometry()) return;
-    sHeight_ = s;
-    cur_.height = Sng(double(design_.height) * s);
-    applyGeometry();
-}
+void VbControl::fitLeft(float s) { fitAxis(&TwipsRect::left, sLeft_, s); }
+void VbControl::fitTop(float s) { fitAxis(&TwipsRect::top, sTop_, s); }
+void VbControl::fitWidth(float s) { fitAxis(&TwipsRect::width, sWidth_, s); }
+void VbControl::fitHeight(float s) { fitAxis(&TwipsRect::height, sHeight_, s); }
 void VbControl::fitWidthTo(float twips)
 {
     growWidth_ = growHeight_ = 0;

@@ -186,6 +186,8 @@ private:
     TwipsRect design_, cur_;
     // The scale each axis was fitted with, to carry code moves back to design.
     float sLeft_ = 1, sTop_ = 1, sWidth_ = 1, sHeight_ = 1, sFont_ = 1;
+    // One axis of the fitting: its scale kept, its current value from design.
+    void fitAxis(float TwipsRect::*axis, float& axisScale, float scale);
     float designFont_ = 8.25f, curFont_ = 8.25f;
     QString fontName_ = QStringLiteral("Tahoma");
     bool bold_ = false, italic_ = false, underline_ = false;
