@@ -5,22 +5,13 @@
 #include "common/SharedValues.h"
 #include "reports/AlimonyReport.h"
 #include "reports/ChildSupportReport.h"
+#include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
 #include "ui/Ui.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void BeginReport(PreviewDocument& doc)
-{
-    doc.DocPreviewMode(true);
-    doc.DocBegin();
-    doc.DocMarginLeft(700);
-    doc.DocMarginRight(720);
-    doc.DocMarginTop(360);
-    doc.DocMarginBottom(300);
-}
 
 void SixChildSharedCase()
 {
@@ -62,7 +53,7 @@ void BM_ChildSupportReportSixChildrenShared(benchmark::State& state)
     win.payerRepPayee = true;
     for (auto _ : state) {
         PreviewDocument doc;
-        BeginReport(doc);
+        BeginPreviewDocument(doc, PreviewKind::ChildSupportReport);
         PrintChildSupportReport(doc, win);
         benchmark::DoNotOptimize(doc.pageCount());
     }
@@ -89,7 +80,7 @@ void BM_AlimonyReport(benchmark::State& state)
     in.discountText = QStringLiteral(".05");
     for (auto _ : state) {
         PreviewDocument doc;
-        BeginReport(doc);
+        BeginPreviewDocument(doc, PreviewKind::AlimonyReport);
         PrintAlimonyReport(doc, in);
         benchmark::DoNotOptimize(doc.pageCount());
     }

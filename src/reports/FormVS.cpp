@@ -184,19 +184,24 @@ FormVS& OpenPreviewWindow(bool show)
     return form;
 }
 
+void BeginPreviewDocument(PreviewDocument& doc, PreviewKind kind)
+{
+    doc.DocPreviewMode(true);
+    if (kind == PreviewKind::ChildSupportOrder || kind == PreviewKind::SpousalSupportOrder)
+        doc.DocTextMode(0);
+    doc.DocBegin();
+    if (const auto m = PreviewKindMargins(kind)) {
+        doc.DocMarginLeft(m->left);
+        doc.DocMarginRight(m->right);
+        doc.DocMarginTop(m->top);
+        doc.DocMarginBottom(m->bottom);
+    }
+}
+
 void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<void(VbPreview&)>& body)
 {
     VbPreview& vs = *form.VS;
-    vs.DocPreviewMode(true);
-    if (kind == PreviewKind::ChildSupportOrder || kind == PreviewKind::SpousalSupportOrder)
-        vs.DocTextMode(0);
-    vs.DocBegin();
-    if (const auto m = PreviewKindMargins(kind)) {
-        vs.DocMarginLeft(m->left);
-        vs.DocMarginRight(m->right);
-        vs.DocMarginTop(m->top);
-        vs.DocMarginBottom(m->bottom);
-    }
+    BeginPreviewDocument(vs, kind);
     if (body)
         body(vs);
     vs.DocEnd();

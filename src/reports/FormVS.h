@@ -55,6 +55,9 @@ QString PreviewKindTag(PreviewKind kind);
 
 // Loads and fits the preview window, and shows it unless told not to.
 FormVS& OpenPreviewWindow(bool show = true);
+// Begins a document as the window begins one of the kind: preview on (plain
+// text for the orders), the kind's margins.
+void BeginPreviewDocument(PreviewDocument& doc, PreviewKind kind);
 // Writes a new document into the loaded window: preview on (and plain text
 // for the orders), begin, the kind's margins, the body, end, the return tag.
 void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<void(VbPreview&)>& body);

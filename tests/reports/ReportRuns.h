@@ -1,6 +1,7 @@
 #pragma once
 // Reading back what a report wrote into the preview document: its text runs
 // with their page, in writing order.
+#include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
 
 #include <QStringList>
@@ -17,12 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 inline void BeginReport(PreviewDocument& doc)
 {
     doc = PreviewDocument();
-    doc.DocPreviewMode(true);
-    doc.DocBegin();
-    doc.DocMarginLeft(700);
-    doc.DocMarginRight(720);
-    doc.DocMarginTop(360);
-    doc.DocMarginBottom(300);
+    BeginPreviewDocument(doc, PreviewKind::ChildSupportReport);
 }
 
 inline double RightEdge(const DocTextRun& r) { return r.x + r.width; }
