@@ -30,8 +30,6 @@
 #include <QDir>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
-#include <memory>
 
 
 namespace {
@@ -85,24 +83,61 @@ void ShowFontWarning()
 }
 }
 
+namespace {
+bool IsDark(const QPalette& p)
+{
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness()
+        || p.color(QPalette::Base).lightness() < p.color(QPalette::Text).lightness();
+}
+
+// The toolkit's own light colours, as its Fusion style gives them on a light
+// desktop. That style takes the desktop's dark colours for its own on a dark
+// one, so they are kept here rather than asked of it.
+QPalette FixedLightPalette()
+{
+    const QColor windowText = Qt::black;
+    const QColor background(239, 239, 239);
+    const QColor dark = background.darker(150);
+    const QColor mid = background.darker(130);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    QColor placeholder = windowText;
+    placeholder.setAlpha(128);
+    QPalette p(windowText, background, background.lighter(150), dark, mid, windowText, QColor(Qt::white));
+    p.setBrush(QPalette::Midlight, mid.lighter(110));
+    p.setBrush(QPalette::Button, background);
+    p.setBrush(QPalette::Shadow, shadow);
+    p.setBrush(QPalette::HighlightedText, QColor(Qt::white));
+    p.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    p.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    p.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    p.setBrush(QPalette::Disabled, QPalette::Base, background);
+    p.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    p.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    p.setBrush(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+    p.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+    p.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    p.setBrush(QPalette::PlaceholderText, placeholder);
+    return p;
+}
+}
+
+QPalette LightSystemPalette(const QPalette& desktop, const QPalette& style)
+{
+    if (!IsDark(desktop)) return desktop;
+    if (!IsDark(style)) return style;
+    return FixedLightPalette();
+}
+
 void UseLightSystemColors()
 {
     // The windows were laid out against light system colours: boxes of a
     // fixed light colour (the case window's result boxes, the order sheets'
     // white paper) take their text from them. A dark desktop palette drew
     // that text white on the light colour, unreadable; the program keeps to
-    // its style's own light palette there.
-    auto dark = [](const QPalette& p) {
-        return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness()
-            || p.color(QPalette::Base).lightness() < p.color(QPalette::Text).lightness();
-    };
-    if (!dark(QApplication::palette())) return;
-    QPalette light = QApplication::style()->standardPalette();
-    if (dark(light)) {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        if (fusion) light = fusion->standardPalette();
-    }
-    QApplication::setPalette(light);
+    // a light palette there.
+    if (!IsDark(QApplication::palette())) return;
+    QApplication::setPalette(LightSystemPalette(QApplication::palette(), QApplication::style()->standardPalette()));
 }
 
 bool IsFontInstalled(const QString& name)

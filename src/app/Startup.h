@@ -1,11 +1,14 @@
 #pragma once
 // Program start: preference defaults, the splash window, the screen checks and
 // the shared start values.
+#include <QPalette>
 #include <QString>
 
 // Returns false when the program has to end at once (640 x 480 at large fonts).
 bool Main();
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
-// A dark desktop palette gives way to the style's light one (run by Main).
+// A dark desktop palette gives way to the style's light one, or to fixed light
+// colours where the style too is dark (run by Main).
 void UseLightSystemColors();
+QPalette LightSystemPalette(const QPalette& desktop, const QPalette& style);

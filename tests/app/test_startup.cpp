@@ -12,7 +12,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +201,50 @@ TEST(Startup, ADarkDesktopLeavesTextReadableInBothSchemes)
     ASSERT_TRUE(Main());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(250, 240, 230));
     QApplication::setPalette(before);
+}
+
+// The toolkit's Fusion style takes a dark desktop's colours for its own (a
+// GTK desktop in a dark theme), so falling back to it kept the dark palette:
+// the case window's boxes dark, its result boxes white text on light cyan.
+// Where the style's palette is dark too the windows get the light colours a
+// light desktop gives them.
+TEST(Startup, ADarkDesktopAndADarkStyleGiveWayToLightColours)
+{
+    QPalette dark;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(50, 50, 50));
+        dark.setColor(group, QPalette::WindowText, QColor(240, 240, 240));
+        dark.setColor(group, QPalette::Base, QColor(36, 36, 36));
+        dark.setColor(group, QPalette::Text, QColor(240, 240, 240));
+        dark.setColor(group, QPalette::Button, QColor(50, 50, 50));
+        dark.setColor(group, QPalette::ButtonText, QColor(240, 240, 240));
+    }
+    // What Fusion shows on a light desktop, as the offscreen platform gives it.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette lightDesktop = fusion->standardPalette();
+    ASSERT_GT(lightDesktop.color(QPalette::Base).lightness(), lightDesktop.color(QPalette::Text).lightness());
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    const QPalette lightStyle = windows->standardPalette();
+
+    const struct {
+        const char* name;
+        QPalette desktop, style, expected;
+    } cases[] = {
+        {"dark desktop, dark style", dark, dark, lightDesktop},
+        {"dark desktop, light style", dark, lightStyle, lightStyle},
+        {"light desktop, dark style", lightDesktop, dark, lightDesktop},
+        {"light desktop, other light style", lightStyle, lightDesktop, lightStyle},
+    };
+    for (const auto& c : cases) {
+        const QPalette got = LightSystemPalette(c.desktop, c.style);
+        for (int g = 0; g < int(QPalette::NColorGroups); ++g)
+            for (int r = 0; r < int(QPalette::NColorRoles); ++r) {
+                const auto group = QPalette::ColorGroup(g);
+                const auto role = QPalette::ColorRole(r);
+                EXPECT_EQ(got.color(group, role), c.expected.color(group, role))
+                    << c.name << " group " << g << " role " << r;
+            }
+    }
 }
 
 TEST(Startup, MissingTahomaWarnsAndGoesOn)
