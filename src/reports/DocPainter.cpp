@@ -5,7 +5,12 @@
 #include "ui/VbControls.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -33,13 +38,41 @@ Qt::PenStyle PenStyleOf(int style)
     }
 }
 
+// A face without a bold style (Tahoma's regular file alone) is made bold by
+// the font system: on paper and in PDF files by drawing the text again half a
+// line's width to the right, on screen only at screen sizes. The document's
+// fonts are sized in twips, so the preview showed such bold text regular.
+bool BoldFromRegularFace(const QFont& font)
+{
+    if (!font.bold()) return false;
+    static QHash<QString, bool> known;
+    const QString key = font.family() + (font.italic() ? QStringLiteral("|italic") : QString());
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        const QFontInfo info(font);
+        const int weight = QFontDatabase::weight(info.family(), info.styleName());
+        it = known.insert(key, weight >= 0 && weight < QFont::DemiBold);
+    }
+    return *it;
+}
+
 void PaintItems(QPainter& painter, const std::vector<DocItem>& items)
 {
+    const bool paper = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
     for (const DocItem& item : items) {
         if (const auto* run = std::get_if<DocTextRun>(&item)) {
             painter.setPen(DocColor(run->color));
-            painter.setFont(DocQFont(run->font));
-            painter.drawText(QPointF(run->x, run->y + run->ascent), run->text);
+            QFont font = DocQFont(run->font);
+            painter.setFont(font);
+            const QPointF at(run->x, run->y + run->ascent);
+            painter.drawText(at, run->text);
+            if (!paper && BoldFromRegularFace(font)) {
+                // The second copy paper has, without a second underline.
+                const qreal shift = 0.5 * QFontMetricsF(font).lineWidth();
+                font.setUnderline(false);
+                painter.setFont(font);
+                painter.drawText(at + QPointF(shift, 0), run->text);
+            }
         } else if (const auto* s = std::get_if<DocShape>(&item)) {
             QPen pen(DocColor(s->penColor));
             pen.setWidthF(s->penWidth);

@@ -90,6 +90,82 @@ QString RunTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Ink of a band of a page image: how dark it is, summed.
+long InkOf(const QImage& image, int top, int bottom)
+{
+    long ink = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return ink;
+}
+
+// The same heading regular, then bold, a band of 1440 twips each.
+PreviewDocument RegularAndBoldHeading()
+{
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(1440);
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    doc.DocFontSize(12);
+    doc.DocX(1440);
+    doc.DocY(1440);
+    doc.DocText(QStringLiteral("STATE OF MICHIGAN  Court address"));
+    doc.DocFontBold(true);
+    doc.DocX(1440);
+    doc.DocY(2880);
+    doc.DocText(QStringLiteral("STATE OF MICHIGAN  Court address"));
+    doc.DocEnd();
+    return doc;
+}
+
+// Tahoma as installed here, and as many users have it, has no bold face. The
+// font system draws such bold on paper and in PDF files, but on screen only at
+// screen sizes: the document's fonts, sized in twips, came out regular in the
+// preview, so the orders' bold headings ("Court address", "IT IS ORDERED,")
+// looked like the rest there while the paper had them bold.
+TEST(DocPainter, BoldRunsAreBoldInAFaceWithoutABoldStyle)
+{
+    const PreviewDocument doc = RegularAndBoldHeading();
+    QImage image(1224, 1584, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(0.1, 0.1);
+        PaintDocPage(p, doc, 1);
+    }
+    const long regular = InkOf(image, 140, 288);
+    const long bold = InkOf(image, 288, 432);
+    ASSERT_GT(regular, 0);
+    EXPECT_GT(bold, regular * 5 / 4) << "regular " << regular << ", bold " << bold;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("bold.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteDocumentPdf(doc, pdf, &error)) << error.toStdString();
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+            dir.filePath(QStringLiteral("page")) });
+    ASSERT_TRUE(raster.waitForFinished(30000));
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    // 144 dpi: ten pixels to 100 twips.
+    const long paperRegular = InkOf(page, 140, 288);
+    const long paperBold = InkOf(page, 288, 432);
+    ASSERT_GT(paperRegular, 0);
+    EXPECT_GT(paperBold, paperRegular * 5 / 4) << "regular " << paperRegular << ", bold " << paperBold;
+    // The preview's bold is the paper's.
+    EXPECT_NEAR(double(bold) / regular, double(paperBold) / paperRegular, 0.1);
+
+    // The text stays text: it is found and read as before.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("Court address")), 2);
+}
+
 TEST(DocPdf, TextAndPagesReadBack)
 {
     QTemporaryDir dir;
