@@ -510,6 +510,11 @@ void VbForm::fitLabelsBeforeBoxes()
             if (const int page = t->pageOf(c); page >= 0) return page;
         return -1;
     };
+    // A start and a length round to pixels apart and can end a pixel past
+    // the same end rounded: the label stops at the control's first pixel.
+    const auto upTo = [this](float start, float end, int (VbForm::*toPixels)(float) const, float twipsPerPixel) {
+        return std::min(end - start, float((this->*toPixels)(end) - (this->*toPixels)(start)) * twipsPerPixel);
+    };
     for (VbControl* label : order_) {
         if (label->kind() != CtlKind::Label || !label->widget()) continue;
         const QWidget* parent = label->widget()->parentWidget();
@@ -522,7 +527,7 @@ void VbForm::fitLabelsBeforeBoxes()
             if (c->Left() > label->Left() && c->Left() < end && row >= c->Top() && row <= c->Top() + c->Height())
                 end = c->Left();
         }
-        if (end < label->Left() + label->Width()) label->fitWidthTo(end - label->Left());
+        if (end < label->Left() + label->Width()) label->fitWidthTo(upTo(label->Left(), end, &VbForm::toPixelsX, tppX_));
         // A box that starts in the lower half of the caption (a column
         // caption a twip too deep) ends the caption there.
         float bottom = label->Top() + label->Height();
@@ -532,7 +537,8 @@ void VbForm::fitLabelsBeforeBoxes()
             if (c->Top() >= row && c->Top() < bottom && c->Left() < end && c->Left() + c->Width() > label->Left())
                 bottom = c->Top();
         }
-        if (bottom < label->Top() + label->Height()) label->fitHeightTo(bottom - label->Top());
+        if (bottom < label->Top() + label->Height())
+            label->fitHeightTo(upTo(label->Top(), bottom, &VbForm::toPixelsY, tppY_));
     }
 }
 

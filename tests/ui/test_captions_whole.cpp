@@ -156,6 +156,30 @@ TEST(CaptionsWhole, ALabelReachesRightIntoFreeRoomAndStopsABlankBeforeTheNextCon
     EXPECT_EQ(captions::DrawnOver(w).join(u'\n').toStdString(), "");
 }
 
+// A label cut where a box begins ends at the box's first pixel, not a pixel
+// into it: its left and width rounded apart put a right-aligned total's last
+// letter under the box on a 1920 x 1080 screen at 150 %.
+TEST(CaptionsWhole, ALabelCutAtABoxEndsBeforeTheBoxsFirstPixel)
+{
+    freshUi();
+    Sample w;
+    // Left 297.6 pixels, the box at 643.2: rounded apart, 298 + 346 = 644.
+    VbLabel* total = w.label("Total", {4464, 300, 5500, 240}, QStringLiteral("Total Income From All Sources"));
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VbTextBox* box = w.box("Box", {9648, 270, 1500, 300});
+    // Below, a box that starts in a label's lower half: the label at 39.6
+    // pixels, the box at 50.2, rounded apart 40 + 11 = 51.
+    VbLabel* note = w.label("Note", {150, 594, 1500, 300}, QStringLiteral("Note"));
+    VbTextBox* under = w.box("Under", {150, 753, 1500, 300});
+    w.fitLabelsBeforeBoxes();
+
+    const QRect label = total->widget()->geometry();
+    EXPECT_EQ(label.x() + label.width(), box->widget()->x());
+    EXPECT_EQ(captions::Covered(w).join(u'\n').toStdString(), "");
+    const QRect above = note->widget()->geometry();
+    EXPECT_EQ(above.y() + above.height(), under->widget()->y());
+}
+
 TEST(CaptionsWhole, ALabelReadFromTheTopReachesDownWhenTheRowBesideItIsTaken)
 {
     freshUi();
@@ -766,6 +790,38 @@ TEST(CaptionsWhole, EveryOtherWindowWithCaptions)
         ApplyUCSOFormSettings();
         ExpectWhole(forms().get<MDIForm1>(), s, "order container");
     });
+}
+
+// Scaled laptop and desktop screens, as the program sees them (their size
+// over the scale): 1024 x 768 at 125 %, 1366 x 768 and 1920 x 1080 at
+// 150 %, 2560 x 1440 at 150 %.
+TEST(CaptionsWhole, WindowsOnScaledScreens)
+{
+    const Screen scaled[] = {{819, 614, "1"}, {911, 512, "1"}, {1280, 720, "1"}, {1707, 960, "1"}};
+    for (const Screen& s : scaled) {
+        ScriptedUi& u = freshUi();
+        UseScreen(u, s.width, s.height, s.monAdj);
+        Form1& f = forms().get<Form1>();
+        ApplyFormSettings(f);
+        ExpectWhole(f, s);
+        for (int party : {0, 1}) {
+            IncomeForm& income = IncomeFormOf(party);
+            ApplyTabFormSettings(income);
+            income.ShowNewSpouseColumn(true);
+            ExpectWhole(income, s, "two columns");
+            income.ShowNewSpouseColumn(false);
+            ExpectWhole(income, s, "one column");
+        }
+        for (VbForm* other : {static_cast<VbForm*>(&forms().get<Form5>()), static_cast<VbForm*>(&forms().get<Form3>()),
+                 static_cast<VbForm*>(&forms().get<Form14>()), static_cast<VbForm*>(&forms().get<Form10>()),
+                 static_cast<VbForm*>(&forms().get<Form16>()), static_cast<VbForm*>(&forms().get<Form17>())}) {
+            ApplyFormSettings(*other);
+            ExpectWhole(*other, s);
+        }
+        UseOrderSheets();
+        ApplyUSSOFormSettings();
+        ExpectWhole(forms().get<Form11>(), s);
+    }
 }
 
 } // namespace
