@@ -42,11 +42,12 @@ constexpr int kBorderPx = 4;
 constexpr int kCaptionPx = 22;
 
 // The face the windows and their menus are designed in, Tahoma 8.25 points
-// (11 pixels on the design screen), at a scale.
-QFont windowFace(float scale)
+// (11 pixels on the design screen), at a scale; at 120 or 144 dpi its points
+// take as many more pixels as the controls' do.
+QFont windowFace(float scale, float twipsPerPixel)
 {
     QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(int(std::lround(11.0f * scale)));
+    f.setPixelSize(int(std::lround(8.25f * 20.0f / twipsPerPixel * scale)));
     return f;
 }
 }
@@ -59,7 +60,7 @@ VbForm::VbForm(const QString& name) : name_(name)
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     setBackColor(back_);
-    setFont(windowFace(1));
+    setFont(windowFace(1, tppY_));
 }
 
 VbForm::~VbForm()
@@ -152,7 +153,7 @@ void VbForm::fitMenus(float fontScale)
 void VbForm::refreshMenuBar()
 {
     if (!menuBar_) return;
-    const QFont font = windowFace(menuScale_);
+    const QFont font = windowFace(menuScale_, tppY_);
     menuBar_->setFont(font);
     for (QAction* a : menuBar_->actions())
         if (QMenu* m = a->menu()) setMenuFont(*m, font);

@@ -316,13 +316,16 @@ TEST(DialogFitting, AdjustmentAppliesToEveryWindowIncludingThePreview)
 // container's (showing either sheet's menus) alike, draws in the windows'
 // 8.25-point face (11 pixels at 96 dpi) times their font scale, never below
 // the design's size; the menus that drop from it draw in the same font, and
-// the client area starts below the grown bar.
+// the client area starts below the grown bar. At 120 or 144 dpi the face
+// is as many pixels more as the windows' text is: the menus drew at 96 dpi's
+// 11 pixels times the scale, two thirds of the text beside them at 144 dpi.
 TEST(MenuFitting, EveryMenuBarGrowsWithTheWindowsText)
 {
     struct Case {
         int width, height;
         const char* monAdj;
         double scale;
+        double dpi = 96;
     };
     const Case cases[] = {
         {800, 600, "1", 1},
@@ -330,10 +333,13 @@ TEST(MenuFitting, EveryMenuBarGrowsWithTheWindowsText)
         {1920, 1080, "1", 1.8},
         {1920, 1080, "0.75", 1.35},
         {1920, 1080, "0.5", 1}, // 0.9: never below the system's
+        {1920, 1080, "1", 1.2, 144},
+        {1024, 768, "1", 1.024, 120},
+        {800, 600, "1", 1, 144}, // 0.67
     };
     for (const Case& c : cases) {
         ScriptedUi& u = freshUi();
-        u.screenInfo = {c.width, c.height, 96, 96};
+        u.screenInfo = {c.width, c.height, c.dpi, c.dpi};
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(c.monAdj));
         InitScreenAndForms();
         MDIForm1& container = forms().get<MDIForm1>();
@@ -350,14 +356,15 @@ TEST(MenuFitting, EveryMenuBarGrowsWithTheWindowsText)
         forms().get<Form11>().Show();
         const auto sheetBar = bars.size();
         bars.emplace_back(QStringLiteral("USSO MDIForm1"), container.menuBarWidget());
-        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.monAdj;
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.monAdj + " at "
+            + std::to_string(int(c.dpi)) + " dpi";
         bool sawCaseWindow = false;
         for (size_t i = 0; i < bars.size(); ++i) {
             const auto& [name, bar] = bars[i];
             const std::string where = screen + " " + name.toStdString();
             if (name.endsWith(QLatin1String(" Form1"))) sawCaseWindow = true;
             ASSERT_FALSE(bar->actions().isEmpty()) << where;
-            EXPECT_NEAR(bar->font().pixelSize(), 11 * c.scale, 0.5) << where;
+            EXPECT_NEAR(bar->font().pixelSize(), 8.25 * c.dpi / 72 * c.scale, 0.5) << where;
             for (QAction* a : bar->actions())
                 if (QMenu* m = a->menu()) {
                     EXPECT_EQ(m->font().toString().toStdString(), bar->font().toString().toStdString()) << where << " " << m->title().toStdString();
