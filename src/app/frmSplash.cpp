@@ -9,11 +9,15 @@
 
 namespace {
 // The program's logo: a balance over a ledger, drawn here so no file is needed.
+// Drawn at three times its design size, the size a 4K screen shows it at: a
+// picture stretched larger than it was drawn blurs.
 QPixmap drawLogo()
 {
-    QPixmap pm(258, 192);
+    constexpr int detail = 3;
+    QPixmap pm(258 * detail, 192 * detail);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    p.scale(detail, detail);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(0, 0, 128));
     p.setPen(Qt::NoPen);

@@ -8,12 +8,15 @@
 #include <QPainter>
 
 namespace {
-// The program's mark: a balance over a ledger.
+// The program's mark: a balance over a ledger, drawn at three times its
+// design size, as a 4K screen shows it (a picture stretched larger blurs).
 QPixmap logo()
 {
-    QPixmap pm(318, 166);
+    constexpr int detail = 3;
+    QPixmap pm(318 * detail, 166 * detail);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    p.scale(detail, detail);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 128));

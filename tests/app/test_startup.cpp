@@ -1,15 +1,18 @@
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
+#include "app/Fitting.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "display/HelpLinks.h"
 #include "orders/Form9.h"
+#include "reports/Form6.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -374,6 +377,31 @@ TEST(Splash, CheckForUpdateOpensTheVersionPageAndEndsWhateverHappened)
         EXPECT_TRUE(u.openedUrls[0].endsWith(QStringLiteral("Ver=9.63")));
         EXPECT_TRUE(u.ended);
         EXPECT_EQ(u.messages.size(), r == OpenResult::Opened ? 0u : 1u);
+    }
+}
+
+// The logos on the splash and the screen-image window are drawn pictures
+// stretched over their place: on a 4K screen, at 100 % or at 200 % over
+// 1920 x 1080, the place took two and a half times the pixels the picture
+// had, and the balance showed with blurred edges. Each holds at least the
+// device pixels of its place.
+TEST(Splash, LogosHoldThePixelsTheirPlaceShowsOn4KScreens)
+{
+    for (const QSize screen : {QSize(3840, 2160), QSize(1920, 1080)}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = {screen.width(), screen.height(), 96, 96};
+        // 3840 x 2160 at 100 % shows as many pixels as 1920 x 1080 at 200 %.
+        const int ratio = 3840 / screen.width();
+        for (VbForm* f : {static_cast<VbForm*>(&forms().get<frmSplash>()), static_cast<VbForm*>(&forms().get<Form6>())}) {
+            ApplyFormSettings(*f);
+            VbControl* logo = f->control(QStringLiteral("imgLogo"));
+            ASSERT_NE(logo, nullptr);
+            auto* label = qobject_cast<QLabel*>(logo->widget());
+            ASSERT_NE(label, nullptr);
+            const QPixmap picture = label->pixmap();
+            EXPECT_GE(picture.width(), label->width() * ratio) << f->Name().toStdString() << " " << screen.width();
+            EXPECT_GE(picture.height(), label->height() * ratio) << f->Name().toStdString() << " " << screen.width();
+        }
     }
 }
 }
