@@ -37,7 +37,17 @@ const FederalCase kCases[] = {
     { "both seniors halfway out",                  "MFJ",        kBoth, 200'000,         0,      0,       0,   24'294 },
     { "both seniors gone at 250,000",              "MFJ",        kBoth, 250'000,         0,      0,       0,   36'676 },
     { "one joint senior",                          "MFJ",        kYes,  160'000,         0,      0,       0,   15'989 },
+    // A dollar either way at the senior deduction's phase-out start turns these.
+    { "senior phase-out start to the dollar",      "Single",     kYes,   75'010.75f,         0,      0,       0,    5'902 },
+    { "senior phase-out start to the dollar",      "Single",     kYes,       75'015,         0,      0,       0,    5'902 },
+    { "senior phase-out start to the dollar",      "Head",       kYes,   75'011.75f,         0,      0,       0,    4'783 },
+    { "senior phase-out start to the dollar",      "Head",       kYes,   75'043.25f,         0,      0,       0,    4'788 },
+    { "senior phase-out start to the dollar",      "MFJ",        kYes,  150'010.75f,         0,      0,       0,   13'660 },
+    { "senior phase-out start to the dollar",      "MFJ",        kYes,      150'015,         0,      0,       0,   13'660 },
+    { "senior phase-out start to the dollar",      "MFJ",        kBoth,     150'002,         0,      0,       0,   11'974 },
+    { "senior phase-out start to the dollar",      "MFJ",        kBoth, 150'010.25f,         0,      0,       0,   11'977 },
     { "separate: no senior deduction",             "MarriedSep", kYes,   50'000,         0,      0,       0,    3'622 },
+    { "head of household at 65",                   "Head",       kYes,   60'000,         0,      0,       0,    2'982 },
     { "empty flag counts as not 65",               "Single",     Variant(), 60'000,      0,      0,       0,    5'020 },
     { "itemized larger than standard",             "Head",       kNo,    40'000,         0, 30'000,       0,    1'000 },
     { "itemized equal to standard",                "Head",       kNo,    40'000,         0, 24'150,       0,    1'585 },
@@ -48,8 +58,34 @@ const FederalCase kCases[] = {
     { "gains from the 0% band past the 15% band",  "Single",     kNo,   600'000,   560'000,      0,       0,   84'708 },
     { "gains from the 15% band past its top",      "Single",     kNo,   700'000,   300'000,      0,       0,  155'054 },
     { "ordinary income above the 15% band",        "Single",     kNo,   700'000,   100'000,      0,       0,  193'134 },
+    // All gains: a dollar either way at the top of the 0% or the 15% band turns these.
+    { "gains band top to the dollar",              "Single",     kNo,  65'552.375f,  65'552.375f,      0,       0,        0 },
+    { "gains band top to the dollar",              "Single",     kNo,  65'553.375f,  65'553.375f,      0,       0,        1 },
+    { "gains band top to the dollar",              "Single",     kNo,  561'604.75f,  561'604.75f,      0,       0,   74'408 },
+    { "gains band top to the dollar",              "Single",     kNo, 561'605.125f, 561'605.125f,      0,       0,   74'409 },
+    { "gains band top to the dollar",              "Head",       kNo,  90'352.375f,  90'352.375f,      0,       0,        0 },
+    { "gains band top to the dollar",              "Head",       kNo,  90'353.375f,  90'353.375f,      0,       0,        1 },
+    { "gains band top to the dollar",              "Head",       kNo,  603'752.25f,  603'752.25f,      0,       0,   77'010 },
+    { "gains band top to the dollar",              "Head",       kNo, 603'752.625f, 603'752.625f,      0,       0,   77'011 },
+    { "gains band top to the dollar",              "MarriedSep", kNo,  65'552.375f,  65'552.375f,      0,       0,        0 },
+    { "gains band top to the dollar",              "MarriedSep", kNo,  65'553.375f,  65'553.375f,      0,       0,        1 },
+    { "gains band top to the dollar",              "MarriedSep", kNo,  322'952.25f,  322'952.25f,      0,       0,   38'610 },
+    { "gains band top to the dollar",              "MarriedSep", kNo, 322'952.625f, 322'952.625f,      0,       0,   38'611 },
+    { "gains band top to the dollar",              "MFJ",        kNo, 131'102.375f, 131'102.375f,      0,       0,        0 },
+    { "gains band top to the dollar",              "MFJ",        kNo, 131'103.375f, 131'103.375f,      0,       0,        1 },
+    { "gains band top to the dollar",              "MFJ",        kNo,  645'902.25f,  645'902.25f,      0,       0,   77'220 },
+    { "gains band top to the dollar",              "MFJ",        kNo, 645'902.625f, 645'902.625f,      0,       0,   77'221 },
     { "income at the investment tax threshold",    "Single",     kNo,   200'000,         0,      0,  10'000,   36'734 },
     { "investment income above the excess",        "Single",     kNo,   201'000,         0,      0,  10'000,   37'012 },
+    // A dollar either way at the investment tax threshold turns these.
+    { "investment tax threshold to the dollar",    "Single",     kNo, 200'001.75f,         0,      0,  10'000,   36'734 },
+    { "investment tax threshold to the dollar",    "Single",     kNo,    200'005.5f,         0,      0,  10'000,   36'736 },
+    { "investment tax threshold to the dollar",    "Head",       kNo, 200'001.75f,         0,      0,  10'000,   32'991 },
+    { "investment tax threshold to the dollar",    "Head",       kNo,    200'005.5f,         0,      0,  10'000,   32'993 },
+    { "investment tax threshold to the dollar",    "MarriedSep", kNo, 125'001.75f,         0,      0,  10'000,   18'734 },
+    { "investment tax threshold to the dollar",    "MarriedSep", kNo,    125'005.5f,         0,      0,  10'000,   18'736 },
+    { "investment tax threshold to the dollar",    "MFJ",        kNo, 250'001.75f,         0,      0,  10'000,   37'468 },
+    { "investment tax threshold to the dollar",    "MFJ",        kNo,    250'005.5f,         0,      0,  10'000,   37'470 },
     { "no income",                                 "Single",     kNo,         0,         0,      0,       0,        0 },
     { "negative income",                           "MFJ",        kNo,   -20'000,         0,      0,       0,        0 },
     { "capital loss counts as no gain",            "Single",     kNo,    60'000,    -3'000,      0,       0,    5'020 },
@@ -103,6 +139,72 @@ TEST(CalculateFederalIncomeTax, BracketTopsMatchTheRateSchedule)
             EXPECT_EQ(above, std::floor(r.sums[k] + 100 * nextRate[k] + 0.5)) << r.status << " above top " << k;
         }
     }
+}
+
+// A dollar either way at a bracket top moves the tax by cents only: these
+// incomes put the exact tax just either side of a half dollar, where such a shift turns
+// the whole-dollar figure.
+TEST(CalculateFederalIncomeTax, BracketTopsToTheDollar)
+{
+    struct Row {
+        const char* status;
+        float income;
+        float tax;
+    };
+    // clang-format off
+    const Row rows[] = {
+        { "Single",             28'504,     1'240 },
+        { "Single",         28'504.25f,     1'241 },
+        { "Single",             66'502,     5'800 },
+        { "Single",          66'502.5f,     5'801 },
+        { "Single",            121'802,    17'966 },
+        { "Single",        121'806.25f,    17'968 },
+        { "Single",         217'876.5f,    41'024 },
+        { "Single",        217'876.75f,    41'025 },
+        { "Single",         272'326.5f,    58'449 },
+        { "Single",        272'329.25f,    58'449 },
+        { "Single",        656'708.75f,   192'982 },
+        { "Single",         656'711.5f,   192'984 },
+        { "Head",               41'854,     1'770 },
+        { "Head",           41'854.25f,     1'771 },
+        { "Head",               91'602,     7'740 },
+        { "Head",            91'602.5f,     7'741 },
+        { "Head",              129'852,    16'155 },
+        { "Head",          129'856.25f,    16'157 },
+        { "Head",           225'901.5f,    39'207 },
+        { "Head",          225'901.75f,    39'208 },
+        { "Head",           280'351.5f,    56'632 },
+        { "Head",          280'354.25f,    56'632 },
+        { "Head",              664'754,   191'172 },
+        { "Head",           664'759.5f,   191'175 },
+        { "MarriedSep",         28'504,     1'240 },
+        { "MarriedSep",     28'504.25f,     1'241 },
+        { "MarriedSep",         66'502,     5'800 },
+        { "MarriedSep",      66'502.5f,     5'801 },
+        { "MarriedSep",        121'802,    17'966 },
+        { "MarriedSep",    121'806.25f,    17'968 },
+        { "MarriedSep",     217'876.5f,    41'024 },
+        { "MarriedSep",    217'876.75f,    41'025 },
+        { "MarriedSep",     272'326.5f,    58'449 },
+        { "MarriedSep",    272'329.25f,    58'449 },
+        { "MarriedSep",        400'452,   103'292 },
+        { "MarriedSep",    400'454.75f,   103'294 },
+        { "MFJ",                57'004,     2'480 },
+        { "MFJ",            57'004.25f,     2'481 },
+        { "MFJ",               133'002,    11'600 },
+        { "MFJ",            133'002.5f,    11'601 },
+        { "MFJ",               243'602,    35'932 },
+        { "MFJ",           243'606.25f,    35'934 },
+        { "MFJ",            435'751.5f,    82'048 },
+        { "MFJ",           435'751.75f,    82'049 },
+        { "MFJ",            544'651.5f,   116'897 },
+        { "MFJ",           544'654.25f,   116'897 },
+        { "MFJ",           800'902.75f,   206'585 },
+        { "MFJ",            800'913.5f,   206'588 },
+    };
+    // clang-format on
+    for (const auto& r : rows)
+        EXPECT_EQ(Tax(r.status, kNo, r.income), r.tax) << r.status << " " << r.income;
 }
 
 TEST(CalculateFederalIncomeTax, CapitalLossNeverRaisesTheTax)
