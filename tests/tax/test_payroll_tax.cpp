@@ -31,6 +31,18 @@ const PayrollCase kCases[] = {
     // Net earnings below 400 are no self-employment income: 92.35% of 433 is 399.88.
     { "earnings below 400: no SE tax",        "Single",           0,     433,        0,        0,          0,     433 },
     { "below 400 beside wages",               "Single",      10'000,     433,      765,        0,     10'000,     433 },
+    // Earnings below 400 count for the additional Medicare tax no more than
+    // for the SE tax: 200,000 of wages stay at the threshold.
+    { "below 400 beside wages at the threshold","Single",    200'000,     433,   14'339,        0,    200'000,     433 },
+    // A dollar either way at the additional Medicare threshold turns these.
+    { "Medicare threshold to the dollar",     "Single",         200'021,       0,   14'339,        0,     200'021,       0 },
+    { "Medicare threshold to the dollar",     "Single",      200'021.5f,       0,   14'340,        0,  200'021.5f,       0 },
+    { "Medicare threshold to the dollar",     "Head",           200'021,       0,   14'339,        0,     200'021,       0 },
+    { "Medicare threshold to the dollar",     "Head",        200'021.5f,       0,   14'340,        0,  200'021.5f,       0 },
+    { "Medicare threshold to the dollar",     "MarriedSep", 125'011.75f,       0,    9'564,        0, 125'011.75f,       0 },
+    { "Medicare threshold to the dollar",     "MarriedSep",     125'035,       0,    9'565,        0,     125'035,       0 },
+    { "Medicare threshold to the dollar",     "MFJ",            250'021,       0,   15'064,        0,     250'021,       0 },
+    { "Medicare threshold to the dollar",     "MFJ",         250'021.5f,       0,   15'065,        0,  250'021.5f,       0 },
     // 461.75 of earnings: 57.257 + 13.39075 = 70.64775, half 35.323875.
     { "earnings of 461.75 are taxed",         "Single",           0,     500,       71, 35.323875f,        0,     500 },
 };
