@@ -89,3 +89,30 @@ TEST(CalculateChildCareCredit, ExpensesHeldToTheEarnedIncome)
         EXPECT_EQ(credit, c.credit) << c.name;
     }
 }
+
+// Every step of the rate: 50% less a point for each 2,000 above 15,000 down
+// to 35%, then a point for each 2,000 (4,000 joint) above 75,000 (150,000
+// joint) down to 20%. Each step's top keeps its rate; a dollar above takes
+// the next. 10,000 of expenses for two count 6,000, a dollar per hundredth.
+TEST(CalculateChildCareCredit, EveryStepOfTheRate)
+{
+    const auto credit = [](float income, const char* status) {
+        float c = -1;
+        CalculateChildCareCredit(income, QString::fromLatin1(status), 10'000, 2, c);
+        return c;
+    };
+    for (int k = 0; k < 15; ++k) {
+        const float top = 15'000.0f + 2'000.0f * k;
+        for (const char* status : { "Single", "MFJ" }) {
+            EXPECT_EQ(credit(top, status), 60.0f * (50 - k)) << status << " at " << top;
+            EXPECT_EQ(credit(top + 1, status), 60.0f * (49 - k)) << status << " above " << top;
+        }
+    }
+    for (int k = 0; k < 15; ++k) {
+        const float top = 75'000.0f + 2'000.0f * k, jointTop = 150'000.0f + 4'000.0f * k;
+        EXPECT_EQ(credit(top, "Single"), 60.0f * (35 - k)) << "at " << top;
+        EXPECT_EQ(credit(top + 1, "Single"), 60.0f * (34 - k)) << "above " << top;
+        EXPECT_EQ(credit(jointTop, "MFJ"), 60.0f * (35 - k)) << "joint at " << jointTop;
+        EXPECT_EQ(credit(jointTop + 1, "MFJ"), 60.0f * (34 - k)) << "joint above " << jointTop;
+    }
+}
