@@ -27,6 +27,12 @@ const EicCase kCases[] = {
     { "joint phase-out, three children",             "MFJ",        3,    70'000,    70'000,         0,        0,     51.30 },
     { "joint phase-out end",                         "MFJ",        3,    70'244,    70'244,         0,        0,      0.00 },
     { "joint, no child",                             "MFJ",        0,    20'000,    20'000,         0,        0,    521.71 },
+    // 4,427 - 15.98% x 8,840 and 7,316 - 21.06% x 8,840
+    { "joint phase-out, one child",                  "MFJ",        1,    40'000,    40'000,         0,        0,  3'014.37 },
+    { "joint phase-out, two children",               "MFJ",        2,    40'000,    40'000,         0,        0,  5'454.30 },
+    // The income is not past the start, so the earnings less the half alone
+    // count: 4,427 x 11,500 / 13,020
+    { "half self-employment tax in the phase-in",    "Single",     1,    12'000,    12'000,         0,      500,  3'910.18 },
     // 664 - 7.65% x 8,680 is 2 cents below 0
     { "no child at the phase-out end: not below 0",  "Single",     0,    19'540,    19'540,         0,        0,      0.00 },
     // Wages 25,000 and tips 24,000, all earned and all in the income:
