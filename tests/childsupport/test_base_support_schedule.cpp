@@ -64,4 +64,30 @@ TEST(BaseSupportScheduleCounts, CountsOutsideTheColumnsStayInRange)
     EXPECT_DOUBLE_EQ(GetBaseSupportObligation(4000, 3000, 0), GetBaseSupportObligation(4000, 3000, 1));
 }
 
+// Every band and column where the low-income cap leaves the schedule alone,
+// one parent's income only. The lowest band's other columns, and the second
+// band's beyond one child, are always capped, so no income shows them.
+TEST(BaseSupportScheduleCells, EveryCellTheCapLeaves)
+{
+    struct Cell {
+        float income;
+        int children;
+        double expected;
+    };
+    // clang-format off
+    const Cell cells[] = {
+        {  2'010, 1,  502.5000 },
+        {  3'000, 1,  749.2162 },
+        {  4'500, 1, 1033.5618 }, {  4'500, 2, 1542.9588 }, {  4'500, 3, 1814.5488 }, {  4'500, 4, 2020.3163 }, {  4'500, 5, 2230.4716 },
+        {  6'000, 1, 1245.3825 }, {  6'000, 2, 1850.6711 }, {  6'000, 3, 2176.6067 }, {  6'000, 4, 2425.9738 }, {  6'000, 5, 2673.1153 },
+        {  8'000, 1, 1525.8219 }, {  8'000, 2, 2257.3695 }, {  8'000, 3, 2657.1036 }, {  8'000, 4, 2964.6036 }, {  8'000, 5, 3260.2552 },
+        { 12'000, 1, 2034.4904 }, { 12'000, 2, 3005.5623 }, { 12'000, 3, 3538.1702 }, { 12'000, 4, 3946.2192 }, { 12'000, 5, 4341.8276 },
+        { 25'000, 1, 3544.5097 }, { 25'000, 2, 5207.0143 }, { 25'000, 3, 6066.5814 }, { 25'000, 4, 6770.2711 }, { 25'000, 5, 7450.7913 },
+    };
+    // clang-format on
+    for (const Cell& c : cells)
+        EXPECT_NEAR(GetBaseSupportObligation(0, c.income, c.children), c.expected, 0.001)
+            << c.income << " for " << c.children;
+}
+
 } // namespace
