@@ -7,6 +7,7 @@
 #include "common/SharedValues.h"
 
 #include <QElapsedTimer>
+#include <utility>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -362,6 +363,25 @@ TEST_F(AlimonyModel, WholeRunTaxedToThePayer)
         QStringLiteral("Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified."));
 }
 
+// Shared custody with two minors but no support, premium or care: the nets
+// are those of the case without minors (27,705 and 92,350, F = 0.91), and
+// both shares below give T = 0.40. At a time share of 0.3 or less the weight
+// loses 3 points a minor: (48,022 - 27,705) x 0.91 x 0.4698 = 8,685.88;
+// above 0.3 it stays 0.5298: 9,795.19.
+TEST_F(AlimonyModel, WeightLosesThreePointsAMinorAtATimeShareOfThreeTenthsOrLess)
+{
+    for (const auto& [share, award] : { std::pair { 0.3f, 8'685.88 }, std::pair { 0.31f, 9'795.19 } }) {
+        resetShared();
+        NoMinorsCase(w);
+        s.CustodyCode = QStringLiteral("Shared");
+        s.MinorChildren = 2;
+        s.ClaimTimeShare = share;
+        CalculateCaseScore();
+        CalculateAlimony();
+        EXPECT_NEAR(s.SuggestedAlimonyAward, award, 0.01) << share;
+    }
+}
+
 TEST_F(AlimonyModel, TypedAwardTaxedToThePayeeIsRounded)
 {
     NoMinorsCase(w);
@@ -414,6 +434,19 @@ TEST_F(AlimonyModel, NonparentAwardDoesNotDependOnAnEarlierCase)
     EXPECT_FLOAT_EQ(afterWeakShare, afterStrongShare);
     // The weight is (score - 3 x minors) / 100, as at start-up.
     EXPECT_FLOAT_EQ(afterWeakShare, run(0));
+    // Each parent pays the custodian: each net with alimony carries that
+    // parent's own yearly support, 3,600 and 6,000.
+    const auto net = [](float gross, float award, float payroll, float state, float federal, float credits) {
+        return double(gross) + award - payroll - state - federal + credits;
+    };
+    EXPECT_NEAR(s.ClaimNetWithAlimony,
+        net(30'000, s.AlimonyAward, s.ClaimPayrollTax, s.ClaimStateLocalTax, s.ClaimFederalTax, s.ClaimTaxCredits)
+            - 3'600,
+        0.01);
+    EXPECT_NEAR(s.PayerNetWithAlimony,
+        net(100'000, -s.AlimonyAward, s.PayerPayrollTax, s.PayerStateLocalTax, s.PayerFederalTax, s.PayerTaxCredits)
+            - 6'000,
+        0.01);
 }
 
 TEST_F(AlimonyModel, TipsMakeTwoRuns)
