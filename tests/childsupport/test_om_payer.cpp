@@ -55,6 +55,20 @@ TEST_F(TwoChildrenOtherPays, DefaultPayerAndTheQuestion)
     EXPECT_FLOAT_EQ(s.OMSupplement, s.TierOMSupplement2);
 }
 
+// Equal nights where the other party pays base support: no size is
+// flagged, no question is asked, and the other party pays the supplement.
+TEST_F(TwoChildrenOtherPays, EqualNightsAskNothing)
+{
+    for (int k : { 1, 2 })
+        s.ClaimTierNights[k] = s.PayerTierNights[k] = 182.5f;
+    CalculateChildSupport();
+    EXPECT_EQ(s.OMQuestionOtherPaysBase, 0);
+    EXPECT_EQ(s.OMQuestionOtherPaysTiers, QString());
+    EXPECT_TRUE(w.questions.empty());
+    EXPECT_NEAR(s.TierOMSupplement2, payerShare, 1e-4);
+    EXPECT_NEAR(s.TierOMSupplement1, payerShare / 2, 1e-4);
+}
+
 TEST_F(TwoChildrenOtherPays, NoSwitchesTheFlaggedSizeAndRunsOnceMore)
 {
     w.answers = { 7 };
