@@ -19,6 +19,8 @@ TEST(CalculateNontaxableSocialSecurity, Cases)
         { "above the second base, 85% cap",         "Single",     30'000,   50'000,        0,    4'500 },
         { "high other income, 85% cap",             "Single",     10'000,  100'000,        0,    1'500 },
         { "head uses the single bases",             "Head",       20'000,   20'000,        0,   17'500 },
+        // 85% of 6,000 above 34,000 plus 4,500
+        { "head above the single second base",      "Head",       20'000,   30'000,        0,   10'400 },
         { "joint between the bases",                "MFJ",        24'000,   30'000,        0,   19'000 },
         { "joint above the second base",            "MFJ",        40'000,   40'000,        0,   20'400 },
         { "separate uses the single bases",         "MarriedSep", 20'000,   30'000,    5'000,   14'650 },
