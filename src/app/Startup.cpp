@@ -81,9 +81,7 @@ void ShowFontWarning()
         "how to obtain or re-install this font on your computer.");
     if (ui().systemMessageWithHelp(text, QStringLiteral("Your Tahoma Font Is Missing"))) FontHelp();
 }
-}
 
-namespace {
 bool IsDark(const QPalette& p)
 {
     return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness()
