@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -502,6 +503,48 @@ TEST_F(IncomeKeys, AnAmountWithCentsTypedIntoAZeroBoxCounts)
         EXPECT_EQ(*c.value, c.expected) << c.typed;
         EXPECT_EQ(c.box->Text(), QString::fromLatin1(c.shown)) << c.typed;
     }
+}
+
+// A click into a box showing a zero amount puts the caret where the mouse
+// is, after the ".00" of "$ .00": 3000 typed there read "$ .003000", and
+// leaving the box counted $ .00 of wages. The click takes the zero's rest
+// away as entering by the keyboard does.
+TEST_F(IncomeKeys, AnAmountTypedAfterAClickIntoAZeroBoxCounts)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    const struct {
+        VbTextBox* box;
+        int page;
+        const char* typed;
+        const float* value;
+        float expected;
+        const char* shown;
+    } cases[] = {
+        {f.box(I::Earned, 0), 0, "3000", &s.ClaimWages, 3000, "$ 3,000.00"},
+        {f.box(I::Free, 1), 0, "45.5", &s.ClaimSpouseTaxFreeIncome, 45.5f, "$ 45.50"},
+        {f.deductionBox(FormulaDeduction::LifeIns), 3, "250", &s.ClaimLifeInsurancePaid, 250, "$ 250"},
+    };
+    for (const auto& c : cases) {
+        f.Yearly_Click();
+        f.SSTab1->setTab(c.page);
+        ASSERT_EQ(c.box->Text(), QStringLiteral("$ .00")) << c.typed;
+        QLineEdit* edit = c.box->edit();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        f.AssignDeductVars();
+        EXPECT_EQ(*c.value, c.expected) << c.typed;
+        EXPECT_EQ(c.box->Text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    // A box holding an amount keeps the caret where the click put it.
+    VbTextBox* b = f.box(I::Tips, 0);
+    f.SSTab1->setTab(0);
+    b->setText(QStringLiteral("$ 1,234.50"));
+    QTest::mouseClick(b->edit(), Qt::LeftButton, {}, QPoint(b->edit()->width() - 4, b->edit()->height() / 2));
+    EXPECT_EQ(b->edit()->cursorPosition(), int(b->Text().size()));
+    EXPECT_FALSE(b->edit()->hasSelectedText());
 }
 
 TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)
