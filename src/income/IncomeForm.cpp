@@ -12,7 +12,6 @@
 #include "pension_business/PartyWindows.h"
 #include "tax/TaxRunWindows.h"
 #include "ui/AmountBox.h"
-#include "ui/EventHooks.h"
 
 #include <cmath>
 #include <functional>
@@ -619,9 +618,7 @@ void IncomeForm::bindBoxes()
     // deduction and read-back procedures.
     for (YearlyBox b : {Y::SelfRetirementDeduct, Y::SelfHealthDeduct, Y::ItemizedAmount, Y::ItemizedNoLimit, Y::OtherCredits}) {
         VbTextBox* t = yearlyBox(b);
-        EventHooks ev;
-        ev.gotFocus = [t]() { SetSelStart(*t, 1); };
-        HookEvents(*t, std::move(ev));
+        PlaceCaretOnEntry(*t);
         std::function<bool(double)> fits;
         if (b == Y::SelfRetirementDeduct || b == Y::SelfHealthDeduct)
             fits = [this, b](double v) { return adjustmentsFitYearly(int(b), -1, v); };

@@ -133,6 +133,37 @@ void RefusePastSinglePrecision(VbTextBox& box, std::function<bool(double)> fits,
     });
 }
 
+void PlaceCaretOnEntry(VbTextBox& box)
+{
+    // A zero amount ("$ .00") keeps its "$" but not its ".00": typed after
+    // the "$", an amount with cents made "$52,345.67 .00", no number, and
+    // leaving the box emptied it and counted 0.
+    auto selectZeroRest = [&box]() {
+        double v = 0;
+        const QString text = box.Text();
+        if (text.size() > 1 && text.startsWith(u'$') && ReadEntryValue(text, v) && v == 0)
+            box.edit()->setSelection(1, int(text.size()) - 1);
+    };
+    // A click puts the caret where the mouse is once the focus has come, in
+    // a zero amount after its ".00" (3000 typed there read "$ .003000"): the
+    // release of the click that entered the box selects the rest again,
+    // unless a drag selected something.
+    auto clickedIn = std::make_shared<bool>(false);
+    EventHooks ev;
+    ev.gotFocus = [&box, selectZeroRest, clickedIn]() {
+        SetSelStart(box, 1);
+        selectZeroRest();
+        *clickedIn = true;
+    };
+    ev.mouseUp = [&box, selectZeroRest, clickedIn](int button) {
+        const bool entering = *clickedIn;
+        *clickedIn = false;
+        if (entering && button == 1 && !box.edit()->hasSelectedText()) selectZeroRest();
+    };
+    ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
+    HookEvents(box, std::move(ev));
+}
+
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
 {
     // The box's last text that was not refused, whoever wrote it.
@@ -166,32 +197,8 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         if (outOfRange(v, fits)) QTimer::singleShot(0, box.edit(), refuse);
         else if (s) s(v);
     });
-    // A zero amount ("$ .00") keeps its "$" but not its ".00": typed after
-    // the "$", an amount with cents made "$52,345.67 .00", no number, and
-    // leaving the box emptied it and counted 0.
-    auto selectZeroRest = [&box]() {
-        double v = 0;
-        const QString text = box.Text();
-        if (text.size() > 1 && text.startsWith(u'$') && ReadEntryValue(text, v) && v == 0)
-            box.edit()->setSelection(1, int(text.size()) - 1);
-    };
-    // A click puts the caret where the mouse is once the focus has come, in
-    // a zero amount after its ".00" (3000 typed there read "$ .003000"): the
-    // release of the click that entered the box selects the rest again,
-    // unless a drag selected something.
-    auto clickedIn = std::make_shared<bool>(false);
+    PlaceCaretOnEntry(box);
     EventHooks ev;
-    ev.gotFocus = [&box, selectZeroRest, clickedIn]() {
-        SetSelStart(box, 1);
-        selectZeroRest();
-        *clickedIn = true;
-    };
-    ev.mouseUp = [&box, selectZeroRest, clickedIn](int button) {
-        const bool entering = *clickedIn;
-        *clickedIn = false;
-        if (entering && button == 1 && !box.edit()->hasSelectedText()) selectZeroRest();
-    };
-    ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
     ev.keyPress = [](int& key) {
         if (key == 13)
             key = 0;

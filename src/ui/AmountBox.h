@@ -28,6 +28,12 @@ struct AmountBoxHandlers {
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 
+// The caret of an amount box entered, by the keyboard or a click: after the
+// "$", with the rest of a zero amount selected so that what is typed
+// replaces the zero. Part of BindAmountBox; alone for the boxes that only
+// code reads.
+void PlaceCaretOnEntry(VbTextBox& box);
+
 // For a box read only later by code: the same refusal of a number past single
 // precision (or past the narrower range of `fits`), and nothing else of the
 // amount boxes' behaviour.

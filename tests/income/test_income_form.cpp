@@ -547,6 +547,44 @@ TEST_F(IncomeKeys, AnAmountTypedAfterAClickIntoAZeroBoxCounts)
     EXPECT_FALSE(b->edit()->hasSelectedText());
 }
 
+// The itemized, self-employed and credit boxes show a zero as "$ 0" once
+// read. Entered by the keyboard, the caret stood after the "$" with the zero
+// behind it: 500 typed there read "$500 0", and the reading took 5,000. The
+// zero is typed over there too, by the keyboard or by a click.
+TEST_F(IncomeKeys, AnAmountTypedIntoAYearlyBoxShowingZeroReplacesTheZero)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    f.ItemizedDeduction->setValue(true);
+    f.SSTab1->setTab(2);
+    const struct {
+        VbTextBox* box;
+        bool click;
+        const char* typed;
+        const float* value;
+        float expected;
+    } cases[] = {
+        {f.yearlyBox(YearlyBox::OtherCredits), false, "500", &s.ClaimOtherFederalCredits, 500},
+        {f.yearlyBox(YearlyBox::ItemizedAmount), false, "31000", &s.ClaimItemizedTotal, 31000},
+        {f.yearlyBox(YearlyBox::OtherCredits), true, "750", &s.ClaimOtherFederalCredits, 750},
+    };
+    for (const auto& c : cases) {
+        c.box->setText(QStringLiteral("0"));
+        f.AssignDeductVars();
+        ASSERT_EQ(c.box->Text(), QStringLiteral("$ 0")) << c.typed;
+        QLineEdit* edit = c.box->edit();
+        if (c.click) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        } else {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(edit, &in);
+        }
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        f.AssignDeductVars();
+        EXPECT_EQ(*c.value, c.expected) << c.typed;
+    }
+}
+
 TEST_F(IncomeKeys, EnteringABoxPutsTheCaretAfterTheFirstCharacter)
 {
     VbTextBox* b = form->box(I::Earned, 0);
