@@ -94,7 +94,12 @@ void assignField(const CaseField& f, const Variant& value, Form1& caseWindow)
         }
         break;
     case FieldKind::Setting:
-        SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(f.text), value.toText());
+        // An empty counsel field was saved where no side had ever been
+        // chosen; it names no side, and storing it would leave the orders
+        // without the attorney block the user chose while the preparer
+        // dialog still shows a side.
+        if (!value.toText().isEmpty())
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(f.text), value.toText());
         break;
     case FieldKind::Fixed:
     case FieldKind::Legacy:

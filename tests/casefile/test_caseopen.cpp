@@ -51,6 +51,16 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+// The golden file saved where the preparer had chosen a counsel side: a file
+// that names none leaves the side as it is, so a round trip through another
+// case's side needs one that does.
+QString NamingACounselSide(const QTemporaryDir& dir)
+{
+    const QList<QByteArray> items = splitItems(readFile(Golden));
+    return writeFile(dir, QStringLiteral("golden-counsel.ALM"),
+        joinItems(items, int(items.size()), { { 434, "\"False\"" }, { 435, "\"True\"" } }));
+}
+
 // Another case already in the windows.
 void EnterAnotherCase()
 {
@@ -105,7 +115,8 @@ TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
     for (VbForm* window : { static_cast<VbForm*>(&sheet), static_cast<VbForm*>(&forms().get<Form11>()) })
         for (VbControl* c : window->controls())
             EXPECT_EQ(c->FontName(), QStringLiteral("Tahoma")) << c->name().toStdString();
-    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QString());
+    // The golden file names no counsel side: the one chosen here stays.
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("True"));
     EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QString());
     EXPECT_EQ(shared().OpenCancelled, 0);
     // Each window, as it comes on screen, draws what the case gave its boxes,
@@ -142,7 +153,7 @@ TEST(CaseOpen, ASavedCaseOpensToTheSameRecord)
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
     QTemporaryDir dir;
-    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    ASSERT_EQ(OpenCaseFile(NamingACounselSide(dir)), OpenOutcome::Opened);
     // What opening recomputes (totals, formats, averages) is saved the same
     // way the next time round.
     const QByteArray first = WriteCaseRecord(GatherCaseValues());
@@ -269,7 +280,7 @@ TEST(CaseOpen, ACaseFileSavedAgainInAnotherEncodingOpensToTheSameRecord)
     ScriptedUi& u = freshUi();
     InitScreenAndForms();
     QTemporaryDir dir;
-    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    ASSERT_EQ(OpenCaseFile(NamingACounselSide(dir)), OpenOutcome::Opened);
     Form1& f = forms().get<Form1>();
     f.CaseNumber->setText(QString::fromUtf8("26-000123-DM Müller \u201cJosé\u201d"));
     const QByteArray record = WriteCaseRecord(GatherCaseValues());
@@ -309,9 +320,9 @@ TEST(CaseOpen, AMarkAheadOfTheCodePagesOwnBytesKeepsTheirLetters)
     freshUi();
     InitScreenAndForms();
     QTemporaryDir dir;
-    const QByteArray own = readFile(Golden);
+    const QByteArray own = readFile(NamingACounselSide(dir));
     ASSERT_TRUE(own.contains("O\x92" "Brien"));
-    ASSERT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    ASSERT_EQ(OpenCaseFile(NamingACounselSide(dir)), OpenOutcome::Opened);
     const QByteArray record = WriteCaseRecord(GatherCaseValues());
     EnterAnotherCase();
     ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("marked.ALM"), "\xEF\xBB\xBF" + own)), OpenOutcome::Opened);
@@ -364,6 +375,36 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         EXPECT_EQ(IncomeFormOf(0).Period(), IncomePeriod::Monthly);
         EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("True"));
         EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Arial"));
+    }
+}
+
+// The counsel side travels with a case; a file saved where no side was ever
+// chosen holds empty fields, which used to wipe the side chosen here, so the
+// orders lost their attorney block while the preparer dialog showed a side.
+TEST(CaseOpen, TheCounselSideComesFromAFileThatNamesOne)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    QTemporaryDir dir;
+    const struct {
+        QByteArray defendant, plaintiff;
+        const char* defendantAfter;
+        const char* plaintiffAfter;
+    } cases[] = {
+        { "\"\"", "\"\"", "True", "False" },          // names none: kept
+        { "\"False\"", "\"True\"", "False", "True" },  // names the plaintiff
+        { "\"True\"", "\"False\"", "True", "False" },  // names the defendant
+    };
+    for (const auto& c : cases) {
+        freshUi();
+        InitScreenAndForms();
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel"), QStringLiteral("True"));
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel"), QStringLiteral("False"));
+        const QByteArray bytes = joinItems(golden, int(golden.size()), { { 434, c.defendant }, { 435, c.plaintiff } });
+        ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("counsel.ALM"), bytes)), OpenOutcome::Opened);
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")),
+            QLatin1String(c.defendantAfter)) << c.defendant.constData() << c.plaintiff.constData();
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")),
+            QLatin1String(c.plaintiffAfter)) << c.defendant.constData() << c.plaintiff.constData();
     }
 }
 
