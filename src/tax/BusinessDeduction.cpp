@@ -126,11 +126,12 @@ void CalculateBusinessDeduction(const BusinessDeductionInput& in, float& deducti
     const bool joint = in.filingStatus == QLatin1String("MFJ");
     const size_t count = joint ? 8 : 4;
 
-    // The taxable income before this deduction: the senior deduction reads the
-    // adjusted gross income, which is before the tips and overtime deductions.
+    // The taxable income before this deduction, with the deductions as the
+    // federal tax takes them: the senior deduction reads the adjusted gross
+    // income, which is before the tips and overtime deductions.
     const double adjustedGross = double(in.income) + in.tipsAndOvertime;
     const float taxable = Sng(double(in.income)
-        - FederalDeduction(adjustedGross, in.itemizedTotal, in.age65Flag, in.filingStatus));
+        - FederalDeduction(in.income, adjustedGross, in.itemizedTotal, in.age65Flag, in.filingStatus));
 
     std::array<float, 8> incomes {}, shares {};
     for (size_t i = 0; i < count; ++i)

@@ -167,13 +167,6 @@ DeductionParts PartsOf(
     return parts;
 }
 
-double DeductionOf(const StandardRow* standardRow, double adjustedGross, double itemizedDeductions,
-    const Variant& age65Flag, const QString& filingStatus)
-{
-    const DeductionParts parts = PartsOf(standardRow, adjustedGross, age65Flag, filingStatus);
-    return std::max(parts.standard, itemizedDeductions) + parts.senior;
-}
-
 // IRC 68 as amended in 2025: itemized deductions are worth at most 35 cents
 // a dollar. They shrink by 2/37 of the smaller of themselves and the taxable
 // income, with them added back, above where the 37% bracket starts; the
@@ -193,11 +186,15 @@ double LimitedDeduction(const DeductionParts& parts, double income, double itemi
 
 } // namespace
 
-double FederalDeduction(
-    double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus)
+double FederalDeduction(double income, double adjustedGross, double itemizedDeductions, const Variant& age65Flag,
+    const QString& filingStatus)
 {
-    return DeductionOf(
-        FindStatusRow(kStandard, filingStatus), adjustedGross, itemizedDeductions, age65Flag, filingStatus);
+    const DeductionParts parts
+        = PartsOf(FindStatusRow(kStandard, filingStatus), adjustedGross, age65Flag, filingStatus);
+    const BracketRow* brackets = FindStatusRow(kBrackets, filingStatus);
+    if (!brackets)
+        return std::max(parts.standard, itemizedDeductions) + parts.senior;
+    return LimitedDeduction(parts, income, itemizedDeductions, brackets->tops[5]);
 }
 
 void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, const float& longTermGains,

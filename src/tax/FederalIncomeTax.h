@@ -20,9 +20,10 @@ void CalculateFederalIncomeTax(const float& income, const float& adjustedGross, 
 void CalculateFederalIncomeTax(const float& income, const float& longTermGains, float itemizedDeductions,
     const Variant& age65Flag, const QString& filingStatus, float& federalTax, const float& netInvestmentIncome);
 
-// The larger of the standard and the itemized deduction plus the senior
-// deduction, which the adjusted gross income phases out; what comes off the
-// income before the brackets. 0 (or the itemized amount) for a status that is
-// not one of the four.
-double FederalDeduction(
-    double adjustedGross, double itemizedDeductions, const Variant& age65Flag, const QString& filingStatus);
+// The larger of the standard and the itemized deduction (held to 35 cents a
+// dollar in the top bracket of the given income) plus the senior deduction,
+// which the adjusted gross income phases out; what comes off the income
+// before the brackets. 0 (or the itemized amount) for a status that is not
+// one of the four.
+double FederalDeduction(double income, double adjustedGross, double itemizedDeductions, const Variant& age65Flag,
+    const QString& filingStatus);

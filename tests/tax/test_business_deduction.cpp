@@ -227,6 +227,24 @@ TEST(CalculateBusinessDeduction, StandardAndSeniorDeductionByAgeFlag)
     EXPECT_FLOAT_EQ(Compute(itemized).deduction, 24'000);
 }
 
+// The taxable income the cap and thresholds read takes the itemized
+// deductions as the federal tax does, worth 35 cents a dollar in the top
+// bracket: 100,000 itemized on 1,000,000 come to 94,594.59, so 20% of a
+// taxable income of 905,405.41 caps the deduction, not 20% of 900,000.
+TEST(CalculateBusinessDeduction, ItemizedDeductionsLimitedAsTheFederalTaxTakesThem)
+{
+    auto in = Single(1'000'000);
+    in.itemizedTotal = 100'000;
+    in.businesses[2] = { 1'000'000, 500'000, 0, 0, 0, 0 };
+    EXPECT_NEAR(Compute(in).deduction, 181'081.08, 0.01);
+
+    // Below where 37% starts the itemized deductions count in full.
+    auto lower = Single(500'000);
+    lower.itemizedTotal = 100'000;
+    lower.businesses[2] = { 500'000, 250'000, 0, 0, 0, 0 };
+    EXPECT_FLOAT_EQ(Compute(lower).deduction, 80'000);
+}
+
 TEST(CalculateBusinessDeduction, Caps)
 {
     auto in = Single(116'100);
