@@ -49,6 +49,9 @@ void ApplyTabFormSettings(VbForm& form)
         tab->fitFont(Sng(captions / tab->designFontSize()));
         if (h == 0.8f) tab->fitWidth(Sng(double(h) * 0.8));
         else if (h == 0.64f) tab->fitWidth(Sng(double(h) * 0.64));
+        // That narrowing never cuts a page: what the pages hold stands at the
+        // pass's scale, and past the control's edge it is out of sight.
+        if (tab->Width() < tab->pagesRight()) tab->fitWidth(h);
     }
 
     ApplyButtonChoice(form);

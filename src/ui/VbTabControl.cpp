@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -173,6 +174,16 @@ int VbTabControl::pageOf(const VbControl* control) const
     for (const Child& c : children_)
         if (c.control == control) return c.page;
     return -1;
+}
+
+float VbTabControl::pagesRight() const
+{
+    float right = 0;
+    for (const Child& c : children_) {
+        const float left = c.away ? c.control->Left() + PageOffset : c.control->Left();
+        right = std::max(right, left + c.control->Width());
+    }
+    return right;
 }
 
 void VbTabControl::moveChild(Child& c, bool away)

@@ -33,6 +33,9 @@ public:
     void addToPage(VbControl* control, int page);
     // The page of a control placed directly on this control, else -1.
     int pageOf(const VbControl* control) const;
+    // The right edge, in its own twips, of the controls placed on its pages,
+    // each where it stands while its page is shown, hidden ones too.
+    float pagesRight() const;
 
     // Tab strip in twips (design and current) and its caption font follows FontSize.
     float TabMaxWidth() const { return tabMaxWidth_; }

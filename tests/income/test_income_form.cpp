@@ -863,7 +863,8 @@ TEST(IncomeFitting, TabbedWindowAtEightyPercent)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form20")));
     ApplyTabFormSettings(f);
     EXPECT_FLOAT_EQ(f.Width(), f.design().width * 0.8f);
-    EXPECT_FLOAT_EQ(f.SSTab1->Width(), 11280 * 0.64f);
+    // Not narrowed a second time: its pages reach its right edge.
+    EXPECT_FLOAT_EQ(f.SSTab1->Width(), 11280 * 0.8f);
     EXPECT_FLOAT_EQ(f.SSTab1->TabHeight(), 540 * 0.8f);
     // A box in the fourth page's frame, and a label placed on the third page itself.
     EXPECT_FLOAT_EQ(f.deductionBox(FormulaDeduction::PriorHealth)->Left(), 8130 * 0.8f);
