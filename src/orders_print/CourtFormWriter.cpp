@@ -5,6 +5,8 @@
 #include "ui/VbControls.h"
 #include "ui/VbForm.h"
 
+#include <cmath>
+
 QString FormatAmountText(const QString& text, const QString& pattern)
 {
     double value = 0;
@@ -12,6 +14,16 @@ QString FormatAmountText(const QString& text, const QString& pattern)
     // columns: such a text is no amount and prints as typed.
     if (!ReadNumeric(text, value) || !FitsSingle(value)) return text;
     return FormatNumber(value, pattern);
+}
+
+QString FormatTypedAmountText(const QString& text, const QString& pattern)
+{
+    double value = 0;
+    if (!ReadNumeric(text, value) || !FitsSingle(value)) return text;
+    if (std::llround(std::fabs(value) * 100) % 100 == 0) return FormatNumber(value, pattern);
+    QString withCents = pattern;
+    if (withCents.endsWith(u'#')) withCents.back() = u'0';
+    return FormatNumber(value, withCents + QStringLiteral(".00"));
 }
 
 namespace {

@@ -25,6 +25,9 @@ constexpr double kCellClearance = 100;
 // that reads as a number an amount can hold (single precision) is
 // formatted, any other text (the empty one too) comes out unchanged.
 QString FormatAmountText(const QString& text, const QString& pattern);
+// The same for an amount a court order states as typed: one typed with cents
+// keeps them, where the whole-dollar pattern would round them away.
+QString FormatTypedAmountText(const QString& text, const QString& pattern);
 // A party's share of the medical expenses by "##.0%": 0.6 and 60 both print
 // 60.0%, since no share is over the whole.
 QString FormatShareText(const QString& text);

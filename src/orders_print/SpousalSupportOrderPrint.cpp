@@ -295,7 +295,7 @@ void EntryAndSupport(Run& r)
     w.at(L + 6104);
     // The amount box takes any length ("$2,500 per month, reviewable ..."):
     // it stays before the date's rule.
-    w.inCell(FormatAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
+    w.inCell(FormatTypedAmountText(r.box("SpouseSup"), QStringLiteral("$###,##0")), L + 8014);
     w.at(L + 8264);
     w.inCell(r.box("USSODate"), R);
     w.line();
@@ -343,7 +343,7 @@ void EndEvents(Run& r)
     // The amount box takes any length too: the line ends at the form's edge.
     w.underline(true);
     w.inCell(paid.isEmpty() ? QStringLiteral(" $") + QString(25, QLatin1Char(' '))
-                            : FormatAmountText(paid, QStringLiteral("$###,###")),
+                            : FormatTypedAmountText(paid, QStringLiteral("$###,###")),
         R - r.doc().DocTextWidth(isPaid));
     w.underline(false);
     w.text(isPaid);
@@ -429,7 +429,7 @@ void TaxAndPayments(Run& r)
         const QByteArray k = QByteArray::number(n);
         const QString cells[] = {
             r.box(("Type" + k).constData()),
-            FormatAmountText(r.box(("Amount" + k).constData()), QStringLiteral("$###,###")),
+            FormatTypedAmountText(r.box(("Amount" + k).constData()), QStringLiteral("$###,###")),
             r.box(("Start" + k).constData()),
             r.box(("Payto" + k).constData()),
             r.box(("End" + k).constData()),

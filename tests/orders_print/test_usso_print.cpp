@@ -250,6 +250,46 @@ TEST_F(UssoPrint, UntilPaidThroughItsPattern)
     }
 }
 
+// An amount the order states keeps the cents it was typed with: a
+// stipulated $1,512.50 a month printed as $1,513 through the whole-dollar
+// pattern, an obligation the parties never agreed to.
+TEST_F(UssoPrint, AmountsTypedWithCentsKeepThem)
+{
+    const struct {
+        const char* typed;
+        QString support, paid, payment;
+    } cases[] = {
+        { "1512.50", QStringLiteral("$1,512.50"), QStringLiteral("$1,512.50"), QStringLiteral("$1,512.50") },
+        { "$1,512.5", QStringLiteral("$1,512.50"), QStringLiteral("$1,512.50"), QStringLiteral("$1,512.50") },
+        { "$1,250.00", QStringLiteral("$1,250"), QStringLiteral("$1,250"), QStringLiteral("$1,250") },
+        { "0.75", QStringLiteral("$0.75"), QStringLiteral("$0.75"), QStringLiteral("$0.75") },
+        { "99.999", QStringLiteral("$100"), QStringLiteral("$100"), QStringLiteral("$100") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        const QString typed = QString::fromLatin1(c.typed);
+        setText("SpouseSup", typed);
+        setText("Untilpaid", typed);
+        setText("Amount1", typed);
+        setText("Start1", QStringLiteral("01/01/27"));
+        const auto runs = Runs(print(true), 1);
+        const DocTextRun* support = Exact(runs, c.support);
+        ASSERT_TRUE(support);
+        EXPECT_DOUBLE_EQ(support->x, 6824);
+        const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));
+        ASSERT_TRUE(isPaid);
+        EXPECT_EQ((isPaid - 1)->text, c.paid);
+        const DocTextRun* start = Exact(runs, QStringLiteral("01/01/27"));
+        ASSERT_TRUE(start);
+        const DocTextRun* payment = nullptr;
+        for (const DocTextRun& r : runs)
+            if (r.x == 3750 && std::abs(r.y - start->y) < 1) payment = &r;
+        ASSERT_TRUE(payment);
+        EXPECT_EQ(payment->text, c.payment);
+    }
+}
+
 // An amount typed past what an amount can hold reads as a number all the
 // same; formatted, it would be forty digits running over the next columns.
 TEST_F(UssoPrint, AmountsBeyondAnyAmountPrintAsTyped)
