@@ -49,6 +49,10 @@ enum FieldFlag : uint16_t {
     // before the box was) gives it what a new case has, as that file's case
     // computed: ticked, or the row's text.
     AsInNewCase = 256,
+    // A box the party's birth group sets as it is chosen: a file that ends
+    // before it leaves it as the file's group set it. Cleared, it would take
+    // the group to "After 1958".
+    SetByBirthGroup = 512,
 };
 
 struct CaseField {

@@ -288,7 +288,7 @@ void LoadCaseRecord(const CaseRecord& record)
     IncomeFormOf(1).Yearly_Click();
     for (const int16_t number : AssignmentOrder()) {
         const CaseField& f = Field(number);
-        if ((f.flags & NotRead) || ((f.flags & SecondCopy) && number > record.items.fieldsRead))
+        if ((f.flags & NotRead) || ((f.flags & (SecondCopy | SetByBirthGroup)) && number > record.items.fieldsRead))
             continue;
         assignField(f, record.values[number - 1], caseWindow);
     }

@@ -501,6 +501,36 @@ TEST(CaseOpen, OlderFilesComeForward)
     EXPECT_EQ(forms().get<Form9>().Modified->Value(), 0);
 }
 
+// Fault mended: a file from before the "born 1946 to 1952" boxes of the
+// income windows (one that ends after field 640, 644 or 646) whose party was
+// born 1946-1952 opened as "After 1958": choosing the group checked the box,
+// and the box's field, missing from the file, then cleared it, which takes
+// the group to "After 1958" and the pension subtraction with it.
+TEST(CaseOpen, AFileFromBeforeTheAge67BoxesKeepsItsBirthGroup)
+{
+    const QList<QByteArray> golden = splitItems(readFile(Golden));
+    QTemporaryDir dir;
+    for (const int count : { 640, 644, 646, 702 }) {
+        SCOPED_TRACE(count);
+        const std::vector<std::pair<int, QByteArray>> born1946To1952 { { 537, "#TRUE#" }, { 538, "#FALSE#" },
+            { 541, "#TRUE#" }, { 542, "#FALSE#" }, { 647, "1" }, { 648, "1" } };
+        for (const bool over : { false, true }) {
+            ScriptedUi& u = freshUi();
+            InitScreenAndForms();
+            if (over)
+                EnterAnotherCase();
+            ASSERT_EQ(OpenCaseFile(writeFile(dir, QStringLiteral("older.ALM"), joinItems(golden, count, born1946To1952))),
+                OpenOutcome::Opened);
+            EXPECT_TRUE(u.messages.empty());
+            for (int party : { 0, 1 }) {
+                EXPECT_EQ(PensionDialogOf(party).BirthGroup(), 1) << party;
+                EXPECT_EQ(IncomeFormOf(party).SD4652->Value(), 1) << party;
+                EXPECT_EQ(IncomeFormOf(party).SD->Value(), 0) << party;
+            }
+        }
+    }
+}
+
 // Fault mended: a file from before the local-tax pension box and the
 // representative-payee boxes opened with them clear, where a new case has
 // them ticked: its pensions became subject to city tax and the children's
