@@ -6,6 +6,7 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -108,6 +109,25 @@ QString FittingRange(const std::function<bool(double)>& fits)
     return TwoFigures(FittingEdge(fits, -1)) + QStringLiteral(" And ") + TwoFigures(FittingEdge(fits, 1));
 }
 
+class DoubleClickSeen : public QObject {
+public:
+    DoubleClickSeen(std::shared_ptr<bool> seen, QObject* parent)
+        : QObject(parent)
+        , seen_(std::move(seen))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) *seen_ = true;
+        return false;
+    }
+
+private:
+    std::shared_ptr<bool> seen_;
+};
+
 bool refused(const QString& text, const std::function<bool(double)>& fits)
 {
     double v = 0;
@@ -149,16 +169,21 @@ void PlaceCaretOnEntry(VbTextBox& box)
     // release of the click that entered the box selects the rest again,
     // unless a drag selected something.
     auto clickedIn = std::make_shared<bool>(false);
+    // A double click selects the word under the mouse, in a zero amount the
+    // "00" of its cents: 3000 typed over it read "$ .3000". Its release
+    // selects the rest of a zero amount, whatever the word was.
+    auto doubled = std::make_shared<bool>(false);
+    box.edit()->installEventFilter(new DoubleClickSeen(doubled, box.edit()));
     EventHooks ev;
     ev.gotFocus = [&box, selectZeroRest, clickedIn]() {
         SetSelStart(box, 1);
         selectZeroRest();
         *clickedIn = true;
     };
-    ev.mouseUp = [&box, selectZeroRest, clickedIn](int button) {
-        const bool entering = *clickedIn;
-        *clickedIn = false;
-        if (entering && button == 1 && !box.edit()->hasSelectedText()) selectZeroRest();
+    ev.mouseUp = [&box, selectZeroRest, clickedIn, doubled](int button) {
+        const bool entering = *clickedIn, twice = *doubled;
+        *clickedIn = *doubled = false;
+        if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText()))) selectZeroRest();
     };
     ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
     HookEvents(box, std::move(ev));

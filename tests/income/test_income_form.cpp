@@ -551,6 +551,46 @@ TEST_F(IncomeKeys, AnAmountTypedAfterAClickIntoAZeroBoxCounts)
 // read. Entered by the keyboard, the caret stood after the "$" with the zero
 // behind it: 500 typed there read "$500 0", and the reading took 5,000. The
 // zero is typed over there too, by the keyboard or by a click.
+// A double click into a box showing "$ .00" selected the word under the
+// mouse, the "00" of the cents: 3000 typed over it read "$ .3000", and
+// leaving the box counted $ .30 of wages. It selects the zero's rest as a
+// single click does; in a box holding an amount it still selects a word.
+// What the window system sends for a double click: a click, then a press,
+// the double click and a release.
+static void doubleClick(QWidget* w, QPoint at)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+}
+
+TEST_F(IncomeKeys, AnAmountTypedAfterADoubleClickIntoAZeroBoxCounts)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    VbTextBox* b = f.box(I::Earned, 0);
+    QLineEdit* edit = b->edit();
+    for (int x : {edit->width() - 4, 4}) {
+        s.ClaimWages = 0;
+        f.Yearly_Click();
+        f.SSTab1->setTab(0);
+        ASSERT_EQ(b->Text(), QStringLiteral("$ .00")) << x;
+        f.box(I::Tips, 0)->SetFocus();
+        doubleClick(edit, QPoint(x, edit->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("3000"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(s.ClaimWages, 3000.0f) << x;
+        EXPECT_EQ(b->Text(), QStringLiteral("$ 3,000.00")) << x;
+    }
+    b->setText(QStringLiteral("$ 1,234.50"));
+    f.box(I::Tips, 0)->SetFocus();
+    doubleClick(edit, QPoint(edit->width() - 4, edit->height() / 2));
+    EXPECT_TRUE(edit->hasSelectedText());
+    EXPECT_NE(edit->selectedText(), b->Text().mid(1));
+}
+
 TEST_F(IncomeKeys, AnAmountTypedIntoAYearlyBoxShowingZeroReplacesTheZero)
 {
     IncomeForm& f = *form;
