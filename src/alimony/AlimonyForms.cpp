@@ -283,7 +283,7 @@ void ShowAlimonyResults()
 
     f.Picture3->Cls();
     const float yearly = s.SuggestedAlimonyAward;
-    const float monthly = yearly / 12.0f;
+    const float monthly = MonthlyAlimony(yearly);
     // An award of an absurd income's size is drawn smaller, not cut.
     if (!(yearly > 0))
         PrintWhole(*f.Picture3, QStringLiteral(" No Alimony Is Recommended."));

@@ -812,6 +812,8 @@ void CalculateAlimony()
     }
 }
 
+float MonthlyAlimony(float yearly) { return Sng(RoundDollars(double(yearly)) / 12.0); }
+
 double AlimonyPresentValue(float award, float years, float taxRate, float discountRate)
 {
     const float payment = (award / 12.0f) * (1.0f - taxRate);

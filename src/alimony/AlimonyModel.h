@@ -48,6 +48,12 @@ void AlimonyAwardSteps();
 // without alimony, so no earlier case or award leaks into it.
 void CalculateAlimony();
 
+// The yearly award a month at a time, from the whole dollars it is shown
+// in: the result window, its report and the spousal support order all read
+// it here, so that an award shown as $15,606 a year is $1,301 a month on
+// each of them.
+float MonthlyAlimony(float yearly);
+
 // Present value of the yearly award paid monthly for the years, after the tax
 // rate, each month paid at its start and discounted by (1 - rate / 12).
 double AlimonyPresentValue(float award, float years, float taxRate, float discountRate);

@@ -2,6 +2,7 @@
 
 #include "app/Fitting.h"
 #include "display/OrderSheetFitting.h"
+#include "alimony/AlimonyModel.h"
 #include "alimony/AlimonyWindowLinks.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "app/Box.h"
@@ -85,8 +86,8 @@ void RunUSSO()
     PlaceSheetAtTop(sheet);
     s.PreviewReturnForm = QStringLiteral("Frm11");
     FillPreparerBlocks(sheet, ReadPreparerSettings());
-    // The yearly award a month at a time, shown in whole dollars.
-    sheet.SpouseSup->setText(FormatNumber(s.AlimonyAward / 12.0f, QStringLiteral("$##,###,##0")));
+    // The month's amount the result window shows for the same award.
+    sheet.SpouseSup->setText(FormatNumber(MonthlyAlimony(s.AlimonyAward), QStringLiteral("$##,###,##0")));
 }
 
 void UseOrderSheets()

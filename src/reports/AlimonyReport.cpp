@@ -1,5 +1,6 @@
 #include "reports/AlimonyReport.h"
 
+#include "alimony/AlimonyModel.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "reports/PreviewDocument.h"
@@ -52,7 +53,7 @@ struct Writer {
         if (award <= 0)
             return QStringLiteral(" No Alimony Is Recommended");
         const QString yearly = Fmt(award, "$###,###,##0");
-        const QString monthly = Fmt(Sng(double(award) / 12.0), "$###,###,##0");
+        const QString monthly = Fmt(MonthlyAlimony(award), "$###,###,##0");
         if (in.caseScore >= 25)
             return QStringLiteral(" Recommended Alimony Is ") + yearly + QStringLiteral(" Per Year  Or  ") + monthly
                 + QStringLiteral(" Per Month.");

@@ -19,6 +19,8 @@
 #include "childsupport/ResultWindowLinks.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/Form11.h"
+#include "orders/OrderSheets.h"
 #include "pension_business/BusinessDialog.h"
 #include "reports/Form6.h"
 #include "reports/ScreenImage.h"
@@ -910,4 +912,29 @@ TEST_F(AlimonyWindow, ScreenImageShowsNothingOfTheDayCareNoteBesideTheLabel)
     EXPECT_EQ(dark, labelDark);
     ReturnToScreenImageSource();
     EXPECT_TRUE(r.Picture10->Visible());
+}
+
+// The award a month at a time is the same on the window and on the spousal
+// support order it hands to. Against 100,088 of the other party's wages the
+// suggestion is 15,605.73: the window showed $15,606 a year, "$1,300" a
+// month from the suggestion's cents, and the order "$1,301" from the award's
+// whole dollars; $15,606 / 12 is $1,300.50, $1,301 on both.
+TEST_F(AlimonyWindow, MonthlyAwardIsTheSameOnTheWindowAndTheOrder)
+{
+    UseOrderSheets();
+    for (const bool payee : { true, false }) {
+        SCOPED_TRACE(payee ? "taxed to the payee" : "taxed to the payer");
+        NoChildCase c;
+        c.payerWages = QStringLiteral("100,088");
+        Form3& r = Run(payee, false, c);
+        const QString sentence = Lines(*r.Picture3).value(0);
+        r.USSO->click();
+        const QString order = forms().get<Form11>().SpouseSup->Text();
+        forms().get<Form11>().Hide();
+        EXPECT_TRUE(sentence.endsWith(QStringLiteral("Or  ") + order + QStringLiteral(" Per Month.")))
+            << sentence.toStdString() << " | " << order.toStdString();
+        if (payee) {
+            EXPECT_EQ(sentence, QStringLiteral(" Recommended Alimony Is $15,606 Per Year  Or  $1,301 Per Month."));
+        }
+    }
 }

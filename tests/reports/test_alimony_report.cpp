@@ -127,6 +127,9 @@ TEST_F(AlimonyReport, AwardSentence)
         { 30000, 24.99f, " If Alimony Is Awarded, $30,000 Per Year  Or  $2,500 Per Month Is Suggested." },
         { 10001, 80, " Recommended Alimony Is $10,001 Per Year  Or  $833 Per Month." },
         { 1234567, 90, " Recommended Alimony Is $1,234,567 Per Year  Or  $102,881 Per Month." },
+        // The month is a twelfth of the year as shown: $15,606 / 12 = $1,300.50,
+        // where the suggestion's cents gave 15,605.73 / 12 = $1,300.48.
+        { 15605.73f, 80, " Recommended Alimony Is $15,606 Per Year  Or  $1,301 Per Month." },
         { 0, 80, " No Alimony Is Recommended" },
     };
     for (const Case& c : cases) {
