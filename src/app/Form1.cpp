@@ -18,6 +18,7 @@
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
 #include "reports/ScreenImage.h"
+#include "ui/AmountBox.h"
 #include "ui/Ui.h"
 
 #include <QMenu>
@@ -244,6 +245,9 @@ Form1::Form1()
              ClaimDayCare, ClaimHealthCare, OtherDayCare, OtherHealthCare, ThirdHealthCare, ThirdDayCare, ChildSupport,
              ChildSupport2 })
         KeepWholeAsItChanges(*t);
+    for (VbTextBox* t : { ClaimStateTax, PayerStateTax, ClaimLocalTax, PayerLocalTax, ClaimDayCare, ClaimHealthCare,
+             OtherDayCare, OtherHealthCare, ThirdHealthCare, ThirdDayCare, ChildSupport, ChildSupport2 })
+        SelectZeroOnClick(*t);
 
     connectHandlers();
     connectPrintCommands();

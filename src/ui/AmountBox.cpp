@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -109,23 +110,29 @@ QString FittingRange(const std::function<bool(double)>& fits)
     return TwoFigures(FittingEdge(fits, -1)) + QStringLiteral(" And ") + TwoFigures(FittingEdge(fits, 1));
 }
 
-class DoubleClickSeen : public QObject {
+// Marks a double click and, when asked, a click that brings the focus.
+class ClicksSeen : public QObject {
 public:
-    DoubleClickSeen(std::shared_ptr<bool> seen, QObject* parent)
+    ClicksSeen(std::shared_ptr<bool> doubled, std::shared_ptr<bool> entered, QObject* parent)
         : QObject(parent)
-        , seen_(std::move(seen))
+        , doubled_(std::move(doubled))
+        , entered_(std::move(entered))
     {
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonDblClick) *seen_ = true;
+        if (e->type() == QEvent::MouseButtonDblClick) *doubled_ = true;
+        else if (entered_ && e->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+            *entered_ = true;
         return false;
     }
 
 private:
-    std::shared_ptr<bool> seen_;
+    std::shared_ptr<bool> doubled_;
+    std::shared_ptr<bool> entered_;
 };
 
 bool refused(const QString& text, const std::function<bool(double)>& fits)
@@ -173,7 +180,7 @@ void PlaceCaretOnEntry(VbTextBox& box)
     // "00" of its cents: 3000 typed over it read "$ .3000". Its release
     // selects the rest of a zero amount, whatever the word was.
     auto doubled = std::make_shared<bool>(false);
-    box.edit()->installEventFilter(new DoubleClickSeen(doubled, box.edit()));
+    box.edit()->installEventFilter(new ClicksSeen(doubled, nullptr, box.edit()));
     EventHooks ev;
     ev.gotFocus = [&box, selectZeroRest, clickedIn]() {
         SetSelStart(box, 1);
@@ -186,6 +193,23 @@ void PlaceCaretOnEntry(VbTextBox& box)
         if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText()))) selectZeroRest();
     };
     ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
+    HookEvents(box, std::move(ev));
+}
+
+void SelectZeroOnClick(VbTextBox& box)
+{
+    auto entered = std::make_shared<bool>(false), doubled = std::make_shared<bool>(false);
+    box.edit()->installEventFilter(new ClicksSeen(doubled, entered, box.edit()));
+    EventHooks ev;
+    ev.mouseUp = [&box, entered, doubled](int button) {
+        const bool entering = *entered, twice = *doubled;
+        *entered = *doubled = false;
+        double v = 0;
+        const QString text = box.Text();
+        if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText())) && !text.trimmed().isEmpty()
+            && ReadEntryValue(text, v) && v == 0)
+            box.edit()->selectAll();
+    };
     HookEvents(box, std::move(ev));
 }
 

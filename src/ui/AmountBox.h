@@ -34,6 +34,12 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 // code reads.
 void PlaceCaretOnEntry(VbTextBox& box);
 
+// For a box that Tab enters with its whole text selected: a click or double
+// click into a zero amount selects it whole too, so that what is typed
+// replaces the zero ("$0" clicked at its left end took 1200 as "1200$0",
+// 12,000). A box holding an amount keeps the caret where the click put it.
+void SelectZeroOnClick(VbTextBox& box);
+
 // For a box read only later by code: the same refusal of a number past single
 // precision (or past the narrower range of `fits`), and nothing else of the
 // amount boxes' behaviour.

@@ -7,6 +7,8 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -87,6 +89,52 @@ TEST(CaseValidation, SharedCaseIsCopied)
     EXPECT_EQ(s.ChildCarePaid, QStringLiteral("Y"));
     EXPECT_EQ(s.ClaimParentLabel, QStringLiteral("Mother"));
     EXPECT_EQ(s.PayerPaidToLabel, QStringLiteral("To Father"));
+}
+
+// A tax box showing "$0" entered by a click at its left end, or by a double
+// click there (which selected the "$"), took the typed amount in front of
+// the zero: 1200 typed read "1200$0" or "12000", and the case counted 12,000
+// of local tax. The click selects the zero, as Tab entering the box does;
+// an amount already typed keeps the caret where the click put it.
+TEST(CaseValidation, ATaxTypedAfterAClickIntoAZeroTaxBoxCounts)
+{
+    const struct {
+        bool twice;
+        bool leftEnd;
+    } cases[] = { { false, true }, { true, true }, { false, false }, { true, false } };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form1& f = sharedCase();
+        auto& s = shared();
+        ASSERT_TRUE(f.ClaimLocalTax->Visible());
+        ASSERT_EQ(f.ClaimLocalTax->Text(), QStringLiteral("$0"));
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QLineEdit* edit = f.ClaimLocalTax->edit();
+        const QPoint at(c.leftEnd ? 3 : edit->width() - 4, edit->height() / 2);
+        f.ClaimDayCare->SetFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        if (c.twice) {
+            QTest::mousePress(edit, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("1200"));
+        u.messages.clear();
+        EXPECT_TRUE(f.CheckDataEntry1().isEmpty()) << c.twice << c.leftEnd;
+        EXPECT_EQ(s.ClaimLocalTaxAmount, 1200.0f) << c.twice << c.leftEnd << qPrintable(f.ClaimLocalTax->Text());
+    }
+    // An amount already typed keeps the caret where the click put it.
+    freshUi();
+    Form1& f = sharedCase();
+    f.ClaimLocalTax->setText(QStringLiteral("$120"));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.ClaimDayCare->SetFocus();
+    QTest::mouseClick(f.ClaimLocalTax->edit(), Qt::LeftButton, {}, QPoint(3, f.ClaimLocalTax->edit()->height() / 2));
+    EXPECT_EQ(f.ClaimLocalTax->edit()->cursorPosition(), 0);
+    EXPECT_FALSE(f.ClaimLocalTax->edit()->hasSelectedText());
 }
 
 TEST(CaseValidation, NoMinorsCaseClearsTheCareValues)
