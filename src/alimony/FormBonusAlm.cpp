@@ -15,6 +15,13 @@
 #include "income/IncomeForm.h"
 #include "reports/DirectPrinter.h"
 
+namespace {
+
+// An award a month at a time as the result window shows it, then its year.
+QString AwardMonthAndYear(float award) { return BonusMonthAndYear(MonthlyAlimony(award), award); }
+
+} // namespace
+
 FormBonusAlm::FormBonusAlm()
     : VbForm(QStringLiteral("FormBonusAlm"))
 {
@@ -99,9 +106,7 @@ void FormBonusAlm::ButtonPlus1_Click()
     const float difference = awardWith - awardWithout;
     const float share = difference / bonus;
     const QString shareText = FormatNumber(share, QStringLiteral("##.#0%"));
-    auto yearly = [](const char* label, float award) {
-        return QString::fromLatin1(label) + BonusMonthAndYear(award / 12.0f, award);
-    };
+    auto yearly = [](const char* label, float award) { return QString::fromLatin1(label) + AwardMonthAndYear(award); };
     auto monthly = [](const char* label, float support) {
         return QString::fromLatin1(label) + BonusMonthAndYear(support, 12.0f * support);
     };
@@ -152,7 +157,7 @@ void FormBonusAlm::PrintAlimonyBonusReport()
         p.CurrentX = 17;
         p.Print(text);
     };
-    auto yearly = [](float award) { return BonusMonthAndYear(award / 12.0f, award); };
+    auto yearly = [](float award) { return AwardMonthAndYear(award); };
     auto monthly = [](float support) { return BonusMonthAndYear(support, 12.0f * support); };
     line(QStringLiteral("Other Party's Average Yearly Bonus = ") + BonusAmount(AverageBonus) + QStringLiteral("/Yr"));
     p.Print();

@@ -514,6 +514,13 @@ TEST_F(Bonus, PrintoutsReadBack)
     EXPECT_TRUE(text.contains(QStringLiteral("Transfer As Alimony To Claimant = 9.00%")));
     EXPECT_TRUE(text.contains(QStringLiteral("Difference In Alimony Amounts/Mo = $150 ($1800/Yr)")));
     EXPECT_TRUE(text.contains(QStringLiteral("Child Support/Mo With Bonus = -$150 (-$1800/Yr)")));
+
+    // An award taxed to the payer keeps the suggestion's cents: 15,605.73 is
+    // $15,606 a year and, as on the result window, $15,606 / 12 = $1,301 a month.
+    alm.AwardWithoutBonus = 15'605.73f;
+    alm.PrintBonus->action()->trigger();
+    text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Alimony/Mo Without Bonus = $1301 ($15606/Yr)"))) << text.toStdString();
 }
 
 TEST_F(Bonus, AFailingPrinterSaysSo)
