@@ -1,6 +1,7 @@
 #include "orders/Form9.h"
 
 #include "common/SharedValues.h"
+#include "ui/AmountBox.h"
 
 #include <QEvent>
 
@@ -108,6 +109,11 @@ Form9::Form9() : SheetWindow(QStringLiteral("Form9"), Form9Profile())
         [this](bool) { deviationClicked(Modified, DeviationServed, Provisions); });
     QObject::connect(Provisions->box(), &QCheckBox::toggled, Provisions->box(),
         [this](bool) { deviationClicked(Provisions, DeviationServed, Modified); });
+
+    for (const char* row : {"Support", "Adj", "OrdMed", "Care", "Other", "SS"})
+        for (int n = 1; n <= 6; ++n)
+            for (int copy = 0; copy < 2; ++copy)
+                if (auto* b = ctl<VbTextBox>(QLatin1String(row) + QString::number(n), copy)) SelectZeroOnClick(*b);
 
     for (VbFrame* cover : {Frame2, Frame7, Frame13}) {
         cover->widget()->installEventFilter(new CoverWatch(this, [this, cover] { coverChanged(cover); }));

@@ -11,6 +11,9 @@
 #include "orders/MDIForm1.h"
 #include "orders/OrderFilling.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // Texts in failure messages as texts.
@@ -75,6 +78,35 @@ struct FillFixture : ::testing::Test {
         FillAddendumAmounts();
     }
 };
+
+// A grid amount showing "$0" entered by a click at its left end took what was
+// typed in front of the zero: 250 read "250$0", and the sheet totalled
+// $2,500. The click selects the zero, as Tab entering the box does.
+TEST_F(FillFixture, AnAmountTypedAfterAClickIntoAZeroGridBoxCounts)
+{
+    shared().MinorChildren = 1;
+    for (bool twice : {false, true}) {
+        VbTextBox* b = box(QStringLiteral("Support1"), 0);
+        b->setText(QStringLiteral("$0"));
+        forms().get<MDIForm1>().Show();
+        sheet->Show();
+        QWidget* top = sheet->window();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        QLineEdit* edit = b->edit();
+        const QPoint at(3, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        if (twice) {
+            QTest::mousePress(edit, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("250"));
+        forms().get<MDIForm1>().CalculateWS();
+        EXPECT_EQ(cell("Total", 1), QStringLiteral("$250")) << twice << qPrintable(b->Text());
+    }
+}
 
 TEST_F(FillFixture, InsuranceLimitsAndShares)
 {
