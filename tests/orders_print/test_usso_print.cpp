@@ -250,6 +250,16 @@ TEST_F(UssoPrint, UntilPaidThroughItsPattern)
     }
 }
 
+// The amount of the payments table's row whose start date is `start`.
+const DocTextRun* PaymentStarting(const std::vector<DocTextRun>& runs, const QString& start)
+{
+    const DocTextRun* date = Exact(runs, start);
+    if (!date) return nullptr;
+    for (const DocTextRun& r : runs)
+        if (r.x == 3750 && std::abs(r.y - date->y) < 1) return &r;
+    return nullptr;
+}
+
 // An amount the order states keeps the cents it was typed with: a
 // stipulated $1,512.50 a month printed as $1,513 through the whole-dollar
 // pattern, an obligation the parties never agreed to.
@@ -280,11 +290,7 @@ TEST_F(UssoPrint, AmountsTypedWithCentsKeepThem)
         const DocTextRun* isPaid = Exact(runs, QStringLiteral("  is paid."));
         ASSERT_TRUE(isPaid);
         EXPECT_EQ((isPaid - 1)->text, c.paid);
-        const DocTextRun* start = Exact(runs, QStringLiteral("01/01/27"));
-        ASSERT_TRUE(start);
-        const DocTextRun* payment = nullptr;
-        for (const DocTextRun& r : runs)
-            if (r.x == 3750 && std::abs(r.y - start->y) < 1) payment = &r;
+        const DocTextRun* payment = PaymentStarting(runs, QStringLiteral("01/01/27"));
         ASSERT_TRUE(payment);
         EXPECT_EQ(payment->text, c.payment);
     }
@@ -307,11 +313,7 @@ TEST_F(UssoPrint, AmountsBeyondAnyAmountPrintAsTyped)
         ASSERT_TRUE(support);
         EXPECT_DOUBLE_EQ(support->x, 6824);
         EXPECT_TRUE(Exact(runs, QStringLiteral("-1E+39")));
-        const DocTextRun* start = Exact(runs, QStringLiteral("01/01/27"));
-        ASSERT_TRUE(start);
-        const DocTextRun* payment = nullptr;
-        for (const DocTextRun& r : runs)
-            if (r.x == 3750 && std::abs(r.y - start->y) < 1) payment = &r;
+        const DocTextRun* payment = PaymentStarting(runs, QStringLiteral("01/01/27"));
         ASSERT_TRUE(payment);
         EXPECT_EQ(payment->text, QStringLiteral("1e39"));
         EXPECT_LT(payment->x + payment->width, 5328);
