@@ -1,6 +1,7 @@
 #include "orders/Form11.h"
 
 #include "common/SharedValues.h"
+#include "ui/AmountBox.h"
 
 #include <algorithm>
 
@@ -71,6 +72,11 @@ Form11::Form11() : SheetWindow(QStringLiteral("Form11"), Form11Profile())
     Full = menu("Full");
     Defaults = menu("Defaults");
     Preparedefault = menu("Preparedefault");
+
+    // A zero award writes "$0" into the support box; a click at its left end
+    // put what was typed before the "$" ("1500$0", printed as typed).
+    for (const char* name : {"SpouseSup", "Untilpaid", "Amount1", "Amount2", "Amount3", "Amount4"})
+        if (auto* b = ctl<VbTextBox>(QLatin1String(name))) SelectZeroOnClick(*b);
 }
 
 float Form11::PrintedRoom(const VbTextBox& box, VbPictureBox& measure) const

@@ -15,12 +15,15 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -110,6 +113,34 @@ TEST_F(UssoFixture, RunUSSOShowsTheSpousalToolbarAndSheet)
     mdi->ReturnALM_Click();
     EXPECT_TRUE(sheet->isHidden());
     EXPECT_TRUE(mdi->isHidden());
+}
+
+// A zero award leaves "$0" in the support box; a click or double click at
+// its left end took what was typed in front of it, "1500$0", which the order
+// printed as typed. Entering it by the mouse selects the zero, as Tab does.
+TEST_F(UssoFixture, AnAmountTypedAfterAClickIntoTheZeroSupportBoxReplacesIt)
+{
+    for (bool twice : {false, true}) {
+        VbTextBox* b = box("SpouseSup");
+        b->setText(QStringLiteral("$0"));
+        mdi->Show();
+        sheet->Show();
+        QWidget* top = sheet->window();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        box("CaseNo")->edit()->setFocus();
+        QLineEdit* edit = b->edit();
+        const QPoint at(3, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        if (twice) {
+            QTest::mousePress(edit, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("1500"));
+        EXPECT_EQ(b->Text(), QStringLiteral("1500")) << twice;
+    }
 }
 
 TEST_F(UssoFixture, SwitchThereAndBackKeepsEntries)
