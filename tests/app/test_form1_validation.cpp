@@ -1,4 +1,5 @@
 #include "ScriptedUi.h"
+#include "MouseClicks.h"
 
 #include "app/Form1.h"
 #include "common/SharedValues.h"
@@ -113,12 +114,8 @@ TEST(CaseValidation, ATaxTypedAfterAClickIntoAZeroTaxBoxCounts)
         QLineEdit* edit = f.ClaimLocalTax->edit();
         const QPoint at(c.leftEnd ? 3 : edit->width() - 4, edit->height() / 2);
         f.ClaimDayCare->SetFocus();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
-        if (c.twice) {
-            QTest::mousePress(edit, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
-        }
+        if (c.twice) DoubleClick(edit, at);
+        else QTest::mouseClick(edit, Qt::LeftButton, {}, at);
         ASSERT_EQ(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, QStringLiteral("1200"));
         u.messages.clear();

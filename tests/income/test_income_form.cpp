@@ -1,4 +1,5 @@
 #include "ScriptedUi.h"
+#include "MouseClicks.h"
 
 #include "app/Fitting.h"
 #include "app/Form1.h"
@@ -555,15 +556,6 @@ TEST_F(IncomeKeys, AnAmountTypedAfterAClickIntoAZeroBoxCounts)
 // mouse, the "00" of the cents: 3000 typed over it read "$ .3000", and
 // leaving the box counted $ .30 of wages. It selects the zero's rest as a
 // single click does; in a box holding an amount it still selects a word.
-// What the window system sends for a double click: a click, then a press,
-// the double click and a release.
-static void doubleClick(QWidget* w, QPoint at)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, at);
-    QTest::mousePress(w, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-}
 
 TEST_F(IncomeKeys, AnAmountTypedAfterADoubleClickIntoAZeroBoxCounts)
 {
@@ -577,7 +569,7 @@ TEST_F(IncomeKeys, AnAmountTypedAfterADoubleClickIntoAZeroBoxCounts)
         f.SSTab1->setTab(0);
         ASSERT_EQ(b->Text(), QStringLiteral("$ .00")) << x;
         f.box(I::Tips, 0)->SetFocus();
-        doubleClick(edit, QPoint(x, edit->height() / 2));
+        DoubleClick(edit, QPoint(x, edit->height() / 2));
         ASSERT_EQ(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, QStringLiteral("3000"));
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -586,7 +578,7 @@ TEST_F(IncomeKeys, AnAmountTypedAfterADoubleClickIntoAZeroBoxCounts)
     }
     b->setText(QStringLiteral("$ 1,234.50"));
     f.box(I::Tips, 0)->SetFocus();
-    doubleClick(edit, QPoint(edit->width() - 4, edit->height() / 2));
+    DoubleClick(edit, QPoint(edit->width() - 4, edit->height() / 2));
     EXPECT_TRUE(edit->hasSelectedText());
     EXPECT_NE(edit->selectedText(), b->Text().mid(1));
 }

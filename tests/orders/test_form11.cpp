@@ -1,6 +1,7 @@
 // The spousal support order sheet, its container toolbar and switch, and the
 // child support sheet's grid totals.
 #include "ScriptedUi.h"
+#include "MouseClicks.h"
 #include "SheetKeys.h"
 
 #include "alimony/AlimonyWindowLinks.h"
@@ -131,12 +132,8 @@ TEST_F(UssoFixture, AnAmountTypedAfterAClickIntoTheZeroSupportBoxReplacesIt)
         box("CaseNo")->edit()->setFocus();
         QLineEdit* edit = b->edit();
         const QPoint at(3, edit->height() / 2);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
-        if (twice) {
-            QTest::mousePress(edit, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
-        }
+        if (twice) DoubleClick(edit, at);
+        else QTest::mouseClick(edit, Qt::LeftButton, {}, at);
         ASSERT_EQ(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, QStringLiteral("1500"));
         EXPECT_EQ(b->Text(), QStringLiteral("1500")) << twice;

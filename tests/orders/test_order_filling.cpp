@@ -2,6 +2,7 @@
 // the columns shown for the number of children.
 #include "../childsupport/FakeSupportWindows.h"
 #include "ScriptedUi.h"
+#include "MouseClicks.h"
 
 #include "app/Form1.h"
 #include "childsupport/ChildSupport.h"
@@ -95,12 +96,8 @@ TEST_F(FillFixture, AnAmountTypedAfterAClickIntoAZeroGridBoxCounts)
         ASSERT_TRUE(QTest::qWaitForWindowActive(top));
         QLineEdit* edit = b->edit();
         const QPoint at(3, edit->height() / 2);
-        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
-        if (twice) {
-            QTest::mousePress(edit, Qt::LeftButton, {}, at);
-            QTest::mouseDClick(edit, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(edit, Qt::LeftButton, {}, at);
-        }
+        if (twice) DoubleClick(edit, at);
+        else QTest::mouseClick(edit, Qt::LeftButton, {}, at);
         ASSERT_EQ(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, QStringLiteral("250"));
         forms().get<MDIForm1>().CalculateWS();
