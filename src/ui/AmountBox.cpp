@@ -7,7 +7,6 @@
 #include "common/Numbers.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -110,30 +109,40 @@ QString FittingRange(const std::function<bool(double)>& fits)
     return TwoFigures(FittingEdge(fits, -1)) + QStringLiteral(" And ") + TwoFigures(FittingEdge(fits, 1));
 }
 
-// Marks a double click and, when asked, a click that brings the focus.
-class ClicksSeen : public QObject {
+// Marks a double click, which selects the word under the mouse.
+class DoubleClickSeen : public QObject {
 public:
-    ClicksSeen(std::shared_ptr<bool> doubled, std::shared_ptr<bool> entered, QObject* parent)
-        : QObject(parent)
-        , doubled_(std::move(doubled))
-        , entered_(std::move(entered))
-    {
-    }
+    DoubleClickSeen(std::shared_ptr<bool> doubled, QObject* parent) : QObject(parent), doubled_(std::move(doubled)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonDblClick) *doubled_ = true;
-        else if (entered_ && e->type() == QEvent::FocusIn
-            && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
-            *entered_ = true;
         return false;
     }
 
 private:
     std::shared_ptr<bool> doubled_;
-    std::shared_ptr<bool> entered_;
 };
+
+// Runs `select` on the release of a click into the box while nothing has
+// been typed since the focus came (unless a drag selected something), and of
+// any double click: a click puts the caret where the mouse is, a double
+// click selects the word under it, either inside a zero amount.
+void OnClickIn(VbTextBox& box, std::function<void()> select)
+{
+    auto clickedIn = std::make_shared<bool>(false), doubled = std::make_shared<bool>(false);
+    box.edit()->installEventFilter(new DoubleClickSeen(doubled, box.edit()));
+    EventHooks ev;
+    ev.gotFocus = [clickedIn]() { *clickedIn = true; };
+    ev.mouseUp = [&box, select = std::move(select), clickedIn, doubled](int button) {
+        const bool entering = *clickedIn, twice = *doubled;
+        *clickedIn = *doubled = false;
+        if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText()))) select();
+    };
+    ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
+    HookEvents(box, std::move(ev));
+}
 
 bool refused(const QString& text, const std::function<bool(double)>& fits)
 {
@@ -164,53 +173,31 @@ void PlaceCaretOnEntry(VbTextBox& box)
 {
     // A zero amount ("$ .00") keeps its "$" but not its ".00": typed after
     // the "$", an amount with cents made "$52,345.67 .00", no number, and
-    // leaving the box emptied it and counted 0.
+    // leaving the box emptied it and counted 0. A click into it ("$ .003000")
+    // or a double click on its "00" ("$ .3000") lost what was typed the same
+    // way.
     auto selectZeroRest = [&box]() {
         double v = 0;
         const QString text = box.Text();
         if (text.size() > 1 && text.startsWith(u'$') && ReadEntryValue(text, v) && v == 0)
             box.edit()->setSelection(1, int(text.size()) - 1);
     };
-    // A click puts the caret where the mouse is once the focus has come, in
-    // a zero amount after its ".00" (3000 typed there read "$ .003000"): the
-    // release of the click that entered the box selects the rest again,
-    // unless a drag selected something.
-    auto clickedIn = std::make_shared<bool>(false);
-    // A double click selects the word under the mouse, in a zero amount the
-    // "00" of its cents: 3000 typed over it read "$ .3000". Its release
-    // selects the rest of a zero amount, whatever the word was.
-    auto doubled = std::make_shared<bool>(false);
-    box.edit()->installEventFilter(new ClicksSeen(doubled, nullptr, box.edit()));
     EventHooks ev;
-    ev.gotFocus = [&box, selectZeroRest, clickedIn]() {
+    ev.gotFocus = [&box, selectZeroRest]() {
         SetSelStart(box, 1);
         selectZeroRest();
-        *clickedIn = true;
     };
-    ev.mouseUp = [&box, selectZeroRest, clickedIn, doubled](int button) {
-        const bool entering = *clickedIn, twice = *doubled;
-        *clickedIn = *doubled = false;
-        if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText()))) selectZeroRest();
-    };
-    ev.keyDown = [clickedIn](int, int) { *clickedIn = false; };
     HookEvents(box, std::move(ev));
+    OnClickIn(box, selectZeroRest);
 }
 
 void SelectZeroOnClick(VbTextBox& box)
 {
-    auto entered = std::make_shared<bool>(false), doubled = std::make_shared<bool>(false);
-    box.edit()->installEventFilter(new ClicksSeen(doubled, entered, box.edit()));
-    EventHooks ev;
-    ev.mouseUp = [&box, entered, doubled](int button) {
-        const bool entering = *entered, twice = *doubled;
-        *entered = *doubled = false;
+    OnClickIn(box, [&box]() {
         double v = 0;
         const QString text = box.Text();
-        if (button == 1 && (twice || (entering && !box.edit()->hasSelectedText())) && !text.trimmed().isEmpty()
-            && ReadEntryValue(text, v) && v == 0)
-            box.edit()->selectAll();
-    };
-    HookEvents(box, std::move(ev));
+        if (!text.trimmed().isEmpty() && ReadEntryValue(text, v) && v == 0) box.edit()->selectAll();
+    });
 }
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)

@@ -102,7 +102,8 @@ TEST(CaseValidation, ATaxTypedAfterAClickIntoAZeroTaxBoxCounts)
     const struct {
         bool twice;
         bool leftEnd;
-    } cases[] = { { false, true }, { true, true }, { false, false }, { true, false } };
+        bool tabbedInFirst = false; // entered by the keyboard, then clicked
+    } cases[] = { { false, true }, { true, true }, { false, false }, { true, false }, { false, true, true } };
     for (const auto& c : cases) {
         ScriptedUi& u = freshUi();
         Form1& f = sharedCase();
@@ -113,14 +114,19 @@ TEST(CaseValidation, ATaxTypedAfterAClickIntoAZeroTaxBoxCounts)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         QLineEdit* edit = f.ClaimLocalTax->edit();
         const QPoint at(c.leftEnd ? 3 : edit->width() - 4, edit->height() / 2);
-        f.ClaimDayCare->SetFocus();
+        if (c.tabbedInFirst) {
+            f.ClaimDayCare->SetFocus();
+            edit->setFocus(Qt::TabFocusReason);
+        } else {
+            f.ClaimDayCare->SetFocus();
+        }
         if (c.twice) DoubleClick(edit, at);
         else QTest::mouseClick(edit, Qt::LeftButton, {}, at);
         ASSERT_EQ(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, QStringLiteral("1200"));
         u.messages.clear();
         EXPECT_TRUE(f.CheckDataEntry1().isEmpty()) << c.twice << c.leftEnd;
-        EXPECT_EQ(s.ClaimLocalTaxAmount, 1200.0f) << c.twice << c.leftEnd << qPrintable(f.ClaimLocalTax->Text());
+        EXPECT_EQ(s.ClaimLocalTaxAmount, 1200.0f) << c.twice << c.leftEnd << c.tabbedInFirst << qPrintable(f.ClaimLocalTax->Text());
     }
     // An amount already typed keeps the caret where the click put it.
     freshUi();
