@@ -299,10 +299,11 @@ void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before
     qsizetype tail = 0;
     while (tail < common - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
     const QString inserted = now.mid(head, now.size() - head - tail);
-    // One character typed (over a selection or not) or a deletion is the key
-    // rule's; a paste over a selection may hold no more characters than it
-    // replaced and still be wider.
-    if (inserted.size() <= 1) return;
+    // A paste over a selection may hold no more characters than it replaced
+    // and still be wider. One letter is weighed too: a typed one passed the
+    // key rule already and passes here, but one an input method commits, or
+    // a drop or the box's menu brings, raises no key.
+    if (inserted.isEmpty()) return;
     const QString rest = now.right(tail);
     const float limit = WidthLimit(box);
     QString kept = now.left(head);

@@ -18,6 +18,10 @@
 #include <QStyleOptionButton>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QDropEvent>
+#include <functional>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -353,6 +357,51 @@ TEST_F(SheetFixture, APasteAfterARefusedOneIsRefusedToo)
         b->edit()->paste();
         EXPECT_EQ(b->Text().toStdString(), full.toStdString());
         EXPECT_EQ(u->beeps, beeps + 1);
+    }
+}
+
+// Letters that reach the box with no key of their own (an input method's or
+// a dead key's commit, a drop, the box's menu pasting one letter) are held
+// to the limit typing has: a name typed through a Chinese input method, each
+// letter committed alone, ran on past the box and over the printed cell.
+TEST_F(SheetFixture, LettersArrivingWithoutAKeyAreHeldToTheLimitTypingHas)
+{
+    const int crossing = CrossingLength(4965 - 300);
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> insert;
+    } routes[] = {
+        { "an input method's commit", [](QLineEdit* e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("n"));
+             QCoreApplication::sendEvent(e, &commit);
+         } },
+        { "a drop", [](QLineEdit* e) {
+             QMimeData data;
+             data.setText(QStringLiteral("n"));
+             const QPoint end(e->width() - 2, e->height() / 2);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(e, &enter);
+             QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(e, &drop);
+         } },
+        { "the box's menu pasting a letter", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("n"));
+             e->paste();
+         } },
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.what);
+        VbTextBox* p1 = box("Plaintiff1");
+        p1->setText(QString());
+        p1->setLocked(false);
+        p1->edit()->setFocus();
+        for (int i = 0; i < crossing + 10; ++i) {
+            p1->edit()->end(false);
+            r.insert(p1->edit());
+        }
+        EXPECT_EQ(p1->Text().size(), crossing);
+        EXPECT_GT(u->beeps, 0);
     }
 }
 
