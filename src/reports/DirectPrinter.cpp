@@ -61,7 +61,34 @@ QString DirectPrinter::printerName() const
     return QStringLiteral("(no printer)");
 }
 
-QFont DirectPrinter::currentFont() const
+namespace {
+// Whether the letters of a text look the same unshaped, ligatures aside.
+// Arabic letters take their joined forms only when shaped, and the toolkit
+// does not count that script among those it must shape.
+bool LooksTheSameUnshaped(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::script(c)) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+}
+
+QFont DirectPrinter::printedFont(const QString& text) const
 {
     QFont f(FontName);
     f.setPointSizeF(std::max(1.0, FontSize));
@@ -69,8 +96,11 @@ QFont DirectPrinter::currentFont() const
     f.setItalic(FontItalic);
     f.setUnderline(FontUnderline);
     f.setStrikeOut(FontStrikethru);
-    // Letters as typed: no ligatures, so the printed text reads back as written.
-    f.setStyleStrategy(QFont::PreferNoShaping);
+    // Letters as typed: no ligatures, so the printed text reads back as
+    // written. A name in a script whose letters join is shaped all the same,
+    // or its letters print apart.
+    if (LooksTheSameUnshaped(text))
+        f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -101,14 +131,14 @@ QPainter& DirectPrinter::painter()
 
 double DirectPrinter::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(currentFont(), &device());
+    const QFontMetricsF fm(printedFont(text), &device());
     const int lines = int(text.count(u'\n')) + 1;
     return fm.height() * lines / dotsPerUnitY();
 }
 
 double DirectPrinter::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(currentFont(), &device());
+    const QFontMetricsF fm(printedFont(text), &device());
     qreal w = 0;
     for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
     return w / dotsPerUnitX();
@@ -118,7 +148,7 @@ void DirectPrinter::Print(const QString& text, bool endLine)
 {
     QPainter& p = painter();
     if (!text.isEmpty()) {
-        const QFont f = currentFont();
+        const QFont f = printedFont(text);
         p.setFont(f);
         p.setPen(Qt::black);
         p.setBackgroundMode(FontTransparent ? Qt::TransparentMode : Qt::OpaqueMode);

@@ -5,6 +5,7 @@
 // with its face, size and styles, text that ends its line or leaves the
 // position behind it, lines and outline boxes in the line width, pictures,
 // new page and end of document. The document starts with the first output.
+#include <QFont>
 #include <QPixmap>
 #include <functional>
 #include <QString>
@@ -82,6 +83,8 @@ public:
 
     // The name a message gives the printer.
     QString printerName() const;
+    // The font a text is printed and measured in.
+    QFont printedFont(const QString& text) const;
 
 private:
     QPrinter& device() const;
@@ -90,7 +93,6 @@ private:
     double dotsPerUnitY() const;
     double toDotsX(double v) const { return v * dotsPerUnitX(); }
     double toDotsY(double v) const { return v * dotsPerUnitY(); }
-    QFont currentFont() const;
     void fail();
 
     int orientation_ = Portrait;

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -158,6 +161,59 @@ TEST(DirectPrinter, HeadingLinesPrintPastedTabsAndLineBreaksAsBlanks)
         EXPECT_NEAR(above[i]->xMin, below[i]->xMin, 0.1) << below[i]->text.toStdString();
         EXPECT_NEAR(below[i]->yMin - above[i]->yMin, (second - 20) * mmToPt, 0.1) << below[i]->text.toStdString();
     }
+}
+
+namespace {
+// The glyphs a font draws a text in, in order, through whatever faces it
+// falls back to.
+std::vector<quint32> GlyphsOf(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 g : run.glyphIndexes())
+            glyphs.push_back(g);
+    return glyphs;
+}
+}
+
+// Fault mended: an Arabic name on a direct printout (the gross income
+// worksheet's "Case Name:" line, the parenting-time page) printed each letter
+// standing apart in its own form, not joined as written: the printer turned
+// shaping off to keep Latin letters from ligatures, which took the joining
+// of Arabic with it. Latin text still prints without ligatures.
+TEST(DirectPrinter, ArabicLettersArePrintedJoined)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    freshPdf(u, dir);
+    DirectPrinter& p = TahomaInMillimeters(12);
+    const QString names[] = { QStringLiteral(u"\u0645\u062D\u0645\u062F"), // Muhammad
+        QStringLiteral(u"Case Name:  Haddad v. \u0641\u0627\u0637\u0645\u0629 Haddad") }; // Fatima
+    QFont shaped(QStringLiteral("Tahoma"));
+    shaped.setPointSizeF(12);
+    QFont apart = shaped;
+    apart.setStyleStrategy(QFont::PreferNoShaping);
+    for (const QString& name : names) {
+        const auto joined = GlyphsOf(shaped, name);
+        ASSERT_NE(GlyphsOf(apart, name), joined) << "no joining to tell apart here";
+        EXPECT_EQ(GlyphsOf(p.printedFont(name), name), joined) << name.toStdString();
+    }
+    EXPECT_TRUE(p.printedFont(QStringLiteral("Griffin Office")).styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_TRUE(p.printedFont(QStringLiteral(u"Nguy\u1EC5n Wa\u0328sowski")).styleStrategy() & QFont::PreferNoShaping);
+
+    // On paper each letter has the form of its place in the word, as the
+    // PDF's text tells: Fatima's feh, alef, tah, meem, teh marbuta as the
+    // initial, final, initial, medial and final forms.
+    p.CurrentX = 20;
+    p.CurrentY = 20;
+    p.Print(names[1]);
+    p.EndDoc();
+    EXPECT_TRUE(PdfLayoutText(u.pdfPath).contains(QStringLiteral(u"\uFED3\uFE8E\uFEC3\uFEE4\uFE94")))
+        << PdfLayoutText(u.pdfPath).toStdString();
 }
 
 TEST(DirectPrinter, PositionsAreFromThePrintableAreasTopLeftInEitherUnit)
