@@ -45,7 +45,8 @@ float CaseWindowMonthlySupport();
 // The same for the other parent's payment to a nonparent custodian, in the
 // case window's ChildSupport2 box (negative: it pays).
 float CaseWindowOtherMonthlySupport();
-// Whole dollars for the calculators' lines ("$1234", "-$50").
+// Whole dollars for the calculators' lines ("$1234", "-$50"); what rounds to
+// no dollar is "$0", whatever its sign.
 QString BonusAmount(double value);
 // A month's figure followed by its year's: "$150 ($1800/Yr)".
 QString BonusMonthAndYear(double monthly, double yearly);

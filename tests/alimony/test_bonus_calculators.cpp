@@ -215,6 +215,39 @@ TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)
     EXPECT_EQ(BonusAmount(1'800.0f / 12.0f), QStringLiteral("$150"));
 }
 
+// Fault mended: an award that falls by a few dollars a year with the bonus
+// showed its monthly difference as "-$0", since the pattern signs by the
+// value and not by the dollars shown.
+TEST_F(Bonus, AFallOfLessThanHalfADollarAMonthShowsNoMinusSign)
+{
+    const struct {
+        double value;
+        const char* text;
+    } amounts[] = { { -5.0 / 12, "$0" }, { -0.4999, "$0" }, { -1e-6, "$0" }, { -0.5, "-$1" }, { -5, "-$5" },
+        { 0.4, "$0" }, { 557.5, "$558" }, { 0, "$0" } };
+    for (const auto& a : amounts)
+        EXPECT_EQ(BonusAmount(a.value), QString::fromLatin1(a.text)) << a.value;
+    EXPECT_EQ(BonusMonthAndYear(-5.0 / 12, -5), QStringLiteral("$0 (-$5/Yr)"));
+
+    // On the window: a bonus of $10 lifts the support by a dollar a month,
+    // which lowers the award by less than $6 a year.
+    Form1& f = EnterCase();
+    SupportOf(f);
+    f.AlimonyButton->click();
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    calc.Text2->setText(QStringLiteral("10"));
+    u().messages.clear();
+    calc.ButtonPlus1->click();
+    ASSERT_TRUE(u().messages.empty());
+    ASSERT_LT(calc.AwardBonusDifference, -0.5f);
+    ASSERT_GT(calc.AwardBonusDifference, -6.0f);
+    const QStringList lines = Texts(*calc.Picture1);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], QStringLiteral("Difference In Alimony Recommendations/Mo: $0 (")
+            + BonusAmount(calc.AwardBonusDifference) + QStringLiteral("/Yr)"));
+    EXPECT_FALSE(lines[2].contains(QStringLiteral("-$0")));
+}
+
 TEST_F(Bonus, NonparentCustodyKeepsTheOtherSupport)
 {
     Form1& f = EnterCase();
