@@ -1059,6 +1059,35 @@ void VbComboBox::onClick(std::function<void()> handler)
     QObject::connect(combo_, &QComboBox::activated, combo_, [handler](int) { handler(); });
 }
 
+namespace {
+// A text dropped onto the box from elsewhere while the keyboard is in another
+// control: the box is never left, so the drop counts as typed and left.
+class DropIsLeft : public QObject {
+public:
+    DropIsLeft(QLineEdit* edit, std::function<void()> left)
+        : QObject(edit), edit_(edit), left_(std::move(left))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != edit_ || e->type() != QEvent::Drop || inner_ || edit_->hasFocus()) return false;
+        inner_ = true;
+        QCoreApplication::sendEvent(edit_, e);
+        inner_ = false;
+        left_();
+        return true;
+    }
+
+private:
+    QLineEdit* edit_;
+    std::function<void()> left_;
+    bool inner_ = false;
+};
+}
+
 void VbComboBox::onEdited(std::function<void()> handler)
 {
     QLineEdit* edit = combo_->lineEdit();
@@ -1067,11 +1096,13 @@ void VbComboBox::onEdited(std::function<void()> handler)
     QObject::connect(edit, &QLineEdit::textEdited, combo_, [dirty](const QString&) { *dirty = true; });
     // A list choice replaces whatever was typed.
     QObject::connect(combo_, &QComboBox::activated, combo_, [dirty](int) { *dirty = false; });
-    QObject::connect(edit, &QLineEdit::editingFinished, combo_, [dirty, handler]() {
+    auto left = [dirty, handler]() {
         if (!*dirty) return;
         *dirty = false;
         handler();
-    });
+    };
+    QObject::connect(edit, &QLineEdit::editingFinished, combo_, left);
+    new DropIsLeft(edit, left);
 }
 
 void VbComboBox::setSelStart(int pos)

@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -623,6 +625,41 @@ TEST(CaseWindow, TypedCityAndStateRunTheirHandlersWhenLeft)
     emit state->editingFinished();
     EXPECT_TRUE(f.PayerStateTax->Visible());
     EXPECT_EQ(f.PayerStateTax->Text(), QStringLiteral("$0"));
+}
+
+// A place dropped onto a list's box from elsewhere (a name dragged from a
+// letter or a web page) counts as one typed and left: the box never has the
+// keyboard, so it is never left. The run read the city's tax from the code
+// of the text before, a "Detroit Resident" dropped into an emptied box went
+// untaxed, and the state's amount box stayed for a "Michigan" dropped there.
+TEST(CaseWindow, APlaceDroppedOntoAListsBoxCountsAsTypedAndLeft)
+{
+    freshUi();
+    Form1& f = caseWindow();
+    auto drop = [](VbComboBox* combo, const QString& text) {
+        QLineEdit* edit = combo->combo()->lineEdit();
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &dropped);
+        ASSERT_TRUE(dropped.isAccepted());
+        ASSERT_FALSE(edit->hasFocus());
+    };
+    // The boxes emptied by the user and left.
+    for (VbComboBox* c : {f.ClaimLocalTaxCombo, f.ClaimStateTaxCombo}) c->setText(QString());
+    f.ClaimLocalTaxCombo_Click();
+    f.ClaimStateTaxCombo_Click();
+    ASSERT_TRUE(f.ClaimStateTax->Visible());
+
+    drop(f.ClaimLocalTaxCombo, QStringLiteral("Detroit Resident"));
+    EXPECT_EQ(shared().ClaimLocalTaxCode, *CityTaxCode(QStringLiteral("Detroit Resident"), true));
+    EXPECT_FALSE(f.ClaimLocalTax->Visible());
+    drop(f.ClaimStateTaxCombo, QStringLiteral("michigan"));
+    EXPECT_EQ(f.ClaimStateTaxCombo->Text(), QStringLiteral("Michigan"));
+    EXPECT_FALSE(f.ClaimStateTax->Visible());
 }
 
 TEST(CaseWindow, StateChoiceShowsOrEmptiesTheAmount)
