@@ -20,6 +20,12 @@ namespace {
 // An award a month at a time as the result window shows it, then its year.
 QString AwardMonthAndYear(float award) { return BonusMonthAndYear(MonthlyAlimony(award), award); }
 
+// The difference of the two awards as their lines show them, whole dollars
+// each: an award taxed to the payer keeps its cents, and the rounded
+// difference of the unrounded awards could be a dollar off the two figures
+// above it.
+float ShownAwardDifference(float with, float without) { return Sng(RoundDollars(with) - RoundDollars(without)); }
+
 } // namespace
 
 FormBonusAlm::FormBonusAlm()
@@ -112,7 +118,7 @@ void FormBonusAlm::ButtonPlus1_Click()
     };
     const QStringList lines { yearly("Alimony/Mo Without Bonus: ", awardWithout),
         yearly("Alimony/Mo With Bonus: ", awardWith),
-        yearly("Difference In Alimony Recommendations/Mo: ", difference), QString(),
+        yearly("Difference In Alimony Recommendations/Mo: ", ShownAwardDifference(awardWith, awardWithout)), QString(),
         QStringLiteral("Child Support Amounts Used In The Alimony Calculations"),
         monthly("Child Support/Mo Without Bonus: ", supportWithout), monthly("Child Support/Mo With Bonus: ", supportWith) };
     // The last calculation shown stays, as the printout reads it.
@@ -167,7 +173,8 @@ void FormBonusAlm::PrintAlimonyBonusReport()
     line(QStringLiteral("Alimony/Mo Without Bonus = ") + yearly(AwardWithoutBonus));
     line(QStringLiteral("Alimony/Mo With Estimated Bonus = ") + yearly(AwardWithBonus));
     p.Print();
-    line(QStringLiteral("Difference In Alimony Amounts/Mo = ") + yearly(AwardBonusDifference));
+    line(QStringLiteral("Difference In Alimony Amounts/Mo = ")
+        + yearly(ShownAwardDifference(AwardWithBonus, AwardWithoutBonus)));
     p.Print();
     p.Print();
     line(QStringLiteral("Child Support Amounts Used In The Alimony Calculations"));

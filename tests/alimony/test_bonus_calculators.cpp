@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -246,6 +247,59 @@ TEST_F(Bonus, AFallOfLessThanHalfADollarAMonthShowsNoMinusSign)
     EXPECT_EQ(lines[2], QStringLiteral("Difference In Alimony Recommendations/Mo: $0 (")
             + BonusAmount(calc.AwardBonusDifference) + QStringLiteral("/Yr)"));
     EXPECT_FALSE(lines[2].contains(QStringLiteral("-$0")));
+}
+
+// The yearly figure of a line, "... $474 ($5682/Yr)" giving 5682.
+int YearlyFigure(const QString& line)
+{
+    static const QRegularExpression figure(QStringLiteral("\\((-?)\\$(\\d+)/Yr\\)"));
+    const QRegularExpressionMatch m = figure.match(line);
+    EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+    return (m.captured(1).isEmpty() ? 1 : -1) * m.captured(2).toInt();
+}
+
+// Fault mended: an award taxed to the payer keeps its cents, and the
+// difference line rounded the difference of the unrounded awards: $5682 a
+// year without the bonus and $5676 with it read a difference of -$7.
+TEST_F(Bonus, TheDifferenceIsTheDifferenceOfTheAwardsShown)
+{
+    Form1& f = EnterCase();
+    f.OptionTaxedToPayer->setValue(true);
+    SupportOf(f);
+    f.AlimonyButton->click();
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    const char* const bonuses[] = { ".69", "1.10", "2.81", "20,000", "100,000" };
+    int centsApart = 0; // bonuses whose unrounded difference rounds otherwise
+    for (const char* bonus : bonuses) {
+        const float awardWithout = shared().AlimonyAward;
+        calc.Text2->setText(QString::fromLatin1(bonus));
+        u().messages.clear();
+        calc.ButtonPlus1->click();
+        ASSERT_TRUE(u().messages.empty()) << bonus;
+        ASSERT_FLOAT_EQ(calc.AwardWithoutBonus, awardWithout) << bonus;
+        const QStringList lines = Texts(*calc.Picture1);
+        ASSERT_EQ(lines.size(), 7);
+        const int without = YearlyFigure(lines[0]), with = YearlyFigure(lines[1]);
+        EXPECT_EQ(YearlyFigure(lines[2]), with - without) << bonus << ": " << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[2], QStringLiteral("Difference In Alimony Recommendations/Mo: ")
+                + BonusMonthAndYear((with - without) / 12.0, with - without));
+        if (std::lround(calc.AwardBonusDifference) != with - without)
+            ++centsApart;
+    }
+    ASSERT_GT(centsApart, 0) << "the awards' cents never put the two roundings apart";
+
+    // The printout reads the same difference.
+    QTemporaryDir dir;
+    u().pdfPath = dir.filePath(QStringLiteral("bonus.pdf"));
+    calc.Text2->setText(QStringLiteral(".69"));
+    calc.ButtonPlus1->click();
+    const QStringList lines = Texts(*calc.Picture1);
+    const int difference = YearlyFigure(lines[1]) - YearlyFigure(lines[0]);
+    calc.PrintBonus->action()->trigger();
+    const QString text = PdfLayoutText(u().pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Difference In Alimony Amounts/Mo = ")
+        + BonusMonthAndYear(difference / 12.0, difference)))
+        << text.toStdString();
 }
 
 TEST_F(Bonus, NonparentCustodyKeepsTheOtherSupport)
