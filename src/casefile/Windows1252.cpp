@@ -31,12 +31,16 @@ std::optional<char> byteOf(char16_t c)
 }
 
 // Letters that carry their mark in their shape, so that no decomposition
-// takes it off, and dashes the code page lacks.
+// takes it off, and dashes the code page lacks. The apostrophes written as
+// letters (the okina of a Hawaiian name, the apostrophe of a transliterated
+// Ukrainian or Arabic name) are the code page's quotation marks or its
+// plain apostrophe, which look the same.
 constexpr std::pair<char16_t, char> kPlain[] = {
     { 0x0141, 'L' }, { 0x0142, 'l' }, { 0x0110, 'D' }, { 0x0111, 'd' }, { 0x0126, 'H' }, { 0x0127, 'h' },
     { 0x0131, 'i' }, { 0x0166, 'T' }, { 0x0167, 't' }, { 0x0181, 'B' }, { 0x0180, 'b' }, { 0x01B5, 'Z' },
     { 0x01B6, 'z' }, { 0x0248, 'J' }, { 0x0249, 'j' }, { 0x2010, '-' }, { 0x2011, '-' }, { 0x2012, '-' },
-    { 0x2015, '-' }, { 0x2212, '-' },
+    { 0x2015, '-' }, { 0x2212, '-' }, { 0x02BC, '\x92' }, { 0x02BE, '\x92' }, { 0x02BB, '\x91' },
+    { 0x02BF, '\x91' }, { 0x02B9, '\'' }, { 0x2032, '\'' },
 };
 
 // A character outside the code page as the nearest the code page has: the

@@ -165,6 +165,10 @@ TEST(Windows1252, LettersOutsideTheCodePageAreWrittenAsTheNearestLetter)
         { u"\uFB01nal 26\u2011123\u2011DM", "final 26-123-DM" },
         { u"\U0001D400", "A" },                                 // beyond the 16-bit plane, taken whole
         { u"M\u00fcller \u00c9lise \u20ac", "M\xFCller \xC9lise \x80" },
+        // apostrophes written as letters: the okina, the modifier apostrophe
+        // and the half rings of transliterated Arabic, the prime of Cyrillic
+        { u"Ka\u02BBahumanu O\u02BCNeil", "Ka\x91" "ahumanu O\x92Neil" },
+        { u"Sa\u02BFi\u0304d Qur\u02BEan Ol\u02B9ga Il\u2032ich", "Sa\x91id Qur\x92" "an Ol'ga Il'ich" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(EncodeWindows1252(QStringView(c.typed)), QByteArray(c.written)) << QString::fromUtf16(c.typed).toStdString();
