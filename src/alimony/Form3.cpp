@@ -265,6 +265,10 @@ struct PresentValueEntry {
     const char* message;
 };
 
+// The award as the window, its report and the order name it, in whole
+// dollars: an award taxed to the payer keeps cents that none of them shows.
+float AwardShown(float award) { return Sng(RoundDollars(award)); }
+
 QString PresentValueText(double value) { return QStringLiteral("  ") + FormatNumber(value, QStringLiteral("$##,###,##0")); }
 
 // The entry's number as stored, or nothing when the text is not a number.
@@ -308,7 +312,7 @@ int16_t Form3::CheckPresentValueEntries()
     s.PresentValueRate = rate;
     // So many years that the value would run past its box: the duration is
     // what makes it so.
-    const double value = AlimonyPresentValue(s.AlimonyAward, years, tax, rate);
+    const double value = AlimonyPresentValue(AwardShown(s.AlimonyAward), years, tax, rate);
     if (!std::isfinite(value) || Picture8->TextWidth(PresentValueText(value)) > Picture8->ScaleWidth())
         return refuse(
             PresentValueDuration, "Please ReEnter The Duration In Years For A Present Value Calculation");
@@ -321,8 +325,8 @@ void Form3::CalculatePresentValue()
     ReadEntry(PresentValueDuration, s.PresentValueYears);
     ReadEntry(PresentValueTax, s.PresentValueTaxRate);
     ReadEntry(PresentValueDiscount, s.PresentValueRate);
-    const double value
-        = AlimonyPresentValue(s.AlimonyAward, s.PresentValueYears, s.PresentValueTaxRate, s.PresentValueRate);
+    const double value = AlimonyPresentValue(
+        AwardShown(s.AlimonyAward), s.PresentValueYears, s.PresentValueTaxRate, s.PresentValueRate);
     s.PresentValueYearsUsed = s.PresentValueYears;
     s.PresentValueTaxRateUsed = s.PresentValueTaxRate;
     s.PresentValueDiscountUsed = PresentValueDiscount->Text();

@@ -17,6 +17,7 @@
 #include "app/Form1.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
+#include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "orders/Form11.h"
@@ -936,5 +937,43 @@ TEST_F(AlimonyWindow, MonthlyAwardIsTheSameOnTheWindowAndTheOrder)
         if (payee) {
             EXPECT_EQ(sentence, QStringLiteral(" Recommended Alimony Is $15,606 Per Year  Or  $1,301 Per Month."));
         }
+    }
+}
+
+// Fault mended: an award taxed to the payer keeps its cents, and the present
+// value summed a twelfth of them: the window's $12,465 a year for ten years
+// undiscounted and untaxed was $124,652, not the $124,650 of the award shown.
+// The present value is now that of the whole-dollar award the window, the
+// report and the order name.
+TEST_F(AlimonyWindow, PresentValueIsThatOfTheAwardShown)
+{
+    Form3& r = Run(false);
+    ASSERT_NEAR(shared().AlimonyAward, 12'465.19f, 0.01);
+    ASSERT_EQ(Lines(*r.Picture3).value(0),
+        QStringLiteral(" Recommended Alimony Is $12,465 Per Year  Or  $1,039 Per Month."));
+    const struct {
+        const char *years, *tax, *rate;
+        const char* shown;
+    } cases[] = {
+        { "10", "0", "0", "  $124,650" },
+        { "1", "0", "0", "  $12,465" },
+        { "5", ".2", ".03", nullptr },
+        { "4.55", ".25", ".12", nullptr },
+    };
+    for (const auto& c : cases) {
+        r.PresentValueDuration->setText(QString::fromLatin1(c.years));
+        r.PresentValueTax->setText(QString::fromLatin1(c.tax));
+        r.PresentValueDiscount->setText(QString::fromLatin1(c.rate));
+        r.PresentValueButton->click();
+        const QString want = c.shown ? QString::fromLatin1(c.shown)
+                                     : QStringLiteral("  ")
+                + FormatNumber(AlimonyPresentValue(12'465, QString::fromLatin1(c.years).toFloat(),
+                                   QString::fromLatin1(c.tax).toFloat(), QString::fromLatin1(c.rate).toFloat()),
+                    QStringLiteral("$##,###,##0"));
+        EXPECT_EQ(Lines(*r.Picture8), QStringList { want }) << c.years << " " << c.tax << " " << c.rate;
+        ASSERT_TRUE(shared().PresentValueAmount.isNumber());
+        const double stored = shared().PresentValueAmount.toDouble();
+        EXPECT_EQ(QStringLiteral("  ") + FormatNumber(stored, QStringLiteral("$##,###,##0")), want)
+            << "the report reads the same value";
     }
 }

@@ -718,11 +718,13 @@ TEST_F(Bonus, PresentValueOfTheFormerAwardIsClearedByABonusRun)
         calc.ButtonPlus1->click();
         EXPECT_EQ(Texts(*r.Picture8), c.cleared ? QStringList() : presentValue) << what;
         if (c.cleared) {
-            // Asked again, it is the present value of the award in force.
+            // Asked again, it is the present value of the award in force,
+            // in the whole dollars the window shows it in.
             r.PresentValueButton->click();
+            const float award = float(RoundDollars(shared().AlimonyAward));
             EXPECT_EQ(Texts(*r.Picture8).value(0),
-                QStringLiteral("  ") + FormatNumber(AlimonyPresentValue(shared().AlimonyAward, 5, .2f, .03f),
-                                           QStringLiteral("$##,###,##0")))
+                QStringLiteral("  ")
+                    + FormatNumber(AlimonyPresentValue(award, 5, .2f, .03f), QStringLiteral("$##,###,##0")))
                 << what;
         }
         r.ReturnToDataCommand->click();
