@@ -6,8 +6,13 @@
 #include "app/Box.h"
 #include "common/Numbers.h"
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -109,20 +114,59 @@ QString FittingRange(const std::function<bool(double)>& fits)
     return TwoFigures(FittingEdge(fits, -1)) + QStringLiteral(" And ") + TwoFigures(FittingEdge(fits, 1));
 }
 
-// Marks a double click, which selects the word under the mouse.
-class DoubleClickSeen : public QObject {
+// Marks a double click, which selects the word under the mouse. Takes the
+// pastes of the mouse, which put the text where the mouse is, a drop from
+// elsewhere and X11's middle button entering the box: into a zero amount
+// they replace the zero, as typing after a click does ("$ .001200" read
+// 1,200 as $ .00).
+class MouseSeen : public QObject {
 public:
-    DoubleClickSeen(std::shared_ptr<bool> doubled, QObject* parent) : QObject(parent), doubled_(std::move(doubled)) {}
+    MouseSeen(QLineEdit* edit, std::shared_ptr<bool> doubled, std::shared_ptr<bool> clickedIn, std::function<void()> select)
+        : QObject(edit), edit_(edit), doubled_(std::move(doubled)), clickedIn_(std::move(clickedIn)), select_(std::move(select))
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonDblClick) *doubled_ = true;
-        return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonDblClick:
+            *doubled_ = true;
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton || !*clickedIn_
+                || !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            *clickedIn_ = false;
+            return pastedOverZero(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        case QEvent::Drop: {
+            // Into the box the keyboard is in, it goes where the mouse lets go.
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (edit_->hasFocus() || !drop->mimeData()->hasText() || !pastedOverZero(drop->mimeData()->text()))
+                return false;
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
-    std::shared_ptr<bool> doubled_;
+    // False, and nothing changed, unless the box shows a zero amount.
+    bool pastedOverZero(const QString& text)
+    {
+        if (edit_->isReadOnly()) return false;
+        edit_->deselect();
+        select_();
+        if (!edit_->hasSelectedText()) return false;
+        edit_->insert(text);
+        return true;
+    }
+
+    QLineEdit* edit_;
+    std::shared_ptr<bool> doubled_, clickedIn_;
+    std::function<void()> select_;
 };
 
 // Runs `select` on the release of a click into the box while nothing has
@@ -132,7 +176,7 @@ private:
 void OnClickIn(VbTextBox& box, std::function<void()> select)
 {
     auto clickedIn = std::make_shared<bool>(false), doubled = std::make_shared<bool>(false);
-    box.edit()->installEventFilter(new DoubleClickSeen(doubled, box.edit()));
+    box.edit()->installEventFilter(new MouseSeen(box.edit(), doubled, clickedIn, select));
     EventHooks ev;
     ev.gotFocus = [clickedIn]() { *clickedIn = true; };
     ev.mouseUp = [&box, select = std::move(select), clickedIn, doubled](int button) {

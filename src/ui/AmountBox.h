@@ -30,14 +30,16 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);
 
 // The caret of an amount box entered, by the keyboard or a click: after the
 // "$", with the rest of a zero amount selected so that what is typed
-// replaces the zero. Part of BindAmountBox; alone for the boxes that only
-// code reads.
+// replaces the zero; a text dropped on it from elsewhere, or pasted by the
+// middle button entering it, replaces the zero too. Part of BindAmountBox;
+// alone for the boxes that only code reads.
 void PlaceCaretOnEntry(VbTextBox& box);
 
 // For a box that Tab enters with its whole text selected: a click or double
 // click into a zero amount selects it whole too, so that what is typed
 // replaces the zero ("$0" clicked at its left end took 1200 as "1200$0",
-// 12,000). A box holding an amount keeps the caret where the click put it.
+// 12,000); so do a drop from elsewhere and the middle button's paste
+// entering it. A box holding an amount keeps the caret where the click put it.
 void SelectZeroOnClick(VbTextBox& box);
 
 // For a box read only later by code: the same refusal of a number past single

@@ -1,9 +1,11 @@
 #include "CaseEntry.h"
 #include "ScriptedUi.h"
+#include "MouseClicks.h"
 
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "parenting/Form16.h"
@@ -660,6 +662,21 @@ TEST(CaseWindow, APlaceDroppedOntoAListsBoxCountsAsTypedAndLeft)
     drop(f.ClaimStateTaxCombo, QStringLiteral("michigan"));
     EXPECT_EQ(f.ClaimStateTaxCombo->Text(), QStringLiteral("Michigan"));
     EXPECT_FALSE(f.ClaimStateTax->Visible());
+}
+
+// An amount dropped onto a box showing "$0" went in where the mouse let go:
+// at its left end 1200 read "1200$0", and the run took $12,000 of local tax.
+// It replaces the zero, as typing after a click does.
+TEST(CaseWindow, AnAmountDroppedOntoABoxShowingAZeroReplacesTheZero)
+{
+    freshUi();
+    Form1& f = caseWindow();
+    for (VbTextBox* b : {f.ClaimLocalTax, f.PayerLocalTax}) {
+        ASSERT_EQ(b->Text(), QStringLiteral("$0"));
+        ASSERT_TRUE(DropText(b->edit(), QPoint(2, b->edit()->height() / 2), QStringLiteral("1200")));
+        EXPECT_EQ(b->Text(), QStringLiteral("1200"));
+        EXPECT_EQ(EntryValue(b->Text()), 1200);
+    }
 }
 
 TEST(CaseWindow, StateChoiceShowsOrEmptiesTheAmount)

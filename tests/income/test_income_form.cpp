@@ -548,6 +548,45 @@ TEST_F(IncomeKeys, AnAmountTypedAfterAClickIntoAZeroBoxCounts)
     EXPECT_FALSE(b->edit()->hasSelectedText());
 }
 
+// An amount dropped onto a box showing "$ .00" (dragged from a statement or
+// a spreadsheet) went in where the mouse let go: at the right end it read
+// "$ .001200", and the window counted $ .00 of wages. Dropped into a zero
+// box from elsewhere it replaces the zero, as typing after a click does; into
+// a box holding an amount it goes where the mouse lets go.
+TEST_F(IncomeKeys, AnAmountDroppedOntoAZeroBoxReplacesTheZero)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    f.Yearly_Click();
+    f.SSTab1->setTab(0);
+    f.box(I::Earned, 0)->SetFocus();
+    const struct {
+        VbTextBox* box;
+        const char* dropped;
+        bool atRight;
+        const float* value;
+        float expected;
+    } cases[] = {
+        {f.box(I::Tips, 0), "1200", true, &s.ClaimEmployeeTips, 1200},
+        {f.box(I::OT, 0), "1,250.75", true, &s.ClaimOvertimePremium, 1250.75f},
+        {f.box(I::Free, 1), "45.5", false, &s.ClaimSpouseTaxFreeIncome, 45.5f},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.box->Text(), QStringLiteral("$ .00")) << c.dropped;
+        QLineEdit* edit = c.box->edit();
+        const QPoint at(c.atRight ? edit->width() - 4 : 3, edit->height() / 2);
+        ASSERT_TRUE(DropText(edit, at, QString::fromLatin1(c.dropped))) << c.dropped;
+        EXPECT_EQ(*c.value, c.expected) << c.dropped << " " << qPrintable(c.box->Text());
+    }
+    f.AddIncomeVars(0);
+    EXPECT_EQ(f.Total[0]->Text(), QStringLiteral("$ 2,450.75"));
+    // A box holding an amount takes the drop where the mouse lets go.
+    VbTextBox* b = f.box(I::ST, 0);
+    b->setText(QStringLiteral("$ 1,234.50"));
+    DropText(b->edit(), QPoint(b->edit()->width() - 4, b->edit()->height() / 2), QStringLiteral("7"));
+    EXPECT_EQ(b->Text(), QStringLiteral("$ 1,234.507"));
+}
+
 // The itemized, self-employed and credit boxes show a zero as "$ 0" once
 // read. Entered by the keyboard, the caret stood after the "$" with the zero
 // behind it: 500 typed there read "$500 0", and the reading took 5,000. The
