@@ -111,7 +111,9 @@ void ShowOwnedMessage(int& result, const QString& text, int style, const QString
     // them, which can take more lines than the text's width makes: never
     // fewer than the box shows, with the one to spare.
     lines = std::max(lines, int(TextAreaLines(*box.Text1).size()) + 1);
-    box.Text1->setHeight(h * float(lines) + 100);
+    // A line drawing letters the face lacks in a fallback face (the names the
+    // case file's save quotes) stands taller than the face's own lines.
+    box.Text1->setHeight(h * float(lines) + 100 + float(TextAreaFallbackHeight(*box.Text1)) * box.tppY());
     box.Command1->setTop(box.Text1->Top() + box.Text1->Height());
     box.Command2->setTop(box.Text1->Top() + box.Text1->Height());
     box.setHeight(box.Command1->Top() + box.Command1->Height() + 700);

@@ -71,27 +71,50 @@ QString GetTextBoxLine(std::int32_t index, const VbTextArea& box)
     return TextBoxLineText;
 }
 
-QStringList TextAreaLines(const VbTextArea& box)
+namespace {
+// Lays out the box's text as the box does, handing each line to `take` with
+// its paragraph; a paragraph with no line hands nothing.
+template <typename Take>
+void LayOutLines(const VbTextArea& box, const QString& text, Take take)
 {
     const QPlainTextEdit* edit = box.edit();
     const qreal width = LayoutWidth(edit);
     QTextOption option = edit->document()->defaultTextOption();
     option.setWrapMode(edit->wordWrapMode());
-    QStringList lines;
-    const QStringList paragraphs = edit->toPlainText().split(u'\n');
-    for (const QString& paragraph : paragraphs) {
+    for (const QString& paragraph : text.split(u'\n')) {
         QTextLayout layout(paragraph, edit->font());
         layout.setTextOption(option);
         layout.beginLayout();
-        int count = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max<qreal>(1, width));
-            QString text = paragraph.mid(line.textStart(), line.textLength());
-            lines << text;
-            ++count;
+            take(paragraph, line);
         }
         layout.endLayout();
-        if (count == 0) lines << QString();
+    }
+}
+} // namespace
+
+QStringList TextAreaLines(const VbTextArea& box)
+{
+    QStringList lines;
+    const QString text = box.edit()->toPlainText();
+    for (const QString& paragraph : text.split(u'\n')) {
+        const qsizetype before = lines.size();
+        LayOutLines(box, paragraph, [&](const QString& p, const QTextLine& line) {
+            lines << p.mid(line.textStart(), line.textLength());
+        });
+        if (lines.size() == before) lines << QString();
     }
     return lines;
+}
+
+double TextAreaFallbackHeight(const VbTextArea& box)
+{
+    qreal own = 0;
+    LayOutLines(box, QStringLiteral("X"), [&](const QString&, const QTextLine& line) { own = line.height(); });
+    qreal taller = 0;
+    LayOutLines(box, box.edit()->toPlainText(), [&](const QString&, const QTextLine& line) {
+        taller += std::max<qreal>(0, line.height() - own);
+    });
+    return taller;
 }

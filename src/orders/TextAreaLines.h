@@ -11,6 +11,11 @@ class VbTextArea;
 // Computed from the box's width and font, so a hidden box answers too.
 QStringList TextAreaLines(const VbTextArea& box);
 
+// How much taller, in pixels, the box's lines stand than as many lines of
+// its own face: a line that draws letters the face lacks in a fallback face
+// (a Vietnamese or Arabic name) is taller. 0 when none is.
+double TextAreaFallbackHeight(const VbTextArea& box);
+
 // The line reader the court-order printers share while they print one box.
 // A line comes back cut to this many characters.
 inline constexpr int kTextBoxLineLimit = 170;

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QStyle>
 #include <cmath>
@@ -104,6 +107,45 @@ TEST(ShowMessage, APathTooLongForALineShowsEveryLineTheBoxWraps)
         EXPECT_GT(wrapped, 1 + int(std::floor(m.width / m.wrap))) << screen.widthPixels;
         EXPECT_GE(room, needed) << screen.widthPixels << " wraps " << wrapped;
         EXPECT_FLOAT_EQ(u.messages[0].textHeight, m.height * float(wrapped + 1) + 100) << screen.widthPixels;
+    }
+}
+
+// Fault mended: the save's note on the letters a case file cannot hold quotes
+// names in Vietnamese or Arabic, whose letters the window's face lacks and a
+// fallback face draws on taller lines; the window counted its lines in its
+// own face and cut the last one ("... is saved as "O'Neil ?????"") under
+// its OK button. Every line stands inside the box, as the box lays it out.
+TEST(ShowMessage, LinesDrawnInAFallbackFaceStandInsideTheBox)
+{
+    const QString text = QStringLiteral(u"The case was saved to the file /home/pat/Cases \u2192 Wayne/Nguy\u1EC5n v. "
+        u"Haddad.ALM, but a "
+        u"case file holds only the letters of the Windows Western code page. These entries are saved with the nearest "
+        u"letters it has, \"?\" where none is near, and read back so: \"Nguy\u1EC5n Th\u1ECB H\u01B0\u01A1ng\" is "
+        u"saved as \"Nguy\u00EAn Thi Huong\"; \"\u0641\u0627\u0637\u0645\u0629 Haddad\" is saved as \"????? Haddad\"; "
+        u"\"\u0645\u062D\u0645\u062F \u0627\u0644\u062D\u0633\u064A\u0646\u064A\" is saved as \"???? ???????\".");
+    for (const ScreenInfo screen : {ScreenInfo{800, 600, 96, 96}, ScreenInfo{1024, 768, 96, 96},
+             ScreenInfo{1920, 1080, 96, 96}, ScreenInfo{1024, 768, 120, 120}}) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = screen;
+        qreal needed = 0, ownFace = 0;
+        int room = 0;
+        u.messageActions.push_back([&](VbForm& form) {
+            auto& box = static_cast<Box&>(form);
+            QPlainTextEdit* edit = box.Text1->edit();
+            form.show();
+            QCoreApplication::processEvents();
+            // The box's own layout of its lines, as it draws them.
+            QTextDocument* doc = edit->document();
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                needed += doc->documentLayout()->blockBoundingRect(b).height();
+            ownFace = TextAreaLines(*box.Text1).size() * QFontMetricsF(edit->font()).lineSpacing();
+            needed += doc->documentMargin() + 2 * edit->frameWidth();
+            room = edit->height();
+        });
+        ShowMessage(text, 0, QStringLiteral("Save Client Data To File"));
+        ASSERT_EQ(u.messages.size(), 1u);
+        ASSERT_GT(needed, ownFace) << "no line here is taller than the face's own";
+        EXPECT_GE(room, needed) << screen.widthPixels << "x" << screen.logicalDpiX << " own face " << ownFace;
     }
 }
 
