@@ -601,3 +601,20 @@ TEST(HelpCaptions, TheIncomeWindowsPageNamesTheKeysThatTurnThePages)
     EXPECT_TRUE(HelpPlainText(page->blocks.front().text)
                     .contains(QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab turn to the next and the previous page")));
 }
+
+// Each pension window's birth-year group is quoted as that window heads it:
+// the help gave the claimant's heading alone, which the other party's
+// window does not show.
+TEST(HelpCaptions, EachPensionWindowsBirthYearGroupIsQuotedAsItShows)
+{
+    freshUi();
+    QStringList quoted;
+    for (const auto& [id, text] : QuotedTexts())
+        if (id == QLatin1String("pensions")) quoted << Normal(text);
+    for (PensionDialog* d : { static_cast<PensionDialog*>(&forms().get<Form24>()),
+             static_cast<PensionDialog*>(&forms().get<Form25>()) }) {
+        const QString heading = Normal(d->Label4->Caption());
+        ASSERT_TRUE(heading.startsWith(QStringLiteral("YEAR BORN"))) << heading.toStdString();
+        EXPECT_TRUE(quoted.contains(heading)) << d->Name().toStdString() << ": \"" << heading.toStdString() << '"';
+    }
+}
