@@ -196,3 +196,70 @@ TEST(ParentingTimeFromTheCaseWindow, AnAlimonyRunPutsAwayTheWindowLeftOpenByItsC
     EXPECT_EQ(time.ClaimDays[1]->Text(), QStringLiteral("200")) << "its entries kept";
     EXPECT_EQ(f.ClaimDays->Text(), QStringLiteral("200.0"));
 }
+
+// The caregiver answer and the parenting-time window. Closing the window that
+// a run's overnight check left open keeps every choice of the case window; the
+// parenting-time button redraws the case window's panels when its window
+// closes, which takes back the caregiver answer (and only that), so the
+// alimony run asks for it again instead of using the one given before.
+TEST(ParentingTimeFromTheCaseWindow, ClosingTheWindowKeepsTheChoicesButTheButtonAsksForTheCaregiverAgain)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    UseSupportFormulaForms();
+    Form1& f = EnterTwoChildCase({});
+    f.ClaimAge->setText(QStringLiteral("45"));
+    f.YrsMarriage->setText(QStringLiteral("20"));
+    f.EdSkillScore->setText(QStringLiteral("10"));
+    f.ChildSupport->setText(QStringLiteral("$649"));
+    f.DadOption->setValue(true);
+    f.OptionTaxedToPayee->setValue(true);
+    f.CharOption3->setValue(true);
+    auto& s = shared();
+    s.CaregiverCode = 1; // an earlier run's answer
+    const auto choices = [&f]() {
+        std::string out;
+        for (VbOptionButton* o : { f.SharedOption, f.ThirdOption, f.NoMinorOption, f.ClaimHeadHouse, f.PayerSingle,
+                 f.DadOption, f.OptionTaxedToPayee, f.CharOption1, f.CharOption2, f.CharOption3 })
+            out += o->Value() ? '1' : '0';
+        return out;
+    };
+    const std::string before = choices();
+    ASSERT_EQ(before, "1001111001");
+
+    // The run's overnight check opens the window; the user closes it.
+    Form16& time = forms().get<Form16>();
+    time.ClaimDays[1]->setText(QString());
+    f.ChildSupportButton->click();
+    ASSERT_TRUE(time.isVisible());
+    QTest::keyClicks(time.ClaimDays[1]->edit(), QStringLiteral("200"));
+    forms().unload(time, 0);
+    EXPECT_FALSE(time.isVisible());
+    EXPECT_EQ(choices(), before);
+
+    // The parenting-time button: only the caregiver answer is taken back; the
+    // options stay shown and open to a new answer.
+    u.modalActions = { [](VbForm& w) { forms().unload(w, 0); } };
+    u.modalForms.clear();
+    f.SharedCalc->click();
+    ASSERT_EQ(u.modalForms, std::vector<QString> { QStringLiteral("Form16") });
+    EXPECT_EQ(choices(), "1001111000");
+    EXPECT_TRUE(f.CharOption1->Visible() && f.CharOption3->Visible() && f.CharacterizationFrame->Enabled());
+
+    // The alimony run stops for the answer and computes nothing with the
+    // earlier one.
+    u.messages.clear();
+    f.AlimonyButton->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text, QStringLiteral("Please Enter The Primary Caregiver Characterization"));
+    EXPECT_FALSE(forms().get<Form3>().isVisible());
+    EXPECT_TRUE(f.isVisible());
+
+    f.CharOption2->setValue(true);
+    u.messages.clear();
+    f.AlimonyButton->click();
+    for (const auto& m : u.messages)
+        ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(forms().get<Form3>().isVisible());
+    EXPECT_EQ(s.CaregiverCode, 2);
+}
