@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -18,10 +19,10 @@
 namespace {
 
 // A paste into a filtered box, by any of its ways (the paste keys, the
-// shortcut menu, the middle button, a drop), inserts what typing the text
-// key by key would have left. The other editing keys (select all, copy,
-// cut, undo, redo) act before the key filter, which would take them for
-// the letters they carry.
+// shortcut menu, the middle button, a drop), and an input method's text
+// insert what typing the text key by key would have left. The other editing
+// keys (select all, copy, cut, undo, redo) act before the key filter, which
+// would take them for the letters they carry.
 class FilteredPaste : public QObject {
 public:
     explicit FilteredPaste(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
@@ -59,6 +60,16 @@ public:
                 return true;
             }
             return false;
+        case QEvent::InputMethod: {
+            // A dead key's letter or an input method's text, typed past the keys.
+            auto* im = static_cast<QInputMethodEvent*>(e);
+            const QString kept = FilterAmountText(im->commitString());
+            if (kept == im->commitString()) return false;
+            QInputMethodEvent filtered(im->preeditString(), im->attributes());
+            filtered.setCommitString(kept, im->replacementStart(), im->replacementLength());
+            QCoreApplication::sendEvent(edit_, &filtered);
+            return true;
+        }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
             if (!drop->mimeData()->hasText() || edit_->isReadOnly()) return false;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -271,6 +272,37 @@ TEST(FormFin, APasteInsertsWhatTypingTheTextWouldLeave)
     EXPECT_EQ(f.TxtAnswer->edit()->selectedText(), f.TxtAnswer->Text());
     QTest::keySequence(f.TxtAnswer->edit(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,060,000,000.00"));
+}
+
+// A text an input method commits (a dead key's letter, an East Asian input
+// method's wide digits) went into the boxes past the key filter: "１００"
+// committed as the amount read as no number, and the window said "Cannot
+// have a zero entry value" of a box showing 100. The commit now leaves what
+// typing the same text key by key leaves.
+TEST(FormFin, AnInputMethodsCommitLeavesWhatTypingTheTextWould)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.Option7->setValue(true);
+    f.TxtAnswer->setVisible(true);
+    const QString texts[] = { QStringLiteral("250"), QString::fromUtf8("\uFF11\uFF10\uFF10"), QString::fromUtf8("\u00E9"),
+        QStringLiteral("a1,5.5") };
+    for (VbTextBox* b : { f.Text1, f.Text2, f.Text3, f.Text4, f.TxtAnswer }) {
+        for (const QString& text : texts) {
+            b->setText(QString());
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(b->edit(), &press);
+            }
+            const QString typed = b->Text();
+            b->setText(QStringLiteral("7"));
+            b->edit()->end(false);
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(b->edit(), &commit);
+            EXPECT_EQ(b->Text(), QStringLiteral("7") + typed) << b->name().toStdString() << " " << text.toStdString();
+        }
+    }
 }
 
 // Fault mended: answers past 999,999,999.99 were refused. The answer box
