@@ -55,10 +55,7 @@ void AssignOMSupplementPayers(int n)
     const float claimPays = -s.ClaimOMSupplementShare;
     const int perChildDivisor = std::min(n, 5);
 
-    // The payer amount carries from one size to the next smaller one: a size
-    // whose base support rounds to 0 with unequal overnights keeps it.
     float m = 0;
-    bool carried = false;
     for (int k = n; k >= 1; --k) {
         const double rounded = RoundDollars(TierBaseSupport(k));
         const float claimNights = s.ClaimTierNights[k];
@@ -85,13 +82,13 @@ void AssignOMSupplementPayers(int n)
             JoinTierList(s.OMQuestionZeroBaseTiers, k);
             if (s.OMQuestionZeroBase == 2)
                 m = claimPays;
-        } else if (!carried) {
-            // Nothing to carry from a larger size, yet someone pays the
-            // supplement: the party with fewer nights, whom the formula
-            // leans towards paying.
+        } else {
+            // No base support payer, yet someone pays the supplement: the
+            // party with fewer nights, whom the formula leans towards paying.
+            // Taking a larger size's payer instead would give a column the
+            // opposite payer of a case with that many children.
             m = claimNights < payerNights ? claimPays : otherPays;
         }
-        carried = true;
 
         // The dialog's choice overrides both the rule and a No answer.
         if (s.OMPayerChosen == 1) {

@@ -225,13 +225,24 @@ INSTANTIATE_TEST_SUITE_P(Rounding, OMPayerNearZero,
         ZeroRow { "base -0.50 rounds to -1: claimant pays", 1010, 1000, 0, true },
         ZeroRow { "base 0.50 rounds to 1: other party pays", 1000, 1010, 0, false }));
 
-TEST(OMPayer, ZeroBaseWithUnequalNightsKeepsTheCarriedPayer)
+TEST(OMPayer, ZeroBaseWithUnequalNightsTakesNoPayerFromALargerSize)
 {
-    FakeSupportWindows w;
-    w.form5Visible = true;
     // Claimant 1000 owes 100, other party 618 owes 61.80. Size 2 with equal
     // nights: base -19.10, the claimant pays. Size 1 with 200 and 165
-    // nights: base -0.01, no row fits, the claimant's payment carries over.
+    // nights: base -0.01, zero. The one-child column is what a one-child
+    // case with these figures gives: the other party, with fewer nights,
+    // pays, not the claimant who pays in size 2.
+    float oneChildCase = 0;
+    {
+        FakeSupportWindows one;
+        ParentsCase(1000, 618, 1, 200);
+        CalculateChildSupport();
+        oneChildCase = shared().TierOMSupplement1;
+    }
+    ASSERT_GT(oneChildCase, 0);
+
+    FakeSupportWindows w;
+    w.form5Visible = true;
     auto& s = ParentsCase(1000, 618, 2, 182.5f);
     s.ClaimTierNights[1] = 200;
     s.PayerTierNights[1] = 165;
@@ -239,13 +250,16 @@ TEST(OMPayer, ZeroBaseWithUnequalNightsKeepsTheCarriedPayer)
     EXPECT_NEAR(s.TierBaseSupport2, -19.10, 1e-3);
     EXPECT_NEAR(s.TierBaseSupport1, -0.0129, 1e-3);
     EXPECT_NEAR(s.TierOMSupplement2, -s.ClaimOMSupplementShare, 1e-5);
-    EXPECT_NEAR(s.TierOMSupplement1, -s.ClaimOMSupplementShare / 2, 1e-5);
+    EXPECT_NEAR(s.TierOMSupplement1, s.PayerOMSupplementShare / 2, 1e-5);
+    EXPECT_FLOAT_EQ(s.TierOMSupplement1, oneChildCase);
     EXPECT_EQ(s.OMQuestionZeroBase + s.OMQuestionClaimPaysBase + s.OMQuestionOtherPaysBase, 0);
 
-    // The dialog's other party applies, as the carried amount is the claimant's.
+    // The dialog may still make the claimant pay in size 1.
     s.OMPayerChosen = 1;
+    w.claimOMS[1] = w.claimOMS[2] = true;
     ApplySupportFormula();
-    EXPECT_NEAR(s.TierOMSupplement1, s.PayerOMSupplementShare / 2, 1e-5);
+    EXPECT_NEAR(s.TierOMSupplement1, -s.ClaimOMSupplementShare / 2, 1e-5);
+    EXPECT_NEAR(s.TierOMSupplement2, -s.ClaimOMSupplementShare, 1e-5);
 }
 
 // The case's own size with a base support that rounds to 0 and unequal
