@@ -298,12 +298,14 @@ void DrawCaseData(VbPictureBox& picture)
     p.end(u' ' + s.PayerParentLabel + QStringLiteral("'s File Status: ") + FilingStatusAbbreviation(s.PayerFilingStatus));
 }
 
-// ", To Mother" by the sign of the amount; nothing for 0 or in nonparent custody.
+// ", To Mother" by the sign of the amount in whole dollars: an amount shown
+// as $0 goes to nobody. Nothing in nonparent custody.
 QString Direction(float amount, bool nonparent)
 {
-    if (nonparent || amount == 0)
+    const double shown = RoundDollars(amount);
+    if (nonparent || shown == 0)
         return QString();
-    return QStringLiteral(", ") + (amount > 0 ? shared().ClaimPaidToLabel : shared().PayerPaidToLabel);
+    return QStringLiteral(", ") + (shown > 0 ? shared().ClaimPaidToLabel : shared().PayerPaidToLabel);
 }
 
 void DrawSupplements(VbPictureBox& picture, bool nonparent)
@@ -356,9 +358,11 @@ void DrawBaseSupportExplanation(VbPictureBox& picture)
         + Fmt(s.ClaimBaseObligation, "$###,##0") + QStringLiteral(") Is The Net Transfer"));
     QString net = QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
         + QStringLiteral(" Per Mo");
-    if (s.BaseSupport > 0)
+    // Whole dollars first: a few cents either way is no transfer.
+    const double shownBase = RoundDollars(s.BaseSupport);
+    if (shownBase > 0)
         net += u' ' + s.ClaimPaidToLabel;
-    else if (s.BaseSupport < 0)
+    else if (shownBase < 0)
         net += u' ' + s.PayerPaidToLabel;
     p.line(net);
     p.line(s.BaseSupport >= 0 ? QStringLiteral("Sum of Days to the 2.5 Power Formula")

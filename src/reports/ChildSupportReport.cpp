@@ -431,9 +431,11 @@ struct Writer {
 
     QString directionSuffix(float x) const
     {
-        if (nonparent() || x == 0)
+        // An amount printed as $0 goes to nobody.
+        const double shown = RoundDollars(x);
+        if (nonparent() || shown == 0)
             return QString();
-        return QStringLiteral(", ") + (x > 0 ? s.ClaimPaidToLabel : s.PayerPaidToLabel);
+        return QStringLiteral(", ") + (shown > 0 ? s.ClaimPaidToLabel : s.PayerPaidToLabel);
     }
 
     void rightSummary()
@@ -544,9 +546,10 @@ struct Writer {
                 doc.DocParagraph(transfer.mid(1));
             }
             QString payee;
-            if (s.BaseSupport > 0)
+            const double shownBase = RoundDollars(s.BaseSupport);
+            if (shownBase > 0)
                 payee = QStringLiteral(" ") + s.ClaimPaidToLabel;
-            else if (s.BaseSupport < 0)
+            else if (shownBase < 0)
                 payee = QStringLiteral(" ") + s.PayerPaidToLabel;
             within(right, { QStringLiteral("Net Base Child Support Is ") + Fmt(std::fabs(s.BaseSupport), "$###,##0")
                     + QStringLiteral(" Per Mo"),

@@ -369,6 +369,21 @@ TEST_F(Worksheet, BaseSupportExplanationAndTheNegativeVariant)
     EXPECT_EQ(lines[4], QStringLiteral("Sum of Days to the 2.5 PowerFormula"));
 }
 
+// Amounts that round to $0 name no party, as the tiers and the guideline
+// total do: a base support of -0.01 is no transfer to either side.
+TEST_F(Worksheet, AmountsThatRoundToZeroNameNoPayee)
+{
+    auto& s = shared();
+    s.BaseSupport = -0.01f;
+    s.HealthPremiumAdjust = 0.3f;
+    s.OMSupplement = -0.49f;
+    DrawSupportWorksheet();
+    EXPECT_EQ(Lines(*f().Picture2)[3], QStringLiteral("Net Base Child Support Is $0 Per Mo"));
+    const QStringList lines = Lines(*f().Picture1);
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Health Ins Premium Adjust Is $0 Per Mo"))) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Ordinary Medical Care Supplement Is $0 Per Mo"))) << lines.join(u'|').toStdString();
+}
+
 // Near-equal incomes with shared nights leave a tier a few cents below zero:
 // it showed "-$0", a transfer of nothing to the other side.
 TEST_F(Worksheet, TierAmountsThatRoundToZeroShowNoMinusSign)

@@ -422,6 +422,23 @@ TEST_F(ChildSupportReport, TierAmountsThatRoundToZeroShowNoMinusSign)
     EXPECT_TRUE(RunOf(runs, QStringLiteral(" & Ord. Med. Is $0")));
 }
 
+// A base support or supplement that rounds to $0 names no party: the base
+// support line would otherwise name one party while the ordinary medical
+// line, paid by the party with fewer nights, names the other.
+TEST_F(ChildSupportReport, AmountsThatRoundToZeroNameNoPayee)
+{
+    auto& s = shared();
+    s.BaseSupport = s.BaseSupportReport = -0.01f;
+    s.HealthPremiumAdjust = -0.3f;
+    const auto runs = Write();
+    const QStringList texts = Texts(runs);
+    EXPECT_TRUE(InOrder(texts, { " Health Ins Premium Adjust Is $0 Per Mo", " Ordinary Medical Care Supplement Is $30 Per Mo",
+        ", To Mother" }));
+    EXPECT_TRUE(InOrder(texts, { "Net Base Child Support Is $0 Per Mo", "Sum of Days to the 2.5 Power Formula" }));
+    EXPECT_FALSE(RunOf(runs, QStringLiteral(" To Father")));
+    EXPECT_FALSE(RunOf(runs, QStringLiteral(", To Father")));
+}
+
 TEST_F(ChildSupportReport, SecondFamilyRowAndText)
 {
     auto& s = shared();
