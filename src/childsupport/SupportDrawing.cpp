@@ -103,12 +103,14 @@ void DrawColumn(Sheet& s, const Column& c, bool anyDeductions, bool nonparent)
     s.row(QStringLiteral(" Adj Net/Mo"), Fmt(c.monthlyNet, "$##,###,##0"));
     if (!nonparent)
         s.row(QStringLiteral(" Net Day Care Paid/Mo"), Fmt(c.netDayCare, "-$##,###,##0"));
-    s.row(QStringLiteral(" Day Care Supplement/Mo"), Fmt(c.dayCare, "$##,###,##0"));
+    // The transfers are signed by the whole dollars shown: a few cents the
+    // party pays is no payment, not "-$0".
+    s.row(QStringLiteral(" Day Care Supplement/Mo"), Fmt(R(c.dayCare), "$##,###,##0"));
     if (!nonparent)
         s.row(QStringLiteral(" Health Ins Paid/Mo"), Fmt(c.healthPaid, "-$##,###,##0"));
-    s.row(QStringLiteral(" Health Ins Premium Adjust/Mo"), Fmt(c.premiumAdjust, "$##,###,##0"));
-    s.row(QStringLiteral(" Base Child Support/Mo"), Fmt(c.base, "$##,###,##0"));
-    s.row(QStringLiteral(" Ord Medical Supplement/Mo"), Fmt(c.om, "$##,###,##0"));
+    s.row(QStringLiteral(" Health Ins Premium Adjust/Mo"), Fmt(R(c.premiumAdjust), "$##,###,##0"));
+    s.row(QStringLiteral(" Base Child Support/Mo"), Fmt(R(c.base), "$##,###,##0"));
+    s.row(QStringLiteral(" Ord Medical Supplement/Mo"), Fmt(R(c.om), "$##,###,##0"));
     s.rule();
     s.row(QStringLiteral(" Net Income/Mo"), Fmt(c.netIncome, "$##,###,##0"));
     if (c.blankBeforeShare)

@@ -227,12 +227,14 @@ struct Writer {
         row(c, QStringLiteral(" Adj Net/Mo"), Fmt(c.monthlyNet, "$##,###,##0"));
         if (!nonparent())
             row(c, QStringLiteral(" Net Day Care Paid/Mo"), Fmt(c.netDayCare, "-$##,###,##0"));
-        row(c, QStringLiteral(" Day Care Supplement/Mo"), Fmt(c.dayCareSupp, "$##,###,##0"));
+        // The transfers are signed by the whole dollars printed: a few cents
+        // the party pays is no payment, not "-$0".
+        row(c, QStringLiteral(" Day Care Supplement/Mo"), Fmt(R(c.dayCareSupp), "$##,###,##0"));
         if (!nonparent())
             row(c, QStringLiteral(" Health Ins Paid/Mo"), Fmt(c.premium, "-$##,###,##0"));
-        row(c, QStringLiteral(" Health Ins Premium Adjust/Mo"), Fmt(c.premiumAdj, "$##,###,##0"));
-        row(c, QStringLiteral(" Base Child Support/Mo"), Fmt(c.base, "$##,###,##0"));
-        row(c, QStringLiteral(" Ord Medical Supplement/Mo"), Fmt(c.om, "$##,###,##0"));
+        row(c, QStringLiteral(" Health Ins Premium Adjust/Mo"), Fmt(R(c.premiumAdj), "$##,###,##0"));
+        row(c, QStringLiteral(" Base Child Support/Mo"), Fmt(R(c.base), "$##,###,##0"));
+        row(c, QStringLiteral(" Ord Medical Supplement/Mo"), Fmt(R(c.om), "$##,###,##0"));
         rule(c);
         row(c, QStringLiteral(" Net Income/Mo"), Fmt(c.net, "$##,###,##0"));
 

@@ -384,6 +384,50 @@ TEST_F(Worksheet, AmountsThatRoundToZeroNameNoPayee)
     EXPECT_TRUE(lines.contains(QStringLiteral(" Ordinary Medical Care Supplement Is $0 Per Mo"))) << lines.join(u'|').toStdString();
 }
 
+// The signed rows of the party columns take their sign from the whole dollars
+// they show: a base support of -0.01 is no payment by the claimant, and read
+// "-$0" in her column while the summary beside it names nobody.
+TEST_F(Worksheet, SignedColumnRowsThatRoundToZeroShowNoMinusSign)
+{
+    struct Case {
+        const char* label;
+        float SharedValues::*value;
+        float amount;
+        const char* claimant;
+        const char* other;
+    };
+    const Case cases[] = {
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, -0.01f, "$0", "$0" },
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, 0.49f, "$0", "$0" },
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, -0.5f, "-$1", "$1" },
+        { " Day Care Supplement/Mo", &SharedValues::DayCareSupplement, 0.3f, "$0", "$0" },
+        { " Health Ins Premium Adjust/Mo", &SharedValues::HealthPremiumAdjust, 0.3f, "$0", "$0" },
+        { " Health Ins Premium Adjust/Mo", &SharedValues::HealthPremiumAdjust, -0.49f, "$0", "$0" },
+        { " Ord Medical Supplement/Mo", &SharedValues::OMSupplement, -0.2f, "$0", "$0" },
+        { " Ord Medical Supplement/Mo", &SharedValues::OMSupplement, 0.5f, "$1", "-$1" },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        shared().*c.value = c.amount;
+        DrawSupportWorksheet();
+        const QString label = QString::fromLatin1(c.label);
+        EXPECT_TRUE(Lines(*f().Picture5).contains(label + QLatin1String(c.claimant)))
+            << c.label << ' ' << c.amount << ": " << Lines(*f().Picture5).join(u'|').toStdString();
+        EXPECT_TRUE(Lines(*f().Picture6).contains(label + QLatin1String(c.other)))
+            << c.label << ' ' << c.amount << ": " << Lines(*f().Picture6).join(u'|').toStdString();
+    }
+    // Nonparent custody: each parent's share of the custodian's premium.
+    SetUp();
+    shared().CustodyCode = QStringLiteral("ThirdSepHouse");
+    shared().ClaimCustodianPremiumShare = 0.4f;
+    shared().PayerCustodianPremiumShare = 0.2f;
+    DrawSupportWorksheet();
+    EXPECT_TRUE(Lines(*f().Picture5).contains(QStringLiteral(" Health Ins Premium Adjust/Mo$0")))
+        << Lines(*f().Picture5).join(u'|').toStdString();
+    EXPECT_TRUE(Lines(*f().Picture6).contains(QStringLiteral(" Health Ins Premium Adjust/Mo$0")))
+        << Lines(*f().Picture6).join(u'|').toStdString();
+}
+
 // Near-equal incomes with shared nights leave a tier a few cents below zero:
 // it showed "-$0", a transfer of nothing to the other side.
 TEST_F(Worksheet, TierAmountsThatRoundToZeroShowNoMinusSign)

@@ -439,6 +439,58 @@ TEST_F(ChildSupportReport, AmountsThatRoundToZeroNameNoPayee)
     EXPECT_FALSE(RunOf(runs, QStringLiteral(", To Father")));
 }
 
+// The signed rows of the two party columns take their sign from the whole
+// dollars they print: a base support of -0.01 printed "-$0" in the mother's
+// column, a payment of nothing, beside a summary that names nobody.
+TEST_F(ChildSupportReport, SignedColumnRowsThatRoundToZeroShowNoMinusSign)
+{
+    struct Case {
+        const char* label;
+        float SharedValues::*value;
+        float SharedValues::*reported; // the other party's column reads it, when set
+        float amount;
+        const char* claimant;
+        const char* other;
+    };
+    const Case cases[] = {
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, &SharedValues::BaseSupportReport, -0.01f, "$0", "$0" },
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, &SharedValues::BaseSupportReport, 0.49f, "$0", "$0" },
+        { " Base Child Support/Mo", &SharedValues::BaseSupport, &SharedValues::BaseSupportReport, -0.5f, "-$1", "$1" },
+        { " Day Care Supplement/Mo", &SharedValues::DayCareSupplement, &SharedValues::DayCareSupplementReport, 0.3f,
+            "$0", "$0" },
+        { " Health Ins Premium Adjust/Mo", &SharedValues::HealthPremiumAdjust, nullptr, -0.3f, "$0", "$0" },
+        { " Health Ins Premium Adjust/Mo", &SharedValues::HealthPremiumAdjust, nullptr, 0.49f, "$0", "$0" },
+        { " Ord Medical Supplement/Mo", &SharedValues::OMSupplement, &SharedValues::OMSupplementReport, -0.2f, "$0",
+            "$0" },
+        { " Ord Medical Supplement/Mo", &SharedValues::OMSupplement, &SharedValues::OMSupplementReport, 0.5f, "$1",
+            "-$1" },
+    };
+    // The values printed after the label, the claimant's column first.
+    auto valuesAfter = [](const QStringList& texts, const QString& label) {
+        QStringList values;
+        for (int i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i] == label)
+                values << texts[i + 1];
+        return values;
+    };
+    for (const Case& c : cases) {
+        SharedMotherCase();
+        shared().*c.value = c.amount;
+        if (c.reported)
+            shared().*c.reported = c.amount;
+        const QStringList values = valuesAfter(Texts(Write()), QString::fromLatin1(c.label));
+        EXPECT_EQ(values, QStringList({ QString::fromLatin1(c.claimant), QString::fromLatin1(c.other) }))
+            << c.label << ' ' << c.amount;
+    }
+    // Nonparent custody: each parent's share of the custodian's premium.
+    SharedMotherCase();
+    shared().CustodyCode = QStringLiteral("ThirdSepHouse");
+    shared().ClaimCustodianPremiumShare = 0.4f;
+    shared().PayerCustodianPremiumShare = 0.2f;
+    EXPECT_EQ(valuesAfter(Texts(Write()), QStringLiteral(" Health Ins Premium Adjust/Mo")),
+        QStringList({ QStringLiteral("$0"), QStringLiteral("$0") }));
+}
+
 TEST_F(ChildSupportReport, SecondFamilyRowAndText)
 {
     auto& s = shared();
