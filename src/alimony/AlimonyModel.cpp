@@ -296,7 +296,9 @@ void NetsWithAlimony()
     const double dc = R(s.ClaimGrossIncomeAtScore) - R(s.ClaimAllowableDeductions) - R(12.0 * s.ClaimHealthPremium);
     const double dOther
         = R(s.PayerGrossIncomeAtScore) - R(s.PayerAllowableDeductions) - R(12.0 * s.PayerHealthPremium);
-    const double a = s.AlimonyAward;
+    // The columns show the award in whole dollars, and each net is the sum of
+    // its column: an award taxed to the payer keeps cents that none shows.
+    const double a = R(s.AlimonyAward);
     const double cs = s.ClaimChildSupport, ps = s.PayerChildSupport;
     const double taxC = double(s.ClaimPayrollTax) + s.ClaimStateLocalTax + s.ClaimFederalTax;
     const double taxO = double(s.PayerPayrollTax) + s.PayerStateLocalTax + s.PayerFederalTax;

@@ -346,8 +346,10 @@ TEST_F(AlimonyModel, WholeRunTaxedToThePayer)
     EXPECT_FLOAT_EQ(s.AlimonyAward, s.SuggestedAlimonyAward);
     EXPECT_FLOAT_EQ(s.ClaimFederalTax, 1'420);
     EXPECT_FLOAT_EQ(s.PayerFederalTax, 13'170);
-    EXPECT_NEAR(s.ClaimNetWithAlimony, 37'726.1875, 0.001);
-    EXPECT_NEAR(s.PayerNetWithAlimony, 62'715.8125, 0.001);
+    // The award keeps its cents; the nets take the whole dollars the
+    // columns show above them (25,261 + 12,465 and 75,181 - 12,465).
+    EXPECT_FLOAT_EQ(s.ClaimNetWithAlimony, 37'726);
+    EXPECT_FLOAT_EQ(s.PayerNetWithAlimony, 62'716);
     EXPECT_EQ(w.note, QStringLiteral("Calculation Shown Has Alimony Taxed To Payer."));
     // Term lines from the payee-based suggestion.
     EXPECT_EQ(s.AlimonyTermLine1, QStringLiteral(" Alimony Should Run For 5 To 6.4 Years."));

@@ -977,3 +977,65 @@ TEST_F(AlimonyWindow, PresentValueIsThatOfTheAwardShown)
             << "the report reads the same value";
     }
 }
+
+namespace {
+// An amount line's figure as shown: "-$12,001" is -12001, "+$0" is 0.
+double ShownAmount(const QString& line)
+{
+    const qsizetype at = line.indexOf(u'$');
+    if (at < 1) return 0;
+    QString digits = line.mid(at + 1);
+    digits.remove(u',');
+    const double v = digits.toDouble();
+    return line.at(at - 1) == u'-' ? -v : v;
+}
+} // namespace
+
+// Fault mended: an award taxed to the payer keeps its cents, and each net
+// counted them while the alimony line above it shows whole dollars. A typed
+// $12,000.50 showed "Alimony-$12,001" in the other party's column and a net
+// one dollar above the column's sum; on a large net the single-precision
+// total rounded likewise with an award a cent or two below the half. Each
+// net is now the sum of the figures shown above it.
+TEST_F(AlimonyWindow, EachNetIsTheSumOfItsColumn)
+{
+    const struct {
+        const char *wages, *typed;
+    } cases[] = {
+        { "100,000", "12,000.50" },
+        { "77,777", "7,777.5" },
+        { "250,000", "12,000.49" },
+        { "1,500,000", "20,000.51" },
+        { "2,345,678", "" },
+        { "100,088", "" },
+    };
+    for (const auto& c : cases) {
+        for (const bool payee : { false, true }) {
+            SCOPED_TRACE(std::string(c.wages) + " " + c.typed + (payee ? " payee" : " payer"));
+            NoChildCase entry;
+            entry.payerWages = QString::fromLatin1(c.wages);
+            Form3& r = Run(payee, false, entry);
+            if (*c.typed) {
+                r.NewAward->setText(QString::fromLatin1(c.typed));
+                r.ChangeAward->click();
+            }
+            for (VbPictureBox* p : { r.Picture5, r.Picture6 }) {
+                const QStringList lines = Lines(*p);
+                const qsizetype rule = lines.indexOf(QStringLiteral("------------"));
+                ASSERT_GT(rule, 0);
+                double sum = 0;
+                for (qsizetype i = 0; i < rule; ++i)
+                    sum += ShownAmount(lines[i]);
+                EXPECT_EQ(ShownAmount(lines.last()), sum) << lines.join(u'|').toStdString();
+            }
+        }
+    }
+    // The first case's other party, line by line.
+    NoChildCase entry;
+    Form3& r = Run(false, false, entry);
+    r.NewAward->setText(QStringLiteral("12,000.50"));
+    r.ChangeAward->click();
+    const QStringList other = Lines(*r.Picture6);
+    EXPECT_EQ(other.value(1), QStringLiteral(" Alimony-$12,001"));
+    EXPECT_EQ(other.last(), QStringLiteral(" Net Income $63,180"));
+}
