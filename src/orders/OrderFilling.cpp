@@ -188,7 +188,8 @@ void FillSupportGrid(SupportGridCopy which)
     // 8. Benefit credit. In parent custody the column's direction picks the
     // paying side, and only that side's payee box counts. The direction is
     // that of the amounts the column holds: child care a column does not
-    // hold must not turn a credit against the party who pays there.
+    // hold must not turn a credit against the party who pays there, nor
+    // cents the column does not show.
     const bool claimPayee = parents && RepPayeeTicked("Form12");
     const bool payerPayee = parents && RepPayeeTicked("Form13");
     for (int k = 1; k <= n; ++k) {
@@ -197,7 +198,8 @@ void FillSupportGrid(SupportGridCopy which)
             continue;
         }
         const float care = k == careColumn ? s.DayCareSupplement : 0.0f;
-        const float t = TierBaseSupport(k) + TierOMSupplement(k) + s.HealthPremiumAdjust + care;
+        const double t = RoundDollars(double(TierBaseSupport(k))) + RoundDollars(double(TierOMSupplement(k)))
+            + RoundDollars(double(s.HealthPremiumAdjust)) + RoundDollars(double(care));
         if (t > 0) {
             if (payerPayee)
                 out.cell(SS, k) = BenefitCredit(-s.PayerChildrenSocialSecurity / 12.0f);

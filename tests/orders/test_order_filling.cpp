@@ -252,6 +252,47 @@ TEST_F(FillFixture, ChildCareOutsideAColumnDoesNotTurnItsCredit)
 
 // Near-equal incomes with shared nights leave the base support a few cents
 // below zero: the sheet showed "-$0" where the printed order reads "$0".
+// The column's paying side is read from the whole dollars the column shows,
+// as the worksheet's credit note reads it: a base support of 0.6 ($1) with an
+// ordinary medical supplement of -0.4 and a premium adjustment of -0.3 ($0
+// each) is a dollar the other party pays, yet the cents put the column on the
+// claimant's side and added her children's benefits to his payment ($51).
+TEST_F(FillFixture, ACreditFollowsTheSideOfTheDollarsTheColumnShows)
+{
+    struct Case {
+        float base, om, premium, care;
+        const char *credit, *total;
+    };
+    const Case cases[] = {
+        { 0.6f, -0.4f, -0.3f, 0, "-$100", "$0" },
+        { -0.6f, 0.4f, 0.3f, 0, "$50", "$0" },
+        { 100.5f, -0.4f, -50.4f, -50.4f, "-$100", "$0" },
+        { -100.5f, 0.4f, 50.4f, 50.4f, "$50", "$0" },
+        // Cents that leave the side as it was.
+        { 5.4f, 0, -5.4f, 0, "$50", "$50" },
+        { 300.4f, -0.4f, 0, 0, "-$100", "$200" },
+    };
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 1;
+    s.PayerChildrenSocialSecurity = 1200;
+    s.ClaimChildrenSocialSecurity = 600;
+    Payees(1, 1);
+    for (const Case& c : cases) {
+        s.TierBaseSupport1 = c.base;
+        s.TierOMSupplement1 = c.om;
+        s.HealthPremiumAdjust = c.premium;
+        s.DayCareSupplement = c.care;
+        FillBoth();
+        forms().get<MDIForm1>().CalculateWS();
+        for (int e = 0; e < 2; ++e) {
+            SCOPED_TRACE(testing::Message() << c.base << ' ' << c.om << ' ' << c.premium << ' ' << c.care << " copy " << e);
+            EXPECT_EQ(cell("SS", 1, e), QString::fromLatin1(c.credit));
+            EXPECT_EQ(cell("Grand", 1, e), QString::fromLatin1(c.total));
+        }
+    }
+}
+
 TEST_F(FillFixture, AmountsThatRoundToZeroShowNoMinusSign)
 {
     auto& s = shared();
