@@ -5,7 +5,9 @@
 
 namespace {
 
-QString Amount(double value) { return FormatNumber(value, QStringLiteral("$##,###,##0")); }
+// Whole dollars before the pattern, so that the sign is that of the dollars
+// shown: a carryover of a few cents is $0, not -$0.
+QString Amount(double value) { return FormatNumber(RoundDollars(value) + 0.0, QStringLiteral("$##,###,##0")); }
 
 bool FilesJointly(const TaxCreditValues& v) { return v.filingStatus == QLatin1String("MFJ"); }
 

@@ -1,5 +1,6 @@
 // One party's tax-credit breakdown as text lines, on screen and on paper.
 #include "common/SharedValues.h"
+#include "tax/BusinessDeduction.h"
 #include "tax/TaxCreditBreakdown.h"
 
 #include <gtest/gtest.h>
@@ -302,4 +303,35 @@ TEST(TaxCreditBreakdown, JointFilersCreditsHeldToTheReturnsOwnTax)
     EXPECT_EQ(lines[5], QStringLiteral(" Child Tax Credit = $5,240"));
     EXPECT_EQ(lines[7],
         QStringLiteral(" SubTotal - NonRefundable Credits (Limited To Full Amt Of MFJ Fed Tax) = $5,240"));
+}
+
+// Fault mended: the loss carryover took its sign from cents the line does not
+// show. Businesses netting to a 30-cent loss (1,000 of income against a loss
+// of 1,000.30) read "Claimant's Business Loss Carryover = -$0". The line's
+// amount is now signed by the whole dollars it shows.
+TEST(TaxCreditBreakdown, LossCarryoverSignedByTheDollarsShown)
+{
+    const struct {
+        std::vector<float> incomes;
+        const char* shown;
+    } cases[] = {
+        { { 1'000, -1'000.30f, 0, 0 }, "$0" },
+        { { 0, 0, 2'500.51f, -2'501 }, "$0" },
+        { { -0.01f, 0, 0, 0 }, "$0" },
+        { { 1'000, -1'000.5f, 0, 0 }, "-$1" },
+        { { 5'000, -5'250.40f, 0, 0 }, "-$250" },
+        { { 0, -7'000, 0, 0 }, "-$7,000" },
+    };
+    for (const auto& c : cases) {
+        std::vector<float> shares(c.incomes.size());
+        TaxCreditValues v = Single(0, 0, 0, 0);
+        PoolBusinessLosses(c.incomes, shares, v.lossCarryover);
+        ASSERT_LT(v.lossCarryover, 0) << c.shown;
+        for (float income : c.incomes)
+            v.businessIncome += income;
+        const QStringList lines
+            = TaxCreditLines(Party::Claimant, v, RoleOption::Mom, QStringLiteral("Shared"), BreakdownMedium::Screen);
+        EXPECT_EQ(LineStarting(lines, QStringLiteral(" Claimant's Business Loss Carryover = ")),
+            QStringLiteral(" Claimant's Business Loss Carryover = ") + QString::fromLatin1(c.shown));
+    }
 }
