@@ -45,7 +45,9 @@ std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children, std::array<
         double a[6];
         for (int row = 0; row < 6; ++row) a[row] = amount[row][n - 1];
         const bool within = children >= n;
-        GridBox(sheet, "Total", n, copy)->setText(within ? FormatDollars(a[S] + a[A]) : QString());
+        // Amounts typed with cents: a total is signed by the whole dollars
+        // it shows, so a few cents below zero is "$0", not "-$0".
+        GridBox(sheet, "Total", n, copy)->setText(within ? FormatDollars(RoundDollars(a[S] + a[A])) : QString());
         // Several amounts near the single range's edge can still add up past
         // it: the total then stops at the largest single value.
         const double sum = a[S] + a[A] + a[B] + a[O] + a[C] + a[X];
@@ -60,10 +62,10 @@ std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children, std::array<
             if (g < 0) g = 0;
             shown = true;
         }
-        GridBox(sheet, "Grand", n, copy)->setText(shown ? FormatDollars(g) : QString());
+        GridBox(sheet, "Grand", n, copy)->setText(shown ? FormatDollars(RoundDollars(g)) : QString());
         totals[size_t(n - 1)] = g;
         if (claimantPays)
-            (*claimantPays)[size_t(n - 1)] = g < 0 || r < 0;
+            (*claimantPays)[size_t(n - 1)] = RoundDollars(g) < 0 || RoundDollars(r) < 0;
     }
     return totals;
 }

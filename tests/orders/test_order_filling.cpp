@@ -105,6 +105,38 @@ TEST_F(FillFixture, AnAmountTypedAfterAClickIntoAZeroGridBoxCounts)
     }
 }
 
+// A column's subtotal and total are signed by the whole dollars they show:
+// amounts typed with cents that leave a few cents below zero read "-$0", a
+// payment of nothing by the claimant, and took her nights as the payer's.
+TEST_F(FillFixture, GridTotalsThatRoundToZeroShowNoMinusSign)
+{
+    struct Case {
+        const char *support, *adj, *ordMed;
+        const char *total, *grand, *nights;
+    };
+    const Case cases[] = {
+        { "250.40", "-250.60", "", "$0", "$0", " 200" },
+        { "$250.40", "-$250", "-0.49", "$0", "$0", " 200" },
+        { "250.40", "-250.95", "", "-$1", "-$1", " 165" },
+        { "-0.5", "", "", "-$1", "-$1", " 165" },
+        { "0.49", "", "-0.98", "$0", "$0", " 200" },
+    };
+    auto& s = shared();
+    s.MinorChildren = 1;
+    s.PayerChildNights[0] = 200;
+    s.ClaimChildNights[0] = 165;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.support << ' ' << c.adj << ' ' << c.ordMed);
+        box(QStringLiteral("Support1"), 0)->setText(QString::fromLatin1(c.support));
+        box(QStringLiteral("Adj1"), 0)->setText(QString::fromLatin1(c.adj));
+        box(QStringLiteral("OrdMed1"), 0)->setText(QString::fromLatin1(c.ordMed));
+        forms().get<MDIForm1>().CalculateWS();
+        EXPECT_EQ(cell("Total", 1), QString::fromLatin1(c.total));
+        EXPECT_EQ(cell("Grand", 1), QString::fromLatin1(c.grand));
+        EXPECT_EQ(text("OChild1"), QString::fromLatin1(c.nights));
+    }
+}
+
 TEST_F(FillFixture, InsuranceLimitsAndShares)
 {
     auto& s = shared();
