@@ -20,7 +20,10 @@ QString FormatTypedAmountText(const QString& text, const QString& pattern)
 {
     double value = 0;
     if (!ReadNumeric(text, value) || !FitsSingle(value)) return text;
-    if (std::llround(std::fabs(value) * 100) % 100 == 0) return FormatNumber(value, pattern);
+    // Past ten trillion dollars a double holds no cents to show, and the
+    // count of cents would overflow.
+    const double cents = std::fabs(value) * 100;
+    if (cents >= 1e15 || std::llround(cents) % 100 == 0) return FormatNumber(value, pattern);
     QString withCents = pattern;
     if (withCents.endsWith(u'#')) withCents.back() = u'0';
     return FormatNumber(value, withCents + QStringLiteral(".00"));

@@ -52,9 +52,15 @@ void PrintGridRow(CourtFormWriter& w, int index, const char* label, const char* 
     w.text(QString::fromLatin1(label));
     w.bold(false);
     const double labelEnd = w.doc.DocX();
+    // The subtotal and total are the sheet's sums in whole dollars; the other
+    // rows print as typed, cents included, so the parts read as the sheet
+    // added them.
+    const bool sum = qstrcmp(family, "Total") == 0 || qstrcmp(family, "Grand") == 0;
     for (int c = 0; c < columns; ++c) {
         const QByteArray name = QByteArray(family) + QByteArray::number(firstColumn + c);
-        const QString amount = FormatAmountText(w.boxText(name.constData(), index), QStringLiteral("$###,##0"));
+        const QString text = w.boxText(name.constData(), index);
+        const QString amount = sum ? FormatAmountText(text, QStringLiteral("$###,##0"))
+                                   : FormatTypedAmountText(text, QStringLiteral("$###,##0"));
         const double right = kColumns[c].headX + 720;
         const double left = c == 0 ? labelEnd + kCellClearance : kColumnRules[c - 1] + kCellClearance;
         const double width = w.doc.DocTextWidth(amount);

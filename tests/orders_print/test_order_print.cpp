@@ -473,6 +473,69 @@ TEST_F(OrderPrint, SupportGridAmountsRulesAndBox)
     }
 }
 
+// Fault mended: the grid's typed cells printed in whole dollars beside the
+// subtotal and total the sheet adds from their cents, so the printed parts
+// did not add up: 250.40 and 100.40 printed $250 and $100 over a subtotal of
+// $351. A cell typed with cents prints them; the subtotal and total stay
+// whole dollars, as the sheet writes them, and whole amounts print as before.
+TEST_F(OrderPrint, GridCellsTypedWithCentsPrintThem)
+{
+    struct Cell {
+        const char* box;
+        const char* typed;
+        const char* printed;
+        double right;
+    };
+    const Cell cells[] = {
+        { "Support1", "250.40", "$250.40", 3240 },
+        { "Adj1", "100.40", "$100.40", 3240 },
+        { "OrdMed2", "$1,250.5", "$1,250.50", 5040 },
+        { "Care3", "-75.25", "-$75.25", 6840 },
+        { "Other4", "1234.56", "$1,234.56", 8640 },
+        { "SS5", "-9999.99", "-$9,999.99", 10440 },
+        { "Support2", "$1,250.00", "$1,250", 5040 },
+        { "Support3", "99.999", "$100", 6840 },
+    };
+    for (const bool services : { true, false }) {
+        SCOPED_TRACE(services);
+        SetUp();
+        shared().MinorChildren = 5;
+        for (const Cell& c : cells) setText(c.box, QString::fromLatin1(c.typed), 0);
+        setText("Care5", QStringLiteral("12345.67"), 0);
+        setText("Care4", QStringLiteral("12.5"), 1); // the addendum's
+        setCheck("DeviationServed", 1);
+        forms().get<MDIForm1>().CalculateWS();
+        const PreviewDocument doc = print(services);
+        const auto runs = Runs(doc, 2);
+        for (const Cell& c : cells) {
+            SCOPED_TRACE(c.box);
+            const DocTextRun* r = Exact(runs, QString::fromLatin1(c.printed));
+            ASSERT_TRUE(r);
+            EXPECT_DOUBLE_EQ(r->x + r->width, c.right);
+            EXPECT_EQ(r->font.size, 9);
+        }
+        // Five figures and cents are wider than a column: drawn smaller
+        // after the rule, as any wide entry.
+        const DocTextRun* wide = Exact(runs, QStringLiteral("$12,345.67"));
+        ASSERT_TRUE(wide);
+        EXPECT_GE(wide->x, 9470 + 90);
+        EXPECT_LE(wide->x + wide->width, 10440 + 0.01);
+        // The subtotal the sheet added, in whole dollars as it shows it.
+        const DocTextRun* subtotal = Exact(runs, QStringLiteral("Subtotal:"));
+        ASSERT_TRUE(subtotal);
+        const DocTextRun* sum = Exact(runs, QStringLiteral("$351"));
+        ASSERT_TRUE(sum);
+        EXPECT_EQ(sum->line, subtotal->line);
+        bool addendum = false;
+        for (int p = 1; p <= doc.pageCount(); ++p) {
+            const auto page = Runs(doc, p);
+            if (Find(page, QStringLiteral("DEVIATION ADDENDUM")) && Exact(page, QStringLiteral("$12.50")))
+                addendum = true;
+        }
+        EXPECT_TRUE(addendum);
+    }
+}
+
 // Fault mended: the objection's office and the exemption's date take any
 // length on the sheet, and an office written out as the box holds it
 // ("the Oakland County Friend of the Court, ...") pushed the form's "on or"
