@@ -1118,7 +1118,12 @@ TEST(CourtFormWriter, AmountPatternsOnBoxTexts)
              Case { "3", "#", "3" }, Case { "$1,250.00", "$###,###", "$1,250" },
              Case { "3e38", "$###,##0", "$300,000,000,000,000,000,000,000,000,000,000,000,000" },
              Case { "1e39", "$###,###", "1e39" }, Case { "-1e39", "$###,##0", "-1e39" },
-             Case { "1e39", "##.0%", "1e39" } })
+             Case { "1e39", "##.0%", "1e39" },
+             // Cents typed below zero that round to no dollar: the order
+             // states no payment by either side, so no sign.
+             Case { "-0.29", "$###,##0", "$0" }, Case { "-.4", "$###,##0", "$0" },
+             Case { "-$0.49", "$###,##0", "$0" }, Case { "-0.51", "$###,##0", "-$1" },
+             Case { "-0.2", "$###,###", "$" } })
         EXPECT_EQ(FormatAmountText(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)),
             QString::fromLatin1(c.printed))
             << c.text << " " << c.pattern;
