@@ -62,7 +62,9 @@ const char* const DeductionCaptions[6] = {
 // Deductions from this row on: the party's amount alone on a joint page.
 constexpr int FirstPartyOnlyDeduction = 2;
 
-QString Amount(double value) { return FormatDollars(value); }
+// Signed by the whole dollars it shows: a business loss of a few cents
+// beside an equal income is $0, not "-$0".
+QString Amount(double value) { return FormatDollars(RoundDollars(value)); }
 
 bool Blank(const QString& text) { return text.isEmpty() || text == QStringLiteral(" "); }
 

@@ -332,7 +332,9 @@ TEST(IncomeWorksheet, AmountsInWholeDollarsLeftAlignedAtTheirColumn)
         float value;
         const char* text;
     };
-    const Case cases[] = {{0, "$0"}, {12.5f, "$13"}, {1000000, "$1,000,000"}, {-1234, "-$1,234"}, {0.49f, "$0"}, {-0.5f, "-$1"}};
+    const Case cases[] = {{0, "$0"}, {12.5f, "$13"}, {1000000, "$1,000,000"}, {-1234, "-$1,234"}, {0.49f, "$0"}, {-0.5f, "-$1"},
+        // A business loss of cents beside an equal income: no dollar, no sign.
+        {-0.3f, "$0"}, {-0.49f, "$0"}};
     for (const Case& c : cases) {
         ScriptedUi& u = freshUi();
         QTemporaryDir dir;
