@@ -857,3 +857,79 @@ TEST_F(Bonus, ANewAlimonyRunStartsWithoutTheFormerCalculation)
     EXPECT_TRUE(text.contains(QStringLiteral("Other Party's Average Yearly Bonus = $0/Yr")));
     EXPECT_TRUE(text.contains(QStringLiteral("Alimony/Mo Without Bonus = $0 ($0/Yr)")));
 }
+
+// A net typed on the result window is the basis of both runs: the support
+// without the bonus is the case's with that net, the run with the bonus keeps
+// it, and afterwards the case and result windows show the typed-net figures.
+TEST_F(Bonus, TypedNetIsTheBasisOfBothSupportRuns)
+{
+    struct Row {
+        bool claimant;
+        const char* net;
+        bool nonparent;
+    };
+    for (const Row row : { Row { true, "4108", false }, Row { false, "4108", false }, Row { true, "$1,500", false },
+             Row { true, "4108", true }, Row { false, "4108", true } }) {
+        SCOPED_TRACE(std::string(row.claimant ? "claimant " : "other ") + row.net + (row.nonparent ? " nonparent" : ""));
+        const auto enter = [&row](const QString& wages) {
+            Form1& f = EnterCase(wages);
+            if (row.nonparent)
+                ToNonparent(f);
+            return std::ref(f);
+        };
+        Form1& f = enter(QStringLiteral("100,000"));
+        const float untyped = SupportOf(f);
+        f.ChildSupportButton->click();
+        Form5& r = forms().get<Form5>();
+        (row.claimant ? r.NewClaimNet : r.NewOtherNet)->setText(QString::fromLatin1(row.net));
+        (row.claimant ? r.ChangeClaimant : r.ChangeOther)->click();
+        // The support the calculator measures: in nonparent custody the other
+        // party's own payment to the custodian.
+        const auto support = [&row]() {
+            return row.nonparent ? 0.0f - CaseWindowOtherMonthlySupport() : CaseWindowMonthlySupport();
+        };
+        const float withBonusPlain = support();
+        r.ReturnToDataCommand->click();
+
+        enter(QStringLiteral("90,000"));
+        f.ChildSupportButton->click();
+        Form5& r2 = forms().get<Form5>();
+        (row.claimant ? r2.NewClaimNet : r2.NewOtherNet)->setText(QString::fromLatin1(row.net));
+        (row.claimant ? r2.ChangeClaimant : r2.ChangeOther)->click();
+        const float withoutPlain = support();
+        if (row.claimant && !row.nonparent)
+            EXPECT_NE(withBonusPlain, untyped);
+        const QStringList caseSupport { f.ChildSupport->Text(), f.ChildSupport2->Text() };
+        const int16_t state = shared().IncomeAdjustState;
+        const std::vector<double> values = CaseValues();
+        const QStringList worksheet
+            = Texts(*r2.Picture5) + Texts(*r2.Picture6) + Texts(*r2.Picture1) + Texts(*r2.Picture2);
+
+        u().messages.clear();
+        int shown = 0;
+        u().modalActions.push_back([&shown](VbForm& w) {
+            ++shown;
+            auto& calc = static_cast<FormBonusCS&>(w);
+            calc.Text2->setText(QStringLiteral("10000"));
+            calc.ButtonPlus1->click();
+            w.Hide();
+        });
+        r2.BonusRun->click();
+        ASSERT_EQ(shown, 1);
+        FormBonusCS& calc = forms().get<FormBonusCS>();
+        for (const auto& m : u().messages)
+            ADD_FAILURE() << m.text.toStdString();
+        EXPECT_FLOAT_EQ(calc.SupportWithoutBonus, withoutPlain);
+        EXPECT_FLOAT_EQ(calc.SupportWithBonus, withBonusPlain);
+        // The other party's typed net stands in for the wages the bonus goes into.
+        if (!row.claimant)
+            EXPECT_FLOAT_EQ(calc.SupportBonusDifference, 0.0f);
+        EXPECT_EQ(shared().IncomeAdjustState, state);
+        EXPECT_EQ(QStringList({ f.ChildSupport->Text(), f.ChildSupport2->Text() }), caseSupport);
+        EXPECT_EQ(CaseValues(), values);
+        EXPECT_EQ(Texts(*r2.Picture5) + Texts(*r2.Picture6) + Texts(*r2.Picture1) + Texts(*r2.Picture2), worksheet);
+        EXPECT_EQ((row.claimant ? r2.NewClaimNet : r2.NewOtherNet)->Text(), QString::fromLatin1(row.net));
+        r2.ReturnToDataCommand->click();
+        u().messages.clear();
+    }
+}
