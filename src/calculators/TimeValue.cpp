@@ -88,11 +88,7 @@ QString fmt(double v, const char* pattern) { return FormatNumber(v, QString::fro
 // typed figures' own digits, so 12.5 payments of 36,343.27 total 454,290.88,
 // which rounding the binary product first made .87. A balance a hair below
 // zero shows 0.00, not -0.00.
-QString cents(double v, const char* pattern)
-{
-    const QString zero = fmt(0, pattern);
-    return v < 0 && fmt(-v, pattern) == zero ? zero : fmt(v, pattern);
-}
+QString cents(double v, const char* pattern) { return FormatNumberUnsignedZero(v, QString::fromLatin1(pattern)); }
 
 // The search settles a loan repaid by exactly its amount a hair either side
 // of 0; such a rate is 0, not a rate below 0.

@@ -175,14 +175,8 @@ float CaseWindowMonthlySupport() { return CaseWindowAmount("ChildSupport"); }
 
 float CaseWindowOtherMonthlySupport() { return CaseWindowAmount("ChildSupport2"); }
 
-QString BonusAmount(double value)
-{
-    // The pattern signs by the value, so a fall of a few dollars a year shown
-    // a month at a time read "-$0": what rounds to no dollar is $0.
-    const QString pattern = QStringLiteral("$####0");
-    const QString zero = FormatNumber(0, pattern);
-    return value < 0 && FormatNumber(-value, pattern) == zero ? zero : FormatNumber(value, pattern);
-}
+// A fall of a few dollars a year shown a month at a time is $0, not "-$0".
+QString BonusAmount(double value) { return FormatNumberUnsignedZero(value, QStringLiteral("$####0")); }
 
 QString BonusMonthAndYear(double monthly, double yearly)
 {

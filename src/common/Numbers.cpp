@@ -421,6 +421,12 @@ QString FormatNumber(double value, const QString& pattern)
     return out;
 }
 
+QString FormatNumberUnsignedZero(double value, const QString& pattern)
+{
+    const QString zero = FormatNumber(0, pattern);
+    return value < 0 && FormatNumber(-value, pattern) == zero ? zero : FormatNumber(value, pattern);
+}
+
 QString FormatDollars(double value)
 {
     return FormatNumber(value, QStringLiteral("$###,##0"));

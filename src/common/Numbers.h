@@ -71,6 +71,10 @@ inline float Sng(double value) { return static_cast<float>(value); }
 // gets a "-" ahead of the whole text.
 QString FormatNumber(double value, const QString& pattern);
 
+// As FormatNumber, but a value the pattern shows as zero shows no minus
+// sign: cents below zero under a whole-dollar pattern are "$0", not "-$0".
+QString FormatNumberUnsignedZero(double value, const QString& pattern);
+
 // Whole dollars as "$###,##0" ("$1,234", "$0", "-$412").
 QString FormatDollars(double value);
 

@@ -72,37 +72,33 @@ QString GetTextBoxLine(std::int32_t index, const VbTextArea& box)
 }
 
 namespace {
-// Lays out the box's text as the box does, handing each line to `take` with
-// its paragraph; a paragraph with no line hands nothing.
+// Lays out one paragraph of the box's text as the box does, handing each
+// line to `take`; an empty paragraph hands nothing.
 template <typename Take>
-void LayOutLines(const VbTextArea& box, const QString& text, Take take)
+void LayOutParagraph(const VbTextArea& box, const QString& paragraph, Take take)
 {
     const QPlainTextEdit* edit = box.edit();
     const qreal width = LayoutWidth(edit);
     QTextOption option = edit->document()->defaultTextOption();
     option.setWrapMode(edit->wordWrapMode());
-    for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, edit->font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max<qreal>(1, width));
-            take(paragraph, line);
-        }
-        layout.endLayout();
+    QTextLayout layout(paragraph, edit->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(1, width));
+        take(line);
     }
+    layout.endLayout();
 }
 } // namespace
 
 QStringList TextAreaLines(const VbTextArea& box)
 {
     QStringList lines;
-    const QString text = box.edit()->toPlainText();
-    for (const QString& paragraph : text.split(u'\n')) {
+    for (const QString& paragraph : box.edit()->toPlainText().split(u'\n')) {
         const qsizetype before = lines.size();
-        LayOutLines(box, paragraph, [&](const QString& p, const QTextLine& line) {
-            lines << p.mid(line.textStart(), line.textLength());
-        });
+        LayOutParagraph(box, paragraph,
+            [&](const QTextLine& line) { lines << paragraph.mid(line.textStart(), line.textLength()); });
         if (lines.size() == before) lines << QString();
     }
     return lines;
@@ -111,10 +107,9 @@ QStringList TextAreaLines(const VbTextArea& box)
 double TextAreaFallbackHeight(const VbTextArea& box)
 {
     qreal own = 0;
-    LayOutLines(box, QStringLiteral("X"), [&](const QString&, const QTextLine& line) { own = line.height(); });
+    LayOutParagraph(box, QStringLiteral("X"), [&](const QTextLine& line) { own = line.height(); });
     qreal taller = 0;
-    LayOutLines(box, box.edit()->toPlainText(), [&](const QString&, const QTextLine& line) {
-        taller += std::max<qreal>(0, line.height() - own);
-    });
+    for (const QString& paragraph : box.edit()->toPlainText().split(u'\n'))
+        LayOutParagraph(box, paragraph, [&](const QTextLine& line) { taller += std::max<qreal>(0, line.height() - own); });
     return taller;
 }

@@ -13,11 +13,9 @@ QString FormatAmountText(const QString& text, const QString& pattern)
     // Past what an amount can hold, the digits would run across the next
     // columns: such a text is no amount and prints as typed.
     if (!ReadNumeric(text, value) || !FitsSingle(value)) return text;
-    // The pattern signs by the value: typed cents below zero that round to
-    // no dollar would print "-$0", a payment of nothing by the other side.
-    const QString zero = FormatNumber(0, pattern);
-    if (value < 0 && FormatNumber(-value, pattern) == zero) return zero;
-    return FormatNumber(value, pattern);
+    // Typed cents below zero that round to no dollar print "$0": "-$0"
+    // would read as a payment of nothing by the other side.
+    return FormatNumberUnsignedZero(value, pattern);
 }
 
 QString FormatTypedAmountText(const QString& text, const QString& pattern)

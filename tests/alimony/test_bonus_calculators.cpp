@@ -897,8 +897,9 @@ TEST_F(Bonus, TypedNetIsTheBasisOfBothSupportRuns)
         (row.claimant ? r2.NewClaimNet : r2.NewOtherNet)->setText(QString::fromLatin1(row.net));
         (row.claimant ? r2.ChangeClaimant : r2.ChangeOther)->click();
         const float withoutPlain = support();
-        if (row.claimant && !row.nonparent)
+        if (row.claimant && !row.nonparent) {
             EXPECT_NE(withBonusPlain, untyped);
+        }
         const QStringList caseSupport { f.ChildSupport->Text(), f.ChildSupport2->Text() };
         const int16_t state = shared().IncomeAdjustState;
         const std::vector<double> values = CaseValues();
@@ -922,8 +923,9 @@ TEST_F(Bonus, TypedNetIsTheBasisOfBothSupportRuns)
         EXPECT_FLOAT_EQ(calc.SupportWithoutBonus, withoutPlain);
         EXPECT_FLOAT_EQ(calc.SupportWithBonus, withBonusPlain);
         // The other party's typed net stands in for the wages the bonus goes into.
-        if (!row.claimant)
+        if (!row.claimant) {
             EXPECT_FLOAT_EQ(calc.SupportBonusDifference, 0.0f);
+        }
         EXPECT_EQ(shared().IncomeAdjustState, state);
         EXPECT_EQ(QStringList({ f.ChildSupport->Text(), f.ChildSupport2->Text() }), caseSupport);
         EXPECT_EQ(CaseValues(), values);

@@ -323,6 +323,27 @@ TEST(FormatNumber, RemainingPatternsOfTheProgram)
     checkPattern("$##,###", {{0, "$"}, {1234, "$1,234"}});
 }
 
+TEST(FormatNumberUnsignedZero, WhatThePatternShowsAsZeroHasNoSign)
+{
+    const struct {
+        double value;
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        { -0.3, "$###,##0", "$0" },
+        { -0.49, "$####0", "$0" },
+        { -0.5, "$###,##0", "-$1" },
+        { -412.2, "$###,##0", "-$412" },
+        { -0.004, "$ ###,###.#0", "$ .00" },
+        { -0.005, "$ ###,###.#0", "-$ .01" },
+        { 0.3, "$###,##0", "$0" },
+        { 0, "$###,##0", "$0" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumberUnsignedZero(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.shown))
+            << c.value << " " << c.pattern;
+}
+
 TEST(FormatNumber, FormatDollarsIsTheWholeDollarPattern)
 {
     EXPECT_EQ(FormatDollars(1234), QStringLiteral("$1,234"));
