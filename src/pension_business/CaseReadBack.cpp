@@ -24,6 +24,12 @@ void ReadBackAfterClear()
                 v.set(0);
         for (float SharedValues::*total : n->total)
             s.*total = 0;
+        // The adjustments, credits and allowable deductions too: the gross
+        // income worksheet prints them as they stand until the next run.
+        for (const AmountName& v : n->deductions)
+            v.set(0);
+        for (const AmountName& v : n->yearly)
+            v.set(0);
     }
     ReadBackPensionsAndBusiness();
 }

@@ -8,6 +8,7 @@
 #include "reports/PrintIncomeReport.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -97,4 +98,69 @@ TEST(PrintIncomePopup, AFailingPrinterSaysSoNamingIt)
     forms().get<Form1>().Print_Popup->click();
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral("\"popup.pdf\"")));
+}
+
+// Clear Data empties the income windows; the worksheet printed next is the
+// empty case's, not the figures the boxes held before.
+TEST(PrintIncomePopup, AfterClearDataNoFigureOfTheClearedCaseIsPrinted)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f1 = forms().get<Form1>();
+    f1.ClaimantName->setText(QStringLiteral("Roe v Roe"));
+    struct Row {
+        const char* caption;
+        QString printed;
+    };
+    for (int party = 0; party < 2; ++party) {
+        IncomeForm& w = IncomeFormOf(party);
+        const QString n = QString::number(party + 1);
+        auto type = [&](VbTextBox* b, const char* digits) { QTest::keyClicks(b->edit(), QLatin1String(digits) + n); };
+        type(w.box(IncomeItem::Earned, 0), "4000");
+        type(w.yearlyBox(YearlyBox::IRADeduct), "700");
+        type(w.yearlyBox(YearlyBox::OtherDeduct), "300");
+        type(w.yearlyBox(YearlyBox::SelfRetirementDeduct), "200");
+        type(w.yearlyBox(YearlyBox::SelfHealthDeduct), "150");
+        type(w.yearlyBox(YearlyBox::OtherCredits), "40");
+        type(w.deductionBox(FormulaDeduction::PriorMaintPaid), "500");
+        type(w.deductionBox(FormulaDeduction::PriorMaintPaid2), "600");
+        type(w.deductionBox(FormulaDeduction::PriorHealth), "120");
+        type(w.deductionBox(FormulaDeduction::LifeIns), "125");
+        type(w.deductionBox(FormulaDeduction::MandDues), "60");
+        type(w.deductionBox(FormulaDeduction::Contributions), "80");
+        // A business income, as the business dialog hands it to the locked box.
+        w.box(IncomeItem::Self, 0)->setText(QStringLiteral("2,500"));
+        (party == 0 ? ClaimIncomeValues() : PayerIncomeValues()).item(IncomeItem::Self, 0).set(2500);
+        // Closing the window takes the adjustments and credits as typed.
+        w.Exitout_Click();
+    }
+    const Row rows[] = {
+        // The income windows stand at monthly amounts; the worksheet's are yearly.
+        {"Earned Wages", QStringLiteral("$480,012 $480,024")},
+        {"Yearly IRA Tax Deduction", QStringLiteral("$7,001 $7,002")},
+        {"Other Yearly Income Adjustments", QStringLiteral("$3,001 $3,002")},
+        {"SEP, SIMPLE, KEOGH", QStringLiteral("$2,001 $2,002")},
+        {"Self-employed Yearly Health", QStringLiteral("$1,501 $1,502")},
+        {"Other Federal Tax Credits", QStringLiteral("$401 $402")},
+        {"Alimony Paid to Spouses from Prior Marriages (Ordered Before", QStringLiteral("$60,012 $60,024")},
+        {"Alimony Paid to Spouses from Prior Marriages (Ordered After", QStringLiteral("$72,012 $72,024")},
+        {"Yearly Health Insurance Paid for Other Children", QStringLiteral("$14,412 $14,424")},
+        {"Court Ordered Yearly Life Insurance", QStringLiteral("$15,012 $15,024")},
+        {"Yearly Mandatory Withholdings", QStringLiteral("$7,212 $7,224")},
+        {"Yearly Net Cost", QStringLiteral("$9,612 $9,624")},
+    };
+    u.pdfPath = dir.filePath(QStringLiteral("popup.pdf"));
+    f1.Print_Popup->click();
+    const QString before = PdfPageText(u.pdfPath, 1);
+    for (const Row& r : rows)
+        EXPECT_TRUE(lineOf(before, QLatin1String(r.caption)).endsWith(r.printed))
+            << lineOf(before, QLatin1String(r.caption)).toStdString();
+
+    u.answers = {QStringLiteral("Yes")};
+    f1.ClearData->click();
+    f1.Print_Popup->click();
+    const QString after = PdfPageText(u.pdfPath, 1);
+    for (const Row& r : rows)
+        EXPECT_TRUE(lineOf(after, QLatin1String(r.caption)).endsWith(QStringLiteral("$0 $0")))
+            << r.caption << ": " << lineOf(after, QLatin1String(r.caption)).toStdString();
 }
