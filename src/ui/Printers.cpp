@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,14 +70,22 @@ PdfPrintout::PdfPrintout(QPrinter& printer) : printer_(printer)
     const QString chosen = PrintedPdfFile(printer);
     if (chosen.isEmpty())
         return;
-    // The printer takes a file name only; ".pdf" keeps it a PDF printer.
-    auto made = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tallyra-XXXXXX.pdf")));
-    if (!made->open())
-        return; // printed straight into the chosen file, as before
-    made->close();
-    target_ = chosen;
-    made_ = std::move(made);
-    printer_.setOutputFileName(made_->fileName());
+    // Made beside the chosen file, on the disk that is to take it: the
+    // system's temporary folder may be full, or take no files, while that
+    // disk has room. A folder that takes no new files leaves the temporary
+    // folder. The printer takes a file name only; ".pdf" keeps it a PDF
+    // printer.
+    for (const QString& folder : { QFileInfo(chosen).absolutePath(), QDir::tempPath() }) {
+        auto made = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("tallyra-XXXXXX.pdf")));
+        if (!made->open())
+            continue;
+        made->close();
+        target_ = chosen;
+        made_ = std::move(made);
+        printer_.setOutputFileName(made_->fileName());
+        return;
+    }
+    // Printed straight into the chosen file, as before.
 }
 
 PdfPrintout::~PdfPrintout()

@@ -421,3 +421,63 @@ TEST(DirectPrinter, APdfFileThatCouldNotBeWrittenWholeIsNoPrintout)
         EXPECT_FALSE(Printer().documentOpen());
     }
 }
+
+// Fault mended: a printout to a PDF file was first made in the system's
+// temporary folder. With that folder full, a printout to a disk with room
+// failed, the message sending the user to check the chosen folder; with one
+// that took no files, the printout went straight into the chosen file, and a
+// disk that then filled up left the PDF printed over cut short. It is now
+// made beside the chosen file, on the disk that is to take it.
+TEST(DirectPrinter, APdfPrintoutNeedsNoSystemTemporaryFolder)
+{
+    const QByteArray earlier = "%PDF-1.4 the printout of last week\n%%EOF\n";
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir, other;
+    // A temporary folder that takes no files: a file stands at its place.
+    const QString closed = other.filePath(QStringLiteral("Temp"));
+    {
+        QFile f(closed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    u.pdfPath = dir.filePath(QStringLiteral("out.pdf"));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", closed.toLocal8Bit());
+    for (const bool full : { false, true }) {
+        SCOPED_TRACE(full ? "a disk that takes 600 bytes" : "room enough");
+        {
+            QFile f(u.pdfPath);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        u.messages.clear();
+        rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 600;
+        if (full)
+            setrlimit(RLIMIT_FSIZE, &small);
+        const bool printed = PrintWithDialog(nullptr, [] {
+            DirectPrinter& p = Printer();
+            for (int i = 0; i < 40; ++i)
+                p.Print(QStringLiteral("A line of the printout %1").arg(i));
+            p.EndDoc();
+        });
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        QFile f(u.pdfPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_EQ(printed, !full);
+        EXPECT_EQ(now == earlier, full);
+        EXPECT_EQ(u.messages.size(), full ? 1u : 0u);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("out.pdf") });
+        if (!full) {
+            EXPECT_EQ(PdfWords(u.pdfPath).size(), 1u);
+        }
+    }
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+}
