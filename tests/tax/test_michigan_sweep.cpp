@@ -137,6 +137,7 @@ struct PartyCase {
 
 struct Expected {
     double michiganTaxable, pensionDeduction, age67Deduction;
+    double michiganBase; // with the alimony
     long long city;
     double share;
 };
@@ -148,8 +149,10 @@ int BirthGroup(const PartyCase& k)
     return k.age67 == Age67::Born1946To1952 ? 1 : k.age67 == Age67::BornAfter1952 ? 4 : 2;
 }
 
-// The Michigan taxable income, the subtraction taken and the city tax.
-Expected Model(const PartyCase& k)
+// The Michigan taxable income, the subtraction taken and the city tax;
+// alimony is what the party receives (below 0 what it pays), taxed by
+// Michigan and by the city of a resident.
+Expected Model(const PartyCase& k, double alimony = 0)
 {
     const bool joint = Joint(k);
     const double own = k.wages + k.socialSecurity + k.pension + k.business;
@@ -169,13 +172,14 @@ Expected Model(const PartyCase& k)
         subtraction = age67 = a;
         taxable = own + spouse + 5'900.0 * k.exemptions - a;
     }
-    Expected e { std::max(0.0, taxable), subtraction, age67, 0, 1 };
+    Expected e { std::max(0.0, taxable), subtraction, age67, taxable + alimony, 0, 1 };
     if (k.city >= 0) {
         const CityClass& c = kClasses[k.city];
         // Residents: all but social security and pensions; non-residents:
         // what was earned, a business loss taking nothing off the wages.
-        const double income = c.resident ? own + spouse - benefits - k.pension - (joint ? k.spousePension : 0)
-                                         : k.wages + std::max(0.0, k.business) + (joint ? k.spouseWages : 0);
+        const double income = c.resident
+            ? own + spouse - benefits - k.pension - (joint ? k.spousePension : 0) + alimony
+            : k.wages + std::max(0.0, k.business) + (joint ? k.spouseWages : 0);
         e.city = ModelCityTax(c, std::llround(income), k.exemptions);
     }
     if (joint)
@@ -216,8 +220,9 @@ void SetControls(PartyControls& c, const PartyCase& k)
 }
 
 // Both parties given the same case, refreshed and run as the child support
-// button runs them; each party's figures against the model.
-void RunAndCompare(const PartyCase& k)
+// button runs them (the alimony computation's run with the award taxed to
+// the claimant when one is given); each party's figures against the model.
+void RunAndCompare(const PartyCase& k, double alimony = 0)
 {
     resetShared();
     SET_PARTY(Claim, k);
@@ -234,21 +239,23 @@ void RunAndCompare(const PartyCase& k)
     };
     for (Party p : { Party::Claimant, Party::Other })
         AssignDeductVars(p, controls, hooks);
-    CalculateNetIncomes(0, controls, hooks);
+    const float award = float(alimony);
+    CalculateNetIncomes(award, controls, hooks);
 
-    const Expected e = Model(k);
     struct Got {
         const char* who;
+        Expected e;
         float taxable, pension, age67, city, stateLocal, eic;
     };
     const Got got[] = {
-        { "claimant", s.ClaimMichiganTaxable, s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction, s.ClaimCityTax,
+        { "claimant", Model(k, alimony), s.ClaimMichiganTaxable, s.ClaimPensionDeduction, s.ClaimMichiganAge67Deduction, s.ClaimCityTax,
             s.ClaimStateLocalTax, s.ClaimEarnedIncomeCredit },
-        { "other party", s.PayerMichiganTaxable, s.PayerPensionDeduction, s.PayerMichiganAge67Deduction,
+        { "other party", Model(k, -alimony), s.PayerMichiganTaxable, s.PayerPensionDeduction, s.PayerMichiganAge67Deduction,
             s.PayerCityTax, s.PayerStateLocalTax, s.PayerEarnedIncomeCredit },
     };
     for (const Got& g : got) {
-        SCOPED_TRACE(testing::Message() << g.who << ' ' << k.status << ", " << k.exemptions << " exemptions, wages "
+        const Expected& e = g.e;
+        SCOPED_TRACE(testing::Message() << g.who << ", alimony " << alimony << ", " << k.status << ", " << k.exemptions << " exemptions, wages "
                                         << k.wages << ", social security " << k.socialSecurity << ", pension "
                                         << k.pension << ", business " << k.business << ", spouse " << k.spouseWages
                                         << '/' << k.spouseSocialSecurity << '/' << k.spousePension << ", age-67 rule "
@@ -259,7 +266,7 @@ void RunAndCompare(const PartyCase& k)
         ASSERT_FLOAT_EQ(g.city, float(e.city));
         // The federal credit is the federal tax's own figure; 30% of it comes
         // off here. In ten-thousandths of a dollar the difference is exact.
-        long long before = 425 * (std::llround(e.michiganTaxable) - 5'900LL * k.exemptions);
+        long long before = 425 * (std::llround(e.michiganBase) - 5'900LL * k.exemptions);
         if (before < 0)
             before = 0;
         const long double q = (long double)before - 3'000.0L * g.eic;
@@ -316,8 +323,10 @@ TEST(MichiganSweep, ExemptionEdges)
                 for (int city : { -1, 2, 3, 18, 19 }) {
                     PartyCase k { status, n, 5'900.0 * n + d, 0, 0, 0 };
                     k.city = city;
-                    if (Joint(k))
-                        k.spouseWages = 10'000;
+                    // A new spouse's column counts only in a joint return.
+                    k.spouseWages = 10'000;
+                    k.spouseSocialSecurity = 3'000;
+                    k.spousePension = 2'000;
                     if (k.wages < 0)
                         continue;
                     RunAndCompare(k);
@@ -432,5 +441,32 @@ TEST(MichiganSweep, EveryCityClass)
                             k.spouseWages = 7'001;
                         RunAndCompare(k);
                     }
+            }
+}
+
+// Alimony taxed to the claimant: it joins her Michigan income and, for a
+// resident, her city's, and leaves the other party's, a dollar either side of
+// where either comes to nothing: against a business loss, the age-67
+// deduction, and the other party's whole income.
+TEST(MichiganSweep, AlimonyEdges)
+{
+    for (const char* status : { "Single", "Head", "MarriedSep" })
+        for (int d = -2; d <= 2; ++d)
+            for (int city : { -1, 0, 1, 2 }) {
+                // A loss of 25,000 against 20,000 of wages: 5,000 below nothing.
+                PartyCase loss { status, 1, 20'000, 0, 0, -25'000 };
+                loss.city = city;
+                RunAndCompare(loss, 5'000 + d);
+                RunAndCompare(loss, 5'000 + 5'900 + d);
+                // Born after 1952, the age-67 deduction taken against all income.
+                PartyCase older { status, 2, 4'000, 3'000, 0, 0 };
+                older.age67 = Age67::BornAfter1952;
+                older.city = city;
+                RunAndCompare(older, 13'000 + d);
+                // The other party's whole Michigan income paid over.
+                PartyCase wages { status, 1, 30'000, 0, 0, 0 };
+                wages.city = city;
+                RunAndCompare(wages, 30'000 + d);
+                RunAndCompare(wages, 30'000 - 5'900 + d);
             }
 }
