@@ -3,6 +3,7 @@
 #include "app/Fitting.h"
 #include "childsupport/ChildSupport.h"
 #include "common/SharedValues.h"
+#include "reports/FormVS.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ void Form22::Apply_Click()
         applied_[std::size_t(k)] = ClaimOMS[std::size_t(k)]->Value();
     shared().OMPayerChosen = 1;
     ApplySupportFormula();
+    // The report previewed before is of the figures this run replaced.
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
     Hide();
 }
 
@@ -93,6 +96,7 @@ void Form22::Cancel_Click()
     s.OMQuestionZeroBase = 1;
     s.OMQuestionSpare = 1;
     ApplySupportFormula();
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
 }
 
 void Form22::Form_QueryUnload(int& cancel, int unloadMode)

@@ -4,6 +4,7 @@
 #include "ReportRuns.h"
 #include "ResultCase.h"
 
+#include "childsupport/Form22.h"
 #include "reports/ChildSupportReport.h"
 #include "reports/FormVS.h"
 #include "reports/ReportCommands.h"
@@ -101,6 +102,43 @@ TEST_F(ReportCommand, ANewNetOnTheResultWindowTakesTheOldReportAway)
     r.ResetClaimant->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
     EXPECT_TRUE(r.isVisible());
+}
+
+// The ordinary-medical payer chosen on its dialog, or put back to the rule,
+// runs the case again with another support: the preview still printed the
+// support before ($254 where the window and the case now read $220).
+TEST_F(ReportCommand, AnotherPayerOfTheOrdinaryMedicalSupplementTakesTheOldReportAway)
+{
+    UseReportCommands();
+    u().answers = { "Yes" };
+    Form5& r = Run("200", "130");
+    ASSERT_EQ(CaseBox("ChildSupport").Text(), QStringLiteral("$254"));
+    r.PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    u().modalActions.push_back([](VbForm&) {
+        forms().get<Form22>().ClaimOMS[2]->setValue(true);
+        forms().get<Form22>().Apply->click();
+    });
+    r.ButtonPlus3->click();
+    ASSERT_EQ(CaseBox("ChildSupport").Text(), QStringLiteral("$220"));
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(r.isVisible());
+
+    r.PreviewReport->click();
+    ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+    u().modalActions.push_back([](VbForm&) { forms().get<Form22>().Cancel->click(); });
+    r.ButtonPlus3->click();
+    ASSERT_EQ(CaseBox("ChildSupport").Text(), QStringLiteral("$254"));
+    EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+    EXPECT_TRUE(r.isVisible());
+
+    // Left by its close box the dialog runs nothing, and the report stays.
+    r.PreviewReport->click();
+    FormVS* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+    ASSERT_TRUE(vs);
+    u().modalActions.push_back([](VbForm& d) { d.Hide(); });
+    r.ButtonPlus3->click();
+    EXPECT_EQ(forms().find(QStringLiteral("FormVS")), vs);
 }
 
 } // namespace
