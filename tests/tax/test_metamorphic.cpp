@@ -2,9 +2,12 @@
 // (taxes, nets, child support, alimony): the parties' roles swapped mirror
 // every figure; a case run again, saved and opened, cleared and typed again
 // gives its first figures; more income never lowers the tax or the support;
-// the same income typed another way, the calculators on the result window and
-// a net typed as computed agree with plain runs. TALLYRA_METAMORPHIC_CASES
-// sets how many cases each relation draws (a few by default).
+// the same income typed another way or in another period, lines of nothing,
+// the children in another order, the calculators on the result window and a
+// net typed as computed agree with plain runs; fewer nights never raise the
+// base support; the worksheet's columns and the order's sides follow the
+// parties. TALLYRA_METAMORPHIC_CASES sets how many cases each relation draws
+// (a few by default).
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 #include "PictureLines.h"
@@ -12,6 +15,7 @@
 #include "alimony/Form3.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "orders/Form9.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -24,6 +28,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
@@ -55,7 +60,40 @@ struct PartyEntry {
     int pension = 0, pensionAge = 0;
     int period = 0; // 0 wages typed yearly, 1 monthly (a twelfth)
     bool eic = false;
+    // The income window's amounts typed in another period (an IncomePeriod),
+    // and the business and pension dialogs' (a DialogPeriod), each left there.
+    int incomePeriod = 0, busPeriod = 0, pensionPeriod = 0;
+    // Lines of nothing: a business and a public pension typed as 0, and an
+    // income row typed 0.
+    bool zeroLines = false;
+    // Rows the other relations leave empty, typed yearly when not 0.
+    struct Extras {
+        int ficaOnly = 0, fedOnly = 0, stateOnly = 0, priorMaint = 0, taxFree = 0, childrenSS = 0;
+        int priorSupport = 0, maintPaid = 0, priorHealth = 0, contributions = 0;
+        int ira = 0, otherDeduct = 0, selfRetirement = 0, selfHealth = 0, otherCredits = 0;
+        int publicPension = 0, milRail = 0, sCorp = 0, reit = 0, busTips = 0;
+        bool localPension = true;
+        bool repPayee = false; // the other side is payee of the children's benefits on this party's record
+    } extras;
 };
+
+// What one amount of a period makes a year, as a fraction: typed x num / den.
+struct PeriodFactor {
+    int num, den;
+};
+PeriodFactor Factor(int period)
+{
+    switch (period) {
+    case 1: return { 12, 1 };
+    case 2: return { 365, 14 };
+    case 3: return { 365, 7 };
+    case 4: return { 14600, 7 };
+    default: return { 1, 1 };
+    }
+}
+// A yearly amount made a whole number of periods, and the amount typed per period.
+int WholePeriods(int yearly, int period) { return yearly / Factor(period).num * Factor(period).num; }
+int PerPeriod(int yearly, int period) { return yearly / Factor(period).num * Factor(period).den; }
 
 struct Case {
     std::vector<int> claimNights; // per minor child
@@ -201,17 +239,37 @@ void EnterParty(Form1& f, int party, const PartyEntry& p)
     if (p.busA || p.busB) {
         static_cast<ScriptedUi&>(ui()).modalActions.push_back([&p, party](VbForm&) {
             BusinessDialog& b = BusinessDialogOf(party);
-            if (p.busA) Type(b.AWages[0], Money(p.busA));
-            if (p.busB) Type(b.BWages[0], Money(p.busB));
+            b.PeriodCommand(DialogPeriod(p.busPeriod));
+            if (p.busA) Type(b.AWages[0], Money(PerPeriod(p.busA, p.busPeriod)));
+            if (p.busB) Type(b.BWages[0], Money(PerPeriod(p.busB, p.busPeriod)));
+            if (p.zeroLines) Type(b.CWages[0], QStringLiteral("0"));
+            if (p.extras.sCorp) Type(b.CPass[0], Money(p.extras.sCorp));
+            if (p.extras.reit) Type(b.REIT[0], Money(p.extras.reit));
+            if (p.extras.busTips) Type(b.ATips[0], Money(p.extras.busTips));
+            b.ExitOut->click();
+        });
+        w.ButtonPlus1->click();
+    } else if (p.zeroLines) {
+        static_cast<ScriptedUi&>(ui()).modalActions.push_back([party](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(party);
+            Type(b.AWages[0], QStringLiteral("0"));
             b.ExitOut->click();
         });
         w.ButtonPlus1->click();
     }
-    if (p.pension) {
+    const PartyEntry::Extras& x = p.extras;
+    if (p.pension || p.zeroLines || x.publicPension || x.milRail) {
         static_cast<ScriptedUi&>(ui()).modalActions.push_back([&p, party](VbForm&) {
             PensionDialog& d = PensionDialogOf(party);
-            d.PensionAge[size_t(p.pensionAge)]->setValue(true);
-            Type(d.PrivatePension[0], Money(p.pension));
+            d.PeriodCommand(DialogPeriod(p.pensionPeriod));
+            if (p.pension) {
+                d.PensionAge[size_t(p.pensionAge)]->setValue(true);
+                Type(d.PrivatePension[0], Money(PerPeriod(p.pension, p.pensionPeriod)));
+            }
+            if (p.zeroLines) Type(d.PublicPension[0], QStringLiteral("0"));
+            if (p.extras.publicPension) Type(d.PublicPension[0], Money(p.extras.publicPension));
+            if (p.extras.milRail) Type(d.MilRail[0], Money(p.extras.milRail));
+            d.LocalPension->setValue(p.extras.localPension ? 1 : 0);
             d.ExitOut->click();
         });
         w.Test->click();
@@ -230,12 +288,36 @@ void EnterParty(Form1& f, int party, const PartyEntry& p)
         { IncomeItem::SS, p.benefits }, { IncomeItem::Tips, p.tips },
         { IncomeItem::OT, p.overtime }, { IncomeItem::ST, p.interest },
         { IncomeItem::LT, p.gains }, { IncomeItem::Military, p.military } };
+    const int ip = p.incomePeriod;
+    if (ip)
+        w.PeriodCommand(IncomePeriod(ip));
     for (const auto& [item, amount] : items)
-        if (amount) Type(w.box(item, 0), Money(amount));
+        if (amount) Type(w.box(item, 0), Money(PerPeriod(amount, ip)));
+    if (p.zeroLines && !p.interest)
+        Type(w.box(IncomeItem::ST, 0), QStringLiteral("0"));
     if (p.status == 3 && p.spouseWages)
-        Type(w.box(IncomeItem::Earned, 1), Money(p.spouseWages));
-    if (p.dues) Type(w.deductionBox(FormulaDeduction::MandDues), Money(p.dues));
-    if (p.lifeIns) Type(w.deductionBox(FormulaDeduction::LifeIns), Money(p.lifeIns));
+        Type(w.box(IncomeItem::Earned, 1), Money(PerPeriod(p.spouseWages, ip)));
+    if (p.dues) Type(w.deductionBox(FormulaDeduction::MandDues), Money(PerPeriod(p.dues, ip)));
+    if (p.lifeIns) Type(w.deductionBox(FormulaDeduction::LifeIns), Money(PerPeriod(p.lifeIns, ip)));
+    if (ip)
+        w.Yearly_Click();
+    const std::pair<IncomeItem, int> extraItems[] = { { IncomeItem::EarnedExempt, x.ficaOnly },
+        { IncomeItem::FedOnly, x.fedOnly }, { IncomeItem::StOnly, x.stateOnly }, { IncomeItem::PriorMaint, x.priorMaint },
+        { IncomeItem::Free, x.taxFree }, { IncomeItem::SSChild, x.childrenSS } };
+    for (const auto& [item, amount] : extraItems)
+        if (amount) Type(w.box(item, 0), Money(amount));
+    const std::pair<FormulaDeduction, int> extraDeductions[] = { { FormulaDeduction::PriorChildSupport, x.priorSupport },
+        { FormulaDeduction::PriorMaintPaid, x.maintPaid }, { FormulaDeduction::PriorHealth, x.priorHealth },
+        { FormulaDeduction::Contributions, x.contributions } };
+    for (const auto& [deduction, amount] : extraDeductions)
+        if (amount) Type(w.deductionBox(deduction), Money(amount));
+    const std::pair<YearlyBox, int> extraYearly[] = { { YearlyBox::IRADeduct, x.ira },
+        { YearlyBox::OtherDeduct, x.otherDeduct }, { YearlyBox::SelfRetirementDeduct, x.selfRetirement },
+        { YearlyBox::SelfHealthDeduct, x.selfHealth }, { YearlyBox::OtherCredits, x.otherCredits } };
+    for (const auto& [box, amount] : extraYearly)
+        if (amount) Type(w.yearlyBox(box), Money(amount));
+    if (x.repPayee)
+        w.RepPayee->setValue(1);
     w.EICCheck->setValue(p.eic ? 1 : 0);
     w.Exitout_Click();
 }
@@ -376,6 +458,16 @@ std::string Describe(const Case& c)
             + " localTax " + std::to_string(p->localTax) + " stateTax " + std::to_string(p->stateTax) + " age65 "
             + std::to_string(p->age65) + " itemized " + std::to_string(p->itemized) + " pension "
             + std::to_string(p->pension) + "@" + std::to_string(p->pensionAge) + " eic " + std::to_string(p->eic);
+        const PartyEntry::Extras& x = p->extras;
+        const int* v = &x.ficaOnly;
+        const char* names[] = { "fica", "fedOnly", "stateOnly", "priorMaint", "taxFree", "childrenSS", "priorSupport",
+            "maintPaid", "priorHealth", "contributions", "ira", "otherDeduct", "selfRet", "selfHealth", "otherCredits",
+            "publicPension", "milRail", "sCorp", "reit", "busTips" };
+        for (int i = 0; i < 20; ++i)
+            if (v[i])
+                d.append(" ").append(names[i]).append(" ").append(std::to_string(v[i]));
+        if (!x.localPension)
+            d.append(" no local pension exemption");
     }
     return d;
 }
@@ -401,6 +493,65 @@ int Cases(int fallback)
 
 } // namespace
 
+namespace {
+
+// What differs between a case's run and the run of the case with the parties'
+// roles swapped, each figure taken from the party it belongs to.
+std::string MirrorDifferences(const Case& c, const Figures& a, const Figures& b)
+{
+    std::string d = Diff(a.claim, b.payer, "claim") + Diff(a.payer, b.claim, "payer");
+    if (c.nonparent) {
+        // Each parent owes the custodian: the two obligations change places.
+        if (a.support != b.support2 || a.support2 != b.support)
+            d += " support " + a.support.toStdString() + "/" + a.support2.toStdString() + " vs "
+                + b.support.toStdString() + "/" + b.support2.toStdString();
+    } else {
+        for (auto [x, y, name] : { std::tuple { a.base, -b.base, "base" }, { a.care, -b.care, "care" },
+                 { a.om, -b.om, "om" }, { a.premium, -b.premium, "premium" } })
+            if (std::abs(double(x) - double(y)) > 0.02)
+                d += std::string(" ") + name + " " + std::to_string(x) + " vs " + std::to_string(y);
+    }
+    return d;
+}
+
+// Amounts in the rows the random cases leave empty, for both parties.
+void FillEveryRow(std::mt19937& g, Case& c)
+{
+    for (PartyEntry* p : { &c.claim, &c.payer }) {
+        PartyEntry::Extras& x = p->extras;
+        for (int* v : { &x.ficaOnly, &x.fedOnly, &x.stateOnly, &x.priorMaint, &x.taxFree, &x.childrenSS,
+                 &x.priorSupport, &x.maintPaid, &x.priorHealth, &x.contributions, &x.ira, &x.otherDeduct,
+                 &x.selfRetirement, &x.selfHealth, &x.otherCredits, &x.publicPension, &x.milRail, &x.sCorp, &x.reit,
+                 &x.busTips })
+            *v = Amount(g, 12'000, 65);
+        x.localPension = Pick(g, 0, 1);
+        x.repPayee = Pick(g, 0, 1);
+    }
+}
+
+// Runs a case and its swapped twin; false when both refused.
+bool RunBothWays(const Case& c, std::string& d)
+{
+    Fresh();
+    EnterCase(c);
+    const Figures a = RunCase();
+    Fresh();
+    EnterCase(Swapped(c));
+    const Figures b = RunCase();
+    if (a.ran != b.ran) {
+        d = " one side refused: " + a.refusal.toStdString() + " | " + b.refusal.toStdString();
+        return true;
+    }
+    if (!a.ran)
+        return false;
+    if (a.claim.gross == 0 && a.payer.gross == 0 && (c.claim.wages || c.payer.wages))
+        d += " no income reached the run";
+    d += MirrorDifferences(c, a, b);
+    return true;
+}
+
+} // namespace
+
 TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
 {
     std::mt19937 g(20261214);
@@ -408,34 +559,33 @@ TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
     int ran = 0, faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
-        Fresh();
-        EnterCase(Swapped(c));
-        const Figures b = RunCase();
-        if (a.ran != b.ran) {
-            ADD_FAILURE() << "one side refused: " << a.refusal.toStdString() << " | " << b.refusal.toStdString()
-                          << "\n" << Describe(c);
-            continue;
-        }
-        if (!a.ran)
+        std::string d;
+        if (!RunBothWays(c, d))
             continue;
         ++ran;
-        if (a.claim.gross == 0 && a.payer.gross == 0 && (c.claim.wages || c.payer.wages))
-            ADD_FAILURE() << "no income reached the run";
-        std::string d = Diff(a.claim, b.payer, "claim") + Diff(a.payer, b.claim, "payer");
-        if (c.nonparent) {
-            // Each parent owes the custodian: the two obligations change places.
-            if (a.support != b.support2 || a.support2 != b.support)
-                d += " support " + a.support.toStdString() + "/" + a.support2.toStdString() + " vs "
-                    + b.support.toStdString() + "/" + b.support2.toStdString();
-        } else {
-            for (auto [x, y, name] : { std::tuple { a.base, -b.base, "base" }, { a.care, -b.care, "care" },
-                     { a.om, -b.om, "om" }, { a.premium, -b.premium, "premium" } })
-                if (std::abs(double(x) - double(y)) > 0.02)
-                    d += std::string(" ") + name + " " + std::to_string(x) + " vs " + std::to_string(y);
-        }
+        if (!d.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
+    }
+    std::printf("%d of %d cases ran, %d mirrored badly\n", ran, n, faults);
+}
+
+// The same with the rows the random cases leave empty: payroll-only, federal-
+// only, state-only and tax-free income, prior maintenance, the children's
+// benefits, the other formula deductions, the adjustments and other credits,
+// public and military pensions with and without the local exemption, an
+// S corporation, REIT income and business tips.
+TEST(Metamorphic, SwappingThePartiesMirrorsEveryRow)
+{
+    std::mt19937 g(4711);
+    const int n = Cases(3);
+    int ran = 0, faults = 0;
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        FillEveryRow(g, c);
+        std::string d;
+        if (!RunBothWays(c, d))
+            continue;
+        ++ran;
         if (!d.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
     }
@@ -596,8 +746,10 @@ TEST(Metamorphic, TheSameIncomeTypedAnotherWayGivesTheSameFigures)
         const Figures a = RunCase();
         if (!a.ran)
             continue;
-        // The business income reached the run.
-        EXPECT_GE((party == 0 ? a.claim : a.payer).gross, float(p.wages + p.busA + p.busB)) << Describe(c);
+        // The business income reached the run (a capital loss counts whole
+        // against it).
+        EXPECT_GE((party == 0 ? a.claim : a.payer).gross, float(p.wages + p.busA + p.busB + std::min(p.gains, 0)))
+            << Describe(c);
         Case split = c;
         PartyEntry& q = party == 0 ? split.claim : split.payer;
         const int total = q.busA + q.busB;
@@ -770,4 +922,225 @@ TEST(Metamorphic, ATypedNetOfTheRunsOwnFigureChangesNothing)
         if (!diff.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << ":" << diff << "\n" << Describe(c);
     }
+}
+
+// A party's incomes, deductions, business and pension amounts typed weekly,
+// every two weeks, monthly or by the hour (each a whole number of periods a
+// year) give the figures of the same yearly amounts typed yearly.
+TEST(Metamorphic, AnyEntryPeriodGivesTheSameFigures)
+{
+    std::mt19937 g(3650);
+    const int n = Cases(3);
+    int faults = 0;
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        const int party = Pick(g, 0, 1);
+        PartyEntry& p = party == 0 ? c.claim : c.payer;
+        p.period = 0;
+        const int ip = Pick(g, 1, 4), bp = Pick(g, 1, 3), pp = Pick(g, 1, 3);
+        for (int* a : { &p.wages, &p.tips, &p.overtime, &p.interest, &p.gains, &p.military, &p.benefits,
+                 &p.spouseWages, &p.dues, &p.lifeIns })
+            *a = WholePeriods(*a, ip);
+        p.busA = WholePeriods(p.busA, bp);
+        p.busB = WholePeriods(p.busB, bp);
+        p.pension = WholePeriods(p.pension, pp);
+        Fresh();
+        EnterCase(c);
+        const Figures a = RunCase();
+        Case typed = c;
+        PartyEntry& q = party == 0 ? typed.claim : typed.payer;
+        q.incomePeriod = ip;
+        q.busPeriod = bp;
+        q.pensionPeriod = pp;
+        Fresh();
+        EnterCase(typed);
+        const Figures b = RunCase();
+        if (std::string x = Differences(a, b, 1e-6); !x.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << " party " << party << " periods " << ip << "/" << bp << "/" << pp << ":"
+                          << x << "\n" << Describe(c);
+    }
+}
+
+// A business, a pension and an income row typed as 0 change no figure.
+TEST(Metamorphic, LinesOfNothingChangeNothing)
+{
+    std::mt19937 g(1010);
+    const int n = Cases(2);
+    int faults = 0;
+    for (int i = 0; i < n; ++i) {
+        const Case c = RandomCase(g);
+        Fresh();
+        EnterCase(c);
+        const Figures a = RunCase();
+        Case zero = c;
+        zero.claim.zeroLines = zero.payer.zeroLines = true;
+        // A second family of no other minor children weighs the net by 1.
+        for (PartyEntry* p : { &zero.claim, &zero.payer })
+            if (p->secondMinors < 0 && Pick(g, 0, 1))
+                p->secondMinors = 0;
+        Fresh();
+        EnterCase(zero);
+        const Figures b = RunCase();
+        if (std::string x = Differences(a, b); !x.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << ":" << x << "\n" << Describe(c);
+    }
+}
+
+// The children entered in another order: the case's support and every tax
+// are the same (the family sizes below the case's own average the youngest
+// children, so only they may differ).
+TEST(Metamorphic, TheChildrenInAnyOrderGiveTheSameSupport)
+{
+    std::mt19937 g(606);
+    const int n = Cases(2);
+    int faults = 0;
+    for (int i = 0; i < n; ++i) {
+        const Case c = RandomCase(g);
+        Fresh();
+        EnterCase(c);
+        const Figures a = RunCase();
+        Case shuffled = c;
+        std::shuffle(shuffled.claimNights.begin(), shuffled.claimNights.end(), g);
+        Fresh();
+        EnterCase(shuffled);
+        const Figures b = RunCase();
+        if (std::string x = Differences(a, b); !x.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << ":" << x << "\n" << Describe(c);
+    }
+}
+
+// Fewer overnights for the claimant with every child never raise the base
+// support the other party pays, nor lower what the claimant pays.
+TEST(Metamorphic, MoreOvernightsForTheOtherPartyNeverRaiseTheBase)
+{
+    std::mt19937 g(1825);
+    const int n = Cases(2);
+    int faults = 0, compared = 0;
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        c.nonparent = false;
+        c.claim.dayCare = c.claim.numCare = c.payer.dayCare = c.payer.numCare = 0;
+        Fresh();
+        EnterCase(c);
+        const Figures a = RunCase();
+        Case fewer = c;
+        const int d = Pick(g, 1, 120);
+        for (int& k : fewer.claimNights)
+            k = std::max(0, k - d);
+        Fresh();
+        EnterCase(fewer);
+        const Figures b = RunCase();
+        if (!a.ran || !b.ran)
+            continue;
+        ++compared;
+        std::string x;
+        if (double(b.base) > double(a.base) + 1e-3)
+            x += " base rose " + std::to_string(a.base) + " -> " + std::to_string(b.base);
+        x += Diff(a.claim, b.claim, "claim") + Diff(a.payer, b.payer, "payer");
+        if (!x.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << " claimant " << d << " nights fewer:" << x << "\n" << Describe(c);
+    }
+    EXPECT_GT(compared, 0);
+}
+// The worksheet's two party columns change places with the parties, each
+// line as it was: the result window shows each person's figures whichever
+// side the person was entered on.
+TEST(Metamorphic, SwappingThePartiesSwapsTheWorksheetColumns)
+{
+    std::mt19937 g(1492);
+    const int n = Cases(2);
+    int faults = 0, compared = 0;
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        if (Pick(g, 0, 1))
+            FillEveryRow(g, c);
+        QStringList columns[2][2];
+        bool ran[2] = {};
+        for (int side : { 0, 1 }) {
+            Fresh();
+            EnterCase(side == 0 ? c : Swapped(c));
+            auto& u = static_cast<ScriptedUi&>(ui());
+            u.messages.clear();
+            forms().get<Form1>().ChildSupportButton->click();
+            Form5& r = forms().get<Form5>();
+            ran[side] = r.isVisible();
+            columns[side][0] = Lines(*r.Picture5);
+            columns[side][1] = Lines(*r.Picture6);
+        }
+        if (!ran[0] || !ran[1])
+            continue;
+        ++compared;
+        if ((columns[0][0] != columns[1][1] || columns[0][1] != columns[1][0]) && ++faults <= 10)
+            ADD_FAILURE() << "case " << i << ":\n claimant " << columns[0][0].join(QStringLiteral(" | ")).toStdString()
+                          << "\n swapped  " << columns[1][1].join(QStringLiteral(" | ")).toStdString() << "\n other    "
+                          << columns[0][1].join(QStringLiteral(" | ")).toStdString() << "\n swapped  "
+                          << columns[1][0].join(QStringLiteral(" | ")).toStdString() << "\n" << Describe(c);
+    }
+    EXPECT_GT(compared, 0);
+}
+
+namespace {
+
+// An amount of the order's grid with its direction turned: "-$412" and "$412",
+// a lone "$" or $0 and an empty box as they are.
+QString Turned(const QString& amount)
+{
+    if (amount.isEmpty() || amount == QStringLiteral("$") || amount == QStringLiteral("$0"))
+        return amount;
+    return amount.startsWith(u'-') ? amount.mid(1) : QStringLiteral("-") + amount;
+}
+
+} // namespace
+
+// The child support order filled for a case with the claimant as plaintiff is
+// the order of the case with the parties swapped and the claimant as
+// defendant: the same plaintiff's and defendant's shares and insurance limits;
+// between the parents each grid amount with its direction turned (the grid
+// signs a payment to the claimant positive), to a nonparent custodian the
+// defendant's obligation as it was.
+TEST(Metamorphic, SwappingThePartiesAndTheirPlacesOnTheOrderKeepsTheOrder)
+{
+    std::mt19937 g(1313);
+    const int n = Cases(2);
+    int faults = 0, compared = 0;
+    const char* const rows[] = { "Support", "Adj", "OrdMed", "Care", "SS" };
+    const char* const companions[] = { "PPercent", "DPercent", "AnnualOrdMed", "PIns", "DIns" };
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        FillEveryRow(g, c);
+        QStringList grid[2], boxes[2];
+        bool ran[2] = {};
+        for (int side : { 0, 1 }) {
+            Fresh();
+            EnterCase(side == 0 ? c : Swapped(c));
+            Form1& f = forms().get<Form1>();
+            (side == 0 ? f.PlaintiffOption : f.DefendantOption)->setValue(true);
+            const Figures r = RunCase();
+            ran[side] = r.ran;
+            Form9& sheet = forms().get<Form9>();
+            for (int k = 1; k <= 6; ++k)
+                for (const char* row : rows)
+                    grid[side] << sheet.ctl<VbTextBox>(QString::fromLatin1(row) + QString::number(k), 0)->Text();
+            for (const char* name : companions) {
+                boxes[side] << sheet.ctl<VbTextBox>(QString::fromLatin1(name), 0)->Text();
+                boxes[side] << sheet.ctl<VbTextBox>(QString::fromLatin1(name) + QStringLiteral("2"))->Text();
+            }
+        }
+        if (!ran[0] || !ran[1])
+            continue;
+        ++compared;
+        std::string d;
+        if (boxes[0] != boxes[1])
+            d += "\n boxes " + boxes[0].join(QStringLiteral(" | ")).toStdString() + "\n    vs " +
+                boxes[1].join(QStringLiteral(" | ")).toStdString();
+        for (int j = 0; j < grid[0].size(); ++j) {
+            const QString expected = c.nonparent ? grid[0][j] : Turned(grid[0][j]);
+            if (grid[1][j] != expected)
+                d += "\n " + std::string(rows[j % 5]) + std::to_string(j / 5 + 1) + " " + grid[0][j].toStdString()
+                    + " vs " + grid[1][j].toStdString();
+        }
+        if (!d.empty() && ++faults <= 10)
+            ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
+    }
+    EXPECT_GT(compared, 0);
 }
