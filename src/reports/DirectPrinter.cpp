@@ -203,6 +203,12 @@ void DirectPrinter::NewPage()
 void DirectPrinter::EndDoc()
 {
     if (!painter_) return;
+    if (continuations_ > 0) {
+        --continuations_;
+        NewPage();
+        FontName = QString::fromLatin1(StartingFace);
+        return;
+    }
     bool ok = painter_->end() && docPrinter_->printerState() != QPrinter::Error && PrintedFileWhole(*docPrinter_);
     if (ok && pdf_) ok = pdf_->finish().isEmpty();
     pdf_.reset();
@@ -218,6 +224,7 @@ void DirectPrinter::EndDoc()
 
 void DirectPrinter::KillDoc()
 {
+    continuations_ = 0;
     if (!painter_) return;
     docPrinter_->abort();
     if (painter_->isActive()) painter_->end();
@@ -312,8 +319,14 @@ void ReportPrinterFailure(const QString& printerName)
 bool PrintWithDialog(QWidget* parent, const std::function<void()>& printout)
 {
     if (!ui().printerDialog(parent, true)) return false;
+    // A PDF file makes no copies of its own: printed once, they were lost.
+    const int copies = CopiesToPrint(ui().printer());
     try {
-        printout();
+        // Each copy but the last goes on in the document its end would close.
+        for (int c = 0; c < copies; ++c) {
+            Printer().ContinueOverEndDoc(c + 1 < copies ? 1 : 0);
+            printout();
+        }
         return true;
     } catch (const PrinterError& e) {
         Printer().KillDoc();

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <functional>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -77,6 +78,10 @@ public:
     void PaintPicture(const QPixmap& picture, double x, double y, double width, double height);
     void NewPage();
     void EndDoc();
+    // The next `count` ends of a document each start a new page of it
+    // instead, so that a printout run again is its next copy in the same
+    // document. A document abandoned clears it.
+    void ContinueOverEndDoc(int count) { continuations_ = std::max(0, count); }
     // Abandons the open document, if any; nothing more of it is printed.
     void KillDoc();
     bool documentOpen() const { return painter_ != nullptr; }
@@ -97,6 +102,7 @@ private:
 
     int orientation_ = Portrait;
     int scaleMode_ = Twips;
+    int continuations_ = 0;
     std::unique_ptr<QPainter> painter_;
     QPrinter* docPrinter_ = nullptr;
     std::unique_ptr<PdfPrintout> pdf_;
@@ -133,7 +139,8 @@ int PrinterLineWidth(double widthFactor);
 void ReportPrinterFailure(const QString& printerName);
 
 // The printer dialog (page range 1 to 1), then the printout on the printer
-// chosen. A cancel prints nothing and says nothing; a printer failure
+// chosen, run once for each copy the program prints itself, all in one
+// document. A cancel prints nothing and says nothing; a printer failure
 // abandons the document and says so. True when the printout was printed.
 bool PrintWithDialog(QWidget* parent, const std::function<void()>& printout);
 // "Printer Setup": chooses the current printer; a cancel changes nothing.

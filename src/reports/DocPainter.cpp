@@ -177,7 +177,7 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
         run.push_back(p);
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::reverse(run.begin(), run.end());
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const int copies = CopiesToPrint(printer);
     std::vector<int> sheets;
     if (printer.collateCopies())
         for (int c = 0; c < copies; ++c)

@@ -3,6 +3,7 @@
 #include "common/SharedValues.h"
 #include "reports/DirectPrinter.h"
 #include "reports/ScreenImage.h"
+#include "ui/Printers.h"
 #include "ui/Ui.h"
 
 #include <QPainter>
@@ -119,8 +120,13 @@ void Form6::printImage(bool landscape)
         p.setOrientation(landscape ? DirectPrinter::Landscape : DirectPrinter::Portrait);
         // The size is in twips, whatever unit the last printout left.
         p.setScaleMode(DirectPrinter::Twips);
-        if (landscape) p.PaintPicture(Picture3->Picture(), 0, 0, p.ScaleWidth(), p.ScaleHeight());
-        else p.PaintPicture(Picture3->Picture(), 0, 0, 11520, 13120);
+        // A PDF file makes no copies of its own: each is a page of it.
+        const int copies = CopiesToPrint(ui().printer());
+        for (int c = 0; c < copies; ++c) {
+            if (c > 0) p.NewPage();
+            if (landscape) p.PaintPicture(Picture3->Picture(), 0, 0, p.ScaleWidth(), p.ScaleHeight());
+            else p.PaintPicture(Picture3->Picture(), 0, 0, 11520, 13120);
+        }
         p.EndDoc();
     } catch (const PrinterError& e) {
         p.KillDoc();

@@ -20,6 +20,8 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QString PdfPrinterName()
 {
     // The print dialog's own entry for Qt's PDF output.
@@ -63,6 +65,11 @@ bool PrintedFileWhole(const QPrinter& printer)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - 32)))
         return false;
     return file.read(32).contains("%%EOF");
+}
+
+int CopiesToPrint(const QPrinter& printer)
+{
+    return printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 }
 
 PdfPrintout::PdfPrintout(QPrinter& printer) : printer_(printer)

@@ -27,6 +27,9 @@ QString PrintedPdfFile(const QPrinter& printer);
 // False when a finished printout went to a PDF file that did not take all of
 // it (a full disk): the printer itself says nothing of it.
 bool PrintedFileWhole(const QPrinter& printer);
+// The copies the program itself prints: those the dialog asked for where the
+// printer makes none of its own (a PDF file), else one.
+int CopiesToPrint(const QPrinter& printer);
 
 // A printout to a PDF file is made in a file of its own and takes the
 // chosen file's place only when whole: printed straight over it, a failure

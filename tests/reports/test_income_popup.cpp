@@ -164,3 +164,51 @@ TEST(PrintIncomePopup, AfterClearDataNoFigureOfTheClearedCaseIsPrinted)
         EXPECT_TRUE(lineOf(after, QLatin1String(r.caption)).endsWith(QStringLiteral("$0 $0")))
             << r.caption << ": " << lineOf(after, QLatin1String(r.caption)).toStdString();
 }
+
+// The PDF printer makes no copies of its own: two copies asked for in the
+// print dialog printed the worksheet once. Each copy is now the whole
+// worksheet again in the same file, and a copy asked for once is not
+// carried over into the next printout.
+TEST(PrintIncomePopup, EachCopyAskedForOnThePdfPrinterIsTheWholeWorksheetAgain)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& f1 = forms().get<Form1>();
+    forms().get<Form12>();
+    forms().get<Form13>();
+    f1.ClaimantName->setText(QStringLiteral("Roe v Roe"));
+    f1.ClaimMFJ->setValue(true);
+    f1.PayerMFJ->setValue(true);
+    shared().ClaimWages = 52000;
+    ASSERT_FALSE(u.printer().supportsMultipleCopies());
+    int run = 0;
+    for (int copies : {1, 3, 2, 1}) {
+        u.pdfPath = dir.filePath(QStringLiteral("popup%1.pdf").arg(++run));
+        u.printer().setOutputFileName(u.pdfPath);
+        u.printer().setCopyCount(copies);
+        f1.Print_Popup->click();
+        SCOPED_TRACE(copies);
+        ASSERT_TRUE(u.messages.empty());
+        ASSERT_EQ(PdfPageCount(u.pdfPath), 3 * copies);
+        for (int c = 0; c < copies; ++c) {
+            const QString first = PdfPageText(u.pdfPath, 3 * c + 1);
+            EXPECT_EQ(lineOf(first, QStringLiteral("Case Name:")), QStringLiteral("Case Name: Roe v Roe"));
+            EXPECT_TRUE(lineOf(first, QStringLiteral("Earned Wages")).contains(QStringLiteral("$52,000")));
+            EXPECT_FALSE(first.contains(QStringLiteral("New Spouse")));
+            EXPECT_TRUE(PdfPageText(u.pdfPath, 3 * c + 2).contains(QStringLiteral("For Claimant (Mother) and New Spouse")));
+            EXPECT_TRUE(PdfPageText(u.pdfPath, 3 * c + 3).contains(QStringLiteral("For Other Party and")));
+        }
+    }
+    // Copies that fail are reported once, and the next printout starts afresh.
+    u.printer().setCopyCount(2);
+    u.pdfPath = QStringLiteral("/nonexistent-folder/popup.pdf");
+    u.printer().setOutputFileName(u.pdfPath);
+    f1.Print_Popup->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    u.printer().setCopyCount(1);
+    u.pdfPath = dir.filePath(QStringLiteral("after.pdf"));
+    u.printer().setOutputFileName(u.pdfPath);
+    f1.Print_Popup->click();
+    EXPECT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(PdfPageCount(u.pdfPath), 3);
+}

@@ -404,6 +404,48 @@ TEST(CaseWindowImage, PortraitIsEightBy9Point11InchesAndLandscapeFillsThePrintab
     }
 }
 
+// The pages of the file that show an image, one entry for each image drawn.
+std::vector<int> imagePages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished();
+    std::vector<int> pages;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        const QStringList f = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (f.size() >= 3 && f[2] == QStringLiteral("image")) pages.push_back(f[0].toInt());
+    }
+    return pages;
+}
+
+// The PDF printer makes no copies of its own: the copies asked for in the
+// print dialog were lost, two copies printing one page.
+TEST(CaseWindowImage, EachCopyAskedForOnThePdfPrinterIsAPageOfTheFile)
+{
+    for (bool landscape : {false, true}) {
+        for (int copies : {1, 3}) {
+            ScriptedUi& u = freshUi();
+            QTemporaryDir dir;
+            u.pdfPath = dir.filePath(QStringLiteral("image.pdf"));
+            u.printer().setCopyCount(copies);
+            ASSERT_FALSE(u.printer().supportsMultipleCopies());
+            Form1& f = showCaseWindow();
+            const auto before = snapshot(f);
+            PrintScreenImage(f);
+            (landscape ? forms().get<Form6>().Command1 : forms().get<Form6>().Command3)->click();
+            SCOPED_TRACE(std::string(landscape ? "landscape " : "portrait ") + std::to_string(copies));
+            EXPECT_TRUE(u.messages.empty());
+            const auto pages = PdfWords(u.pdfPath);
+            ASSERT_EQ(pages.size(), size_t(copies));
+            for (const PdfPageWords& page : pages) EXPECT_EQ(page.width > page.height, landscape);
+            std::vector<int> expected;
+            for (int c = 1; c <= copies; ++c) expected.push_back(c);
+            EXPECT_EQ(imagePages(u.pdfPath), expected);
+            expectNormal(f, before);
+        }
+    }
+}
+
 TEST(CaseWindowImage, AFailingPrinterSaysSoNamingItAndStillGivesTheWindowBack)
 {
     ScriptedUi& u = freshUi();
