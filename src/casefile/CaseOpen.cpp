@@ -15,6 +15,7 @@
 #include "pension_business/BusinessDialog.h"
 #include "pension_business/PensionDialog.h"
 #include "pension_business/PensionValues.h"
+#include "reports/FormVS.h"
 #include "tax/Form10.h"
 #include "ui/Ui.h"
 #include "ui/VbForm.h"
@@ -337,9 +338,12 @@ OpenOutcome OpenCaseFile(const QString& path)
         return refuse(QStringLiteral("field %1, %2").arg(refusal->field).arg(refusal->reason));
     LoadCaseRecord(std::get<CaseRecord>(result));
     // The ordinary-medical payers chosen for the case before stay with it,
-    // and so does its tax-credit breakdown.
+    // and so do its tax-credit breakdown and a preview of its report or order.
     ForgetOMPayerChoices();
     CloseTaxCredits();
+    for (PreviewKind kind : {PreviewKind::ChildSupportReport, PreviewKind::AlimonyReport,
+             PreviewKind::ChildSupportOrder, PreviewKind::SpousalSupportOrder})
+        ClosePreviewOf(kind);
     return OpenOutcome::Opened;
 }
 

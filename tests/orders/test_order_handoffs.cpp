@@ -18,6 +18,7 @@
 #include "orders/OrderLinks.h"
 #include "orders/OrderSheets.h"
 #include "orders_print/ChildSupportOrderPrint.h"
+#include "reports/FormVS.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -773,6 +774,52 @@ TEST_F(OpenFixture, CancelAndRefusalStopTheCommands)
             EXPECT_TRUE(mdi->ReturnCS->Enabled());
             EXPECT_TRUE(mdi->ReturnALM->Enabled());
         }
+}
+
+// A sheet's preview leaves the container and the sheet's menus usable
+// beside it. Another case opened from them showed its own sheet while the
+// preview still showed, printed and saved as PDF the order of the case
+// before; the preview of an order now goes when a case is opened.
+TEST_F(OpenFixture, OpeningACaseFromASheetTakesAwayThePreviewOfTheOrderBefore)
+{
+    SaveComputedCase();
+    Form1& caseWindow = forms().get<Form1>();
+    Form11& spousal = forms().get<Form11>();
+    auto preview = [] { return static_cast<FormVS*>(forms().find(QStringLiteral("FormVS"))); };
+
+    // Another case run onto the child support order and previewed.
+    Run("300", "250").UCSO->click();
+    ASSERT_TRUE(sheet->isVisible());
+    sheet->PreviewPrintWS->click();
+    ASSERT_TRUE(preview() && preview()->isVisible());
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(sheet->OpenWorksheet->Enabled());
+    u().fileNames.push_back(path);
+    sheet->OpenWorksheet->click();
+    EXPECT_EQ(preview(), nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(mdi->Picture1->Visible());
+
+    // The spousal support order the same.
+    mdi->ButtonPlus2->click();
+    u().fileNames.push_back(path);
+    caseWindow.OpenUSSO->click();
+    ASSERT_TRUE(spousal.isVisible());
+    spousal.PrintUSSO->click();
+    ASSERT_TRUE(preview() && preview()->isVisible());
+    EXPECT_TRUE(spousal.Open->Enabled());
+    u().fileNames.push_back(path);
+    spousal.Open->click();
+    EXPECT_EQ(preview(), nullptr);
+    EXPECT_TRUE(spousal.isVisible());
+    EXPECT_TRUE(mdi->Picture2->Visible());
+
+    // A cancelled open changes no case, and the preview stays.
+    spousal.PrintUSSO->click();
+    ASSERT_TRUE(preview());
+    u().fileNames.push_back(QString());
+    spousal.Open->click();
+    EXPECT_NE(preview(), nullptr);
 }
 
 } // namespace
