@@ -11,8 +11,11 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "pension_business/PensionDialog.h"
+#include "tax/Form10.h"
 #include "tax/TaxRunWindows.h"
+#include "PictureLines.h"
 
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -155,6 +158,21 @@ TEST(MichiganWindows, PensionersOfEveryBirthGroup)
             if (k.joint)
                 tax = std::round(tax * share);
             EXPECT_FLOAT_EQ(stateLocal, float(tax));
+
+            // The worksheet's column shows the tax, and the breakdown the
+            // subtraction taken.
+            Form5& result = forms().get<Form5>();
+            const QString money = QLocale(QLocale::English).toString(std::abs(tax), 'f', 0);
+            const QString line = QStringLiteral(" State/Local Tax") + (k.joint ? " (prorated)" : "")
+                + (tax >= 0 ? "-$" : "+$") + money;
+            EXPECT_TRUE(Lines(*(claimant ? result.Picture5 : result.Picture6)).contains(line)) << line.toStdString();
+            (claimant ? result.ButtonPlus2 : result.ButtonPlus1)->click();
+            const QString breakdown = forms().get<Form10>().Picture1->text();
+            const QString pensionLine = (claimant ? QStringLiteral(" Claimant's") : QStringLiteral(" Other's"))
+                + QStringLiteral(" State Pension Deduction = $")
+                + QLocale(QLocale::English).toString(want.subtraction, 'f', 0);
+            EXPECT_EQ(breakdown.contains(pensionLine), want.subtraction > 0) << pensionLine.toStdString();
+            forms().get<Form10>().Hide();
 
             // Back to no pensions for the next case.
             w.Show();
