@@ -449,8 +449,11 @@ void VbForm::showFullyMaximized()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     // Without a window manager a maximise request changes nothing: take the
-    // screen's free area ourselves first.
-    if (QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());
+    // screen's free area ourselves first. A window maximised already keeps
+    // the area the window system gave it, which no longer answers a request
+    // for the whole area: the window would lay out past the screen's foot.
+    if (!windowState().testFlag(Qt::WindowMaximized))
+        if (QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());
     showMaximized();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -150,6 +152,35 @@ TEST(Registry, AWindowRestoredFromMaximisedTakesItsFittedSizeAndPlace)
     s.QWidget::setWindowState(Qt::WindowNoState);
     EXPECT_EQ(s.size(), fitted);
     EXPECT_EQ(s.pos(), QPoint(40, 30));
+    Unload(s);
+}
+
+// A window maximised again keeps the area the window system gave it (a
+// screen image puts its window back so, and every window the program shows
+// maximised is maximised again as it shows). It took the screen's whole free
+// area again, which a window manager keeping the window maximised never
+// answers: the window laid out as tall as the screen under the system's
+// title bar, and the order container, back from its preview, had its scroll
+// bar's foot and the sheet's last rows below the screen, where Tab left the
+// keyboard in boxes out of sight. The test platform maximises a window again
+// as it shows, so the window stays shown here.
+TEST(Registry, AWindowMaximisedAgainKeepsTheAreaTheWindowSystemGaveIt)
+{
+    freshUi();
+    Sheet& s = forms().get<Sheet>();
+    s.setWindowState(VbForm::State::Maximized);
+    s.Show();
+    // The window system's maximising: its title bar takes the top of the
+    // screen's free area.
+    const QRect free = s.screen()->availableGeometry();
+    s.windowHandle()->setGeometry(free.adjusted(0, 19, 0, 0));
+    QCoreApplication::processEvents();
+    const QRect given = s.geometry();
+    ASSERT_NE(given, free);
+    ASSERT_TRUE(s.isMaximized());
+    s.setWindowState(VbForm::State::Maximized);
+    EXPECT_EQ(s.geometry(), given);
+    EXPECT_TRUE(s.isMaximized());
     Unload(s);
 }
 
