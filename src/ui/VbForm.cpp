@@ -52,6 +52,33 @@ QFont windowFace(float scale, float twipsPerPixel)
 }
 }
 
+namespace {
+// Whether the user's last press was a key or a mouse button. A window opened
+// from the keyboard marks the control with the focus, as the system's own
+// dialogs do; the toolkit marks it only after a Tab in the window itself, so
+// a dialog opened with Enter took the keys on an option that showed nothing.
+class KeyboardUse : public QObject {
+public:
+    bool last = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) last = true;
+        else if (e->type() == QEvent::MouseButtonPress) last = false;
+        return false;
+    }
+};
+
+KeyboardUse& keyboardUse()
+{
+    static KeyboardUse* const watcher = [] {
+        auto* w = new KeyboardUse;
+        qApp->installEventFilter(w);
+        return w;
+    }();
+    return *watcher;
+}
+}
+
 VbForm::VbForm(const QString& name) : name_(name)
 {
     setObjectName(name);
@@ -61,6 +88,7 @@ VbForm::VbForm(const QString& name) : name_(name)
     client_->setAutoFillBackground(true);
     setBackColor(back_);
     setFont(windowFace(1, tppY_));
+    keyboardUse();
 }
 
 VbForm::~VbForm()
@@ -819,6 +847,8 @@ void VbForm::showEvent(QShowEvent* e)
     if (captionsBeforeShow_) showCaptionsWhole();
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    // The toolkit forgets the keyboard's use as a window shows.
+    if (keyboardUse().last) setAttribute(Qt::WA_KeyboardFocusChange);
     // Shown again where the user left it partly off the screen (the run's
     // overnight check brought the parenting-time window back with its boxes
     // past the edge): it comes back whole on the screen.

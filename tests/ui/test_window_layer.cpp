@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QImage>
+#include <QApplication>
 #include <QScreen>
 #include <QWindow>
 #include <QTimer>
@@ -182,6 +185,40 @@ TEST(Registry, AWindowMaximisedAgainKeepsTheAreaTheWindowSystemGaveIt)
     EXPECT_EQ(s.geometry(), given);
     EXPECT_TRUE(s.isMaximized());
     Unload(s);
+}
+
+// A window opened from the keyboard marks the control with the focus, as
+// the system's own dialogs do. The toolkit marks it only after a Tab in the
+// window itself: the pension dialog and the financial calculator, opened with
+// Enter or from a menu, took the keys on an option that showed nothing. A
+// window opened with the mouse looks as it did.
+TEST(FocusCues, AWindowOpenedFromTheKeyboardMarksTheOptionWithTheFocus)
+{
+    freshUi();
+    QWidget where;
+    where.show();
+    for (const bool byKey : {true, false}) {
+        Sheet& s = forms().get<Sheet>();
+        if (byKey) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&where, &press);
+        } else {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(&where, &press);
+        }
+        s.a->widget()->setFocus();
+        s.Show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(s.a->widget()->hasFocus()) << byKey;
+        const QImage withFocus = s.a->widget()->grab().toImage();
+        s.b->widget()->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(s.a->widget()->hasFocus()) << byKey;
+        const QImage without = s.a->widget()->grab().toImage();
+        EXPECT_EQ(withFocus != without, byKey) << byKey;
+        Unload(s);
+    }
 }
 
 // A question waits for its answer: minimised by the window system (the
