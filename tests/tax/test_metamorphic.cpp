@@ -368,7 +368,7 @@ struct Figures {
     float award = 0, score = 0, claimWith = 0, payerWith = 0;
 };
 
-std::string Diff(const PartyFigures& a, const PartyFigures& b, const char* who);
+std::string Diff(const PartyFigures& a, const PartyFigures& b, const char* who, double tolerance = 0);
 
 Figures RunCase()
 {
@@ -419,7 +419,7 @@ Figures RunCase()
 // differ by the last place of single precision (sums taken in another order).
 std::string Differences(const Figures& a, const Figures& b, double tolerance = 0)
 {
-    std::string d = Diff(a.claim, b.claim, "claim") + Diff(a.payer, b.payer, "payer");
+    std::string d = Diff(a.claim, b.claim, "claim", tolerance) + Diff(a.payer, b.payer, "payer", tolerance);
     for (auto [x, y, name] : { std::tuple { a.base, b.base, "base" }, { a.care, b.care, "care" },
              { a.om, b.om, "om" }, { a.premium, b.premium, "premium" }, { a.award, b.award, "award" },
              { a.score, b.score, "score" }, { a.claimWith, b.claimWith, "claimWith" },
@@ -472,7 +472,7 @@ std::string Describe(const Case& c)
     return d;
 }
 
-std::string Diff(const PartyFigures& a, const PartyFigures& b, const char* who)
+std::string Diff(const PartyFigures& a, const PartyFigures& b, const char* who, double tolerance)
 {
     const char* names[] = { "payroll", "federal", "stateLocal", "credits", "careCredit", "ctc", "eic", "additional",
         "net", "gross" };
@@ -480,7 +480,7 @@ std::string Diff(const PartyFigures& a, const PartyFigures& b, const char* who)
     const float* y = &b.payroll;
     std::string d;
     for (int i = 0; i < 10; ++i)
-        if (std::abs(double(x[i]) - double(y[i])) > 0.005)
+        if (std::abs(double(x[i]) - double(y[i])) > std::max(0.005, tolerance * std::abs(double(x[i]))))
             d += std::string(" ") + who + "." + names[i] + " " + std::to_string(x[i]) + " vs " + std::to_string(y[i]);
     return d;
 }
@@ -1143,4 +1143,89 @@ TEST(Metamorphic, SwappingThePartiesAndTheirPlacesOnTheOrderKeepsTheOrder)
             ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
     }
     EXPECT_GT(compared, 0);
+}
+
+// A case with every row filled and its entries typed in other periods, saved
+// and opened over a case with every row filled otherwise, and opened afresh,
+// gives the figures of its first run (to the last place of single precision:
+// amounts typed in a period are kept in the file as their yearly boxes show them).
+TEST(Metamorphic, SessionsKeepEveryRow)
+{
+    std::mt19937 g(2112);
+    const int n = Cases(2);
+    QTemporaryDir dir;
+    int faults = 0, compared = 0;
+    for (int i = 0; i < n; ++i) {
+        Case c = RandomCase(g);
+        FillEveryRow(g, c);
+        for (PartyEntry* p : { &c.claim, &c.payer }) {
+            p->zeroLines = Pick(g, 0, 1);
+            p->incomePeriod = Pick(g, 0, 4);
+            p->busPeriod = Pick(g, 0, 3);
+            p->pensionPeriod = Pick(g, 0, 3);
+        }
+        Case other = RandomCase(g);
+        FillEveryRow(g, other);
+        const QString path = dir.filePath(QStringLiteral("every%1.ALM").arg(i));
+        ScriptedUi* u = &Fresh();
+        EnterCase(c);
+        const Figures first = RunCase();
+        if (!first.ran)
+            continue;
+        ++compared;
+        std::string d;
+        u->fileNames.push_back(path);
+        forms().get<Form1>().Save->click();
+        u->answers = { "Yes" };
+        forms().get<Form1>().ClearData->click();
+        EnterCase(other);
+        RunCase();
+        u->fileNames.push_back(path);
+        forms().get<Form1>().Open->click();
+        if (std::string x = Differences(first, RunCase(), 1e-6); !x.empty())
+            d += "\n opened over another:" + x;
+        u = &Fresh();
+        u->fileNames.push_back(path);
+        forms().get<Form1>().Show();
+        forms().get<Form1>().Open->click();
+        if (std::string x = Differences(first, RunCase(), 1e-6); !x.empty())
+            d += "\n opened:" + x;
+        if (!d.empty() && ++faults <= 15)
+            ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
+    }
+    EXPECT_GT(compared, 0);
+}
+
+// The parties called father and mother the other way round, or parents 1
+// and 2, change no figure; children born beyond the minors change no child
+// support figure.
+TEST(Metamorphic, RoleWordsAndChildrenBornLeaveTheSupport)
+{
+    std::mt19937 g(77);
+    const int n = Cases(2);
+    int faults = 0;
+    for (int i = 0; i < n; ++i) {
+        const Case c = RandomCase(g);
+        Fresh();
+        EnterCase(c);
+        const Figures a = RunCase();
+        const int role = Pick(g, 0, 1);
+        Fresh();
+        EnterCase(c);
+        Form1& f = forms().get<Form1>();
+        (role == 0 ? f.DadOption : f.SameSexOption)->setValue(true);
+        const Figures b = RunCase();
+        Fresh();
+        EnterCase(c);
+        forms().get<Form1>().NumChild->setText(Money(int(c.claimNights.size()) + Pick(g, 1, 3)));
+        Figures born = RunCase();
+        // The alimony score counts the children born.
+        born.award = a.award;
+        born.score = a.score;
+        born.claimWith = a.claimWith;
+        born.payerWith = a.payerWith;
+        const std::string x = Differences(a, b), y = Differences(a, born);
+        if ((!x.empty() || !y.empty()) && ++faults <= 10)
+            ADD_FAILURE() << "case " << i << " role " << role << ":" << x << "\n born:" << y << "\n" << Describe(c);
+    }
 }
