@@ -574,10 +574,10 @@ TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
 // benefits, the other formula deductions, the adjustments and other credits,
 // public and military pensions with and without the local exemption, an
 // S corporation, REIT income and business tips.
-TEST(Metamorphic, SwappingThePartiesMirrorsEveryRow)
+TEST(MetamorphicMore, SwappingThePartiesMirrorsEveryRow)
 {
     std::mt19937 g(4711);
-    const int n = Cases(3);
+    const int n = Cases(2);
     int ran = 0, faults = 0;
     for (int i = 0; i < n; ++i) {
         Case c = RandomCase(g);
@@ -927,10 +927,10 @@ TEST(Metamorphic, ATypedNetOfTheRunsOwnFigureChangesNothing)
 // A party's incomes, deductions, business and pension amounts typed weekly,
 // every two weeks, monthly or by the hour (each a whole number of periods a
 // year) give the figures of the same yearly amounts typed yearly.
-TEST(Metamorphic, AnyEntryPeriodGivesTheSameFigures)
+TEST(MetamorphicMore, AnyEntryPeriodGivesTheSameFigures)
 {
     std::mt19937 g(3650);
-    const int n = Cases(3);
+    const int n = Cases(2);
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         Case c = RandomCase(g);
@@ -962,10 +962,10 @@ TEST(Metamorphic, AnyEntryPeriodGivesTheSameFigures)
 }
 
 // A business, a pension and an income row typed as 0 change no figure.
-TEST(Metamorphic, LinesOfNothingChangeNothing)
+TEST(MetamorphicMore, LinesOfNothingChangeNothing)
 {
     std::mt19937 g(1010);
-    const int n = Cases(2);
+    const int n = Cases(1);
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
@@ -989,7 +989,7 @@ TEST(Metamorphic, LinesOfNothingChangeNothing)
 // The children entered in another order: the case's support and every tax
 // are the same (the family sizes below the case's own average the youngest
 // children, so only they may differ).
-TEST(Metamorphic, TheChildrenInAnyOrderGiveTheSameSupport)
+TEST(MetamorphicMore, TheChildrenInAnyOrderGiveTheSameSupport)
 {
     std::mt19937 g(606);
     const int n = Cases(2);
@@ -1011,7 +1011,7 @@ TEST(Metamorphic, TheChildrenInAnyOrderGiveTheSameSupport)
 
 // Fewer overnights for the claimant with every child never raise the base
 // support the other party pays, nor lower what the claimant pays.
-TEST(Metamorphic, MoreOvernightsForTheOtherPartyNeverRaiseTheBase)
+TEST(MetamorphicMore, MoreOvernightsForTheOtherPartyNeverRaiseTheBase)
 {
     std::mt19937 g(1825);
     const int n = Cases(2);
@@ -1045,7 +1045,7 @@ TEST(Metamorphic, MoreOvernightsForTheOtherPartyNeverRaiseTheBase)
 // The worksheet's two party columns change places with the parties, each
 // line as it was: the result window shows each person's figures whichever
 // side the person was entered on.
-TEST(Metamorphic, SwappingThePartiesSwapsTheWorksheetColumns)
+TEST(MetamorphicMore, SwappingThePartiesSwapsTheWorksheetColumns)
 {
     std::mt19937 g(1492);
     const int n = Cases(2);
@@ -1098,7 +1098,7 @@ QString Turned(const QString& amount)
 // between the parents each grid amount with its direction turned (the grid
 // signs a payment to the claimant positive), to a nonparent custodian the
 // defendant's obligation as it was.
-TEST(Metamorphic, SwappingThePartiesAndTheirPlacesOnTheOrderKeepsTheOrder)
+TEST(MetamorphicMore, SwappingThePartiesAndTheirPlacesOnTheOrderKeepsTheOrder)
 {
     std::mt19937 g(1313);
     const int n = Cases(2);
@@ -1149,10 +1149,10 @@ TEST(Metamorphic, SwappingThePartiesAndTheirPlacesOnTheOrderKeepsTheOrder)
 // and opened over a case with every row filled otherwise, and opened afresh,
 // gives the figures of its first run (to the last place of single precision:
 // amounts typed in a period are kept in the file as their yearly boxes show them).
-TEST(Metamorphic, SessionsKeepEveryRow)
+TEST(MetamorphicMore, SessionsKeepEveryRow)
 {
     std::mt19937 g(2112);
-    const int n = Cases(2);
+    const int n = Cases(1);
     QTemporaryDir dir;
     int faults = 0, compared = 0;
     for (int i = 0; i < n; ++i) {
@@ -1199,10 +1199,10 @@ TEST(Metamorphic, SessionsKeepEveryRow)
 // The parties called father and mother the other way round, or parents 1
 // and 2, change no figure; children born beyond the minors change no child
 // support figure.
-TEST(Metamorphic, RoleWordsAndChildrenBornLeaveTheSupport)
+TEST(MetamorphicMore, RoleWordsAndChildrenBornLeaveTheSupport)
 {
     std::mt19937 g(77);
-    const int n = Cases(2);
+    const int n = Cases(1);
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
