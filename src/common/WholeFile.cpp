@@ -1,7 +1,18 @@
 #include "common/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 QString WriteAllTo(QIODevice& device, const QByteArray& bytes)
 {
@@ -21,6 +32,46 @@ QString WriteAllTo(QIODevice& device, const QByteArray& bytes)
     return cause.isEmpty() ? shortBy : shortBy + QStringLiteral(": ") + cause;
 }
 
+namespace {
+std::filesystem::path NativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// The bytes written beside the file under a short name of their own, then
+// renamed over it; the file keeps its rights. The empty text, or why not,
+// the file then as it was.
+QString ReplaceUnderShortName(const QString& path, const QByteArray& bytes)
+{
+    QFileInfo target(path);
+    if (target.isSymLink())
+        target.setFile(target.canonicalFilePath());
+    QTemporaryFile made(target.absoluteDir().filePath(QStringLiteral("tallyra-XXXXXX.tmp")));
+    if (!made.open())
+        return made.errorString();
+    QString cause = WriteAllTo(made, bytes);
+    if (cause.isEmpty() && !made.flush())
+        cause = made.errorString();
+#ifdef Q_OS_UNIX
+    if (cause.isEmpty() && ::fsync(made.handle()) != 0)
+        cause = qt_error_string(errno);
+#endif
+    if (!cause.isEmpty())
+        return cause;
+    made.setPermissions(target.permissions());
+    std::error_code failed;
+    std::filesystem::rename(NativePath(made.fileName()), NativePath(target.absoluteFilePath()), failed);
+    if (failed)
+        return QString::fromLocal8Bit(failed.message());
+    made.setAutoRemove(false);
+    return QString();
+}
+} // namespace
+
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what)
 {
     QSaveFile file(path);
@@ -29,8 +80,15 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
             return cause;
-        if (!file.commit())
+        if (!file.commit()) {
+            // The replacement of a file is linked beside it under the file's
+            // name and a suffix: a name within a few letters of the longest
+            // a file may have leaves no room for that ("Unknown error"), and
+            // such a file could be saved once but never over again.
+            if (QFileInfo::exists(path))
+                return ReplaceUnderShortName(path, bytes);
             return file.errorString();
+        }
         return QString();
     }
     const QString cause = file.errorString();

@@ -403,6 +403,42 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     TakeNewFilesAgain(dir.path());
 }
 
+// Fault mended: a case saved under the longest name a file may have, which
+// the dialog offers for a long case name, could be saved once but never over
+// again: the replacement, made beside the file under the file's name and a
+// suffix, could not be given that name, and the save failed with "Unknown
+// error". It now takes a short name of its own for the replacement, and
+// the file keeps its rights; names of every length up to the longest save
+// over as before.
+TEST(CaseSave, AFileWithTheLongestNameIsSavedOverAgain)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& caseWindow = forms().get<Form1>();
+    for (const int length : { 240, 248, 249, 251, 255 }) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, u'x') + QStringLiteral(".ALM");
+        const QString path = dir.filePath(name);
+        for (const char* caseName : { "Doe v. Doe", "Roe v. Roe" }) {
+            caseWindow.ClaimantName->setText(QString::fromLatin1(caseName));
+            u.fileNames.push_back(path);
+            caseWindow.Save->click();
+            EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+            u.messages.clear();
+            EXPECT_TRUE(readFile(path).startsWith(QByteArray("\"") + caseName + "\",")) << caseName;
+            EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+            // The file's own rights stay as they were.
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        }
+        EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        QFile::remove(path);
+    }
+    // The default name of a long case name is that longest name.
+    EXPECT_EQ(DefaultCaseFileName(QString(300, u'x')).size() + 4, 255);
+}
+
 // A disk that fills up: the message says how much was written and why, in
 // the system's words; a device that only stops taking bytes gives no reason.
 TEST(CaseSave, AWriteThatStopsShortSaysHowMuchAndWhy)
