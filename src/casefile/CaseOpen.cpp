@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -304,6 +305,10 @@ OpenOutcome OpenCaseFile(const QString& path)
             0, Title);
         return OpenOutcome::Refused;
     };
+    // Only a file is read: a pipe at the name held the program waiting for
+    // ever, and a device could be read without end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir())
+        return refuse(QStringLiteral("it is not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());

@@ -36,6 +36,13 @@
 
 #include <set>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace casefile;
 
 namespace {
@@ -376,6 +383,43 @@ TEST(CaseOpen, DamagedFilesAreRefusedWithTheirReasonAndChangeNothing)
         EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("True"));
         EXPECT_EQ(shared().OrderFormFont.Name, QStringLiteral("Arial"));
     }
+}
+
+// Fault mended: a name typed in the open dialog that stands for a pipe
+// rather than a file was read as a case: the program waited for ever for
+// something to write into it, every window frozen and the entries not saved
+// lost with it. Only a file is read; a pipe or a device is refused at once.
+TEST(CaseOpen, APipeOrADeviceIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ALM"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Before the mend, what opened the pipe waited for a writer: one comes
+    // after a while and writes nothing, so the wait ends.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 30 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+        }
+    });
+    for (const QString& path : { pipe, QStringLiteral("/dev/null") }) {
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        EnterAnotherCase();
+        const Slots before = GatherCaseValues();
+        EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text, QStringLiteral("The case file %1 cannot be opened: it is not a file. No entry was changed.")
+                .arg(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(GatherCaseValues() == before);
+    }
+    done = true;
+    writer.join();
 }
 
 // The counsel side travels with a case; a file saved where no side was ever
