@@ -316,9 +316,19 @@ void ReportPrinterFailure(const QString& printerName)
         0, QStringLiteral("Printer Error"));
 }
 
+bool DirectPrinterDialog(QWidget* parent)
+{
+    // The one printer keeps the pages chosen when the preview last printed;
+    // a direct printout prints all of its own, and its dialog says so.
+    QPrinter& printer = ui().printer();
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    return ui().printerDialog(parent, true);
+}
+
 bool PrintWithDialog(QWidget* parent, const std::function<void()>& printout)
 {
-    if (!ui().printerDialog(parent, true)) return false;
+    if (!DirectPrinterDialog(parent)) return false;
     // A PDF file makes no copies of its own: printed once, they were lost.
     const int copies = CopiesToPrint(ui().printer());
     try {

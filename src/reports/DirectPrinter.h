@@ -138,6 +138,9 @@ int PrinterLineWidth(double widthFactor);
 // The message for a printout the printer did not take; names the printer.
 void ReportPrinterFailure(const QString& printerName);
 
+// The printer dialog of a direct printout (page range 1 to 1), opened on all
+// pages; false when cancelled.
+bool DirectPrinterDialog(QWidget* parent);
 // The printer dialog (page range 1 to 1), then the printout on the printer
 // chosen, run once for each copy the program prints itself, all in one
 // document. A cancel prints nothing and says nothing; a printer failure

@@ -111,7 +111,7 @@ void Form6::setCapture(const QPixmap& picture)
 
 void Form6::printImage(bool landscape)
 {
-    if (!ui().printerDialog(this, true)) {
+    if (!DirectPrinterDialog(this)) {
         Unload(*this);
         return;
     }

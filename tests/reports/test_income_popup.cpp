@@ -212,3 +212,22 @@ TEST(PrintIncomePopup, EachCopyAskedForOnThePdfPrinterIsTheWholeWorksheetAgain)
     EXPECT_EQ(u.messages.size(), 1u);
     EXPECT_EQ(PdfPageCount(u.pdfPath), 3);
 }
+
+// Print This Document leaves the printer on the pages last chosen (2 to 3);
+// the worksheet's dialog then opened on "Pages from 1 to 1" though the
+// worksheet prints all its pages. It opens on all pages, and prints them.
+TEST(PrintIncomePopup, TheDialogOpensOnAllPagesWhateverThePreviewLastChose)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    u.pdfPath = dir.filePath(QStringLiteral("popup.pdf"));
+    Form1& f1 = forms().get<Form1>();
+    f1.PayerMFJ->setValue(true);
+    u.printer().setPrintRange(QPrinter::PageRange);
+    u.printer().setFromTo(2, 3);
+    f1.Print_Popup->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(u.printer().printRange(), QPrinter::AllPages);
+    EXPECT_EQ(u.printer().fromPage(), 0);
+    EXPECT_EQ(PdfPageCount(u.pdfPath), 2);
+}

@@ -446,6 +446,22 @@ TEST(CaseWindowImage, EachCopyAskedForOnThePdfPrinterIsAPageOfTheFile)
     }
 }
 
+// The image's dialog opens on all pages, not on those the preview last printed.
+TEST(CaseWindowImage, TheDialogOpensOnAllPagesWhateverThePreviewLastChose)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    u.pdfPath = dir.filePath(QStringLiteral("image.pdf"));
+    u.printer().setPrintRange(QPrinter::PageRange);
+    u.printer().setFromTo(2, 3);
+    Form1& f = showCaseWindow();
+    PrintScreenImage(f);
+    forms().get<Form6>().Command3->click();
+    EXPECT_TRUE(u.messages.empty());
+    EXPECT_EQ(u.printer().printRange(), QPrinter::AllPages);
+    EXPECT_EQ(PdfPageCount(u.pdfPath), 1);
+}
+
 TEST(CaseWindowImage, AFailingPrinterSaysSoNamingItAndStillGivesTheWindowBack)
 {
     ScriptedUi& u = freshUi();
