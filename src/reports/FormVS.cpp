@@ -117,7 +117,7 @@ void FormVS::SaveAsPDFile_Click()
     notice->Label1->setVisible(true);
 
     WaitUntilPainted(notice, 500);
-    if (!self) {
+    if (!self || !self->isVisible()) {
         // The preview was left during the wait: there is nothing to save.
         if (notice)
             Unload(*notice);

@@ -518,6 +518,9 @@ bool WaitUntilPainted(QWidget* window, int milliseconds)
     QElapsedTimer t;
     t.start();
     const QPointer<QWidget> w(window ? window->window() : nullptr);
+    // A window the user closes in the wait is deleted only after it: the
+    // caller and the menu that ran it still stand on it.
+    const Forms::DeletionHold hold(forms());
     for (;;) {
         ui().processEvents();
         if (!w)

@@ -1251,8 +1251,23 @@ bool Forms::unload(VbForm& form, int unloadMode)
     forget(&form);
     form.unloadOwnedWindows();
     form.hide();
-    form.deleteLater();
+    if (deletionHolds_ > 0)
+        heldDeletions_.emplace_back(&form);
+    else
+        form.deleteLater();
     return true;
+}
+
+Forms::DeletionHold::DeletionHold(Forms& forms) : forms_(forms) { ++forms_.deletionHolds_; }
+
+Forms::DeletionHold::~DeletionHold()
+{
+    if (--forms_.deletionHolds_ > 0) return;
+    // Posted from the command's own level: deleted once it has returned.
+    const auto held = std::move(forms_.heldDeletions_);
+    forms_.heldDeletions_.clear();
+    for (const QPointer<VbForm>& f : held)
+        if (f) f->deleteLater();
 }
 
 void Forms::unloadAll()

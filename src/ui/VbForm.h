@@ -293,10 +293,27 @@ public:
         VbForm* previous_;
     };
 
+    // While one lives, a window unloaded is hidden at once but deleted only
+    // when the last goes: a wait that handles events runs under a command
+    // (and the menu or button that ran it) still using the window the user
+    // closed meanwhile.
+    class DeletionHold {
+    public:
+        explicit DeletionHold(Forms& forms);
+        ~DeletionHold();
+        DeletionHold(const DeletionHold&) = delete;
+        DeletionHold& operator=(const DeletionHold&) = delete;
+
+    private:
+        Forms& forms_;
+    };
+
 private:
     friend class VbForm;
     void add(VbForm* f);
     void forget(VbForm* f);
+    int deletionHolds_ = 0;
+    std::vector<QPointer<VbForm>> heldDeletions_;
     std::vector<VbForm*> loaded_;
     VbForm* active_ = nullptr;
     VbForm* held_ = nullptr;

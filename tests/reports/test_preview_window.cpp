@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QComboBox>
@@ -922,3 +923,40 @@ TEST_F(PreviewWindow, AMissingHelpDocumentIsNamedAndOpensNoPreview)
 }
 
 } // namespace
+
+// The preview left (Exit, its close box) in the wait before the PDF is
+// written: nothing is saved, and the window stays until the command has
+// returned. The toolkit's wait deleted it there, under the menu that ran the
+// command, which then wrote into the deleted menu and the program crashed.
+TEST_F(PreviewWindow, LeavingThePreviewWhileThePdfWaitsSavesNothingAndCrashesNothing)
+{
+    for (const bool closeBox : { false, true }) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+        const QPointer<FormVS> preview(&vs);
+        u->fileNames.push_back(path);
+        bool left = false, aliveInTheWait = false;
+        u->duringWait = [&]() {
+            if (left) return;
+            left = true;
+            if (closeBox)
+                vs.close();
+            else
+                vs.Exit->click();
+            // What the toolkit's own event handling in the wait does.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveInTheWait = !preview.isNull();
+        };
+        vs.SaveAsPDFile->click();
+        u->duringWait = nullptr;
+        ASSERT_TRUE(left) << closeBox;
+        EXPECT_TRUE(aliveInTheWait) << closeBox;
+        EXPECT_FALSE(QFileInfo::exists(path)) << closeBox;
+        EXPECT_TRUE(u->messages.empty()) << closeBox;
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << closeBox;
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15"))) << closeBox;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(preview.isNull()) << closeBox;
+    }
+}
