@@ -299,14 +299,20 @@ TEST(CalculatorFrame, ClosedWhileItsImageIsTakenTheCallerShowsAndNothingIsCaptur
         CalculatorWindow& w = open(name);
         forms().get<Form1>().Hide();
         const QPointer<CalculatorWindow> calculator(&w);
+        bool aliveInTheWait = false;
         u.duringWait = [&]() {
-            if (!calculator) return;
+            if (!calculator || !calculator->isVisible()) return;
             calculator->close();
-            // The wait's next round of events deletes the window unloaded.
+            // What the toolkit's own event handling in the wait does: the
+            // window closed stays until the command (and the button that ran
+            // it) has returned.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveInTheWait = !calculator.isNull();
         };
         w.ImageCommand->click();
         u.duringWait = nullptr;
+        EXPECT_TRUE(aliveInTheWait);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(calculator.isNull());
         EXPECT_FALSE(IsFormLoaded(name));
         EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")) && forms().get<Form6>().isVisible());
