@@ -69,6 +69,9 @@ void FormVS::Form_Unload(int& cancel)
 void FormVS::PrintDocument_Click()
 {
     VS->DocPrintFlag(false);
+    // A click on Exit Preview as the dialog closes leaves the preview; it is
+    // kept until this command returns, and a preview left prints nothing.
+    const Forms::DeletionHold hold(forms());
     VS->DocPrint(true);
 }
 
@@ -101,7 +104,15 @@ void FormVS::SaveAsPDFile_Click()
     request.defaultExtension = QStringLiteral("pdf");
     request.overwritePrompt = true; // an existing file is replaced only when the user says so
     request.initialDir = FileDialogStartFolder();
-    const QString path = ui().saveFileName(request);
+    QString path;
+    {
+        // A click on Exit Preview as the dialog closes leaves the preview:
+        // it is kept until this command returns, and nothing is saved.
+        const Forms::DeletionHold hold(forms());
+        path = ui().saveFileName(request);
+        if (!isVisible())
+            return;
+    }
     if (path.isEmpty())
         return; // cancelled
     RememberFileDialogChoice(path);

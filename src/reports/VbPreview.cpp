@@ -309,6 +309,8 @@ void VbPreview::DocPrint(bool print)
     printer.setFromTo(0, 0);
     if (!ui().printerDialog(view_->window(), false))
         return; // cancelled: nothing printed, nothing said
+    if (!view_->window()->isVisible())
+        return; // the preview was left as its dialog closed
     QString error;
     if (PrintDocumentOn(*this, printer, &error))
         return;

@@ -960,3 +960,45 @@ TEST_F(PreviewWindow, LeavingThePreviewWhileThePdfWaitsSavesNothingAndCrashesNot
         EXPECT_TRUE(preview.isNull()) << closeBox;
     }
 }
+
+// The preview left (Exit, its close box) as the file or print dialog closes:
+// the command that opened the dialog carries on after it, so the preview must
+// still stand; nothing is saved or printed, and it is gone afterwards.
+TEST_F(PreviewWindow, LeavingThePreviewAsItsDialogClosesSavesAndPrintsNothing)
+{
+    for (const bool print : { false, true })
+        for (const bool closeBox : { false, true }) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("report.pdf"));
+            u->pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
+            FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+            const QPointer<FormVS> preview(&vs);
+            u->fileNames.push_back(path);
+            bool left = false, aliveAfterTheDialog = false;
+            u->asDialogCloses = [&]() {
+                if (left) return;
+                left = true;
+                if (closeBox)
+                    vs.close();
+                else
+                    vs.Exit->click();
+                // What the dialog's own event handling does before it returns.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                aliveAfterTheDialog = !preview.isNull();
+            };
+            if (print)
+                vs.PrintDocument->click();
+            else
+                vs.SaveAsPDFile->click();
+            u->asDialogCloses = nullptr;
+            ASSERT_TRUE(left) << print << closeBox;
+            EXPECT_TRUE(aliveAfterTheDialog) << print << closeBox;
+            EXPECT_FALSE(QFileInfo::exists(path)) << print << closeBox;
+            EXPECT_FALSE(QFileInfo::exists(u->pdfPath)) << print << closeBox;
+            EXPECT_TRUE(u->messages.empty()) << print << closeBox;
+            EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << print << closeBox;
+            EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15"))) << print << closeBox;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(preview.isNull()) << print << closeBox;
+        }
+}

@@ -36,6 +36,8 @@ public:
     std::vector<std::pair<QString, QString>> infoBoxes;
     bool pressHelp = false;
     std::deque<QString> fileNames; // answers of file dialogs; empty text = cancel
+    // Runs as a file or print dialog closes, as a click landing then would.
+    std::function<void()> asDialogCloses;
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> folders;
     std::vector<QString> folderStarts; // the folder each folder browser opened on
@@ -70,7 +72,11 @@ public:
         return f;
     }
     QPrinter& printer() override;
-    bool printerDialog(QWidget*, bool) override { return nextPrinterAnswer(); }
+    bool printerDialog(QWidget*, bool) override
+    {
+        if (asDialogCloses) asDialogCloses();
+        return nextPrinterAnswer();
+    }
     bool printerSetupDialog(QWidget*) override { return nextPrinterAnswer(); }
     bool chooseColor(QWidget*, uint32_t& color) override
     {
@@ -126,6 +132,7 @@ private:
     QString nextFile(const FileDialogRequest& r)
     {
         fileRequests.push_back(r);
+        if (asDialogCloses) asDialogCloses();
         if (fileNames.empty()) return QString();
         QString f = fileNames.front();
         fileNames.pop_front();
