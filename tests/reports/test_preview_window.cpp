@@ -924,81 +924,53 @@ TEST_F(PreviewWindow, AMissingHelpDocumentIsNamedAndOpensNoPreview)
 
 } // namespace
 
-// The preview left (Exit, its close box) in the wait before the PDF is
-// written: nothing is saved, and the window stays until the command has
-// returned. The toolkit's wait deleted it there, under the menu that ran the
-// command, which then wrote into the deleted menu and the program crashed.
-TEST_F(PreviewWindow, LeavingThePreviewWhileThePdfWaitsSavesNothingAndCrashesNothing)
+// The preview left (Exit, its close box) while its save or print command
+// still runs: in the wait before the PDF is written, or as the file or print
+// dialog closes. Nothing is saved or printed, and the window stays until the
+// command has returned: deleted there, under the menu that ran the command,
+// the command carried on in the deleted window and the program crashed.
+TEST_F(PreviewWindow, LeavingThePreviewWhileItsCommandRunsSavesAndPrintsNothing)
 {
-    for (const bool closeBox : { false, true }) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("report.pdf"));
-        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
-        const QPointer<FormVS> preview(&vs);
-        u->fileNames.push_back(path);
-        bool left = false, aliveInTheWait = false;
-        u->duringWait = [&]() {
-            if (left) return;
-            left = true;
-            if (closeBox)
-                vs.close();
-            else
-                vs.Exit->click();
-            // What the toolkit's own event handling in the wait does.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            aliveInTheWait = !preview.isNull();
-        };
-        vs.SaveAsPDFile->click();
-        u->duringWait = nullptr;
-        ASSERT_TRUE(left) << closeBox;
-        EXPECT_TRUE(aliveInTheWait) << closeBox;
-        EXPECT_FALSE(QFileInfo::exists(path)) << closeBox;
-        EXPECT_TRUE(u->messages.empty()) << closeBox;
-        EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << closeBox;
-        EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15"))) << closeBox;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(preview.isNull()) << closeBox;
-    }
-}
-
-// The preview left (Exit, its close box) as the file or print dialog closes:
-// the command that opened the dialog carries on after it, so the preview must
-// still stand; nothing is saved or printed, and it is gone afterwards.
-TEST_F(PreviewWindow, LeavingThePreviewAsItsDialogClosesSavesAndPrintsNothing)
-{
-    for (const bool print : { false, true })
+    enum class Moment { InTheSaveWait, AsTheSaveDialogCloses, AsThePrintDialogCloses };
+    for (const Moment moment : { Moment::InTheSaveWait, Moment::AsTheSaveDialogCloses, Moment::AsThePrintDialogCloses })
         for (const bool closeBox : { false, true }) {
+            const int at = int(moment);
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("report.pdf"));
             u->pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
             FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
             const QPointer<FormVS> preview(&vs);
             u->fileNames.push_back(path);
-            bool left = false, aliveAfterTheDialog = false;
-            u->asDialogCloses = [&]() {
+            bool left = false, aliveAfter = false;
+            const auto leave = [&]() {
                 if (left) return;
                 left = true;
                 if (closeBox)
                     vs.close();
                 else
                     vs.Exit->click();
-                // What the dialog's own event handling does before it returns.
+                // What the toolkit's own event handling there does.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                aliveAfterTheDialog = !preview.isNull();
+                aliveAfter = !preview.isNull();
             };
-            if (print)
+            if (moment == Moment::InTheSaveWait)
+                u->duringWait = leave;
+            else
+                u->asDialogCloses = leave;
+            if (moment == Moment::AsThePrintDialogCloses)
                 vs.PrintDocument->click();
             else
                 vs.SaveAsPDFile->click();
+            u->duringWait = nullptr;
             u->asDialogCloses = nullptr;
-            ASSERT_TRUE(left) << print << closeBox;
-            EXPECT_TRUE(aliveAfterTheDialog) << print << closeBox;
-            EXPECT_FALSE(QFileInfo::exists(path)) << print << closeBox;
-            EXPECT_FALSE(QFileInfo::exists(u->pdfPath)) << print << closeBox;
-            EXPECT_TRUE(u->messages.empty()) << print << closeBox;
-            EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << print << closeBox;
-            EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15"))) << print << closeBox;
+            ASSERT_TRUE(left) << at << closeBox;
+            EXPECT_TRUE(aliveAfter) << at << closeBox;
+            EXPECT_FALSE(QFileInfo::exists(path)) << at << closeBox;
+            EXPECT_FALSE(QFileInfo::exists(u->pdfPath)) << at << closeBox;
+            EXPECT_TRUE(u->messages.empty()) << at << closeBox;
+            EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormVS"))) << at << closeBox;
+            EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form15"))) << at << closeBox;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(preview.isNull()) << print << closeBox;
+            EXPECT_TRUE(preview.isNull()) << at << closeBox;
         }
 }

@@ -552,13 +552,17 @@ bool RunBothWays(const Case& c, std::string& d)
 
 } // namespace
 
-TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
+namespace {
+
+// Random cases, each run with the parties as drawn and swapped.
+void ExpectSwapsMirror(unsigned seed, int n, bool everyRow)
 {
-    std::mt19937 g(20261214);
-    const int n = Cases(8);
+    std::mt19937 g(seed);
     int ran = 0, faults = 0;
     for (int i = 0; i < n; ++i) {
-        const Case c = RandomCase(g);
+        Case c = RandomCase(g);
+        if (everyRow)
+            FillEveryRow(g, c);
         std::string d;
         if (!RunBothWays(c, d))
             continue;
@@ -569,6 +573,13 @@ TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
     std::printf("%d of %d cases ran, %d mirrored badly\n", ran, n, faults);
 }
 
+} // namespace
+
+TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
+{
+    ExpectSwapsMirror(20261214, Cases(8), false);
+}
+
 // The same with the rows the random cases leave empty: payroll-only, federal-
 // only, state-only and tax-free income, prior maintenance, the children's
 // benefits, the other formula deductions, the adjustments and other credits,
@@ -576,20 +587,7 @@ TEST(Metamorphic, SwappingThePartiesMirrorsTheRun)
 // S corporation, REIT income and business tips.
 TEST(MetamorphicMore, SwappingThePartiesMirrorsEveryRow)
 {
-    std::mt19937 g(4711);
-    const int n = Cases(2);
-    int ran = 0, faults = 0;
-    for (int i = 0; i < n; ++i) {
-        Case c = RandomCase(g);
-        FillEveryRow(g, c);
-        std::string d;
-        if (!RunBothWays(c, d))
-            continue;
-        ++ran;
-        if (!d.empty() && ++faults <= 15)
-            ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
-    }
-    std::printf("%d of %d cases ran, %d mirrored badly\n", ran, n, faults);
+    ExpectSwapsMirror(4711, Cases(2), true);
 }
 
 // A case run twice, saved and opened, cleared and typed again gives the
