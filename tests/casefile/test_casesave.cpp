@@ -1,4 +1,5 @@
 #include "AlmItems.h"
+#include "FileSizeLimit.h"
 #include "FolderRights.h"
 #include "ScriptedUi.h"
 
@@ -20,8 +21,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace casefile;
@@ -256,15 +255,10 @@ TEST(CaseSave, AFailedSaveNamesTheFileAndItsCauseAndLeavesTheOldFileWhole)
     const QString old = dir.filePath(QStringLiteral("old.ALM"));
     writeFile(old, "the old case\r\n");
     u.fileNames.push_back(old);
-    rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    forms().get<Form1>().Save->click();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
+    {
+        const FileSizeLimit limit(100);
+        forms().get<Form1>().Save->click();
+    }
     ASSERT_EQ(u.messages.size(), 2u);
     EXPECT_TRUE(u.messages[1].text.contains(QDir::toNativeSeparators(old)));
     EXPECT_TRUE(u.messages[1].text.contains(QStringLiteral("only 100 of its"))) << u.messages[1].text.toStdString();
@@ -384,15 +378,10 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     // The disk then holds no more than 100 bytes of it (the file size
     // limit of the process stands in for a disk that fills up).
     writeFile(path, "the old case\r\n");
-    rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-    save();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
+    {
+        const FileSizeLimit limit(100);
+        save();
+    }
     ASSERT_EQ(u.messages.size(), 1u);
     EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("The case could not be saved to the file ")
         + QDir::toNativeSeparators(path))) << u.messages[0].text.toStdString();

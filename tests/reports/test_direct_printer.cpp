@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
@@ -15,8 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 namespace {
 QString freshPdf(ScriptedUi& u, QTemporaryDir& dir, const char* name = "out.pdf")
@@ -386,21 +386,16 @@ TEST(DirectPrinter, APdfFileThatCouldNotBeWrittenWholeIsNoPrintout)
     auto preview = [&] { return PrintDocumentOn(doc, u.printer(), &previewError); };
     for (const bool full : { false, true }) {
         SCOPED_TRACE(full ? "a disk that takes 600 bytes" : "room enough");
-        rlimit before {};
-        getrlimit(RLIMIT_FSIZE, &before);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 600;
+        std::optional<FileSizeLimit> limit;
         if (full)
-            setrlimit(RLIMIT_FSIZE, &small);
+            limit.emplace(600);
         u.messages.clear();
         previewError.clear();
         writeEarlier(u.pdfPath);
         const bool directPrinted = direct();
         const QByteArray afterDirect = contents(u.pdfPath);
         const bool previewPrinted = preview();
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
+        limit.reset();
         EXPECT_EQ(directPrinted, !full);
         EXPECT_EQ(previewPrinted, !full);
         EXPECT_EQ(u.printer().outputFileName(), u.pdfPath);
@@ -450,21 +445,16 @@ TEST(DirectPrinter, APdfPrintoutNeedsNoSystemTemporaryFolder)
             f.write(earlier);
         }
         u.messages.clear();
-        rlimit before {};
-        getrlimit(RLIMIT_FSIZE, &before);
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 600;
+        std::optional<FileSizeLimit> limit;
         if (full)
-            setrlimit(RLIMIT_FSIZE, &small);
+            limit.emplace(600);
         const bool printed = PrintWithDialog(nullptr, [] {
             DirectPrinter& p = Printer();
             for (int i = 0; i < 40; ++i)
                 p.Print(QStringLiteral("A line of the printout %1").arg(i));
             p.EndDoc();
         });
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
+        limit.reset();
         QFile f(u.pdfPath);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();

@@ -415,6 +415,14 @@ Figures RunCase()
     return r;
 }
 
+// The case typed into a program just started, and run.
+Figures RunAfresh(const Case& c)
+{
+    Fresh();
+    EnterCase(c);
+    return RunCase();
+}
+
 // Every figure alike; with a tolerance, the worksheet's unrounded figures may
 // differ by the last place of single precision (sums taken in another order).
 std::string Differences(const Figures& a, const Figures& b, double tolerance = 0)
@@ -532,12 +540,8 @@ void FillEveryRow(std::mt19937& g, Case& c)
 // Runs a case and its swapped twin; false when both refused.
 bool RunBothWays(const Case& c, std::string& d)
 {
-    Fresh();
-    EnterCase(c);
-    const Figures a = RunCase();
-    Fresh();
-    EnterCase(Swapped(c));
-    const Figures b = RunCase();
+    const Figures a = RunAfresh(c);
+    const Figures b = RunAfresh(Swapped(c));
     if (a.ran != b.ran) {
         d = " one side refused: " + a.refusal.toStdString() + " | " + b.refusal.toStdString();
         return true;
@@ -665,9 +669,7 @@ TEST(Metamorphic, MoreIncomeNeverLowersTheTaxOrTheSupport)
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         if (!a.ran)
             continue;
         std::string d;
@@ -739,9 +741,7 @@ TEST(Metamorphic, TheSameIncomeTypedAnotherWayGivesTheSameFigures)
             p.busA = Pick(g, 1, 80'000);
             p.busB = 0;
         }
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         if (!a.ran)
             continue;
         // The business income reached the run (a capital loss counts whole
@@ -754,9 +754,7 @@ TEST(Metamorphic, TheSameIncomeTypedAnotherWayGivesTheSameFigures)
         q.busA = Pick(g, 0, total);
         q.busB = total - q.busA;
         q.period = 1;
-        Fresh();
-        EnterCase(split);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(split);
         if (std::string x = Differences(a, b, 1e-6); !x.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << " party " << party << " split " << q.busA << "/" << q.busB << ":" << x
                           << "\n" << Describe(c);
@@ -796,9 +794,7 @@ TEST(Metamorphic, TheBonusCalculatorAgreesWithAPlainRun)
             d += "\n after the calculator:" + x;
         Case more = c;
         more.payer.wages += bonus;
-        Fresh();
-        EnterCase(more);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(more);
         const double plainWith = c.nonparent ? -Support2(b) : Support(b);
         const double plainWithout = c.nonparent ? -Support2(a) : Support(a);
         if (std::abs(plainWith - with) > 0.5 || std::abs(plainWithout - without) > 0.5)
@@ -838,9 +834,7 @@ TEST(Metamorphic, TheFlipCalculatorAgreesWithAPlainRun)
         const Figures a = RunCase();
         if (!a.ran)
             continue;
-        Fresh();
-        EnterCase(revised);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(revised);
         if (!b.ran)
             continue;
 
@@ -942,17 +936,13 @@ TEST(MetamorphicMore, AnyEntryPeriodGivesTheSameFigures)
         p.busA = WholePeriods(p.busA, bp);
         p.busB = WholePeriods(p.busB, bp);
         p.pension = WholePeriods(p.pension, pp);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         Case typed = c;
         PartyEntry& q = party == 0 ? typed.claim : typed.payer;
         q.incomePeriod = ip;
         q.busPeriod = bp;
         q.pensionPeriod = pp;
-        Fresh();
-        EnterCase(typed);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(typed);
         if (std::string x = Differences(a, b, 1e-6); !x.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << " party " << party << " periods " << ip << "/" << bp << "/" << pp << ":"
                           << x << "\n" << Describe(c);
@@ -967,18 +957,14 @@ TEST(MetamorphicMore, LinesOfNothingChangeNothing)
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         Case zero = c;
         zero.claim.zeroLines = zero.payer.zeroLines = true;
         // A second family of no other minor children weighs the net by 1.
         for (PartyEntry* p : { &zero.claim, &zero.payer })
             if (p->secondMinors < 0 && Pick(g, 0, 1))
                 p->secondMinors = 0;
-        Fresh();
-        EnterCase(zero);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(zero);
         if (std::string x = Differences(a, b); !x.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << ":" << x << "\n" << Describe(c);
     }
@@ -994,14 +980,10 @@ TEST(MetamorphicMore, TheChildrenInAnyOrderGiveTheSameSupport)
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         Case shuffled = c;
         std::shuffle(shuffled.claimNights.begin(), shuffled.claimNights.end(), g);
-        Fresh();
-        EnterCase(shuffled);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(shuffled);
         if (std::string x = Differences(a, b); !x.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << ":" << x << "\n" << Describe(c);
     }
@@ -1018,16 +1000,12 @@ TEST(MetamorphicMore, MoreOvernightsForTheOtherPartyNeverRaiseTheBase)
         Case c = RandomCase(g);
         c.nonparent = false;
         c.claim.dayCare = c.claim.numCare = c.payer.dayCare = c.payer.numCare = 0;
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         Case fewer = c;
         const int d = Pick(g, 1, 120);
         for (int& k : fewer.claimNights)
             k = std::max(0, k - d);
-        Fresh();
-        EnterCase(fewer);
-        const Figures b = RunCase();
+        const Figures b = RunAfresh(fewer);
         if (!a.ran || !b.ran)
             continue;
         ++compared;
@@ -1204,9 +1182,7 @@ TEST(MetamorphicMore, RoleWordsAndChildrenBornLeaveTheSupport)
     int faults = 0;
     for (int i = 0; i < n; ++i) {
         const Case c = RandomCase(g);
-        Fresh();
-        EnterCase(c);
-        const Figures a = RunCase();
+        const Figures a = RunAfresh(c);
         const int role = Pick(g, 0, 1);
         Fresh();
         EnterCase(c);
