@@ -151,10 +151,68 @@ private:
     QString chosen_;
 };
 
+// Input queued behind the key or click that closes a modal window is handled
+// before the call that showed it returns, by windows no longer blocked: a
+// click on a window's Return as its message closed unloaded the window under
+// the command still waiting on the message. Until the call returns it is
+// dropped, as if it had come while the modal window still blocked it.
+class InputDroppedAsModalCloses : public QObject {
+public:
+    InputDroppedAsModalCloses() { qApp->installEventFilter(this); }
+    ~InputDroppedAsModalCloses() override { qApp->removeEventFilter(this); }
+    void closing() { closing_ = true; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!closing_) return false;
+        switch (e->type()) {
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken here, so that the key is no shortcut and is dropped as a key.
+            if (!e->spontaneous()) return false;
+            e->accept();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Close:
+            if (!e->spontaneous()) return false;
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool closing_ = false;
+};
+
+// A dialog of the toolkit run modally, with the input behind its close dropped.
+int ExecDialog(QDialog& dialog)
+{
+    InputDroppedAsModalCloses dropped;
+    QObject::connect(&dialog, &QDialog::finished, &dropped, &InputDroppedAsModalCloses::closing);
+    return dialog.exec();
+}
+
 // Ends a nested event loop when the watched window hides or goes away.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+    HideWatcher(QWidget* w, QEventLoop* loop, InputDroppedAsModalCloses* dropped)
+        : loop_(loop), dropped_(dropped)
+    {
+        w->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -171,12 +229,16 @@ protected:
             });
             return false;
         }
-        if (e->type() == QEvent::Hide) loop_->quit();
+        if (e->type() == QEvent::Hide) {
+            dropped_->closing();
+            loop_->quit();
+        }
         return false;
     }
 
 private:
     QEventLoop* loop_;
+    InputDroppedAsModalCloses* dropped_;
 };
 
 QString qtFilter(const QString& filter)
@@ -195,7 +257,7 @@ bool AskedYes(QWidget* parent, const QString& title, const QString& text)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return ExecDialog(box) == QMessageBox::Yes;
 }
 
 // A file dialog that may complete the name it accepts: Qt's own completion
@@ -346,8 +408,12 @@ public:
         // waited for it, and could end up behind the window it was to block.
         if (form.isVisible()) form.hide();
         QEventLoop loop;
-        HideWatcher watcher(&form, &loop);
-        QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+        InputDroppedAsModalCloses dropped;
+        HideWatcher watcher(&form, &loop, &dropped);
+        QObject::connect(&form, &QObject::destroyed, &loop, [&] {
+            dropped.closing();
+            loop.quit();
+        });
         form.setWindowModality(Qt::ApplicationModal);
         form.Show(false);
         QPointer<QWindow> readerWasOver = KeepHelpReaderOver(form.windowHandle());
@@ -358,7 +424,7 @@ public:
     bool systemMessageWithHelp(const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Help);
-        return box.exec() == QMessageBox::Help;
+        return ExecDialog(box) == QMessageBox::Help;
     }
     void informationBox(const QString& text, const QString& title) override
     {
@@ -373,7 +439,7 @@ public:
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
             grid->addItem(new QSpacerItem(QFontMetrics(bold).horizontalAdvance(title) + 5 * bar, 0, QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
-        box.exec();
+        ExecDialog(box);
     }
     QString openFileName(const FileDialogRequest& r) override
     {
@@ -381,7 +447,7 @@ public:
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
         d.setDefaultSuffix(r.defaultExtension);
-        if (d.exec() != QDialog::Accepted) return QString();
+        if (ExecDialog(d) != QDialog::Accepted) return QString();
         return d.chosen();
     }
     QString saveFileName(const FileDialogRequest& r) override
@@ -391,7 +457,7 @@ public:
         d.setDefaultSuffix(r.defaultExtension);
         if (!r.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
         if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
-        if (d.exec() != QDialog::Accepted) return QString();
+        if (ExecDialog(d) != QDialog::Accepted) return QString();
         return d.chosen();
     }
     QString browseForFolder(const QString& prompt, const QString& start) override
@@ -416,7 +482,7 @@ public:
         layout->addWidget(folders);
         QObject::connect(folders, &QFileDialog::finished, &box, &QDialog::done);
         box.resize(std::max(folders->sizeHint().width(), 640), std::max(folders->sizeHint().height() + 80, 460));
-        if (box.exec() != QDialog::Accepted) return QString();
+        if (ExecDialog(box) != QDialog::Accepted) return QString();
         const QStringList chosen = folders->selectedFiles();
         return chosen.isEmpty() ? QString() : chosen.front();
     }
@@ -442,17 +508,19 @@ public:
         // PDF printer, whose file name the dialog asks for.
         d.setOption(QAbstractPrintDialog::PrintToFile, true);
         if (pageRangeOneToOne) d.setMinMax(1, 1);
-        return d.exec() == QDialog::Accepted;
+        return ExecDialog(d) == QDialog::Accepted;
     }
     bool printerSetupDialog(QWidget* parent) override
     {
         PrinterSetupForm d(printer(), PrinterNames(), parent);
-        return d.exec() == QDialog::Accepted;
+        return ExecDialog(d) == QDialog::Accepted;
     }
     bool chooseColor(QWidget* parent, uint32_t& color) override
     {
         const QColor start(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-        const QColor c = QColorDialog::getColor(start, parent);
+        QColorDialog d(start, parent);
+        if (ExecDialog(d) != QDialog::Accepted) return false;
+        const QColor c = d.selectedColor();
         if (!c.isValid()) return false;
         color = uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
         return true;
@@ -460,7 +528,7 @@ public:
     bool chooseFont(QWidget* parent, QFont& font) override
     {
         LimitedFontDialog d(font, parent);
-        if (d.exec() != QDialog::Accepted || d.chosen().isEmpty()) return false;
+        if (ExecDialog(d) != QDialog::Accepted || d.chosen().isEmpty()) return false;
         font.setFamily(d.chosen());
         return true;
     }
