@@ -88,6 +88,11 @@ QFont DocQFont(const DocFont& f)
     font.setUnderline(f.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    // Letters as typed, no ligatures: a saved PDF then reads back "fi" and
+    // "fl" as written, not as one ligature character a search for "file" or
+    // "Griffin" misses. The toolkit ligates only text without letter spacing
+    // of its own; the joining of Arabic letters and the kerning stay.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return font;
 }
 

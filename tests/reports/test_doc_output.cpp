@@ -215,6 +215,42 @@ TEST(DocPdf, TextAndPagesReadBack)
     EXPECT_NEAR(t.captured(1).toDouble(), 300.0, 0.5);
 }
 
+// Fault mended: a saved report, order or manual read back "ﬁ" and "ﬂ" (one
+// ligature character each) wherever the page shows "fi" and "fl": a court's
+// or clerk's search for "Griffin", "file" or "Office" in the PDF found
+// nothing. Letters now read back as typed; an Arabic name keeps its letters
+// joined, in the forms of their places in the word.
+TEST(DocPdf, WordsReadBackAsTypedWithoutLigatures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("order.pdf"));
+    const QString latin = QStringLiteral("Griffin v. Clifford filed in the Office, Flint: beneficiary fluffy affidavit");
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocMarginLeft(720);
+    doc.DocMarginTop(720);
+    doc.DocFontName(QStringLiteral("Tahoma"));
+    for (const bool bold : { false, true }) {
+        doc.DocFontBold(bold);
+        doc.DocFontSize(bold ? 12 : 10);
+        doc.DocParagraph(latin);
+    }
+    doc.DocFontBold(false);
+    doc.DocParagraph(QStringLiteral(u"Haddad v. \u0641\u0627\u0637\u0645\u0629 Haddad")); // Fatima
+    doc.DocEnd();
+    QString error;
+    ASSERT_TRUE(WriteDocumentPdf(doc, path, &error)) << error.toStdString();
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    EXPECT_EQ(text.count(latin), 2) << text.toStdString();
+    for (const QChar ligature : { QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04) })
+        EXPECT_FALSE(text.contains(ligature)) << text.toStdString();
+    // Fatima's feh, alef, tah, meem, teh marbuta as the initial, final,
+    // initial, medial and final forms.
+    EXPECT_TRUE(text.contains(QStringLiteral(u"\uFED3\uFE8E\uFEC3\uFEE4\uFE94"))) << text.toStdString();
+}
+
 TEST(DocPdf, AFailedWriteSaysWhy)
 {
     PreviewDocument doc;
