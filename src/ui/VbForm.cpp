@@ -449,12 +449,17 @@ void VbForm::Show(bool modal)
         // The window system may not report activation (offscreen, scripted
         // tests), so the program's own activation runs here.
         QPointer<VbForm> previous = forms().active();
+        // A window that unloads itself can be deleted by its own wait's
+        // rounds: nothing of it is touched after the wait.
+        QPointer<VbForm> self(this);
         modal_ = true;
         forms().activate(*this);
         ui().runModal(*this);
-        modal_ = false;
-        forms().deactivate(*this);
-        if (previous && previous != this && !previous->unloading_) forms().activate(*previous);
+        if (self) {
+            modal_ = false;
+            forms().deactivate(*this);
+        }
+        if (previous && previous != self && !previous->unloading_) forms().activate(*previous);
         return;
     }
     if (state_ == State::Maximized) showFullyMaximized();

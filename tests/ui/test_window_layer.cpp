@@ -247,6 +247,36 @@ TEST(Registry, AModalWindowMinimisedComesBackStillWaiting)
 }
 
 namespace {
+class Dialog : public VbForm {
+public:
+    static constexpr const char* FormName = "Dialog";
+    Dialog() : VbForm(QStringLiteral("Dialog")) { setDesign(0, 0, 3000, 2000); }
+};
+}
+
+// A modal window that unloads itself can be deleted in its own wait's next
+// round (a deletion posted from the event it handled is due there); the
+// wait's caller then touched the deleted window.
+TEST(Registry, AModalWindowDeletedInItsOwnWaitIsNotTouchedAfter)
+{
+    freshUi();
+    setUi(makeQtUi());
+    Sheet& before = forms().get<Sheet>();
+    before.Show();
+    QPointer<Dialog> modal = &forms().get<Dialog>();
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        Unload(*modal);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    modal->Show(true);
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(forms().active(), &before);
+    Unload(before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
 struct PaintCount : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override
