@@ -203,7 +203,9 @@ void RemoveCharsInPlace(QString& text, const QString& characters)
     for (qsizetype p = kept; p < n; ++p) s[p] = QChar(0);
 }
 
-void RemoveCurrencyChars(QString& entry) { RemoveCharsInPlace(entry, QStringLiteral(" $,")); }
+// A PDF or a mail pastes its blanks in an amount as no-break or thin ones:
+// they look like the blank and go as it does.
+void RemoveCurrencyChars(QString& entry) { RemoveCharsInPlace(entry, QStringLiteral(" $,\u00A0\u2009\u202F")); }
 
 QString StripChars(QString text, const QString& characters)
 {

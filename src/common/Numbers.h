@@ -6,9 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-// Removes every "$", "," and blank in place. The text keeps its length: each
-// removal shifts the rest left and puts a NUL at the end, and the readers
-// below stop at the first NUL.
+// Removes every "$", "," and blank (a no-break or thin one too) in place.
+// The text keeps its length: each removal shifts the rest left and puts a NUL
+// at the end, and the readers below stop at the first NUL.
 void RemoveCurrencyChars(QString& entry);
 // The same for any set of characters: each one found is removed in place and
 // a NUL goes on at the end, so the text keeps its length.

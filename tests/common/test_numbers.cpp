@@ -218,6 +218,7 @@ TEST(ReadEntryValue, SaysWhetherTheCleanedTextIsANumberAndLeavesTheValueOtherwis
     struct Case { const char* text; bool numeric; double value; };
     const Case cases[] = {
         {"$ 26,071.43", true, 26071.43}, {"1,2,3", true, 123}, {"1 000", true, 1000}, {"-250", true, -250},
+        {"$\xA0" "1,250.00\xA0", true, 1250}, // no-break blanks, as a PDF or a mail gives them
         {"0", true, 0}, {"", false, 7}, {"OT", false, 7}, {"NA", false, 7}, {"12abc", false, 7}, {"-", false, 7},
     };
     for (const Case& c : cases) {

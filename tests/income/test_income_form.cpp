@@ -344,6 +344,49 @@ TEST(IncomeBoxes, PastedAmountReachesTheValueAndCodeWritesReachNothing)
     EXPECT_EQ(shared().PayerWages, 230.13699f);
 }
 
+TEST(IncomeBoxes, AFigurePastedFromASpreadsheetPdfOrMailIsTheAmountItShows)
+{
+    // What a cell, a pay stub or a mail puts on the clipboard: the box keeps
+    // the text as pasted, the value is the amount it shows; text that is no
+    // one amount stores nothing, as typed letters do.
+    struct Case {
+        const char16_t* pasted;
+        float stored; // 7: nothing stored
+    };
+    const Case cases[] = {
+        {u"1250\n", 1250},
+        {u"1,250.00\r\n", 1250},
+        {u"$1,250.00\r\n", 1250},
+        {u"  1,250.00  ", 1250},
+        {u"\t1250\t", 1250},
+        {u"1\u00A0250.00", 1250},
+        {u"1\u202F250.00", 1250},
+        {u"1\u2009250.00", 1250},
+        {u"$\u00A01,250.00", 1250},
+        {u"1,250.00\u00A0", 1250},
+        {u"1250\t300\n", 7},
+        {u"1250\r\n300\r\n", 7},
+        {u"(1,250.00)", 7},
+        {u"1,250.00 USD", 7},
+        {u"\u22121,250", 7},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(1);
+        shared().PayerWages = 7;
+        VbTextBox* b = f.box(I::Earned, 0);
+        const QString pasted = QString::fromUtf16(c.pasted);
+        QGuiApplication::clipboard()->setText(pasted);
+        b->SetFocus();
+        b->edit()->selectAll();
+        QTest::keyClick(b->edit(), Qt::Key_V, Qt::ControlModifier);
+        const QByteArray name = pasted.toUtf8().toPercentEncoding();
+        EXPECT_EQ(b->Text(), pasted) << name.constData();
+        EXPECT_EQ(shared().PayerWages, c.stored) << name.constData();
+        EXPECT_TRUE(u.messages.empty()) << name.constData();
+    }
+}
+
 TEST(IncomeBoxes, TypedDoubleQuoteBecomesAnApostrophe)
 {
     freshUi();
