@@ -88,8 +88,11 @@ PensionEntryCheck CheckPensionEntries(const PensionEntries& in, CalculatorsValue
 
     QString pension = in.PensionAmount;
     RemovePensionCurrencyChars(pension);
-    if (!IsNumeric(pension)) return fail(12, "PensionAmount", PensionAmountMessage);
-    kept.MonthlyPension = Val(pension);
+    // The check's own value: a pasted line end ahead of the amount is a
+    // blank to it, where Val stops and reads 0.
+    double monthly = 0;
+    if (!ReadNumeric(pension, monthly)) return fail(12, "PensionAmount", PensionAmountMessage);
+    kept.MonthlyPension = monthly;
 
     if (!inRange(in.DiscountRate, 0, 1, false, v))
         return fail(13, "DiscountRate", "Please ReEnter The Discount Rate(As A Decimal)");

@@ -375,6 +375,33 @@ TEST(DefinedBenefit, WhatTheCheckKeeps)
     EXPECT_EQ(kept.PensionDiscountRate, 0.045f);
 }
 
+TEST(DefinedBenefit, APensionPastedWithItsLineEndsIsTheAmountItShows)
+{
+    // A cell, a pay stub or a mail: the amount with line ends, tabs or
+    // blanks around it, or two figures that are no one amount.
+    struct Case {
+        const char* pasted;
+        int step;
+        double monthly;
+    };
+    const Case cases[] = {
+        {"1,250.00\r\n", 0, 1250},
+        {"\r\n1,250.00", 0, 1250},
+        {"\r\n$1,250.00\r\n", 0, 1250},
+        {"\t1250\t", 0, 1250},
+        {"  1,250.00  ", 0, 1250},
+        {"1250\t300\r\n", 12, 0},
+        {"(1,250.00)", 12, 0},
+    };
+    for (const Case& c : cases) {
+        PensionEntries e = example();
+        e.PensionAmount = QString::fromLatin1(c.pasted);
+        CalculatorsValues kept;
+        EXPECT_EQ(CheckPensionEntries(e, kept).step, c.step) << c.pasted;
+        if (c.step == 0) EXPECT_EQ(kept.MonthlyPension, c.monthly) << c.pasted;
+    }
+}
+
 TEST(DefinedBenefit, TheRemoverKeepsBlanks)
 {
     struct Case {
