@@ -162,12 +162,9 @@ bool ShowBonusFigures(std::initializer_list<float> figures, VbTextBox& bonusBox,
 
 namespace {
 
-float CaseWindowAmount(const char* box)
-{
-    QString text = CaseWindowText(box);
-    RemoveCurrencyChars(text);
-    return Sng(Val(text));
-}
+// Read as the case window's check read it: Val stopped at a line end pasted
+// ahead of the amount, which the check takes for a blank.
+float CaseWindowAmount(const char* box) { return Sng(EntryValue(CaseWindowText(box))); }
 
 } // namespace
 

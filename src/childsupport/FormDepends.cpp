@@ -286,9 +286,7 @@ void FormDepends::CalculateRevisedSupport()
     }
     CalculateChildSupport();
 
-    QString text = forms().get<Form1>().ChildSupport->Text();
-    RemoveCurrencyChars(text);
-    const double r = Val(text);
+    const double r = CaseWindowMonthlySupport();
     const double sup = InitialChildSupport;
     for (VbPictureBox* p : { Pictures[0], Pictures[1], Picture4, Picture2 })
         p->Cls();

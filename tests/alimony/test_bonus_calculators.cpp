@@ -935,3 +935,22 @@ TEST_F(Bonus, TypedNetIsTheBasisOfBothSupportRuns)
         u().messages.clear();
     }
 }
+
+TEST(BonusCalculators, TheCaseWindowsSupportPastedWithItsLineEndsIsTheAmountItShows)
+{
+    struct Case {
+        const char* pasted;
+        float monthly;
+    };
+    const Case cases[] = {
+        {"1,250.00\r\n", 1250}, {"\r\n1,250.00", 1250}, {"\r\n$ 1,250.00\r\n", 1250}, {"\t425\n", 425}, {"0", 0},
+    };
+    for (const Case& c : cases) {
+        freshUi();
+        Form1& f = forms().get<Form1>();
+        f.ChildSupport->setText(QString::fromLatin1(c.pasted));
+        f.ChildSupport2->setText(QString::fromLatin1(c.pasted));
+        EXPECT_EQ(CaseWindowMonthlySupport(), c.monthly) << c.pasted;
+        EXPECT_EQ(CaseWindowOtherMonthlySupport(), c.monthly) << c.pasted;
+    }
+}
