@@ -18,9 +18,9 @@ double R(double x) { return RoundDollars(x); }
 // A typed net replaces the computed one; the adjustment keeps the difference.
 void ApplyTypedNet(const QString& typed, float& net, float& adjust)
 {
-    QString copy = typed;
-    RemoveCurrencyChars(copy);
-    const double v = Val(copy);
+    // Read as its check read it: Val stopped at a line end pasted ahead of
+    // the amount, which the check takes for a blank.
+    const double v = EntryValue(typed);
     adjust = Sng(double(net) - v);
     net = Sng(v);
 }

@@ -90,6 +90,25 @@ TEST_F(ResultWindow, AdjustAndResetIncomeCycle)
     EXPECT_FLOAT_EQ(shared().ClaimManualNetAdjust, -0.5f);
 }
 
+TEST_F(ResultWindow, ANetPastedWithItsLineEndsIsTheAmountItShows)
+{
+    Form5& f = Run();
+    struct Case {
+        const char* pasted;
+        float net;
+    };
+    const Case cases[] = {
+        {"2,500.00\r\n", 2500}, {"\r\n2,500.00", 2500}, {"\r\n$ 2,500.00\r\n", 2500}, {"\t1800\n", 1800},
+    };
+    for (const Case& c : cases) {
+        f.NewClaimNet->setText(QString::fromLatin1(c.pasted));
+        f.ChangeClaimant->click();
+        EXPECT_TRUE(u().messages.empty()) << c.pasted;
+        EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, c.net) << c.pasted;
+        f.ResetClaimant->click();
+    }
+}
+
 TEST_F(ResultWindow, TypedDoubleQuoteArrivesAsAnApostrophe)
 {
     Form5& f = Run();
