@@ -14,11 +14,6 @@ QString Get(const char* key)
     return GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key));
 }
 
-void Save(const char* key, const QString& value)
-{
-    SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), value);
-}
-
 // The boxes' keys, in the order they are read and saved.
 const char* const kBoxKeys[12] = {"PreparerName", "PreparerOffice", "PreparerBar", "PreparerPhone", "PreparerAddress1",
     "PreparerAddress2", "PreparerCircuit", "PreparerCounty", "CourtAddress1", "CourtAddress2", "CourtFax", "CourtPhone"};
@@ -165,19 +160,48 @@ void Form14::DefendantCounsel_GotFocus()
     DefendantCounsel->setValue(true);
 }
 
-void Form14::Form_Unload(int&)
+std::vector<std::pair<QString, QString>> Form14::savedTexts() const
 {
-    const auto texts = boxes();
-    for (size_t i = 0; i < texts.size(); ++i) Save(kBoxKeys[i], texts[i]->Text());
+    std::vector<std::pair<QString, QString>> texts;
+    const auto all = boxes();
+    for (size_t i = 0; i < all.size(); ++i) texts.emplace_back(QString::fromLatin1(kBoxKeys[i]), all[i]->Text());
     auto yesNo = [](VbCheckBox* b) { return b->Value() == 0 ? QStringLiteral("No") : QStringLiteral("Yes"); };
     auto trueFalse = [](VbOptionButton* o) { return o->Value() ? QStringLiteral("True") : QStringLiteral("False"); };
-    Save("NameCheck", yesNo(PrintNameCheck));
-    Save("OfficeCheck", yesNo(PrintOfficeCheck));
-    Save("DateCheck", yesNo(PrintDateCheck));
-    Save("UCSONameCheck", yesNo(UCSONameCheck));
-    Save("UCSOCircuitCheck", yesNo(UCSOCircuitCheck));
-    Save("PlaintiffCounsel", trueFalse(PlaintiffCounsel));
-    Save("DefendantCounsel", trueFalse(DefendantCounsel));
+    texts.emplace_back(QStringLiteral("NameCheck"), yesNo(PrintNameCheck));
+    texts.emplace_back(QStringLiteral("OfficeCheck"), yesNo(PrintOfficeCheck));
+    texts.emplace_back(QStringLiteral("DateCheck"), yesNo(PrintDateCheck));
+    texts.emplace_back(QStringLiteral("UCSONameCheck"), yesNo(UCSONameCheck));
+    texts.emplace_back(QStringLiteral("UCSOCircuitCheck"), yesNo(UCSOCircuitCheck));
+    texts.emplace_back(QStringLiteral("PlaintiffCounsel"), trueFalse(PlaintiffCounsel));
+    texts.emplace_back(QStringLiteral("DefendantCounsel"), trueFalse(DefendantCounsel));
+    return texts;
+}
+
+void Form14::NoteShownSettings()
+{
+    shown_.clear();
+    for (const auto& [key, text] : savedTexts())
+        if (GetSetting(Prefs::ProgramApp, Prefs::Section, key) == text) shown_.insert(key, text);
+}
+
+void Form14::Form_Unload(int&)
+{
+    // A value left as it was shown is not written back: another copy of the
+    // program may have stored a new one since, which closing this dialog
+    // untouched put back to the old. The counsel side is one choice.
+    const auto texts = savedTexts();
+    const auto kept = [&](const QString& key, const QString& text) {
+        const auto it = shown_.constFind(key);
+        return it != shown_.constEnd() && *it == text;
+    };
+    bool sideKept = true;
+    for (const auto& [key, text] : texts)
+        if (key.endsWith(QLatin1String("Counsel"))) sideKept = sideKept && kept(key, text);
+    for (const auto& [key, text] : texts) {
+        const bool side = key.endsWith(QLatin1String("Counsel"));
+        if (side ? !sideKept : !kept(key, text))
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, key, text);
+    }
     const PreparerSettings settings = ReadPreparerSettings();
     for (const char* name : {"Form9", "Form11"})
         if (VbForm* sheet = forms().find(QString::fromLatin1(name))) FillPreparerBlocks(*sheet, settings);
@@ -207,5 +231,6 @@ void ShowPreparerDefaults()
     } else {
         dialog.PlaintiffCounsel->setValue(true);
     }
+    dialog.NoteShownSettings();
     dialog.CourtPhone->SetFocus();
 }

@@ -1,8 +1,13 @@
 #pragma once
 // "Preparer's Name and Office": the preparer's and the court's defaults. It
-// has no buttons; closing it saves every value and writes the attorney and
+// has no buttons; closing it saves its values and writes the attorney and
 // court blocks into the order sheets.
 #include "ui/VbForm.h"
+
+#include <QHash>
+#include <QString>
+#include <utility>
+#include <vector>
 
 class Form14 : public VbForm {
 public:
@@ -35,10 +40,17 @@ public:
 
     // The twelve boxes in the order their keys are stored.
     std::vector<VbTextBox*> boxes() const;
+    // Each key the dialog saves, with the text it saves for what it shows.
+    std::vector<std::pair<QString, QString>> savedTexts() const;
+    // Notes the keys the store holds just as the dialog would save them.
+    void NoteShownSettings();
 
     void Form_Unload(int& cancel) override;
     void UCSONameCheck_Click();
     void DefendantCounsel_GotFocus();
+
+private:
+    QHash<QString, QString> shown_;
 };
 
 // Opens the dialog filled from the stored settings; one already open comes

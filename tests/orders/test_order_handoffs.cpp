@@ -179,6 +179,67 @@ TEST_F(BlockFixture, ThePreparerDialogsCloseFillsBothSheets)
     EXPECT_EQ(court(spousal), kCourt);
 }
 
+// A second copy of the program shares the settings: what it stored while
+// this copy's dialog was open stays, unless the value was changed here.
+// Closing the dialog untouched put every old value back with no word.
+TEST_F(BlockFixture, ThePreparerDialogWritesBackOnlyWhatWasChangedInIt)
+{
+    Preparer();
+    Pref("NameCheck", QStringLiteral("Yes"));
+    Pref("DateCheck", QStringLiteral("Yes"));
+    Pref("UCSONameCheck", QStringLiteral("Yes"));
+    Pref("PlaintiffCounsel", QStringLiteral("True"));
+    Pref("DefendantCounsel", QStringLiteral("False"));
+    ShowPreparerDefaults();
+    auto& dialog = dynamic_cast<Form14&>(*forms().find(QStringLiteral("Form14")));
+    // The other copy, meanwhile.
+    Pref("PreparerPhone", QStringLiteral("616-555-0199"));
+    Pref("PreparerBar", QStringLiteral("P99999"));
+    Pref("NameCheck", QStringLiteral("No"));
+    Pref("DefendantCounsel", QStringLiteral("True"));
+    Pref("PlaintiffCounsel", QStringLiteral("False"));
+    // This copy's user changes the office and the bar number, and clears the date.
+    dialog.PreparerOffice->setText(QStringLiteral("Lee & Park PLC"));
+    dialog.PreparerBar->setText(QStringLiteral("P12346"));
+    dialog.PrintDateCheck->setValue(0);
+    Form9& sheet = forms().get<Form9>();
+    Unload(dialog);
+
+    const struct {
+        const char* key;
+        const char* stored;
+    } cases[] = {
+        {"PreparerName", "Ann Lee"},
+        {"PreparerOffice", "Lee & Park PLC"}, // changed here
+        {"PreparerBar", "P12346"}, // changed in both: the last to save
+        {"PreparerPhone", "616-555-0199"}, // changed there only
+        {"NameCheck", "No"},
+        {"DateCheck", "No"},
+        {"UCSONameCheck", "Yes"},
+        {"DefendantCounsel", "True"},
+        {"PlaintiffCounsel", "False"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(c.key)), QString::fromLatin1(c.stored))
+            << c.key;
+    // The sheets show what is stored.
+    EXPECT_EQ(side(sheet, 'D')[2], QStringLiteral("Bar No: P12346  Phone No: 616-555-0199"));
+}
+
+// A switch never stored shows ticked and is stored as it shows on closing;
+// the counsel side is stored as a pair, never both sides "True".
+TEST_F(BlockFixture, ThePreparerDialogStoresTheSwitchesItShowsWhereNoneWereStored)
+{
+    Pref("DefendantCounsel", QStringLiteral("False"));
+    ShowPreparerDefaults();
+    Pref("DefendantCounsel", QStringLiteral("True")); // the other copy
+    Unload(*forms().find(QStringLiteral("Form14")));
+    for (const char* key : {"NameCheck", "OfficeCheck", "DateCheck", "UCSONameCheck", "UCSOCircuitCheck"})
+        EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key)), QStringLiteral("Yes")) << key;
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")), QStringLiteral("True"));
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("False"));
+}
+
 // ------------------------------------------------------------ Run UCSO
 
 struct RunUCSOFixture : ResultCase {
