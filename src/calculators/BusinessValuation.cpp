@@ -79,5 +79,10 @@ float BarChange(int newPosition, float keptPosition) { return Sng((newPosition -
 
 QString MovedMultiplier(const QString& multiplierText, float change)
 {
-    return StrValue(Val(multiplierText) + double(change));
+    // The number the check reads, where it reads one: Val stopped at a line
+    // end pasted ahead of it and moved the multiplier from 0.
+    double multiplier = 0;
+    if (!ReadEntryValue(multiplierText, multiplier))
+        multiplier = Val(multiplierText);
+    return StrValue(multiplier + double(change));
 }

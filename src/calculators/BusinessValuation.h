@@ -35,8 +35,9 @@ QString BusinessAmountText(float amount);
 // A bar moved from its kept position to a new one: a quarter of the move,
 // as a single.
 float BarChange(int newPosition, float keptPosition);
-// The multiplier's text after a bar move: its leading number plus the
-// change, written as Str writes a double (" 3.25", " .75").
+// The multiplier's text after a bar move: the number the check reads in it
+// (its leading number when it reads none) plus the change, written as Str
+// writes a double (" 3.25", " .75").
 QString MovedMultiplier(const QString& multiplierText, float change);
 
 inline const char* const BusinessValueTooLarge

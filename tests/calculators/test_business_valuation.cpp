@@ -1,4 +1,5 @@
 #include "calculators/BusinessValuation.h"
+#include "common/Numbers.h"
 
 #include <QStringList>
 
@@ -217,6 +218,30 @@ TEST(BusinessValuation, BarsMoveTheMultiplierByQuarters)
              Case { "4", 0.25f, " 4.25" }, Case { "1", -0.25f, " .75" }, Case { "", 0.5f, " .5" },
              Case { "abc", -0.25f, "-.25" } })
         EXPECT_EQ(MovedMultiplier(QString::fromLatin1(c.text), c.change), QString::fromLatin1(c.out)) << c.text;
+}
+
+// Fault mended: a multiplier pasted with a line end ahead of it ("\r\n3.5",
+// shown as 3.5) passed the valuation's check as 3.5, but a bar's move read
+// it again with Val, which stops at the carriage return, and wrote -.25.
+TEST(BusinessValuation, ABarMovesAPastedMultiplierFromTheNumberItShows)
+{
+    struct Case {
+        const char* text;
+        float change;
+        const char* out;
+    };
+    for (const Case c : { Case { "\r\n3.5", -0.25f, " 3.25" }, Case { "\r\n3.5\r\n", 0.25f, " 3.75" },
+             Case { "\r3", 0.5f, " 3.5" }, Case { "$ 3", 0.25f, " 3.25" }, Case { "3.5\r\n", -0.5f, " 3" } }) {
+        const QString text = QString::fromLatin1(c.text);
+        std::array<QString, BusinessEntryCount> texts;
+        texts.fill(QStringLiteral("0"));
+        texts[MultiplierEntry] = text;
+        const BusinessEntryCheck check = CheckBusinessEntries(texts);
+        ASSERT_EQ(check.refused, -1) << c.text;
+        EXPECT_EQ(MovedMultiplier(text, c.change), StrValue(double(check.kept[MultiplierEntry]) + double(c.change)))
+            << c.text;
+        EXPECT_EQ(MovedMultiplier(text, c.change), QString::fromLatin1(c.out)) << c.text;
+    }
 }
 
 // Fault mended: net earnings a few cents below zero showed as "-$0".
