@@ -597,7 +597,7 @@ void IncomeForm::bindBoxes()
                         (toTotal ? Total[size_t(c)] : box(next, c))->SetFocus();
                     },
                     [this, c]() { AddIncomeVars(int16_t(c)); }, QString(),
-                    [this, item, c](double v) { return fitsYearly(item, c, v); }});
+                    [this, item, c](double v) { return fitsYearly(item, c, v); }, [value]() { return value.get(); }});
         }
     }
     for (int i = 0; i < FormulaDeductionCount; ++i) {
@@ -605,15 +605,16 @@ void IncomeForm::bindBoxes()
         const AmountName& value = values_.deduction(d);
         BindAmountBox(*deductionBox(d),
             {[value](double v) { value.set(v); }, [this, d]() { deductionBox(nextDeduction(d))->SetFocus(); }, {},
-                QString(), [this, d](double v) { return deductionFitsYearly(d, v); }});
+                QString(), [this, d](double v) { return deductionFitsYearly(d, v); }, [value]() { return value.get(); }});
     }
     const AmountName& ira = values_.yearlyValue(Y::IRADeduct);
     BindAmountBox(*yearlyBox(Y::IRADeduct),
         {[ira](double v) { ira.set(v); }, [this]() { yearlyBox(Y::OtherDeduct)->SetFocus(); }, {}, QString(),
-            [this](double v) { return adjustmentsFitYearly(int(Y::IRADeduct), -1, v); }});
+            [this](double v) { return adjustmentsFitYearly(int(Y::IRADeduct), -1, v); }, [ira]() { return ira.get(); }});
     const AmountName& other = values_.yearlyValue(Y::OtherDeduct);
     BindAmountBox(*yearlyBox(Y::OtherDeduct), {[other](double v) { other.set(v); }, {}, {}, QString(),
-                                                  [this](double v) { return adjustmentsFitYearly(int(Y::OtherDeduct), -1, v); }});
+                                                  [this](double v) { return adjustmentsFitYearly(int(Y::OtherDeduct), -1, v); },
+                                                  [other]() { return other.get(); }});
     // These take the caret like every amount box but are read only by the
     // deduction and read-back procedures.
     for (YearlyBox b : {Y::SelfRetirementDeduct, Y::SelfHealthDeduct, Y::ItemizedAmount, Y::ItemizedNoLimit, Y::OtherCredits}) {

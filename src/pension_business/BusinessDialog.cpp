@@ -437,7 +437,8 @@ BusinessDialog::BusinessDialog(const BusinessTwin& twin)
                             otherYearly[size_t(i)] = Sng(double(s.*values_.amount(BusItem(i), 1 - c)) * toYearly);
                         return IncomeColumnFits(
                             twin_.party, c, false, t.TotalIncome, BusinessTotals(otherYearly).TotalIncome);
-                    } });
+                    },
+                    [value]() { return double(shared().*value); } });
         }
     }
 

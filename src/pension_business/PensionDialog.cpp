@@ -284,7 +284,8 @@ PensionDialog::PensionDialog(const PensionTwin& twin)
                             other += s.*o;
                         return FitsSingle(v * toYearly) && FitsSingle(sum) && FitsSingle(sum * toYearly)
                             && IncomeColumnFits(twin_.party, c, true, sum * toYearly, other * toYearly);
-                    } });
+                    },
+                    [value]() { return double(shared().*value); } });
         }
     }
 

@@ -269,8 +269,19 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         if (s) s(v);
         return true;
     };
+    // The write count of the box and the amount stored as the user's first
+    // edit since that write began.
+    auto before = std::make_shared<std::pair<quint64, double>>(~quint64(0), 0.0);
     QObject::connect(box.edit(), &QLineEdit::textEdited, box.edit(),
-        [&box, s = handlers.store, refuse, fits = handlers.fits](const QString& t) {
+        [&box, s = handlers.store, stored = handlers.stored, before, refuse, fits = handlers.fits](const QString& t) {
+        if (stored) {
+            if (before->first != box.writes()) *before = {box.writes(), stored()};
+            // Not modified: every edit since the write was undone.
+            if (!box.edit()->isModified()) {
+                if (s) s(before->second);
+                return;
+            }
+        }
         double v = 0;
         if (!ReadEntryValue(t, v)) return;
         // Put back after the edit has finished.

@@ -24,6 +24,11 @@ struct AmountBoxHandlers {
     // A narrower range than single precision, when the number also has to
     // fit elsewhere (a yearly total): false refuses it like one past the range.
     std::function<bool(double)> fits = {};
+    // The amount stored now. Given, an undo that takes the box back to the
+    // text code last wrote there gives back the amount in force then: that
+    // text may show it rounded (a yearly amount shown monthly), and reading
+    // it would put the rounding in its place.
+    std::function<double()> stored = {};
 };
 
 void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers);

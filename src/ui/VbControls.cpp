@@ -703,6 +703,7 @@ VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
 
 void VbTextBox::setText(const QString& t)
 {
+    ++writes_;
     if (edit_->isVisible()) {
         showHeld();
         edit_->setText(t);

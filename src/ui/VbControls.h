@@ -242,6 +242,9 @@ public:
     // not typing in shows the start of its text: a figure cut at the left
     // ("252.40%" of "-252.40%") would read as another figure.
     void setText(const QString& t);
+    // Counts the writes of setText: an edit seen with the count it saw
+    // before is not the first since code last wrote the box.
+    quint64 writes() const { return writes_; }
     bool Locked() const { return edit_->isReadOnly(); }
     void setLocked(bool l) { edit_->setReadOnly(l); }
     void setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }
@@ -257,6 +260,7 @@ private:
     QLineEdit* edit_;
     mutable std::optional<QString> held_;
     mutable bool fontHeld_ = false;
+    quint64 writes_ = 0;
 };
 
 class VbTextArea : public VbControl {

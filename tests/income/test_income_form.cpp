@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -509,6 +510,73 @@ TEST_F(IncomeKeys, AKeyThatChangesNothingLeavesAConvertedAmount)
     box->edit()->selectAll();
     QTest::keyClicks(box->edit(), QStringLiteral("8000"));
     QTest::keyClick(box->edit(), Qt::Key_Right);
+    EXPECT_EQ(s.ClaimEmployeeTips, 8000.0f);
+}
+
+// Undo takes a box back to the text the window wrote, a converted amount
+// rounded to the cent, and that text was read as the amount: 10,000 of tips a
+// year shown monthly as "$ 833.33", a digit typed and undone, came back a
+// year as 9,999.96 under the same text. Each way of undoing every edit since
+// the window wrote the box (the keys, the box's menu, a redo undone again)
+// gives back the amount it showed; an undo that leaves an edit of the user's
+// in the box stores what the box then shows.
+TEST_F(IncomeKeys, AnEditUndoneGivesBackTheConvertedAmount)
+{
+    IncomeForm& f = *form;
+    auto& s = shared();
+    f.SSTab1->setTab(0);
+    f.Yearly_Click();
+    s.ClaimEmployeeTips = 10000;
+    s.ClaimOvertimePremium = 7350.25f;
+    f.AddIncomeVars(0);
+    f.PeriodCommand(IncomePeriod::Monthly);
+    const float tips = s.ClaimEmployeeTips, overtime = s.ClaimOvertimePremium;
+    ASSERT_EQ(f.box(I::Tips, 0)->Text(), QStringLiteral("$ 833.33"));
+    ASSERT_EQ(f.box(I::OT, 0)->Text(), QStringLiteral("$ 612.52"));
+
+    const auto undoKeys = [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier); };
+    const auto undoMenu = [](QLineEdit* e) { e->undo(); };
+    const auto redoUndone = [](QLineEdit* e) {
+        e->undo();
+        e->redo();
+        e->undo();
+    };
+    const struct {
+        const char* how;
+        VbTextBox* box;
+        const char* typed;
+        std::function<void(QLineEdit*)> undo;
+        const float* value;
+        float kept;
+    } cases[] = {
+        {"keys", f.box(I::Tips, 0), "5", undoKeys, &s.ClaimEmployeeTips, tips},
+        {"menu", f.box(I::OT, 0), "9", undoMenu, &s.ClaimOvertimePremium, overtime},
+        {"redo", f.box(I::Tips, 0), "7", redoUndone, &s.ClaimEmployeeTips, tips},
+    };
+    for (const auto& c : cases) {
+        const QString shown = c.box->Text();
+        c.box->SetFocus();
+        c.box->edit()->end(false);
+        QTest::keyClicks(c.box->edit(), QString::fromLatin1(c.typed));
+        ASSERT_NE(*c.value, c.kept) << c.how;
+        c.undo(c.box->edit());
+        ASSERT_EQ(c.box->Text(), shown) << c.how;
+        EXPECT_EQ(*c.value, c.kept) << c.how;
+    }
+    f.Yearly_Click();
+    EXPECT_FLOAT_EQ(s.ClaimEmployeeTips, 10000);
+    EXPECT_FLOAT_EQ(s.ClaimOvertimePremium, 7350.25f);
+
+    // Undone only in part, the box keeps an edit of the user's: that counts.
+    VbTextBox* box = f.box(I::Tips, 0);
+    box->SetFocus();
+    box->edit()->selectAll();
+    QTest::keyClicks(box->edit(), QStringLiteral("8000"));
+    QTest::keyClick(box->edit(), Qt::Key_Home);
+    QTest::keyClick(box->edit(), Qt::Key_End);
+    QTest::keyClicks(box->edit(), QStringLiteral("5"));
+    box->edit()->undo();
+    ASSERT_EQ(box->Text(), QStringLiteral("8000"));
     EXPECT_EQ(s.ClaimEmployeeTips, 8000.0f);
 }
 

@@ -187,6 +187,30 @@ TEST(PensionDialog, WeeklyAmountKeepsItsPrecisionUnderTheRoundedText)
     EXPECT_EQ(w.totalPension[1][1], QStringLiteral("$26,071.43"));
 }
 
+// A yearly 10,000 shown monthly as "$ 833.33": a digit typed there and undone
+// read the rounded text back, and the dialog closed with 9,999.96 a year.
+TEST(PensionDialog, AnEditUndoneGivesBackTheConvertedAmount)
+{
+    freshUi();
+    FakeIncomeWindow w;
+    Form24& d = forms().get<Form24>();
+    showActive(d);
+    typeInto(d.PrivatePension[0], QStringLiteral("10000"));
+    d.periods.items[1]->click();
+    const float monthly = shared().ClaimPrivatePension;
+    ASSERT_EQ(d.PrivatePension[0]->Text(), QStringLiteral("$ 833.33"));
+    QLineEdit* e = d.PrivatePension[0]->edit();
+    d.PrivatePension[0]->SetFocus();
+    e->end(false);
+    QTest::keyClicks(e, QStringLiteral("4"));
+    ASSERT_NE(shared().ClaimPrivatePension, monthly);
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(d.PrivatePension[0]->Text(), QStringLiteral("$ 833.33"));
+    EXPECT_EQ(shared().ClaimPrivatePension, monthly);
+    Unload(d);
+    EXPECT_FLOAT_EQ(shared().ClaimPrivatePension, 10000);
+}
+
 // The entry error of a refused amount is no change of window: coming back from
 // it left the dialog's monthly figures made yearly under the user's hands.
 TEST(PensionDialog, AnEntryErrorKeepsTheChosenPeriod)
