@@ -240,6 +240,22 @@ std::unique_ptr<SettingsStore>& current()
     static std::unique_ptr<SettingsStore> store = std::make_unique<UserSettingsStore>();
     return store;
 }
+
+// The counsel side travels with the case: a case file carries it and opening
+// one stores it. With the program open twice, the side stored by the case
+// the other copy opened is not this copy's case's side: its orders and its
+// saves wrote the other case's. Each copy reads back the side it stored.
+bool TravelsWithCase(const QString& app, const QString& section, const QString& key)
+{
+    return app == Prefs::ProgramApp && section == Prefs::Section
+        && (key == QLatin1String("DefendantCounsel") || key == QLatin1String("PlaintiffCounsel"));
+}
+
+QHash<QString, QString>& storedHere()
+{
+    static QHash<QString, QString> values;
+    return values;
+}
 }
 
 void setSettingsWriteFailureHandler(std::function<void(const QString& file)> handler)
@@ -254,18 +270,25 @@ void ReportSettingsWriteFailure(const QString& file)
 
 SettingsStore& settingsStore() { return *current(); }
 
-void setSettingsStore(std::unique_ptr<SettingsStore> store) { current() = std::move(store); }
+void setSettingsStore(std::unique_ptr<SettingsStore> store)
+{
+    current() = std::move(store);
+    storedHere().clear();
+}
 
 std::unique_ptr<SettingsStore> makeMemorySettingsStore() { return std::make_unique<MemorySettingsStore>(); }
 
 QString GetSetting(const QString& app, const QString& section, const QString& key)
 {
+    if (TravelsWithCase(app, section, key))
+        if (const auto it = storedHere().constFind(key); it != storedHere().constEnd()) return *it;
     return settingsStore().get(app, section, key);
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     settingsStore().save(app, section, key, value);
+    if (TravelsWithCase(app, section, key)) storedHere().insert(key, value);
 }
 
 bool ReadColorSetting(const QString& text, VbColor& color)

@@ -14,6 +14,8 @@ public:
     virtual void save(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
 };
 
+// The counsel side ("DefendantCounsel", "PlaintiffCounsel") reads back as
+// this copy of the program last saved it, whatever another copy saved since.
 QString GetSetting(const QString& app, const QString& section, const QString& key);
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 

@@ -15,6 +15,8 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "orders/Form11.h"
+#include "orders/Form14.h"
+#include "orders/OrderFilling.h"
 #include "orders/Form9.h"
 #include "orders_print/ChildSupportOrderPrint.h"
 #include "reports/PreviewDocument.h"
@@ -450,6 +452,56 @@ TEST(CaseOpen, TheCounselSideComesFromAFileThatNamesOne)
         EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("PlaintiffCounsel")),
             QLatin1String(c.plaintiffAfter)) << c.defendant.constData() << c.plaintiff.constData();
     }
+}
+
+// With the program open twice, the other copy opening a case for the other
+// side stores that side too. This copy's case keeps its own: its save wrote
+// the other case's side into its file, and its orders named the preparer
+// counsel for the other party.
+TEST(CaseOpen, ACaseOpenedInAnotherCopyLeavesThisCopysCounselSide)
+{
+    QTemporaryDir dir;
+    freshUi();
+    InitScreenAndForms();
+    const auto pref = [](const char* key, const char* value) {
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), QString::fromLatin1(value));
+    };
+    pref("PreparerName", "Ann Lee");
+    pref("UCSONameCheck", "Yes");
+    ASSERT_EQ(OpenCaseFile(NamingACounselSide(dir)), OpenOutcome::Opened); // the plaintiff's
+    // The other copy opens a case for the defendant: the store changes under this one.
+    const auto otherCopy = [](const char* key, const char* value) {
+        settingsStore().save(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), QString::fromLatin1(value));
+    };
+    otherCopy("DefendantCounsel", "True");
+    otherCopy("PlaintiffCounsel", "False");
+
+    const Slots saved = GatherCaseValues();
+    EXPECT_EQ(saved[434 - 1].toText(), QStringLiteral("False"));
+    EXPECT_EQ(saved[435 - 1].toText(), QStringLiteral("True"));
+    Form9& sheet = forms().get<Form9>();
+    FillPreparerBlocks(sheet, ReadPreparerSettings());
+    EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("PAttorney1"))->Text(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(sheet.ctl<VbTextBox>(QStringLiteral("DAttorney1"))->Text(), QString());
+    // The preparer dialog shows this case's side; closed untouched, it leaves
+    // the other copy's in the store.
+    ShowPreparerDefaults();
+    auto& dialog = dynamic_cast<Form14&>(*forms().find(QStringLiteral("Form14")));
+    EXPECT_TRUE(dialog.PlaintiffCounsel->Value());
+    Unload(dialog);
+    EXPECT_EQ(settingsStore().get(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")),
+        QStringLiteral("True"));
+    // The side chosen here goes to the store as ever.
+    pref("DefendantCounsel", "True");
+    pref("PlaintiffCounsel", "False");
+    otherCopy("DefendantCounsel", "False");
+    otherCopy("PlaintiffCounsel", "True");
+    EXPECT_EQ(GatherCaseValues()[434 - 1].toText(), QStringLiteral("True"));
+
+    // A copy that has stored no side of its own takes the last one stored.
+    freshUi();
+    otherCopy("DefendantCounsel", "True");
+    EXPECT_EQ(GetSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("DefendantCounsel")), QStringLiteral("True"));
 }
 
 TEST(CaseOpen, CancelChangesNothingAndSaysSo)
