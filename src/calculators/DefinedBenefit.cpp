@@ -38,7 +38,7 @@ double at(const std::array<double, 101>& column, float age) { return column[std:
 
 } // namespace
 
-void RemovePensionCurrencyChars(QString& text) { RemoveCharsInPlace(text, QStringLiteral("$,")); }
+void RemovePensionCurrencyChars(QString& text) { RemoveDollarsAndCommas(text); }
 
 PensionEntryCheck CheckPensionEntries(const PensionEntries& in, CalculatorsValues& kept)
 {

@@ -26,7 +26,8 @@ struct PensionEntryCheck {
 // values, stopping at the first failure (the values kept before it stay).
 PensionEntryCheck CheckPensionEntries(const PensionEntries& entries, CalculatorsValues& kept);
 
-// "$" and "," removed in place, blanks kept; the text keeps its length, NULs at its end.
+// "$" and "," removed in place, blanks kept (a no-break or thin one as a
+// blank); the text keeps its length, NULs at its end.
 void RemovePensionCurrencyChars(QString& text);
 
 struct PensionValuation {

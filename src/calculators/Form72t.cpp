@@ -146,7 +146,7 @@ Form72t::Form72t()
     buildFrame();
 }
 
-void Form72t::RemoveForm72CurrencyChars(QString& text) { RemoveCharsInPlace(text, QStringLiteral("$,")); }
+void Form72t::RemoveForm72CurrencyChars(QString& text) { RemoveDollarsAndCommas(text); }
 
 void Form72t::refuse(const IraRefusal& r)
 {

@@ -128,7 +128,7 @@ std::optional<IraRefusal> CheckIraEntries(const IraEntries& in, IraKept& kept)
     else if (in.MethodMin) kept.IRAMethod = QStringLiteral("LE");
 
     QString amount = in.IRAAmount;
-    RemoveCharsInPlace(amount, QStringLiteral("$,"));
+    RemoveDollarsAndCommas(amount);
     if (!numeric(amount, v) || !FitsSingle(v)) return refusal("IRAAmount", IraBalanceMessage);
     kept.IRAStartBalance = Sng(v);
 

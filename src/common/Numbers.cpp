@@ -207,6 +207,15 @@ void RemoveCharsInPlace(QString& text, const QString& characters)
 // they look like the blank and go as it does.
 void RemoveCurrencyChars(QString& entry) { RemoveCharsInPlace(entry, QStringLiteral(" $,\u00A0\u2009\u202F")); }
 
+void RemoveDollarsAndCommas(QString& text)
+{
+    RemoveCharsInPlace(text, QStringLiteral("$,"));
+    // Pasted from a PDF or a mail, a blank in an amount may be a no-break or
+    // thin one: it is read as the blank it looks like.
+    for (QChar& c : text)
+        if (c == u'\u00A0' || c == u'\u2009' || c == u'\u202F') c = u' ';
+}
+
 QString StripChars(QString text, const QString& characters)
 {
     for (const QChar c : characters) text.remove(c, Qt::CaseSensitive);

@@ -13,6 +13,9 @@ void RemoveCurrencyChars(QString& entry);
 // The same for any set of characters: each one found is removed in place and
 // a NUL goes on at the end, so the text keeps its length.
 void RemoveCharsInPlace(QString& text, const QString& characters);
+// Removes every "$" and "," in place, as RemoveCharsInPlace does, and keeps
+// the blanks: a no-break or thin one becomes the blank it looks like.
+void RemoveDollarsAndCommas(QString& text);
 
 // The text with every occurrence of each of the given characters removed
 // (exact comparison, case matters).

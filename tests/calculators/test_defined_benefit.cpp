@@ -402,6 +402,38 @@ TEST(DefinedBenefit, APensionPastedWithItsLineEndsIsTheAmountItShows)
     }
 }
 
+// Fault mended: a PDF pay stub or a mail gives "$ 1,250.00" with a no-break
+// or thin blank where the program shows a blank; the income windows took it
+// as the amount it shows, this window refused it with no sign why. Such a
+// blank now counts as the blank it looks like, around the amount and in it.
+TEST(DefinedBenefit, APensionPastedWithNoBreakBlanksIsReadAsWithBlanks)
+{
+    struct Case {
+        const char16_t* pasted;
+        int step;
+        double monthly;
+    };
+    const Case cases[] = {
+        {u"$\u00A01,250.00", 0, 1250},
+        {u"1,250.00\u00A0", 0, 1250},
+        {u"\u2009$1,250.00\u202F", 0, 1250},
+        {u"$ 1,250.00", 0, 1250},
+        // Within the figure a blank of either kind leaves no one amount.
+        {u"1\u00A0250.00", 12, 0},
+        {u"1 250.00", 12, 0},
+    };
+    for (const Case& c : cases) {
+        PensionEntries e = example();
+        e.PensionAmount = QString::fromUtf16(c.pasted);
+        CalculatorsValues kept;
+        const QByteArray name = e.PensionAmount.toUtf8().toPercentEncoding();
+        EXPECT_EQ(CheckPensionEntries(e, kept).step, c.step) << name.constData();
+        if (c.step == 0) {
+            EXPECT_EQ(kept.MonthlyPension, c.monthly) << name.constData();
+        }
+    }
+}
+
 TEST(DefinedBenefit, TheRemoverKeepsBlanks)
 {
     struct Case {

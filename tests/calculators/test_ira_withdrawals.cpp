@@ -185,6 +185,31 @@ TEST(IraEntryCheck, KeptValues)
     EXPECT_EQ(partial.IRAStartBalance, 0.0f);
 }
 
+// Fault mended: a balance pasted from a PDF statement or a mail with a
+// no-break or thin blank ("$ 100,000.00") was refused, where the same text
+// with a blank passed. Such a blank now counts as the blank it looks like.
+TEST(IraEntryCheck, ABalancePastedWithNoBreakBlanksIsReadAsWithBlanks)
+{
+    struct Case {
+        const char16_t* pasted;
+        bool refused;
+    };
+    for (const Case c : { Case { u"$\u00A0100,000.00", false }, Case { u"100,000.00\u00A0", false },
+             Case { u"\u2009$100,000\u202F", false }, Case { u"$ 100,000.00", false },
+             Case { u"100\u00A0000", true }, Case { u"100 000", true } }) {
+        IraEntries e = entries("50", "56", "", "5", "6");
+        e.IRAAmount = QString::fromUtf16(c.pasted);
+        IraKept kept;
+        const auto refusal = CheckIraEntries(e, kept);
+        const QByteArray name = e.IRAAmount.toUtf8().toPercentEncoding();
+        ASSERT_EQ(refusal.has_value(), c.refused) << name.constData();
+        if (refusal)
+            EXPECT_EQ(refusal->focus, QStringLiteral("IRAAmount")) << name.constData();
+        else
+            EXPECT_EQ(kept.IRAStartBalance, 100000.0f) << name.constData();
+    }
+}
+
 TEST(IraMethods, TheSixAmounts)
 {
     struct Case {
