@@ -29,7 +29,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QPointer>
+#include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 
 namespace {
@@ -138,6 +141,86 @@ void UseLightSystemColors()
     QApplication::setPalette(LightSystemPalette(QApplication::palette(), QApplication::style()->standardPalette()));
 }
 
+namespace {
+// The screen the case window and the windows held for the run were fitted on.
+ScreenInfo heldWindowsScreen;
+
+// The windows that stay loaded and hidden, fitted once for the run, in this
+// order: Form12, Form13, Form16, Form17, Form24 to Form27.
+void FitHeldWindows()
+{
+    ApplyTabFormSettings(forms().get<Form12>());
+    ApplyTabFormSettings(forms().get<Form13>());
+    ApplyFormSettings(forms().get<Form16>());
+    ApplyFormSettings(forms().get<Form17>());
+    ApplyDialogSettings(forms().get<Form24>());
+    ApplyDialogSettings(forms().get<Form25>());
+    ApplyDialogSettings(forms().get<Form26>());
+    ApplyDialogSettings(forms().get<Form27>());
+}
+
+bool SameScreen(const ScreenInfo& a, const ScreenInfo& b)
+{
+    return a.widthPixels == b.widthPixels && a.heightPixels == b.heightPixels && a.logicalDpiX == b.logicalDpiX
+        && a.logicalDpiY == b.logicalDpiY;
+}
+
+QPointer<QObject>& screenWatcher()
+{
+    static QPointer<QObject> watcher;
+    return watcher;
+}
+
+void RefitLater()
+{
+    QObject* watcher = screenWatcher();
+    if (!watcher || watcher->property("refitDue").toBool()) return;
+    // A new screen arrives as several changes (size, dots per inch, primary).
+    watcher->setProperty("refitDue", true);
+    QTimer::singleShot(0, watcher, [watcher] {
+        watcher->setProperty("refitDue", false);
+        RefitForNewScreen();
+    });
+}
+
+void WatchScreen(QScreen* screen)
+{
+    if (!screen || !screenWatcher()) return;
+    QObject::connect(screen, &QScreen::geometryChanged, screenWatcher(), &RefitLater);
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, screenWatcher(), &RefitLater);
+}
+
+void WatchScreenChanges()
+{
+    delete screenWatcher();
+    screenWatcher() = new QObject(qApp);
+    // Any screen may become the primary one; a change that leaves the
+    // primary screen as it was refits nothing.
+    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, screenWatcher(), [](QScreen* screen) {
+        WatchScreen(screen);
+        RefitLater();
+    });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, screenWatcher(), &RefitLater);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, screenWatcher(), &RefitLater);
+}
+}
+
+void RefitForNewScreen()
+{
+    if (!IsFormLoaded(QStringLiteral("Form1"))) return;
+    const ScreenInfo now = ui().screen();
+    if (SameScreen(now, heldWindowsScreen)) return;
+    // Fitted once for the run, the case window and the windows it holds kept
+    // the screen of the start: a laptop taken off its large monitor, or a
+    // projector setting a smaller mode, left most of the case window past the
+    // screen's edge until the program was started again.
+    ApplyFormSettings(forms().get<Form1>());
+    FitHeldWindows();
+    MeasureScreen();
+    heldWindowsScreen = now;
+}
+
 bool IsFontInstalled(const QString& name)
 {
     return ui().fontInstalled(name);
@@ -156,16 +239,7 @@ void InitScreenAndForms()
     UseBonusCalculators();
     UseCalculatorWindows();
     UseReportCommands();
-    // The windows that stay loaded and hidden, fitted once for the run, join
-    // here in this order: Form12, Form13, Form16, Form17, Form24 to Form27.
-    ApplyTabFormSettings(forms().get<Form12>());
-    ApplyTabFormSettings(forms().get<Form13>());
-    ApplyFormSettings(forms().get<Form16>());
-    ApplyFormSettings(forms().get<Form17>());
-    ApplyDialogSettings(forms().get<Form24>());
-    ApplyDialogSettings(forms().get<Form25>());
-    ApplyDialogSettings(forms().get<Form26>());
-    ApplyDialogSettings(forms().get<Form27>());
+    FitHeldWindows();
     UseOrderSheets();
     UseOrderPrinters();
     ApplyUCSOFormSettings();
@@ -176,6 +250,7 @@ void InitScreenAndForms()
     s.USSOSheetSize = QStringLiteral("Large");
     // The scales stay without the user's adjustment until the next fitting.
     MeasureScreen();
+    heldWindowsScreen = ui().screen();
 
     ShowFileSaveDefault();
     Form1& caseWindow = forms().get<Form1>();
@@ -225,5 +300,6 @@ bool Main()
     // The window took the keyboard before its buttons showed; Enter goes into the case.
     splash.Command3->widget()->setFocus(Qt::OtherFocusReason);
     s.CourtLinkNoteShown = 0;
+    WatchScreenChanges();
     return true;
 }

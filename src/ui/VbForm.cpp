@@ -426,9 +426,16 @@ void VbForm::setWindowState(State s)
 {
     // Also while it is being shown: the activation restores a window shown
     // maximised before the window system has mapped it.
-    if (state_ == State::Maximized && s == State::Normal) restoreReports_ = 2;
+    const bool restoring = state_ == State::Maximized && s == State::Normal;
+    if (restoring) restoreReports_ = 2;
     state_ = s;
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        // A fitting while it was maximised set no size: hidden, the window
+        // would show at the size of an earlier fitting (the income windows,
+        // fitted again for a new screen, kept the old screen's size).
+        if (restoring) applyWindowGeometry();
+        return;
+    }
     if (s == State::Maximized) showFullyMaximized();
     else if (s == State::Minimized) showMinimized();
     else {

@@ -11,6 +11,8 @@
 #include "reports/Form6.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QLabel>
 #include <QFontDatabase>
@@ -19,6 +21,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -300,6 +303,97 @@ TEST(Startup, WithoutTahomaTheCaptionsMeasureAlmostAsInTahoma)
         // stand-in's bold is held to the fallback's.
         EXPECT_LT(width(standIns.front(), pixels, true), 0.95 * width(QStringLiteral("DejaVu Sans"), pixels, true))
             << pixels;
+    }
+}
+
+// Where every control of the case window and of the windows held for the run
+// stands, and its text size, in pixels.
+std::map<QString, std::pair<QRect, int>> HeldWindowsLayout()
+{
+    std::map<QString, std::pair<QRect, int>> layout;
+    for (const char* name : {"Form1", "Form12", "Form13", "Form16", "Form17", "Form24", "Form25", "Form26", "Form27"}) {
+        VbForm* form = forms().find(QString::fromLatin1(name));
+        if (!form) continue;
+        // The window's fitted size: a maximised one's on the screen is the window system's.
+        layout[QString::fromLatin1(name)] = {QRect(0, 0, int(form->Width()), int(form->Height())), 0};
+        for (const VbControl* c : form->controls())
+            if (c->widget())
+                layout[QStringLiteral("%1.%2(%3)").arg(QString::fromLatin1(name), c->name()).arg(c->index())]
+                    = {c->widget()->geometry(), c->widget()->font().pixelSize()};
+    }
+    return layout;
+}
+
+// The size the claimant's income window opens at.
+QSize IncomeWindowSize(ScriptedUi& u)
+{
+    QSize shown;
+    u.modalActions.push_back([&shown](VbForm& w) { shown = w.size(); });
+    auto* caseWindow = static_cast<Form1*>(forms().find(QStringLiteral("Form1")));
+    caseWindow->ClaimSingle->setValue(true);
+    caseWindow->EnterClaimIncome->click();
+    return shown;
+}
+
+// A laptop taken off its monitor, a projector setting its own mode: the
+// windows the program fitted once at start-up are fitted again, as a start
+// on the new screen would fit them, and the case window's controls stay on it.
+TEST(Startup, ANewScreenFitsTheCaseWindowAndTheHeldWindowsAgain)
+{
+    struct Case {
+        const char* name;
+        ScreenInfo from, to;
+    };
+    const Case cases[] = {
+        {"monitor to laptop", {1920, 1080, 96, 96}, {1366, 768, 96, 96}},
+        {"monitor to projector", {1920, 1080, 96, 96}, {1024, 768, 96, 96}},
+        {"projector to monitor", {1024, 768, 96, 96}, {1920, 1080, 96, 96}},
+        {"larger text", {1920, 1080, 96, 96}, {1920, 1080, 120, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUi& fresh = freshUi();
+        fresh.screenInfo = c.to;
+        ASSERT_TRUE(Main());
+        static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")))->Command3->click();
+        const auto expected = HeldWindowsLayout();
+        const QSize incomeWindow = IncomeWindowSize(fresh);
+
+        ScriptedUi& u = freshUi();
+        u.screenInfo = c.from;
+        ASSERT_TRUE(Main());
+        auto* splash = static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")));
+        splash->Command3->click();
+        u.screenInfo = c.to;
+        QScreen* screen = QGuiApplication::primaryScreen();
+        emit screen->geometryChanged(screen->geometry());
+        QCoreApplication::processEvents();
+
+        const auto layout = HeldWindowsLayout();
+        ASSERT_EQ(layout.size(), expected.size());
+        for (const auto& [name, place] : expected) {
+            ASSERT_TRUE(layout.count(name)) << qPrintable(name);
+            EXPECT_EQ(layout.at(name), place) << qPrintable(name);
+        }
+        // Held maximised, the income window takes its new size as it opens.
+        EXPECT_EQ(IncomeWindowSize(u), incomeWindow);
+        // The case window's own controls all on the new screen.
+        auto* caseWindow = static_cast<Form1*>(forms().find(QStringLiteral("Form1")));
+        for (const VbControl* ctl : caseWindow->controls()) {
+            if (!ctl->widget() || !ctl->widget()->isVisibleTo(caseWindow)) continue;
+            const QRect r(ctl->widget()->mapTo(caseWindow, QPoint()), ctl->widget()->size());
+            EXPECT_LE(r.right(), c.to.widthPixels) << qPrintable(ctl->name());
+            EXPECT_LE(r.bottom(), c.to.heightPixels) << qPrintable(ctl->name());
+        }
+        // As start-up leaves them: without the user's adjustment.
+        EXPECT_FLOAT_EQ(shared().HorizontalScale,
+            float(c.to.widthPixels / 800.0 * (1440.0 / c.to.logicalDpiX) / 15.0));
+        // A change that leaves the screen as it is fits nothing again.
+        const float before = caseWindow->AlimonyButton->Width();
+        caseWindow->AlimonyButton->setWidth(before + 15);
+        emit screen->geometryChanged(screen->geometry());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caseWindow->AlimonyButton->Width(), before + 15);
     }
 }
 
