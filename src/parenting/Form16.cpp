@@ -202,11 +202,31 @@ void Form16::Derive(TimeBox typed, int i)
         : typed == TimeBox::PayerDays               ? PayerDays[i]
         : typed == TimeBox::PayerPerCent            ? PayerPerCent[i]
                                                     : PercentOfTimeValue[i];
-    const ChildTime t = DeriveChildTime(typed, Sng(EntryValue(source->Text())));
-    // The share box shows three decimals, which can pass a year that is not
-    // possible; the values themselves decide.
-    if (ChildTimeInRange(t)) WriteChild(i, t, typed, false);
-    else RejectChild(i);
+    auto& s = shared();
+    VbTextBox* const boxes[4] = {ClaimDays[i], PayerDays[i], PercentOfTimeValue[i], PayerPerCent[i]};
+    BeforeEdit& before = beforeEdit_[size_t(i)];
+    if (before.box != source || before.write != source->writes()) {
+        before = {source, source->writes(),
+            {s.ClaimChildNights[i], s.PayerChildNights[i], s.ClaimChildShare[i], s.PayerChildShare[i]}, {}};
+        for (int b = 0; b < 4; ++b) before.texts[size_t(b)] = boxes[b]->Text();
+    }
+    if (!source->edit()->isModified() && source->edit()->isRedoAvailable()) {
+        // Every edit since code wrote the box undone: the child comes back
+        // as it was, where reading the text again would take a rounded
+        // share for the nights (".329" is 120.1 nights, not 120).
+        s.ClaimChildNights[i] = before.time.claimNights;
+        s.PayerChildNights[i] = before.time.payerNights;
+        s.ClaimChildShare[i] = before.time.claimShare;
+        s.PayerChildShare[i] = before.time.payerShare;
+        for (int b = 0; b < 4; ++b)
+            if (boxes[b] != source) boxes[b]->setText(before.texts[size_t(b)]);
+    } else {
+        const ChildTime t = DeriveChildTime(typed, Sng(EntryValue(source->Text())));
+        // The share box shows three decimals, which can pass a year that is not
+        // possible; the values themselves decide.
+        if (ChildTimeInRange(t)) WriteChild(i, t, typed, false);
+        else RejectChild(i);
+    }
     AssignTierVars();
     AverageAllChildren();
     CalculateAvTime();

@@ -56,4 +56,13 @@ private:
     // The last key pressed: whether it types, and the box's text before it.
     bool pressTypes_ = false;
     QString textAtPress_;
+    // A child as the first edit of a box since code last wrote it found it:
+    // the box, that write, the four values and the four texts.
+    struct BeforeEdit {
+        const VbTextBox* box = nullptr;
+        quint64 write = 0;
+        ChildTime time;
+        std::array<QString, 4> texts;
+    };
+    std::array<BeforeEdit, 7> beforeEdit_{};
 };

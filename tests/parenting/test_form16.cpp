@@ -126,6 +126,59 @@ TEST(Form16, KeysThatOnlyMoveDoNotDeriveFromTheBoxTheyReach)
     }
 }
 
+TEST(Form16, AnEditUndoneGivesTheChildBackAsItWas)
+{
+    // 120 typed: a digit typed after the share ".329" and undone derived the
+    // child again from ".329", 120.1 nights where the box had shown 120.
+    struct Case {
+        const char* name;
+        int box; // 0 ClaimDays, 1 PayerDays, 2 PercentOfTimeValue, 3 PayerPerCent
+        const char* typed;
+        bool byKeys; // Ctrl+Z, else the box's menu
+    };
+    const Case cases[] = {
+        {"the claimant's share, Ctrl+Z", 2, "5", true},
+        {"the other party's share, the menu", 3, "4", false},
+        {"the other party's nights, Ctrl+Z", 1, "9", true},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form16& f = openWindow(1);
+        VbTextBox* boxes[] = {f.ClaimDays[0], f.PayerDays[0], f.PercentOfTimeValue[0], f.PayerPerCent[0]};
+        type(f.ClaimDays[0], "120");
+        ASSERT_EQ(row(f, 0), "120|245.0|.329|.671") << c.name;
+        QLineEdit* e = boxes[c.box]->edit();
+        e->setFocus();
+        e->end(false);
+        type(boxes[c.box], c.typed);
+        ASSERT_NE(row(f, 0), "120|245.0|.329|.671") << c.name;
+        if (c.byKeys) QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        else e->undo();
+        EXPECT_EQ(row(f, 0), "120|245.0|.329|.671") << c.name;
+        EXPECT_EQ(shared().ClaimChildNights[0], 120) << c.name;
+        EXPECT_EQ(shared().PayerChildNights[0], 245) << c.name;
+        EXPECT_EQ(shared().ClaimChildShare[0], Sng(120.0 / 365)) << c.name;
+        EXPECT_EQ(f.ClaimDays[6]->Text(), QStringLiteral("120.0")) << c.name;
+        EXPECT_TRUE(u.messages.empty()) << c.name;
+    }
+    // Nights typed into a child not yet entered and undone leave it empty.
+    freshUi();
+    Form16& f = openWindow(1);
+    type(f.PayerDays[0], "200");
+    ASSERT_EQ(row(f, 0), "165.0|200|.452|.548");
+    QTest::keyClick(f.PayerDays[0]->edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row(f, 0), "|||");
+    EXPECT_EQ(shared().PayerChildNights[0], 0);
+    // An edit undone only in part still derives from what the box shows.
+    type(f.PayerDays[0], "20");
+    QTest::keyClick(f.PayerDays[0]->edit(), Qt::Key_Home);
+    QTest::keyClick(f.PayerDays[0]->edit(), Qt::Key_End);
+    type(f.PayerDays[0], "0");
+    ASSERT_EQ(row(f, 0), "165.0|200|.452|.548");
+    QTest::keyClick(f.PayerDays[0]->edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row(f, 0), "345.0|20|.945|.055");
+}
+
 TEST(Form16, APasteWithTheMouseDerivesAsTypingDoes)
 {
     // Pasted from the box's menu, by the middle button or dropped: no key
