@@ -68,6 +68,45 @@ public:
     }
 };
 
+// The window system addresses a key or a click to the window that had the
+// keyboard or the pointer when it was typed; on a slow machine it reaches
+// the program after a command has hidden that window for another. Taken
+// there, the keys wrote into a box no one could see (saved with the case)
+// and a click ran a hidden button: it goes nowhere. Popups keep Qt's own
+// handling of the release that closes them.
+class InputForHiddenWindows : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        if (!e->spontaneous() || !o->isWindowType()) return false;
+        const auto* w = static_cast<QWindow*>(o);
+        if (w->isVisible() || w->type() == Qt::Popup || w->type() == Qt::ToolTip) return false;
+        e->ignore();
+        return true;
+    }
+};
+
+void dropInputForHiddenWindows()
+{
+    static InputForHiddenWindows* const filter = [] {
+        auto* f = new InputForHiddenWindows;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+}
+
 KeyboardUse& keyboardUse()
 {
     static KeyboardUse* const watcher = [] {
@@ -89,6 +128,7 @@ VbForm::VbForm(const QString& name) : name_(name)
     setBackColor(back_);
     setFont(windowFace(1, tppY_));
     keyboardUse();
+    dropInputForHiddenWindows();
 }
 
 VbForm::~VbForm()

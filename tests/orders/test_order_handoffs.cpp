@@ -21,6 +21,9 @@
 #include "reports/FormVS.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QTemporaryDir>
 
 // Texts in failure messages as texts.
@@ -754,6 +757,56 @@ TEST_F(OpenFixture, AClickDuringTheWaitFindsTheReturnDisabled)
     EXPECT_TRUE(waited);
     EXPECT_FALSE(enabledDuringWait);
     EXPECT_TRUE(frameSet);
+}
+
+// On a slow machine what is typed and clicked as the chosen case opens
+// reaches the program after the case window has hidden for the sheet: the
+// window system still addresses it to the case window, where the keys wrote
+// into the box that took the focus as the window hid ("11" landed in the
+// case number, to be saved with the case and printed on the order) and a
+// click ran the hidden window's button.
+TEST_F(OpenFixture, InputForTheHiddenCaseWindowGoesNowhere)
+{
+    SaveComputedCase();
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.Show();
+    caseWindow.CaseNumber->setText(QStringLiteral("26-1234-DM"));
+    caseWindow.CaseNumber->widget()->setFocus(Qt::OtherFocusReason);
+    const QString numberBefore = caseWindow.CaseNumber->Text();
+    QWindow* window = caseWindow.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QPushButton* run = qobject_cast<QPushButton*>(caseWindow.ChildSupportButton->widget());
+    ASSERT_NE(run, nullptr);
+    const QPoint onRun = run->mapTo(&caseWindow, run->rect().center());
+    int runs = 0;
+    QObject::connect(run, &QPushButton::clicked, [&runs] { ++runs; });
+
+    bool typed = false;
+    u().duringWait = [&]() {
+        if (typed || caseWindow.isVisible()) return;
+        typed = true;
+        // The focus the window held as it hid, as a slow round finds it.
+        caseWindow.CaseNumber->widget()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window, Qt::Key_1);
+        QTest::keyClick(window, Qt::Key_1);
+        QTest::mouseClick(window, Qt::LeftButton, {}, onRun);
+    };
+    u().fileNames.push_back(path);
+    caseWindow.OpenUCSO->click();
+    u().duringWait = nullptr;
+
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(caseWindow.isVisible());
+    EXPECT_EQ(caseWindow.CaseNumber->Text(), numberBefore);
+    EXPECT_EQ(runs, 0);
+
+    // Shown again, the case window takes the keys as before.
+    caseWindow.Show();
+    caseWindow.CaseNumber->setText(QString());
+    caseWindow.CaseNumber->widget()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window, Qt::Key_7);
+    EXPECT_EQ(caseWindow.CaseNumber->Text(), QStringLiteral("7"));
 }
 
 TEST_F(OpenFixture, OpenUSSOShowsTheSpousalSheetAsSaved)
