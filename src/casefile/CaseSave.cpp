@@ -285,8 +285,13 @@ void UserDefault_Click()
         ui().informationBox(chosen, QStringLiteral("This Folder Is Now Your Default Location For Data Saves"));
         SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("FileSaveDefault"), QStringLiteral("UserDefault"));
     } else {
-        SaveSetting(Prefs::DataApp, Prefs::Section, key, current);
-        ui().informationBox(current, QStringLiteral("This Folder Remains Your Default Location For Data Saves"));
+        // The folder in force as the browser closes: another copy of the
+        // program may have set one while it was open, which the folder read
+        // before put back.
+        const QString now = GetSetting(Prefs::DataApp, Prefs::Section, key);
+        const QString kept = now.isEmpty() ? current : now;
+        SaveSetting(Prefs::DataApp, Prefs::Section, key, kept);
+        ui().informationBox(kept, QStringLiteral("This Folder Remains Your Default Location For Data Saves"));
     }
     Form1& caseWindow = forms().get<Form1>();
     caseWindow.UserDefault->setChecked(true);

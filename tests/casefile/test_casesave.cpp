@@ -576,6 +576,26 @@ TEST(CaseFolder, UserDefaultStoresTheChosenFolderOrKeepsTheOneInForce)
     }
 }
 
+// With the program open twice, a data folder chosen in the other copy while
+// this copy's folder browser was open stays when the browser is cancelled:
+// the folder read before it opened was stored over it, and named as the one
+// that remains. A folder chosen here is stored as ever.
+TEST(CaseFolder, ACancelledBrowserKeepsTheFolderAnotherCopySetMeanwhile)
+{
+    for (const bool choose : {false, true}) {
+        ScriptedUi& u = freshUi();
+        setSetting("Tallyra_2026_Mi", "DataLoc", QStringLiteral("/cases"));
+        u.asDialogCloses = [] { setSetting("Tallyra_2026_Mi", "DataLoc", QStringLiteral("/srv/shared")); };
+        if (choose)
+            u.folders.push_back(QStringLiteral("/srv/mine"));
+        forms().get<Form1>().UserDefault->click();
+        const QString kept = choose ? QStringLiteral("/srv/mine") : QStringLiteral("/srv/shared");
+        EXPECT_EQ(GetSetting(Prefs::DataApp, Prefs::Section, QStringLiteral("DataLoc")), kept) << choose;
+        ASSERT_EQ(u.infoBoxes.size(), 1u);
+        EXPECT_EQ(u.infoBoxes[0].second, kept);
+    }
+}
+
 // The folder browser opens on the data folder in force, or, where that folder
 // is not there (start-up names "Alm Data" in the documents but makes it only
 // when a file dialog needs it; a drive not attached), on the nearest folder

@@ -36,7 +36,8 @@ public:
     std::vector<std::pair<QString, QString>> infoBoxes;
     bool pressHelp = false;
     std::deque<QString> fileNames; // answers of file dialogs; empty text = cancel
-    // Runs as a file or print dialog closes, as a click landing then would.
+    // Runs as a file, folder or print dialog closes, as a click landing then
+    // would (or another copy of the program saving meanwhile).
     std::function<void()> asDialogCloses;
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> folders;
@@ -66,6 +67,7 @@ public:
     QString browseForFolder(const QString&, const QString& start) override
     {
         folderStarts.push_back(start);
+        if (asDialogCloses) asDialogCloses();
         if (folders.empty()) return QString();
         QString f = folders.front();
         folders.pop_front();
