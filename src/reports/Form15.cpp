@@ -40,8 +40,8 @@ void Form15::moveEvent(QMoveEvent* e)
     if (snapping_ || !isVisible())
         return;
     const ScreenInfo s = ui().screen();
-    const QPoint centre(std::max(0, (s.widthPixels - toPixelsX(Width())) / 2),
-        std::max(0, (s.heightPixels - toPixelsY(Height())) / 2));
+    const QPoint centre(s.leftPixels + std::max(0, (s.widthPixels - toPixelsX(Width())) / 2),
+        s.topPixels + std::max(0, (s.heightPixels - toPixelsY(Height())) / 2));
     if (pos() != centre) {
         snapping_ = true;
         move(centre);

@@ -394,6 +394,8 @@ public:
         if (QScreen* sc = QGuiApplication::primaryScreen()) {
             s.widthPixels = sc->geometry().width();
             s.heightPixels = sc->geometry().height();
+            s.leftPixels = sc->geometry().left();
+            s.topPixels = sc->geometry().top();
             s.logicalDpiX = sc->logicalDotsPerInchX();
             s.logicalDpiY = sc->logicalDotsPerInchY();
         }

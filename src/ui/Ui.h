@@ -20,6 +20,10 @@ struct ScreenInfo {
     int heightPixels = 600;
     double logicalDpiX = 96;
     double logicalDpiY = 96;
+    // Where the screen's top left corner stands among the user's screens: off
+    // the origin when another screen stands left of or above it.
+    int leftPixels = 0;
+    int topPixels = 0;
     // Twips per pixel = 1440 / logical dpi (15 at 96 dpi, 12 at 120).
     float twipsPerPixelX() const { return float(1440.0 / logicalDpiX); }
     float twipsPerPixelY() const { return float(1440.0 / logicalDpiY); }

@@ -343,14 +343,17 @@ void VbForm::applyWindowGeometry()
     if (fixedBorder()) setFixedSize(w, h);
     else resize(w, h);
     placedSize_ = QSize(w, h);
+    // Places count from the corner of the screen the windows are fitted to,
+    // which need not be the corner of all the screens: a laptop's screen left
+    // of a primary monitor got every window, fitted to the monitor.
+    const ScreenInfo s = ui().screen();
     if (centred) {
-        const ScreenInfo s = ui().screen();
         placedAt_ = QPoint(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
             std::max(0, (s.heightPixels - toPixelsY(cur_.height)) / 2));
     } else {
         placedAt_ = QPoint(toPixelsX(cur_.left), toPixelsY(cur_.top));
     }
-    placedAt_ = onScreen(placedAt_);
+    placedAt_ = onScreen(placedAt_ + QPoint(s.leftPixels, s.topPixels));
     move(placedAt_);
     placeMenuBarAndClient(w, h);
 }
@@ -423,8 +426,9 @@ void VbForm::moveEvent(QMoveEvent* e)
         restoreReports_ = 0;
     }
     centred = false;
-    cur_.left = float(x()) * tppX_;
-    cur_.top = float(y()) * tppY_;
+    const ScreenInfo s = ui().screen();
+    cur_.left = float(x() - s.leftPixels) * tppX_;
+    cur_.top = float(y() - s.topPixels) * tppY_;
 }
 
 void VbForm::keyPressEvent(QKeyEvent* e)
