@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 #include "FolderRights.h"
@@ -40,10 +41,20 @@ const QString& ConfigHome()
     return path;
 }
 
+// The store keeps what it read and what it holds for the whole process: a
+// repeated pass (--gtest_repeat) would meet the last pass's files and values
+// under the same name. The first pass uses the name itself.
+QString ThisPass(const QString& app)
+{
+    static QHash<QString, int> passes;
+    const int pass = passes[app]++;
+    return pass == 0 ? app : app + QString::number(pass);
+}
+
 TEST(UserSettings, AnUnchangedValueIsNotWrittenAgainAndAChangedOneIs)
 {
-    const QString file = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra/Tallyra_Mi.ini"));
-    const QString section = QStringLiteral("UserPrefs"), app = QStringLiteral("Tallyra_Mi");
+    const QString section = QStringLiteral("UserPrefs"), app = ThisPass(QStringLiteral("Tallyra_Mi"));
+    const QString file = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra/%1.ini").arg(app));
 
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QString());
     SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
@@ -149,10 +160,11 @@ TEST(UserSettings, AFileThatCannotBeWrittenIsReported)
 TEST(UserSettings, AValueThatCannotBeWrittenHoldsForTheRun)
 {
     const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
-    ASSERT_TRUE(QDir().mkpath(QDir(dir).filePath(QStringLiteral("Held.ini"))));
+    const QString app = ThisPass(QStringLiteral("Held")), section = QStringLiteral("UserPrefs");
+    const QString held = QDir(dir).filePath(app + QStringLiteral(".ini"));
+    ASSERT_TRUE(QDir().mkpath(held));
     int reports = 0;
     setSettingsWriteFailureHandler([&reports](const QString&) { ++reports; });
-    const QString app = QStringLiteral("Held"), section = QStringLiteral("UserPrefs");
     const struct {
         const char* key;
         const char* value;
@@ -174,7 +186,7 @@ TEST(UserSettings, AValueThatCannotBeWrittenHoldsForTheRun)
     EXPECT_EQ(GetSetting(QStringLiteral("Elsewhere"), section, QStringLiteral("MonAdj")), QString());
 
     // Once the file can be written again, a save goes to it and reads from it.
-    ASSERT_TRUE(QDir(QDir(dir).filePath(QStringLiteral("Held.ini"))).removeRecursively());
+    ASSERT_TRUE(QDir(held).removeRecursively());
     SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("1"));
     EXPECT_EQ(reports, 5);
@@ -212,7 +224,7 @@ TEST(UserSettings, WhatWasHeldGoesIntoTheFileOnceItCanBeWrittenUnlessItWasUnread
         bool readable;
     } cases[] = {{"HeldReadable", true}, {"HeldUnread", false}};
     for (const auto& c : cases) {
-        const QString app = QString::fromLatin1(c.app);
+        const QString app = ThisPass(QString::fromLatin1(c.app));
         const QString path = QDir(dir).filePath(app + QStringLiteral(".ini"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
