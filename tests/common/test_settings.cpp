@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -201,6 +204,35 @@ QStringList FileLines(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList();
 }
 
+// Another user's rights on the given files: taken by root with AsAnotherUser;
+// an ordinary user cannot take them, so the owner's own rights are cut to
+// what the others have for the while.
+class OthersRights {
+public:
+    explicit OthersRights(const QStringList& paths)
+    {
+        if (geteuid() == 0) return;
+        for (const QString& path : paths) {
+            const QFileDevice::Permissions was = QFile::permissions(path);
+            kept_.push_back({path, was});
+            QFileDevice::Permissions others;
+            if (was & QFileDevice::ReadOther) others |= QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther;
+            if (was & QFileDevice::WriteOther) others |= QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther;
+            if (was & QFileDevice::ExeOther) others |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeOther;
+            EXPECT_TRUE(QFile::setPermissions(path, others)) << path.toStdString();
+        }
+    }
+    ~OthersRights()
+    {
+        for (const auto& [path, was] : kept_) QFile::setPermissions(path, was);
+    }
+    OthersRights(const OthersRights&) = delete;
+    OthersRights& operator=(const OthersRights&) = delete;
+
+private:
+    std::vector<std::pair<QString, QFileDevice::Permissions>> kept_;
+};
+
 // What was held while the settings folder took no writes goes into the file
 // with the first save it takes again: the scheme and the preparer's office
 // set meanwhile were lost at the next start although the file could take
@@ -234,6 +266,7 @@ TEST(UserSettings, WhatWasHeldGoesIntoTheFileOnceItCanBeWrittenUnlessItWasUnread
                     | QFileDevice::ReadGroup | QFileDevice::ReadOther : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         {
             // Another user: the folder and the file are not theirs to write.
+            const OthersRights rights({dir, path});
             AsAnotherUser other;
             EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), c.readable ? QStringLiteral("0.75") : QString());
             if (!c.readable) SaveSetting(app, section, QStringLiteral("MonAdj"), QStringLiteral("1"));
