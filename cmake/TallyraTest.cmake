@@ -8,6 +8,9 @@ add_library(tallyra_test_ui STATIC
   ${CMAKE_SOURCE_DIR}/tests/support/ScriptedUi.cpp)
 target_include_directories(tallyra_test_ui PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(tallyra_test_ui PUBLIC tallyra_ui GTest::gtest)
+# The window tests spend most of their compile time reading the same toolkit
+# and test headers: read once here, reused by each of them.
+target_precompile_headers(tallyra_test_ui PRIVATE <gtest/gtest.h> <QtWidgets/QtWidgets>)
 
 function(tallyra_test name kind)
   add_executable(${name} ${ARGN})
@@ -17,6 +20,7 @@ function(tallyra_test name kind)
     target_link_libraries(${name} PRIVATE tallyra_core GTest::gtest GTest::gtest_main)
   else()
     target_link_libraries(${name} PRIVATE tallyra_test_ui)
+    target_precompile_headers(${name} REUSE_FROM tallyra_test_ui)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
