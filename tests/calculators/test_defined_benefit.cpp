@@ -398,7 +398,9 @@ TEST(DefinedBenefit, APensionPastedWithItsLineEndsIsTheAmountItShows)
         e.PensionAmount = QString::fromLatin1(c.pasted);
         CalculatorsValues kept;
         EXPECT_EQ(CheckPensionEntries(e, kept).step, c.step) << c.pasted;
-        if (c.step == 0) EXPECT_EQ(kept.MonthlyPension, c.monthly) << c.pasted;
+        if (c.step == 0) {
+            EXPECT_EQ(kept.MonthlyPension, c.monthly) << c.pasted;
+        }
     }
 }
 
