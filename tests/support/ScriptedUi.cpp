@@ -69,6 +69,9 @@ QPrinter& ScriptedUi::printer()
 ScriptedUi& freshUi()
 {
     forms().unloadAll();
+    // No event loop runs in a test: what the windows posted would stay
+    // queued for the whole program, and each window destroyed searches it.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetShared();
     resetPrinterState();
