@@ -11,11 +11,17 @@ target_link_libraries(tallyra_test_ui PUBLIC tallyra_ui GTest::gtest)
 # The window tests spend most of their compile time reading the same toolkit
 # and test headers: read once here, reused by each of them.
 target_precompile_headers(tallyra_test_ui PRIVATE <gtest/gtest.h> <QtWidgets/QtWidgets>)
+# The code under test keeps the build's optimisation; the tests' own code is
+# optimised lightly, which halves its compile time and costs no run time that
+# matters. The same level here keeps the shared header reusable.
+set(TALLYRA_TEST_OPT -Og)
+target_compile_options(tallyra_test_ui PRIVATE ${TALLYRA_TEST_OPT})
 
 function(tallyra_test name kind)
   add_executable(${name} ${ARGN})
   # No test declares a QObject class: moc would only compile an empty file.
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${name} PRIVATE ${TALLYRA_TEST_OPT})
   if(kind STREQUAL "CORE")
     target_link_libraries(${name} PRIVATE tallyra_core GTest::gtest GTest::gtest_main)
   else()
