@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 #include <QLabel>
@@ -44,6 +45,16 @@ inline int PageOf(const VbForm& f, const VbControl* c)
         if (auto* tab = dynamic_cast<VbTabControl*>(t))
             if (const int page = tab->pageOf(c); page >= 0) return page;
     return -1;
+}
+
+// PageOf for every control, found once: the checks compare each control
+// with every other.
+inline QHash<const VbControl*, int> Pages(const VbForm& f)
+{
+    QHash<const VbControl*, int> pages;
+    for (VbControl* c : f.controls())
+        pages.insert(c, PageOf(f, c));
+    return pages;
 }
 
 // The area a caption is drawn in and the flags it is drawn with; an empty
@@ -103,6 +114,7 @@ inline QStringList Cut(const VbForm& f)
 inline QStringList DrawnOver(const VbForm& f)
 {
     QStringList out;
+    const QHash<const VbControl*, int> pages = Pages(f);
     for (VbControl* c : f.controls()) {
         if (!Shown(c) || !(c->kind() == CtlKind::Label || c->kind() == CtlKind::OptionButton || c->kind() == CtlKind::CheckBox))
             continue;
@@ -112,7 +124,7 @@ inline QStringList DrawnOver(const VbForm& f)
         if (design.contains(drawn)) continue;
         for (VbControl* o : f.controls()) {
             if (o == c || !o->widget() || o->kind() == CtlKind::Menu || o->widget()->parentWidget() != c->widget()->parentWidget()
-                || PageOf(f, o) != PageOf(f, c))
+                || pages.value(o) != pages.value(c))
                 continue;
             const QRect other = o->widget()->geometry();
             // Only the part past the design box counts: what the design itself overlaps is the design's.
@@ -211,6 +223,7 @@ inline std::vector<QRect> TextLines(const VbControl* c)
 inline QStringList Covered(const VbForm& f)
 {
     QStringList out;
+    const QHash<const VbControl*, int> pages = Pages(f);
     for (VbControl* c : f.controls()) {
         if (c->kind() != CtlKind::Label || !Shown(c)) continue;
         const std::vector<QRect> lines = TextLines(c);
@@ -218,7 +231,7 @@ inline QStringList Covered(const VbForm& f)
             const CtlKind k = o->kind();
             if (!o->widget() || !o->widget()->isVisibleTo(o->form()) || o->widget()->parentWidget() != c->widget()->parentWidget()
                 || k == CtlKind::Label || k == CtlKind::Image || k == CtlKind::Line || k == CtlKind::Shape || k == CtlKind::Menu
-                || k == CtlKind::Frame || k == CtlKind::PictureBox || PageOf(f, o) != PageOf(f, c))
+                || k == CtlKind::Frame || k == CtlKind::PictureBox || pages.value(o) != pages.value(c))
                 continue;
             for (const QRect& line : lines)
                 if (line.intersects(o->widget()->geometry())) {
