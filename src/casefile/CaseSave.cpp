@@ -225,7 +225,9 @@ QStringList EntriesNotKeptAsTyped(const Slots& values)
             continue;
         const QString text = v.toText();
         const QString written = DecodeWindows1252(EncodeWindows1252(text)).replace(u'"', u'\'');
-        if (written == seen(text))
+        // Seen alike on both sides: a soft hyphen the code page has is kept
+        // and shows nothing either way.
+        if (seen(written) == seen(text))
             continue;
         typed << text;
         if (changed.size() == 5) {

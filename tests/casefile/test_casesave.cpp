@@ -284,6 +284,9 @@ TEST(CaseSave, EntriesWithLettersTheFileCannotHoldAreNamedAfterTheSave)
     const Case cases[] = {
         { QStringLiteral("Jos\u00e9 M\u00fcller v. \u0152stlund \u2013 \u20ac"), QStringLiteral("2026-01 DM"), {} },
         { QStringLiteral("Jose\u0301 v. Doe\u200b"), QStringLiteral("Doe \"Jr.\""), {} },
+        // A soft hyphen (pasted from a word processor) shows nothing and the
+        // code page has it: kept as it was, it is no change.
+        { QStringLiteral("Anne\u00adMarie v. Doe"), QStringLiteral("2026-01 DM"), {} },
         { QStringLiteral("Zo\u00eb \u0141ukasz v. Doe"), QStringLiteral("2026-01 DM"),
             { QStringLiteral("\"Zo\u00eb \u0141ukasz v. Doe\" is saved as \"Zo\u00eb Lukasz v. Doe\"") } },
         { QStringLiteral("Doe v. Doe"), QStringLiteral("\u738b\u82b3 \u0414\u043e"),
