@@ -1,7 +1,5 @@
 #include "reports/Form15.h"
 
-#include "ui/Ui.h"
-
 #include <QMoveEvent>
 
 Form15::Form15() : VbForm(QStringLiteral("Form15"))
@@ -39,9 +37,7 @@ void Form15::moveEvent(QMoveEvent* e)
     // Not movable: a drag puts it back in the middle of the screen.
     if (snapping_ || !isVisible())
         return;
-    const ScreenInfo s = ui().screen();
-    const QPoint centre(s.leftPixels + std::max(0, (s.widthPixels - toPixelsX(Width())) / 2),
-        s.topPixels + std::max(0, (s.heightPixels - toPixelsY(Height())) / 2));
+    const QPoint centre = centredOnScreen();
     if (pos() != centre) {
         snapping_ = true;
         move(centre);

@@ -346,16 +346,22 @@ void VbForm::applyWindowGeometry()
     // Places count from the corner of the screen the windows are fitted to,
     // which need not be the corner of all the screens: a laptop's screen left
     // of a primary monitor got every window, fitted to the monitor.
-    const ScreenInfo s = ui().screen();
     if (centred) {
-        placedAt_ = QPoint(std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
-            std::max(0, (s.heightPixels - toPixelsY(cur_.height)) / 2));
+        placedAt_ = centredOnScreen();
     } else {
-        placedAt_ = QPoint(toPixelsX(cur_.left), toPixelsY(cur_.top));
+        const ScreenInfo s = ui().screen();
+        placedAt_ = QPoint(s.leftPixels + toPixelsX(cur_.left), s.topPixels + toPixelsY(cur_.top));
     }
-    placedAt_ = onScreen(placedAt_ + QPoint(s.leftPixels, s.topPixels));
+    placedAt_ = onScreen(placedAt_);
     move(placedAt_);
     placeMenuBarAndClient(w, h);
+}
+
+QPoint VbForm::centredOnScreen() const
+{
+    const ScreenInfo s = ui().screen();
+    return QPoint(s.leftPixels + std::max(0, (s.widthPixels - toPixelsX(cur_.width)) / 2),
+        s.topPixels + std::max(0, (s.heightPixels - toPixelsY(cur_.height)) / 2));
 }
 
 QPoint VbForm::onScreen(QPoint at) const

@@ -184,6 +184,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Where the window at its size stands in the middle of the screen the
+    // windows are fitted to, counted from the corner of all the screens.
+    QPoint centredOnScreen() const;
 
 private:
     friend class Forms;
