@@ -504,7 +504,20 @@ public:
     }
     bool printerDialog(QWidget* parent, bool pageRangeOneToOne) override
     {
-        QPrintDialog d(&printer(), parent);
+        QPrinter& chosen = printer();
+        const bool toPdf = chosen.outputFormat() == QPrinter::PdfFormat;
+        const QString pdfFile = chosen.outputFileName();
+        QPrintDialog d(&chosen, parent);
+        // Qt's dialog, as it is built, turns a printer writing a PDF file
+        // into the system's default printer, and opens on that: with a
+        // printer installed, the PDF printer chosen in Printer Setup or the
+        // last dialog was lost, and Print sent the pages to paper.
+        if (toPdf) {
+            SelectPrinter(chosen, PdfPrinterName());
+            // No name at all would turn it back.
+            if (!pdfFile.isEmpty())
+                chosen.setOutputFileName(pdfFile);
+        }
         d.setOption(QAbstractPrintDialog::PrintSelection, false);
         // Qt's dialog has no print-to-file box; this option is what lists its
         // PDF printer, whose file name the dialog asks for.

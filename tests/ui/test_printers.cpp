@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +21,15 @@ namespace {
 void WhenShown(std::function<void(QWidget*)> action)
 {
     QTimer::singleShot(0, [action]() { action(QApplication::activeModalWidget()); });
+}
+
+// The printer a print dialog shows chosen: its list is the one holding the
+// PDF printer.
+QString ShownPrinter(QWidget* dialog)
+{
+    for (auto* list : dialog->findChildren<QComboBox*>())
+        if (list->findText(PdfPrinterName()) >= 0) return list->currentText();
+    return QStringLiteral("(no printer list)");
 }
 
 QStringList ButtonCaptions(QWidget* w)
@@ -92,6 +102,58 @@ TEST(Printers, PrinterSetupChoosesPrinterAndPaperWithoutPrinting)
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    freshUi();
+}
+
+// Qt's print dialog, as it is built, hands a printer writing a PDF file over
+// to the system's default printer. Where a printer is installed the dialog
+// must still open on the PDF printer and its file, and leave them chosen when
+// cancelled or accepted.
+TEST(Printers, ThePrintDialogOpensOnThePdfPrinterChosenBefore)
+{
+    struct Case {
+        const char* how;
+        bool chosenInSetup;
+        bool accept;
+    };
+    const Case cases[] = {
+        { "file written by the last dialog, cancelled", false, false },
+        { "file written by the last dialog, accepted", false, true },
+        { "PDF printer chosen in Printer Setup, cancelled", true, false },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("order.pdf"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        freshUi();
+        setUi(makeQtUi());
+        QPrinter& printer = ui().printer();
+        if (c.chosenInSetup) {
+            WhenShown([](QWidget* w) {
+                auto* form = qobject_cast<PrinterSetupForm*>(w);
+                ASSERT_NE(form, nullptr);
+                form->printerList()->setCurrentText(PdfPrinterName());
+                form->accept();
+            });
+            ASSERT_TRUE(ui().printerSetupDialog(nullptr));
+        } else {
+            SelectPrinter(printer, PdfPrinterName());
+            printer.setOutputFileName(file);
+        }
+        const QString fileBefore = printer.outputFileName();
+        QString shown = QStringLiteral("(no dialog)");
+        WhenShown([&shown, &c](QWidget* w) {
+            auto* d = qobject_cast<QDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            shown = ShownPrinter(d);
+            c.accept ? d->accept() : d->reject();
+        });
+        EXPECT_EQ(ui().printerDialog(nullptr, false), c.accept);
+        EXPECT_EQ(shown, PdfPrinterName());
+        EXPECT_EQ(SelectedPrinterName(printer), PdfPrinterName());
+        EXPECT_EQ(PrintedPdfFile(printer), c.chosenInSetup ? fileBefore : file);
+    }
     freshUi();
 }
 }
