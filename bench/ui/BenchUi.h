@@ -25,6 +25,7 @@ public:
     QPrinter& printer() override { return real_->printer(); }
     bool printerDialog(QWidget*, bool) override { return false; }
     bool printerSetupDialog(QWidget*) override { return false; }
+    bool printerInstalled(const QPrinter& p) override { return real_->printerInstalled(p); }
     bool chooseColor(QWidget*, uint32_t&) override { return false; }
     bool chooseFont(QWidget*, QFont& font) override
     {

@@ -115,7 +115,7 @@ QPainter& DirectPrinter::painter()
 {
     if (painter_) return *painter_;
     QPrinter& p = ui().printer();
-    if (!p.isValid()) throw PrinterError(printerName());
+    if (!p.isValid() || !ui().printerInstalled(p)) throw PrinterError(printerName());
     p.setPageOrientation(orientation_ == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     auto pdf = std::make_unique<PdfPrintout>(p);
     auto painter = std::make_unique<QPainter>();

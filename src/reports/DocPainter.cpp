@@ -2,6 +2,7 @@
 
 #include "common/WholeFile.h"
 #include "ui/Printers.h"
+#include "ui/Ui.h"
 #include "ui/VbControls.h"
 
 #include <QBuffer>
@@ -151,7 +152,7 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
-    if (!printer.isValid()) {
+    if (!printer.isValid() || !ui().printerInstalled(printer)) {
         if (error)
             *error = QStringLiteral("the printer is not available");
         return false;

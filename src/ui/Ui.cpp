@@ -525,6 +525,10 @@ public:
         if (pageRangeOneToOne) d.setMinMax(1, 1);
         return ExecDialog(d) == QDialog::Accepted;
     }
+    bool printerInstalled(const QPrinter& p) override
+    {
+        return p.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::printerInfo(p.printerName()).isNull();
+    }
     bool printerSetupDialog(QWidget* parent) override
     {
         PrinterSetupForm d(printer(), PrinterNames(), parent);

@@ -70,6 +70,11 @@ public:
     // The printer dialog on the current printer, the PDF printer in its list;
     // false when cancelled.
     virtual bool printerDialog(QWidget* parent, bool pageRangeOneToOne) = 0;
+    // Whether the printer's queue is still installed, checked as a job
+    // starts: the toolkit hands a job for a queue removed since it was chosen
+    // to the print system, which drops it without a word. A PDF file printer
+    // always is.
+    virtual bool printerInstalled(const QPrinter& printer) = 0;
     // The printer set-up form (ui/Printers.h) choosing the current printer
     // and its paper without printing; false when cancelled.
     virtual bool printerSetupDialog(QWidget* parent) = 0;

@@ -471,3 +471,43 @@ TEST(DirectPrinter, APdfPrintoutNeedsNoSystemTemporaryFolder)
     else
         qputenv("TMPDIR", tmp);
 }
+
+// A print queue taken away after the print dialog chose it (an office printer
+// removed or renamed meanwhile) took the pages and dropped them: nothing came
+// out and nothing was said. Both printing roads now report the printer as not
+// there and print nothing; with the queue back they print.
+TEST(DirectPrinter, AQueueRemovedAfterItWasChosenIsReportedNotSilentlyLost)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    const QString path = freshPdf(u, dir);
+    PreviewDocument doc;
+    doc.DocBegin();
+    doc.DocParagraph(QStringLiteral("Uniform order line"));
+    doc.DocEnd();
+    for (const bool removed : { true, false }) {
+        SCOPED_TRACE(removed ? "queue removed" : "queue there");
+        u.printerRemoved = removed;
+        u.messages.clear();
+        QFile::remove(path);
+        const bool directPrinted = PrintWithDialog(nullptr, [] {
+            Printer().Print(QStringLiteral("Direct printout line"));
+            Printer().EndDoc();
+        });
+        EXPECT_EQ(directPrinted, !removed);
+        EXPECT_EQ(QFile::exists(path), !removed);
+        EXPECT_FALSE(Printer().documentOpen());
+        if (removed) {
+            ASSERT_EQ(u.messages.size(), 1u);
+            EXPECT_EQ(u.messages[0].title, QStringLiteral("Printer Error"));
+        } else {
+            EXPECT_TRUE(u.messages.empty());
+        }
+        QFile::remove(path);
+        QString error;
+        EXPECT_EQ(PrintDocumentOn(doc, u.printer(), &error), !removed);
+        EXPECT_EQ(error, removed ? QStringLiteral("the printer is not available") : QString());
+        EXPECT_EQ(QFile::exists(path), !removed);
+    }
+    u.printerRemoved = false;
+}

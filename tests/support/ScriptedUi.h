@@ -80,6 +80,8 @@ public:
         return nextPrinterAnswer();
     }
     bool printerSetupDialog(QWidget*) override { return nextPrinterAnswer(); }
+    bool printerRemoved = false; // the chosen queue was taken away after it was chosen
+    bool printerInstalled(const QPrinter&) override { return !printerRemoved; }
     bool chooseColor(QWidget*, uint32_t& color) override
     {
         colorStarts.push_back(color);
