@@ -21,8 +21,10 @@ fi
 # fonts-wine keeps its fonts outside fontconfig's folders. Only the regular
 # face is linked: its bold file declares no character set, so fontconfig
 # would send bold Tahoma text to another family; without it bold is drawn
-# from the regular face.
-if ! fc-list | grep -q '/usr/local/share/fonts/tahoma/tahoma.ttf'; then
+# from the regular face. grep reads the whole list: with -q it would stop at
+# the match and fc-list, cut off, would fail the pipe (pipefail), so the link
+# was made again, with sudo, on machines with many fonts.
+if ! fc-list | grep '/usr/local/share/fonts/tahoma/tahoma.ttf' >/dev/null; then
   $SUDO mkdir -p /usr/local/share/fonts/tahoma
   $SUDO ln -sf /usr/share/wine/fonts/tahoma.ttf /usr/local/share/fonts/tahoma/tahoma.ttf
   $SUDO fc-cache -f >/dev/null
