@@ -1,7 +1,9 @@
 // The screen colour scheme switch over its windows, as every load of the
 // button colour picker runs it, start-up to the splash buttons, and one paint of an
 // income window's tab control in the scheme's colour.
+#include "BenchUi.h"
 #include "app/Fitting.h"
+#include "app/Form1.h"
 #include "app/Startup.h"
 #include "common/Settings.h"
 #include "display/Form20.h"
@@ -37,6 +39,29 @@ void BM_SchemeSwitchBothWays(benchmark::State& state)
     state.counters["controls"] = controls;
 }
 BENCHMARK(BM_SchemeSwitchBothWays)->Unit(benchmark::kMillisecond);
+
+// The switch with the case window on screen behind the picker, as the user
+// meets it at 1920 x 1080: every control recoloured, the window painted.
+void BM_SchemeSwitchOverShownCaseWindow(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    SaveSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"), Prefs::ProgramScheme);
+    InitScreenAndForms();
+    forms().get<Form1>().Show();
+    QCoreApplication::processEvents();
+    Form20& picker = forms().get<Form20>();
+    for (auto _ : state) {
+        picker.FormWin->setValue(true);
+        QCoreApplication::processEvents();
+        picker.FormDefault->setValue(true);
+        QCoreApplication::processEvents();
+    }
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
+}
+BENCHMARK(BM_SchemeSwitchOverShownCaseWindow)->Unit(benchmark::kMillisecond);
 
 // A picker load: the saved choice read back and the scheme applied again.
 void BM_PickerLoad(benchmark::State& state)

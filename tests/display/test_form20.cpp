@@ -463,6 +463,48 @@ TEST(ScreenSchemes, TheShownCaseWindowChangesWhileThePickerIsOpen)
     EXPECT_TRUE(caseWindow.isVisible());
 }
 
+// Counts the paint events each widget receives while it lives.
+struct PaintCounter : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+TEST(ScreenSchemes, TheShownCaseWindowIsPaintedOncePerSwitch)
+{
+    freshUi();
+    firstStartSettings();
+    Form1& caseWindow = forms().get<Form1>();
+    ApplyFormSettings(caseWindow);
+    caseWindow.Show();
+    QCoreApplication::processEvents();
+    Form20& p = picker();
+    PaintCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    // Each way: a frame recoloured before its labels was painted with them,
+    // then its labels' places again, every caption drawn twice.
+    for (VbOptionButton* way : {p.FormWin, p.FormDefault}) {
+        counter.paints.clear();
+        way->setValue(true);
+        QCoreApplication::processEvents();
+        int inCaseWindow = 0;
+        std::vector<QString> twice;
+        for (const auto& [object, count] : counter.paints) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (!w || w->window() != &caseWindow) continue;
+            ++inCaseWindow;
+            if (count > 1) twice.push_back(QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName());
+        }
+        EXPECT_GT(inCaseWindow, 40) << way->name().toStdString();
+        EXPECT_TRUE(twice.empty()) << way->name().toStdString() << ": " << twice.size() << " painted more than once, the first "
+                                   << (twice.empty() ? QString() : twice.front()).toStdString();
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+}
+
 TEST(ScreenSchemes, AButtonColourOfTheProgramFaceIsSavedAsTheSystemFace)
 {
     ScriptedUi& u = freshUi();
