@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 QString WithDefaultExtension(const QString& path, const QString& extension)
 {
@@ -140,15 +142,24 @@ public:
             f.setPointSizeF(points);
             sample->setFont(f);
         });
-        const auto found = families->findItems(start.family(), Qt::MatchFixedString);
+        // A face missing here ("Arial" from another office, drawn in its
+        // metric twin) opens on the face the order is drawn in, and OK on it
+        // keeps the name the case gave: the list's first face had the order
+        // redrawn in an unrelated face by an OK on the dialog as it opened.
+        auto found = families->findItems(start.family(), Qt::MatchFixedString);
+        if (found.isEmpty()) {
+            found = families->findItems(QFontInfo(start).family(), Qt::MatchFixedString);
+            if (!found.isEmpty()) standIn_ = {found.front()->text(), start.family()};
+        }
         families->setCurrentItem(found.isEmpty() ? families->item(0) : found.front());
         if (families->currentItem()) families->scrollToItem(families->currentItem());
         resize(360, 320);
     }
-    QString chosen() const { return chosen_; }
+    QString chosen() const { return !standIn_.first.isEmpty() && chosen_ == standIn_.first ? standIn_.second : chosen_; }
 
 private:
     QString chosen_;
+    std::pair<QString, QString> standIn_; // the listed face, the missing one it draws
 };
 
 // Input queued behind the key or click that closes a modal window is handled

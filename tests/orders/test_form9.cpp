@@ -12,7 +12,12 @@
 #include "orders/TextAreaLines.h"
 #include "reports/FormVS.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -506,6 +511,54 @@ TEST_F(SheetFixture, FontCommandGivesEveryControlTheNameAndKeepsSizes)
         ++i;
     }
     EXPECT_EQ(sheet->Picture1->FontSize(), 9);
+}
+
+// A case from another office names a face missing here ("Arial" where only
+// its metric twin is installed). The font dialog opened on the first face of
+// its list, one the order was never drawn in, and OK on it as it opened put
+// the whole order in that face.
+TEST_F(SheetFixture, FontDialogOpensOnTheFaceTheOrderIsDrawnIn)
+{
+    setUi(makeQtUi());
+    const QStringList listed = PrinterFontFamilies();
+    ASSERT_GE(listed.size(), 2);
+    // Accepts the dialog on the face it opened on, or on another listed face.
+    const auto answer = [](QString& opened, const QString& pick) {
+        QTimer::singleShot(0, [&opened, pick] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* families = dialog->findChildren<QListWidget*>().value(0);
+            ASSERT_NE(families, nullptr);
+            ASSERT_NE(families->currentItem(), nullptr);
+            opened = families->currentItem()->text();
+            if (!pick.isEmpty()) families->setCurrentItem(families->findItems(pick, Qt::MatchFixedString).value(0));
+            dialog->accept();
+        });
+    };
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "Tahoma"}) {
+        SCOPED_TRACE(face);
+        const QString name = QString::fromLatin1(face);
+        shared().OrderFormFont.Name = name;
+        QFont named(name);
+        const QString drawn = QFontInfo(named).family();
+        QString opened;
+        answer(opened, QString());
+        sheet->ChangeFont_Click();
+        if (listed.contains(name, Qt::CaseInsensitive)) {
+            EXPECT_EQ(opened.compare(name, Qt::CaseInsensitive), 0) << opened.toStdString();
+        } else if (listed.contains(drawn)) {
+            EXPECT_EQ(opened.toStdString(), drawn.toStdString());
+        }
+        EXPECT_EQ(shared().OrderFormFont.Name.toStdString(), face);
+        EXPECT_EQ(box("Payer")->FontName().toStdString(), face);
+
+        // Another face picked is the order's face.
+        const QString other = listed.front() != opened ? listed.front() : listed.back();
+        answer(opened, other);
+        sheet->ChangeFont_Click();
+        EXPECT_EQ(shared().OrderFormFont.Name.toStdString(), other.toStdString());
+        EXPECT_EQ(box("Payer")->FontName().toStdString(), other.toStdString());
+    }
 }
 
 TEST_F(SheetFixture, PreviewHidesTheSheetAndWritesTwoPasses)
