@@ -1,14 +1,19 @@
 // Writing and laying out the child support report (six children in shared
 // custody, every tier and note) and the alimony report (shared custody with
 // a present value) into a preview document.
+#include "BenchUi.h"
+#include "app/Form1.h"
+#include "app/Startup.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/AlimonyReport.h"
 #include "reports/ChildSupportReport.h"
 #include "reports/FormVS.h"
 #include "reports/PreviewDocument.h"
+#include "reports/ScreenImage.h"
 #include "ui/Ui.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -86,6 +91,30 @@ void BM_AlimonyReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AlimonyReport)->Unit(benchmark::kMillisecond);
+
+// "Print Screen Image" on the case window at 1920 x 1080: the window turned
+// white for its picture and painted, then grey again and painted, as the
+// image window's buttons give it back.
+void BM_CaseWindowWhiteAndGrey(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    resetShared();
+    InitScreenAndForms();
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.Show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        MakeScreenWhite(caseWindow);
+        QCoreApplication::processEvents();
+        MakeScreenGrey(caseWindow);
+        QCoreApplication::processEvents();
+    }
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
+}
+BENCHMARK(BM_CaseWindowWhiteAndGrey)->Unit(benchmark::kMillisecond);
 
 // Settings in memory and the real seam, before the first run.
 const bool Prepared = [] {

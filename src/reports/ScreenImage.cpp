@@ -208,13 +208,15 @@ template <size_t N> void setVisible(VbForm& f, const char* const (&names)[N], bo
         if (VbControl* c = f.control(QString::fromLatin1(n))) c->setVisible(visible);
 }
 
+// The frames last: a frame recoloured before what it holds is painted with
+// all of it, then again under each label and box as they change.
 void colourCaseWindow(VbForm& f, VbColor face, VbColor display)
 {
-    setBack(f, CaseFrames, face);
-    setBack(f, CaseOptions, face);
-    setBack(f, CaseChecks, face);
-    setBack(f, CaseLabels, face);
     setBack(f, CaseDisplayBoxes, display);
+    setBack(f, CaseLabels, face);
+    setBack(f, CaseChecks, face);
+    setBack(f, CaseOptions, face);
+    setBack(f, CaseFrames, face);
 }
 }
 

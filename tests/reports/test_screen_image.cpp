@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +184,52 @@ TEST(CaseWindowImage, WhiteAndGreyChangeOnlyTheTablesColoursAndVisibilities)
     expectWhite(f, before);
     MakeScreenGrey(f);
     expectNormal(f, before);
+}
+
+// The case window's widgets painted by the posted updates, each as often as it was.
+struct PaintCounts : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+TEST(CaseWindowImage, WhiteAndGreyPaintEachControlOnce)
+{
+    freshUi();
+    Form1& f = showCaseWindow();
+    QCoreApplication::processEvents();
+    PaintCounts counts;
+    qApp->installEventFilter(&counts);
+    for (const bool white : {true, false}) {
+        // The buttons the grey brings back are painted as they show, and
+        // their frames under them: only those may be painted twice.
+        std::set<QWidget*> comingBack;
+        for (VbControl* c : f.controls())
+            if (c->widget() && !c->widget()->isVisibleTo(&f) && c->widget()->parentWidget()->isVisibleTo(&f)) {
+                comingBack.insert(c->widget());
+                comingBack.insert(c->widget()->parentWidget());
+            }
+        counts.paints.clear();
+        if (white) MakeScreenWhite(f);
+        else MakeScreenGrey(f);
+        QCoreApplication::processEvents();
+        int painted = 0;
+        std::vector<std::string> again;
+        for (const auto& [object, n] : counts.paints) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (!w || w->window() != &f) continue;
+            ++painted;
+            if (n > 1 && !(!white && comingBack.count(w)))
+                again.push_back(w->metaObject()->className() + (u' ' + w->objectName()).toStdString());
+        }
+        EXPECT_GT(painted, 40) << (white ? "white" : "grey");
+        EXPECT_TRUE(again.empty()) << (white ? "white: " : "grey: ") << again.size() << " painted more than once, "
+                                   << (again.empty() ? std::string() : again.front());
+    }
+    qApp->removeEventFilter(&counts);
 }
 
 TEST(CaseWindowImage, SendingHidesTheWindowWhiteAndShowsTheImageWindow)
