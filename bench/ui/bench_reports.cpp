@@ -4,6 +4,7 @@
 #include "BenchUi.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "calculators/CalculatorWindow.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/AlimonyReport.h"
@@ -115,6 +116,32 @@ void BM_CaseWindowWhiteAndGrey(benchmark::State& state)
     setUi(makeQtUi());
 }
 BENCHMARK(BM_CaseWindowWhiteAndGrey)->Unit(benchmark::kMillisecond);
+
+// The same for a financial calculator's picture, maximised at 1920 x 1080:
+// the defined-benefit, financial, 72(t) and business valuation windows.
+void BM_CalculatorWhiteAndGrey(benchmark::State& state)
+{
+    static const char* const names[] = {"Form7", "FormFin", "Form72t", "Form21"};
+    const QString name = QString::fromLatin1(names[state.range(0)]);
+    setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    resetShared();
+    InitScreenAndForms();
+    ShowCalculator(name);
+    auto* calculator = static_cast<CalculatorWindow*>(forms().find(name));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        calculator->MakeWhite();
+        QCoreApplication::processEvents();
+        calculator->MakeGrey();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(name.toStdString());
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
+}
+BENCHMARK(BM_CalculatorWhiteAndGrey)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Settings in memory and the real seam, before the first run.
 const bool Prepared = [] {

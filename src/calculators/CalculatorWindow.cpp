@@ -145,17 +145,19 @@ void CalculatorWindow::HideButtons()
         if (VbControl* t = control(QStringLiteral("TradeMark"))) t->setVisible(true);
 }
 
+// The table names the frames first; they change last. A frame recoloured
+// before the labels it holds is painted with them, then again under each.
 void CalculatorWindow::MakeWhite()
 {
-    for (const QString& n : row_.whitened)
-        if (VbControl* c = control(n)) c->setBackColor(Colors::White);
+    for (auto n = row_.whitened.crbegin(); n != row_.whitened.crend(); ++n)
+        if (VbControl* c = control(*n)) c->setBackColor(Colors::White);
 }
 
 void CalculatorWindow::MakeGrey()
 {
     const VbColor grey = shared().FormGreyColor;
-    for (const QString& n : row_.whitened)
-        if (VbControl* c = control(n)) c->setBackColor(row_.restoredColor(n, grey));
+    for (auto n = row_.whitened.crbegin(); n != row_.whitened.crend(); ++n)
+        if (VbControl* c = control(*n)) c->setBackColor(row_.restoredColor(*n, grey));
 }
 
 AboutWindow::AboutWindow(const QString& name, const QString& html)

@@ -3,6 +3,7 @@
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form3.h"
 #include "app/Form1.h"
+#include "calculators/CalculatorFrameTable.h"
 #include "calculators/CalculatorWindow.h"
 #include "calculators/Form19.h"
 #include "calculators/Form21.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -494,5 +496,54 @@ TEST(CalculatorFrame, TheImageShowsNoSelectedText)
         for (QLineEdit* e : w.findChildren<QLineEdit*>())
             EXPECT_FALSE(e->hasSelectedText()) << e->objectName().toStdString();
         forms().get<Form6>().Command4->click();
+    }
+}
+
+namespace {
+// How often each widget was painted.
+struct PaintCounts : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+} // namespace
+
+TEST(CalculatorFrame, WhiteAndGreyOnScreenPaintEachLabelAndOptionOnce)
+{
+    // A frame recoloured before the labels it holds was painted with them,
+    // then again under each label: every caption drawn twice on screen. (A
+    // frame whose scroll bars take its colour may still be painted twice.)
+    for (const QString& name : kCalculators) {
+        freshUi();
+        SCOPED_TRACE(name.toStdString());
+        CalculatorWindow& w = open(name);
+        QCoreApplication::processEvents();
+        const CalculatorFrameRow* row = FindCalculatorFrameRow(name);
+        ASSERT_NE(row, nullptr);
+        PaintCounts counts;
+        qApp->installEventFilter(&counts);
+        for (const bool white : { true, false }) {
+            counts.paints.clear();
+            if (white) w.MakeWhite();
+            else w.MakeGrey();
+            QCoreApplication::processEvents();
+            int painted = 0;
+            std::vector<std::string> again;
+            for (const QString& n : row->whitened) {
+                const VbControl* c = w.control(n);
+                if (!c || c->kind() == CtlKind::Frame || !c->widget() || !c->widget()->isVisibleTo(&w)) continue;
+                const auto it = counts.paints.find(c->widget());
+                if (it == counts.paints.end()) continue;
+                ++painted;
+                if (it->second > 1) again.push_back(n.toStdString());
+            }
+            EXPECT_GT(painted, 5) << (white ? "white" : "grey");
+            EXPECT_TRUE(again.empty()) << (white ? "white: " : "grey: ") << again.size()
+                                       << " painted more than once, " << (again.empty() ? std::string() : again.front());
+        }
+        qApp->removeEventFilter(&counts);
     }
 }
