@@ -5,6 +5,8 @@
 #include "app/Form1.h"
 #include "app/Startup.h"
 #include "calculators/CalculatorWindow.h"
+#include "parenting/Form17.h"
+#include "reports/Form6.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "reports/AlimonyReport.h"
@@ -142,6 +144,32 @@ void BM_CalculatorWhiteAndGrey(benchmark::State& state)
     setUi(makeQtUi());
 }
 BENCHMARK(BM_CalculatorWhiteAndGrey)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The overnight estimator's "Print Image" at 1920 x 1080: turned white,
+// painted, captured into the image window, and given back grey by its Cancel.
+void BM_EstimatorImageAndBack(benchmark::State& state)
+{
+    setSettingsStore(makeMemorySettingsStore());
+    UseBenchUi();
+    resetShared();
+    InitScreenAndForms();
+    Form1& caseWindow = forms().get<Form1>();
+    caseWindow.Show();
+    caseWindow.Estim->click();
+    Form17& estimator = forms().get<Form17>();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        estimator.PrintImage->click();
+        QCoreApplication::processEvents();
+        forms().get<Form6>().Command4->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    forms().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUi(makeQtUi());
+}
+BENCHMARK(BM_EstimatorImageAndBack)->Unit(benchmark::kMillisecond);
 
 // Settings in memory and the real seam, before the first run.
 const bool Prepared = [] {

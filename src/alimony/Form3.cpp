@@ -353,8 +353,9 @@ void Form3::Form_Unload(int&)
 
 std::vector<VbControl*> Form3::imageSurfaces() const
 {
-    return { Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, PresentVal, Label, Label2, Label3,
-        Label4 };
+    // Frames last, for one paint of what they hold (as Form17's).
+    return { PresentVal, Label, Label2, Label3, Label4, Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8,
+        Frame9 };
 }
 
 void Form3::MakeForm3White()

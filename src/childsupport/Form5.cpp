@@ -292,7 +292,8 @@ void QuitProgramFrom(VbForm& window)
 
 std::vector<VbControl*> Form5::imageSurfaces() const
 {
-    return { Frame1, Frame2, Frame5, Frame6, Frame7, Frame9, Label1, Label2 };
+    // Frames last, for one paint of what they hold (as Form17's).
+    return { Label1, Label2, Frame1, Frame2, Frame5, Frame6, Frame7, Frame9 };
 }
 
 void Form5::MakeForm5White()

@@ -403,7 +403,8 @@ void FormDepends::Reset_Click()
 
 static std::vector<VbControl*> DependsSurfaces(FormDepends& f)
 {
-    return { f.Frame1, f.Frame2, f.Frame3, f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 };
+    // Frames last, for one paint of what they hold (as Form17's).
+    return { f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Frame1, f.Frame2, f.Frame3 };
 }
 
 void FormDepends::MakeFormDependsGrey()

@@ -204,9 +204,11 @@ void Form17::Clear_Click()
 
 std::vector<VbControl*> Form17::imageSurfaces() const
 {
-    return {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Label1, Label2, Label3, Label4, Label5, Label6,
-        Label7, Label8, XMassCon, XMassHalf, XMassOther, BreakCon, BreakHalf, BreakOther, SummerCon, SummerConPlus,
-        SummerHalf, SummerOther};
+    // Frames last: one recoloured before what it holds is painted with all
+    // of it, then again under each caption as it changes.
+    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, XMassCon, XMassHalf, XMassOther, BreakCon,
+        BreakHalf, BreakOther, SummerCon, SummerConPlus, SummerHalf, SummerOther, Frame1, Frame2, Frame3, Frame4,
+        Frame5, Frame6, Frame7};
 }
 
 void Form17::MakeForm17Grey()

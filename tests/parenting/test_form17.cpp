@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -502,4 +503,46 @@ TEST(Form17, AWindowLeftPartlyOffTheScreenComesBackWholeOnIt)
         EXPECT_GT(f.pos().y(), from.y() - 30);
         Unload(f);
     }
+}
+
+namespace {
+struct PaintCounts : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+}
+
+// Turned white for its picture, each label and option is painted once on
+// screen and once into the picture. A frame whitened before what it holds
+// was painted with all of it, then again under each caption.
+TEST(Form17, ItsPicturePaintsEachCaptionOnceOnScreen)
+{
+    freshUi();
+    Form1& caseWindow = forms().get<Form1>();
+    ApplyFormSettings(caseWindow);
+    caseWindow.Show();
+    Form17& f = forms().get<Form17>();
+    ApplyFormSettings(f);
+    caseWindow.Estim->click();
+    ASSERT_TRUE(f.isVisible());
+    QCoreApplication::processEvents();
+    PaintCounts counts;
+    qApp->installEventFilter(&counts);
+    f.PrintImage->click();
+    qApp->removeEventFilter(&counts);
+    ASSERT_TRUE(forms().get<Form6>().isVisible());
+    int captions = 0;
+    std::vector<std::string> paintedAgain;
+    for (VbControl* c : f.imageSurfaces()) {
+        if (c->kind() == CtlKind::Frame) continue;
+        ++captions;
+        if (counts.paints[c->widget()] > 2) paintedAgain.push_back(c->name().toStdString());
+    }
+    EXPECT_GT(captions, 10);
+    EXPECT_TRUE(paintedAgain.empty()) << paintedAgain.size() << " painted again, the first "
+                                      << (paintedAgain.empty() ? std::string() : paintedAgain.front());
 }
