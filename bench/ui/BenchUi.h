@@ -3,9 +3,13 @@
 // answered at once: a 1920 x 1080 screen whatever the platform reports, and
 // the font dialog choosing the family the benchmark names; modal windows
 // close unanswered.
+#include "app/Startup.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
 #include "ui/Ui.h"
 #include "ui/VbForm.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <memory>
 
@@ -51,3 +55,25 @@ inline BenchUi& UseBenchUi()
     setUi(std::move(made));
     return u;
 }
+
+// The program as start-up leaves it, every window fitted to the bench's
+// screen, its settings kept in memory. As it ends, the windows go and the
+// real seam is back for the next benchmark.
+class FittedBenchProgram {
+public:
+    FittedBenchProgram()
+    {
+        setSettingsStore(makeMemorySettingsStore());
+        UseBenchUi();
+        resetShared();
+        InitScreenAndForms();
+    }
+    ~FittedBenchProgram()
+    {
+        forms().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setUi(makeQtUi());
+    }
+    FittedBenchProgram(const FittedBenchProgram&) = delete;
+    FittedBenchProgram& operator=(const FittedBenchProgram&) = delete;
+};

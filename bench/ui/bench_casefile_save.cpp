@@ -64,10 +64,7 @@ BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
 // so that every run opens onto the same windows.
 void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFont, bool ontoTheSheet)
 {
-    setSettingsStore(makeMemorySettingsStore());
-    UseBenchUi();
-    resetShared();
-    InitScreenAndForms();
+    const FittedBenchProgram program;
     FillCase();
     QTemporaryDir dir;
     const QString start = dir.filePath(QStringLiteral("start.ALM"));
@@ -90,9 +87,6 @@ void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFon
             sheet.Show();
         }
     }
-    forms().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setUi(makeQtUi());
 }
 
 void BM_OpenCase(benchmark::State& state, const char* font, bool ontoTheSheet)

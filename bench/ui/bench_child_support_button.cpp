@@ -31,10 +31,7 @@ void TwoChildrenShared()
 
 void BM_ChildSupportButton(benchmark::State& state)
 {
-    setSettingsStore(makeMemorySettingsStore());
-    UseBenchUi();
-    resetShared();
-    InitScreenAndForms();
+    const FittedBenchProgram program;
     Form1& caseWindow = forms().get<Form1>();
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,9 +45,6 @@ void BM_ChildSupportButton(benchmark::State& state)
         Form5& result = forms().get<Form5>();
         result.repaint();
     }
-    forms().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setUi(makeQtUi());
 }
 BENCHMARK(BM_ChildSupportButton)->Unit(benchmark::kMillisecond);
 

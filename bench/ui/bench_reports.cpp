@@ -100,10 +100,7 @@ BENCHMARK(BM_AlimonyReport)->Unit(benchmark::kMillisecond);
 // image window's buttons give it back.
 void BM_CaseWindowWhiteAndGrey(benchmark::State& state)
 {
-    setSettingsStore(makeMemorySettingsStore());
-    UseBenchUi();
-    resetShared();
-    InitScreenAndForms();
+    const FittedBenchProgram program;
     Form1& caseWindow = forms().get<Form1>();
     caseWindow.Show();
     QCoreApplication::processEvents();
@@ -113,9 +110,6 @@ void BM_CaseWindowWhiteAndGrey(benchmark::State& state)
         MakeScreenGrey(caseWindow);
         QCoreApplication::processEvents();
     }
-    forms().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setUi(makeQtUi());
 }
 BENCHMARK(BM_CaseWindowWhiteAndGrey)->Unit(benchmark::kMillisecond);
 
@@ -125,10 +119,7 @@ void BM_CalculatorWhiteAndGrey(benchmark::State& state)
 {
     static const char* const names[] = {"Form7", "FormFin", "Form72t", "Form21"};
     const QString name = QString::fromLatin1(names[state.range(0)]);
-    setSettingsStore(makeMemorySettingsStore());
-    UseBenchUi();
-    resetShared();
-    InitScreenAndForms();
+    const FittedBenchProgram program;
     ShowCalculator(name);
     auto* calculator = static_cast<CalculatorWindow*>(forms().find(name));
     QCoreApplication::processEvents();
@@ -139,9 +130,6 @@ void BM_CalculatorWhiteAndGrey(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.SetLabel(name.toStdString());
-    forms().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setUi(makeQtUi());
 }
 BENCHMARK(BM_CalculatorWhiteAndGrey)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
@@ -149,10 +137,7 @@ BENCHMARK(BM_CalculatorWhiteAndGrey)->DenseRange(0, 3)->Unit(benchmark::kMillise
 // painted, captured into the image window, and given back grey by its Cancel.
 void BM_EstimatorImageAndBack(benchmark::State& state)
 {
-    setSettingsStore(makeMemorySettingsStore());
-    UseBenchUi();
-    resetShared();
-    InitScreenAndForms();
+    const FittedBenchProgram program;
     Form1& caseWindow = forms().get<Form1>();
     caseWindow.Show();
     caseWindow.Estim->click();
@@ -165,9 +150,6 @@ void BM_EstimatorImageAndBack(benchmark::State& state)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    forms().unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setUi(makeQtUi());
 }
 BENCHMARK(BM_EstimatorImageAndBack)->Unit(benchmark::kMillisecond);
 

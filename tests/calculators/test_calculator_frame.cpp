@@ -1,3 +1,4 @@
+#include "PaintCounts.h"
 #include "ScriptedUi.h"
 
 #include "alimony/AlimonyWindowLinks.h"
@@ -498,18 +499,6 @@ TEST(CalculatorFrame, TheImageShowsNoSelectedText)
         forms().get<Form6>().Command4->click();
     }
 }
-
-namespace {
-// How often each widget was painted.
-struct PaintCounts : QObject {
-    std::map<QObject*, int> paints;
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints[watched];
-        return false;
-    }
-};
-} // namespace
 
 TEST(CalculatorFrame, WhiteAndGreyOnScreenPaintEachLabelAndOptionOnce)
 {

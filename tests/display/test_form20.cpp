@@ -1,3 +1,4 @@
+#include "PaintCounts.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -463,16 +464,6 @@ TEST(ScreenSchemes, TheShownCaseWindowChangesWhileThePickerIsOpen)
     EXPECT_TRUE(caseWindow.isVisible());
 }
 
-// Counts the paint events each widget receives while it lives.
-struct PaintCounter : QObject {
-    std::map<QObject*, int> paints;
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints[watched];
-        return false;
-    }
-};
-
 TEST(ScreenSchemes, TheShownCaseWindowIsPaintedOncePerSwitch)
 {
     freshUi();
@@ -482,7 +473,7 @@ TEST(ScreenSchemes, TheShownCaseWindowIsPaintedOncePerSwitch)
     caseWindow.Show();
     QCoreApplication::processEvents();
     Form20& p = picker();
-    PaintCounter counter;
+    PaintCounts counter;
     QCoreApplication::instance()->installEventFilter(&counter);
     // Each way: a frame recoloured before its labels was painted with them,
     // then its labels' places again, every caption drawn twice.

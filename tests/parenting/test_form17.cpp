@@ -1,3 +1,4 @@
+#include "PaintCounts.h"
 #include "ScriptedUi.h"
 
 #include "common/Numbers.h"
@@ -369,6 +370,21 @@ TEST(Form17, ScreenImageHidesTheButtonsTurnsWhiteAndComesBack)
     }
 }
 
+namespace {
+// The case window and the estimator fitted, the estimator opened by the
+// case window's button.
+Form17& EstimatorOpenedFromTheCaseWindow()
+{
+    Form1& caseWindow = forms().get<Form1>();
+    ApplyFormSettings(caseWindow);
+    caseWindow.Show();
+    Form17& f = forms().get<Form17>();
+    ApplyFormSettings(f);
+    caseWindow.Estim->click();
+    return f;
+}
+} // namespace
+
 // Opened again from the case window while its image waits in the image
 // window: it came up white, without Clear Data and Calculate Total
 // Overnights, until that image was printed or cancelled. The image is given
@@ -377,11 +393,7 @@ TEST(Form17, OpenedAgainWhileItsImageWaitsItComesBackWithItsButtons)
 {
     ScriptedUi& u = freshUi();
     Form1& caseWindow = forms().get<Form1>();
-    ApplyFormSettings(caseWindow);
-    caseWindow.Show();
-    Form17& f = forms().get<Form17>();
-    ApplyFormSettings(f);
-    caseWindow.Estim->click();
+    Form17& f = EstimatorOpenedFromTheCaseWindow();
     ASSERT_TRUE(f.isVisible());
     f.PrintImage->click();
     ASSERT_TRUE(forms().get<Form6>().isVisible());
@@ -505,29 +517,13 @@ TEST(Form17, AWindowLeftPartlyOffTheScreenComesBackWholeOnIt)
     }
 }
 
-namespace {
-struct PaintCounts : QObject {
-    std::map<QObject*, int> paints;
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints[watched];
-        return false;
-    }
-};
-}
-
 // Turned white for its picture, each label and option is painted once on
 // screen and once into the picture. A frame whitened before what it holds
 // was painted with all of it, then again under each caption.
 TEST(Form17, ItsPicturePaintsEachCaptionOnceOnScreen)
 {
     freshUi();
-    Form1& caseWindow = forms().get<Form1>();
-    ApplyFormSettings(caseWindow);
-    caseWindow.Show();
-    Form17& f = forms().get<Form17>();
-    ApplyFormSettings(f);
-    caseWindow.Estim->click();
+    Form17& f = EstimatorOpenedFromTheCaseWindow();
     ASSERT_TRUE(f.isVisible());
     QCoreApplication::processEvents();
     PaintCounts counts;

@@ -1,3 +1,4 @@
+#include "PaintCounts.h"
 #include "PdfText.h"
 #include "ScriptedUi.h"
 
@@ -185,16 +186,6 @@ TEST(CaseWindowImage, WhiteAndGreyChangeOnlyTheTablesColoursAndVisibilities)
     MakeScreenGrey(f);
     expectNormal(f, before);
 }
-
-// The case window's widgets painted by the posted updates, each as often as it was.
-struct PaintCounts : QObject {
-    std::map<QObject*, int> paints;
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints[watched];
-        return false;
-    }
-};
 
 TEST(CaseWindowImage, WhiteAndGreyPaintEachControlOnce)
 {
