@@ -2,6 +2,7 @@
 
 #include "app/Fitting.h"
 #include "childsupport/ChildSupport.h"
+#include "childsupport/FormDepends.h"
 #include "common/SharedValues.h"
 #include "reports/FormVS.h"
 
@@ -81,8 +82,10 @@ void Form22::Apply_Click()
         applied_[std::size_t(k)] = ClaimOMS[std::size_t(k)]->Value();
     shared().OMPayerChosen = 1;
     ApplySupportFormula();
-    // The report previewed before is of the figures this run replaced.
+    // The report previewed before, and a flip calculation, are of the
+    // figures this run replaced.
     ClosePreviewOf(PreviewKind::ChildSupportReport);
+    ForgetFlipCalculation();
     Hide();
 }
 
@@ -97,6 +100,7 @@ void Form22::Cancel_Click()
     s.OMQuestionSpare = 1;
     ApplySupportFormula();
     ClosePreviewOf(PreviewKind::ChildSupportReport);
+    ForgetFlipCalculation();
 }
 
 void Form22::Form_QueryUnload(int& cancel, int unloadMode)

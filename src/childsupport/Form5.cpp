@@ -215,8 +215,10 @@ void Form5::AdjustIncome(bool claimant)
     // Every later run takes this text; the box stays as typed.
     (claimant ? claimNetInForce_ : otherNetInForce_) = box->Text();
     CalculateChildSupport();
-    // The report previewed before is of the figures this run replaced.
+    // The report previewed before, and a flip calculation, are of the
+    // figures this run replaced.
     ClosePreviewOf(PreviewKind::ChildSupportReport);
+    ForgetFlipCalculation();
 }
 
 void Form5::ResetIncome(bool claimant)
@@ -230,6 +232,7 @@ void Form5::ResetIncome(bool claimant)
     (claimant ? claimNetInForce_ : otherNetInForce_).clear();
     CalculateChildSupport();
     ClosePreviewOf(PreviewKind::ChildSupportReport);
+    ForgetFlipCalculation();
 }
 
 void Form5::ShowReasonable_Click()

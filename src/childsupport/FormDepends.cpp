@@ -467,6 +467,15 @@ void RunFlip()
     f.Show();
 }
 
+void ForgetFlipCalculation()
+{
+    auto* f = static_cast<FormDepends*>(forms().find(QString::fromLatin1(FormDepends::FormName)));
+    if (!f)
+        return;
+    for (VbPictureBox* p : { f->Picture4, f->Picture2, f->Pictures[0], f->Pictures[1] })
+        p->Cls();
+}
+
 void CloseFlipCalculator()
 {
     if (VbForm* f = forms().find(QString::fromLatin1(FormDepends::FormName)))

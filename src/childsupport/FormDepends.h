@@ -66,3 +66,7 @@ private:
 void RunFlip();
 // The result window's unload closes the calculator with it.
 void CloseFlipCalculator();
+// A command of the result window gave the case another support: a result
+// the open calculator shows was worked out from the support before, and
+// goes. Its entries stay.
+void ForgetFlipCalculation();

@@ -10,6 +10,7 @@
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
 #include "childsupport/BonusCalculators.h"
+#include "childsupport/Form22.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
 #include "childsupport/ResultWindowLinks.h"
@@ -84,9 +85,10 @@ protected:
     ScriptedUi& u() { return *u_; }
     Form5& r() { return *result_; }
 
+    Form5* result_ = nullptr;
+
 private:
     ScriptedUi* u_ = nullptr;
-    Form5* result_ = nullptr;
 };
 
 } // namespace
@@ -655,6 +657,99 @@ TEST_F(Depends, OpenedAgainShowsNoEarlierResult)
     RemoveCurrencyChars(support);
     EXPECT_TRUE(Lines(*f.Picture4).value(0).startsWith(
         QStringLiteral(" Original Child Support = ") + BonusAmount(Val(support))));
+}
+
+// Left open beside the result window, the calculator shows no result once a
+// command there has given the case another support: its differences were
+// from the support before ("Original Child Support"), and "Print Image Of
+// Calculation" would print them under the new run. Its entries stay.
+TEST_F(Depends, AResultLeftOpenGoesWhenTheResultWindowChangesTheSupport)
+{
+    // Each command with what the case must have before it (a net typed over
+    // before it is put back).
+    struct Command {
+        const char* name;
+        std::function<void(Form5&)> before;
+        std::function<void(Form5&, ScriptedUi&)> run;
+    };
+    auto adjustClaimant = [](Form5& r) {
+        r.NewClaimNet->setText(QStringLiteral("1000"));
+        r.ChangeClaimant->click();
+    };
+    auto adjustOther = [](Form5& r) {
+        r.NewOtherNet->setText(QStringLiteral("9000"));
+        r.ChangeOther->click();
+    };
+    const std::vector<Command> commands {
+        { "claimant's net adjusted", nullptr, [&](Form5& r, ScriptedUi&) { adjustClaimant(r); } },
+        { "other party's net adjusted", nullptr, [&](Form5& r, ScriptedUi&) { adjustOther(r); } },
+        { "claimant's net put back", adjustClaimant, [](Form5& r, ScriptedUi&) { r.ResetClaimant->click(); } },
+        { "other party's net put back", adjustOther, [](Form5& r, ScriptedUi&) { r.ResetOther->click(); } },
+        { "payer of the ordinary medical supplement chosen", nullptr,
+            [](Form5& r, ScriptedUi& u) {
+                u.modalActions.push_back([](VbForm&) {
+                    forms().get<Form22>().ClaimOMS[2]->setValue(true);
+                    forms().get<Form22>().Apply->click();
+                });
+                r.ButtonPlus3->click();
+            } },
+        { "payer of the ordinary medical supplement restored",
+            [this](Form5& r) {
+                u().modalActions.push_back([](VbForm&) {
+                    forms().get<Form22>().ClaimOMS[2]->setValue(true);
+                    forms().get<Form22>().Apply->click();
+                });
+                r.ButtonPlus3->click();
+            },
+            [](Form5& r, ScriptedUi& u) {
+                u.modalActions.push_back([](VbForm&) { forms().get<Form22>().Cancel->click(); });
+                r.ButtonPlus3->click();
+            } },
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        if (c.before)
+            c.before(r());
+        FormDepends& f = d();
+        Type(f.ClaimNights, QStringLiteral("150"));
+        f.Calculate->click();
+        ASSERT_FALSE(Lines(*f.Picture4).isEmpty());
+
+        c.run(r(), u());
+        ASSERT_TRUE(f.isVisible());
+        for (VbPictureBox* p : { f.Picture4, f.Picture2, f.Pictures[0], f.Pictures[1] })
+            EXPECT_TRUE(Lines(*p).isEmpty()) << Lines(*p).join(u'|').toStdString();
+        EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("150"));
+        EXPECT_FALSE(Lines(*f.Picture1).isEmpty());
+
+        // Calculated again, it starts from the support the case now has.
+        f.Calculate->click();
+        QString support = forms().get<Form1>().ChildSupport->Text();
+        RemoveCurrencyChars(support);
+        EXPECT_TRUE(Lines(*f.Picture4).value(0).startsWith(
+            QStringLiteral(" Original Child Support = ") + BonusAmount(Val(support))))
+            << Lines(*f.Picture4).value(0).toStdString();
+
+        // The next command starts from a fresh run.
+        r().ReturnToDataCommand->click();
+        forms().get<Form1>().ChildSupportButton->click();
+        result_ = &forms().get<Form5>();
+        r().RunFlip->action()->trigger();
+    }
+}
+
+// The switches of the result window redraw the same support: a result shown
+// stays.
+TEST_F(Depends, AResultStaysThroughTheResultWindowsSwitches)
+{
+    FormDepends& f = d();
+    Type(f.ClaimNights, QStringLiteral("150"));
+    f.Calculate->click();
+    const QStringList shown = Lines(*f.Picture4);
+    ASSERT_FALSE(shown.isEmpty());
+    r().ShowReasonable->click();
+    r().Tier->click();
+    EXPECT_EQ(Lines(*f.Picture4), shown);
 }
 
 TEST_F(Depends, GoesWithTheResultWindow)
