@@ -472,6 +472,9 @@ void ForgetFlipCalculation()
     auto* f = static_cast<FormDepends*>(forms().find(QString::fromLatin1(FormDepends::FormName)));
     if (!f)
         return;
+    // An image of it waiting to be printed is of that result too: the
+    // calculator comes back instead, as Cancel would bring it.
+    WithdrawScreenImage(FormDepends::ImageSource);
     for (VbPictureBox* p : { f->Picture4, f->Picture2, f->Pictures[0], f->Pictures[1] })
         p->Cls();
 }

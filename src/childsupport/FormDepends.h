@@ -68,5 +68,5 @@ void RunFlip();
 void CloseFlipCalculator();
 // A command of the result window gave the case another support: a result
 // the open calculator shows was worked out from the support before, and
-// goes. Its entries stay.
+// goes, with an image of it waiting to be printed. Its entries stay.
 void ForgetFlipCalculation();

@@ -738,6 +738,29 @@ TEST_F(Depends, AResultLeftOpenGoesWhenTheResultWindowChangesTheSupport)
     }
 }
 
+// The image of such a result, waiting to be printed while the result window
+// stays usable beside the image window, goes as the result does: Print
+// printed "Original Child Support" of the support before. The calculator is
+// back, as Cancel brings it.
+TEST_F(Depends, AnImageOfAResultWaitingGoesWhenTheResultWindowChangesTheSupport)
+{
+    FormDepends& f = d();
+    Type(f.ClaimNights, QStringLiteral("150"));
+    f.Calculate->click();
+    f.PrintRevised->action()->trigger();
+    ASSERT_TRUE(forms().get<Form6>().isVisible());
+    ASSERT_FALSE(f.isVisible());
+
+    r().NewClaimNet->setText(QStringLiteral("1000"));
+    r().ChangeClaimant->click();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Calculate->Visible());
+    EXPECT_TRUE(f.Reset->Visible());
+    EXPECT_EQ(f.Frame3->BackColor(), shared().FormGreyColor);
+    EXPECT_TRUE(Lines(*f.Picture4).isEmpty());
+}
+
 // The switches of the result window redraw the same support: a result shown
 // stays.
 TEST_F(Depends, AResultStaysThroughTheResultWindowsSwitches)
