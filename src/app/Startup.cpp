@@ -14,6 +14,7 @@
 #include "display/DialogFitting.h"
 #include "display/Form20.h"
 #include "display/HelpLinks.h"
+#include "display/OrderSheetFitting.h"
 #include "display/TabFitting.h"
 #include "income/IncomeForm.h"
 #include "orders/OrderSheets.h"
@@ -217,6 +218,10 @@ void RefitForNewScreen()
     // screen's edge until the program was started again.
     ApplyFormSettings(forms().get<Form1>());
     FitHeldWindows();
+    // The order sheets' container is held too: its toolbars kept the old
+    // screen's size, "Calculate Support Order" past a smaller screen's edge.
+    // The sheets themselves scroll, and keep the case's face and size.
+    if (VbForm* container = forms().find(QStringLiteral("MDIForm1"))) FitOrderContainer(*container);
     MeasureScreen();
     heldWindowsScreen = now;
 }

@@ -306,12 +306,14 @@ TEST(Startup, WithoutTahomaTheCaptionsMeasureAlmostAsInTahoma)
     }
 }
 
-// Where every control of the case window and of the windows held for the run
-// stands, and its text size, in pixels.
+// Where every control of the case window, of the windows held for the run
+// and of the order sheets' container (its toolbars) stands, and its text
+// size, in pixels.
 std::map<QString, std::pair<QRect, int>> HeldWindowsLayout()
 {
     std::map<QString, std::pair<QRect, int>> layout;
-    for (const char* name : {"Form1", "Form12", "Form13", "Form16", "Form17", "Form24", "Form25", "Form26", "Form27"}) {
+    for (const char* name :
+        {"Form1", "Form12", "Form13", "Form16", "Form17", "Form24", "Form25", "Form26", "Form27", "MDIForm1"}) {
         VbForm* form = forms().find(QString::fromLatin1(name));
         if (!form) continue;
         // The window's fitted size: a maximised one's on the screen is the window system's.
