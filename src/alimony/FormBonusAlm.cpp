@@ -14,6 +14,7 @@
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "reports/DirectPrinter.h"
+#include "reports/FormVS.h"
 
 namespace {
 
@@ -141,9 +142,11 @@ void FormBonusAlm::ButtonPlus1_Click()
         s.PresentValueAmount = presentValue;
         return;
     }
-    // A present value shown belongs to the award before the bonus run.
+    // A present value shown belongs to the award before the bonus run, and
+    // so does the report previewed before.
     if (IsFormLoaded(QString::fromLatin1(Form3::FormName)))
         forms().get<Form3>().Picture8->Cls();
+    ClosePreviewOf(PreviewKind::AlimonyReport);
     AverageBonus = bonus;
     SupportWithoutBonus = supportWithout;
     AwardWithoutBonus = awardWithout;

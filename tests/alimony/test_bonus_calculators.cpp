@@ -20,6 +20,7 @@
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
 #include "pension_business/BusinessDialog.h"
+#include "reports/AlimonyReport.h"
 #include "tax/TaxRunWindows.h"
 #include "ui/AmountBox.h"
 
@@ -727,6 +728,47 @@ TEST_F(Bonus, PresentValueOfTheFormerAwardIsClearedByABonusRun)
                     + FormatNumber(AlimonyPresentValue(award, 5, .2f, .03f), QStringLiteral("$##,###,##0")))
                 << what;
         }
+        r.ReturnToDataCommand->click();
+    }
+}
+
+// The alimony report previewed beside the result window is of the award and
+// present value the bonus run replaced: the run drops a typed award for the
+// suggestion and the present value shown with it, and the preview still
+// printed them. It goes as it goes with a new award on the window; a bonus
+// refused at its entry runs nothing and leaves it.
+TEST_F(Bonus, TheAlimonyReportPreviewedBeforeGoesWithABonusRun)
+{
+    struct Case {
+        const char* typedAward; // nullptr: the suggestion
+        const char* bonus;
+        bool goes;
+    };
+    const Case cases[] = {
+        { "$1,250.00", "10000", true },
+        { nullptr, "10000", true },
+        { "$1,250.00", "", false },
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.typedAward ? c.typedAward : "suggested") + " bonus " + c.bonus;
+        EnterNoChildCase().AlimonyButton->click();
+        Form3& r = forms().get<Form3>();
+        if (c.typedAward) {
+            r.NewAward->setText(QString::fromLatin1(c.typedAward));
+            r.ChangeAward->click();
+        }
+        r.PresentValueDuration->setText(QStringLiteral("5"));
+        r.PresentValueTax->setText(QStringLiteral(".2"));
+        r.PresentValueDiscount->setText(QStringLiteral(".03"));
+        r.PresentValueButton->click();
+        PreviewAlimonyReport();
+        ASSERT_TRUE(forms().find(QStringLiteral("FormVS"))) << what;
+        u().messages.clear();
+        FormBonusAlm& calc = forms().get<FormBonusAlm>();
+        calc.Text2->setText(QString::fromLatin1(c.bonus));
+        calc.ButtonPlus1->click();
+        EXPECT_EQ(!forms().find(QStringLiteral("FormVS")), c.goes) << what;
+        EXPECT_TRUE(r.isVisible()) << what;
         r.ReturnToDataCommand->click();
     }
 }
