@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -286,6 +287,31 @@ TEST(BusinessDialog, WeeklyAmountClosesAsYearlyInOrder)
         = { QStringLiteral("Yearly 0 business 500"), QStringLiteral("Yearly 0 business 500"),
               QStringLiteral("Self 0 0 $26,071.43"), QStringLiteral("Self 0 1 $0.00") };
     EXPECT_EQ(w.calls, expected);
+}
+
+// The other party's tips of 10,000 a year shown monthly as "$ 833.33": a
+// digit typed there and undone read the rounded text back, and the dialog
+// closed with 9,999.96 a year.
+TEST(BusinessDialog, AnEditUndoneGivesBackTheConvertedAmount)
+{
+    freshUi();
+    FakeIncomeWindow w;
+    Form27& d = forms().get<Form27>();
+    showActive(d);
+    typeInto(d.ATips[0], QStringLiteral("10000"));
+    d.periods.items[1]->click();
+    const float monthly = shared().PayerBusATips;
+    ASSERT_EQ(d.ATips[0]->Text(), QStringLiteral("$ 833.33"));
+    QLineEdit* e = d.ATips[0]->edit();
+    d.ATips[0]->SetFocus();
+    e->end(false);
+    QTest::keyClicks(e, QStringLiteral("4"));
+    ASSERT_NE(shared().PayerBusATips, monthly);
+    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(d.ATips[0]->Text(), QStringLiteral("$ 833.33"));
+    EXPECT_EQ(shared().PayerBusATips, monthly);
+    Unload(d);
+    EXPECT_FLOAT_EQ(shared().PayerBusATips, 10000);
 }
 
 TEST(BusinessDialog, MonthlyDialogClosedShowsTheYearlyTotalOnTheIncomeWindow)
