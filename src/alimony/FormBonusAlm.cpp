@@ -16,6 +16,9 @@
 #include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // An award a month at a time as the result window shows it, then its year.
@@ -63,6 +66,32 @@ FormBonusAlm::FormBonusAlm()
     PrintBonus->onClick([this]() { PrintWithDialog(this, [this]() { PrintAlimonyBonusReport(); }); });
 }
 
+namespace {
+
+// The texts of a sheet's boxes as they stand, to be put back as they were;
+// the sheets stay loaded while the program runs.
+class KeptSheetTexts {
+public:
+    explicit KeptSheetTexts(const QString& sheetName)
+    {
+        if (VbForm* sheet = forms().find(sheetName))
+            for (VbControl* c : sheet->controls())
+                if (auto* box = dynamic_cast<VbTextBox*>(c))
+                    kept_.emplace_back(box, box->Text());
+    }
+    void PutBack() const
+    {
+        for (const auto& [box, text] : kept_)
+            if (box->Text() != text)
+                box->setText(text);
+    }
+
+private:
+    std::vector<std::pair<VbTextBox*, QString>> kept_;
+};
+
+} // namespace
+
 void FormBonusAlm::ButtonPlus1_Click()
 {
     float bonus = 0;
@@ -83,6 +112,11 @@ void FormBonusAlm::ButtonPlus1_Click()
     // What the child support runs change besides the claimant's box.
     const QString otherSupport = caseWindow.ChildSupport2->Text();
     const int16_t tiers = s.ShowTiers;
+    // Each child support run fills the order sheet. Without its result window
+    // a run has neither a net typed over there nor the payers chosen there,
+    // and it empties the sheet's totals and typed "Other:" amounts: the order
+    // as it stands is put back after.
+    const KeptSheetTexts order(QStringLiteral("Form9"));
     RefreshOtherPartyIncome();
     CalculateChildSupport();
     s.ClaimChildSupport = CaseWindowMonthlySupport();
@@ -98,10 +132,11 @@ void FormBonusAlm::ButtonPlus1_Click()
     const float awardWith = s.AlimonyAward;
 
     // The case as it was. The child support is computed again, so that the
-    // worksheet, the formula's results and the order grids hold no bonus.
+    // worksheet and the formula's results hold no bonus.
     wages->setText(SavedPayerEarnedText);
     RefreshOtherPartyIncome();
     CalculateChildSupport();
+    order.PutBack();
     caseWindow.ChildSupport2->setText(otherSupport);
     s.ShowTiers = tiers;
     caseWindow.ChildSupport->setText(NumberText(supportWithout));

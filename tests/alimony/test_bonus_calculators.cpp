@@ -18,6 +18,8 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "parenting/Form16.h"
 #include "pension_business/BusinessDialog.h"
 #include "reports/AlimonyReport.h"
@@ -193,6 +195,49 @@ TEST_F(Bonus, AlimonyBonusMatchesPlainRunsAndPutsTheCaseBack)
     EXPECT_EQ(CaseValues(), values);
     EXPECT_EQ(Texts(*forms().get<Form3>().Picture5), result);
     EXPECT_FALSE(forms().get<Form5>().isVisible());
+}
+
+// The child support order as the user left it: the support of the last
+// child support run, with a net income typed over on its result window, an
+// amount typed in the "Other:" row and the grid totalled. The alimony bonus
+// runs child support twice on the way, after that result window has gone, and
+// each run fills the order's grids: they then held the support worked out
+// from the computed net, the typed "Other:" amount and the totals were gone,
+// and the case saved so opened on an order of other amounts. The order is as
+// it was after the bonus run.
+TEST_F(Bonus, AlimonyBonusLeavesTheChildSupportOrderAsItWas)
+{
+    Form1& f = EnterCase();
+    f.ChildSupportButton->click();
+    Form5& result = forms().get<Form5>();
+    result.NewClaimNet->setText(QStringLiteral("1,000"));
+    result.ChangeClaimant->click();
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
+    forms().get<MDIForm1>().CalculateWS();
+    result.ReturnToDataCommand->click();
+    auto sheetTexts = [&sheet]() {
+        QStringList texts;
+        for (VbControl* c : sheet.controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c))
+                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
+        return texts;
+    };
+    const QStringList before = sheetTexts();
+    ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
+
+    f.AlimonyButton->click();
+    FormBonusAlm& calc = forms().get<FormBonusAlm>();
+    calc.Text2->setText(QStringLiteral("20000"));
+    calc.ButtonPlus1->click();
+    ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
+    const QStringList after = sheetTexts();
+    ASSERT_EQ(after.size(), before.size());
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)
