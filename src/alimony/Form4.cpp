@@ -30,6 +30,8 @@ The present value calculation of the Financial Calculator assumes payments at th
 Form4::Form4()
     : VbForm(QStringLiteral("Form4"))
 {
+    // Designed by its inside, so that the text box stands whole in it.
+    clientDesign = true;
     setDesign(0, 0, 6870, 6945);
     centred = true;
     setCaption(QStringLiteral("About Present Value"));

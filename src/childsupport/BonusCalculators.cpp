@@ -233,6 +233,9 @@ void PrintBonusNotes(DirectPrinter& p, bool alimony)
 Form18::Form18()
     : VbForm(QStringLiteral("Form18"))
 {
+    // Designed by its inside: counted with the title bar, the window cut the
+    // foot of the text box off, and with it the last lines of the text.
+    clientDesign = true;
     setDesign(0, 0, 6885, 6810);
     centred = true;
     setCaption(QStringLiteral("About Bonus Calculator"));

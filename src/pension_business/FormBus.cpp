@@ -62,8 +62,9 @@ income does not count.</p>)";
 FormBus::FormBus()
     : VbForm(QStringLiteral("FormBus"))
 {
-    // The designed height holds the title bar and the whole text box.
-    setDesign(0, 0, 7425, 7770);
+    // Designed by its inside, so that the text box stands whole in it.
+    clientDesign = true;
+    setDesign(0, 0, 7425, 7320);
     centred = true;
     setCaption(QStringLiteral("About The Business Deduction Dialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,9 +1,11 @@
 #include "ScriptedUi.h"
 
 #include "alimony/Form3.h"
+#include "alimony/Form4.h"
 #include "app/Box.h"
 #include "app/Fitting.h"
 #include "calculators/CalculatorWindow.h"
+#include "childsupport/BonusCalculators.h"
 #include "childsupport/Form22.h"
 #include "childsupport/Form5.h"
 #include "orders/Form14.h"
@@ -11,6 +13,7 @@
 #include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "parenting/Form17.h"
+#include "pension_business/FormBus.h"
 #include "reports/Form15.h"
 #include "reports/FormFind.h"
 #include "reports/FormVS.h"
@@ -86,6 +89,51 @@ TEST(WindowFrames, FixedWindowsKeepTheirFittedSize)
         EXPECT_EQ(f.maximumSize(), placed) << w.name;
         Unload(f);
     }
+}
+
+// Fault mended: the text of "About Bonus Calculator" and of "About Present
+// Value" stood taller than their windows, so the foot of the box was cut off
+// with its scroll arrow: at 800 x 600 and 1024 x 768 the bonus calculator's
+// last note ("... is the basis of the calculation.") could not be scrolled
+// into sight. Each window's text box stands whole inside the window, as
+// opened, on the screens practitioners use.
+TEST(WindowFrames, AboutTextsStandWholeInsideTheirWindows)
+{
+    struct About {
+        const char* name;
+        std::function<void()> open; // as its button opens it
+        std::function<VbForm&()> window;
+    };
+    const std::vector<About> abouts = {
+        { "About Bonus Calculator", [] { ShowBonusAbout(); }, [] () -> VbForm& { return forms().get<Form18>(); } },
+        { "About Present Value", [] { ShowPresentValueNote(); }, [] () -> VbForm& { return forms().get<Form4>(); } },
+        { "business help", [] { ShowBusinessHelp(); }, [] () -> VbForm& { return forms().get<FormBus>(); } },
+        { "About Defined Benefit Plans",
+            [] {
+                ApplyFormSettings(*LoadAboutWindow(QStringLiteral("Form8")));
+                LoadAboutWindow(QStringLiteral("Form8"))->Show();
+            },
+            [] () -> VbForm& { return *LoadAboutWindow(QStringLiteral("Form8")); } },
+    };
+    for (const ScreenInfo screen :
+        { ScreenInfo { 800, 600, 96, 96 }, ScreenInfo { 1024, 768, 96, 96 }, ScreenInfo { 1920, 1080, 96, 96 } })
+        for (const About& a : abouts) {
+            SCOPED_TRACE(std::string(a.name) + " at " + std::to_string(screen.widthPixels));
+            ScriptedUi& u = freshUi();
+            u.screenInfo = screen;
+            QRect inside, box;
+            auto measure = [&](VbForm& w) {
+                inside = w.rect();
+                if (VbControl* text = w.control(QStringLiteral("RichTextBox1"))) box = text->widget()->geometry();
+            };
+            u.modalActions.push_back([&](VbForm& w) { measure(w); });
+            a.open();
+            if (inside.isEmpty()) measure(a.window());
+            ASSERT_FALSE(box.isEmpty());
+            EXPECT_TRUE(inside.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
+                                              << box.height() << " in " << inside.width() << "x" << inside.height();
+            Unload(a.window());
+        }
 }
 
 } // namespace
