@@ -160,10 +160,13 @@ void FitHeldWindows()
     ApplyDialogSettings(forms().get<Form27>());
 }
 
+// The corner counts too: windows are placed from it, and a primary screen of
+// the same size moved elsewhere (a laptop's lid closed under its monitor)
+// left the held windows where the old corner put them, past the screen's edge.
 bool SameScreen(const ScreenInfo& a, const ScreenInfo& b)
 {
     return a.widthPixels == b.widthPixels && a.heightPixels == b.heightPixels && a.logicalDpiX == b.logicalDpiX
-        && a.logicalDpiY == b.logicalDpiY;
+        && a.logicalDpiY == b.logicalDpiY && a.leftPixels == b.leftPixels && a.topPixels == b.topPixels;
 }
 
 QPointer<QObject>& screenWatcher()

@@ -9,7 +9,8 @@ bool Main();
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
 // Fits the case window and the windows held for the run again when the screen
-// they were fitted on has changed size or dots per inch; Main watches for it.
+// they were fitted on has changed size, dots per inch or corner; Main watches
+// for it.
 void RefitForNewScreen();
 // A dark desktop palette gives way to the style's light one, or to fixed light
 // colours where the style too is dark (run by Main).

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 // The offscreen platform takes the first screen by name for the primary one.
 const char* const kScreens = R"({"screens": [
@@ -91,6 +93,48 @@ TEST(TwoScreens, TheUsersPlaceIsKept)
         estimator.Form_Activate();
         EXPECT_EQ(estimator.pos(), to);
         EXPECT_FALSE(forms().unload(estimator, 0));
+    }
+}
+
+// Where the windows held for the run stand: the pension and business
+// dialogs (the parenting-time window and the estimator open maximised on
+// their screen, wherever they stand).
+std::map<QString, QPoint> HeldWindowPlaces()
+{
+    std::map<QString, QPoint> places;
+    for (const char* name : {"Form24", "Form25", "Form26", "Form27"})
+        if (VbForm* form = forms().find(QString::fromLatin1(name))) places[QString::fromLatin1(name)] = form->pos();
+    return places;
+}
+
+// The primary screen moved to another corner at the same size (a laptop's lid
+// closed under a monitor of its own size, the screens arranged anew): the
+// windows held for the run are placed from the new corner, as a start there
+// places them. Kept where they were, they opened past the screen's edge.
+TEST(TwoScreens, APrimaryScreenMovedPlacesTheHeldWindowsFromItsNewCorner)
+{
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    const ScreenInfo moved {primary.width(), primary.height(), 96, 96, 0, 0};
+    ScriptedUi& fresh = freshUi();
+    fresh.screenInfo = moved;
+    ASSERT_TRUE(Main());
+    static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")))->Command3->click();
+    const auto expected = HeldWindowPlaces();
+    ASSERT_EQ(expected.size(), 4u);
+
+    ScriptedUi& u = onThePrimaryScreen();
+    ASSERT_TRUE(Main());
+    static_cast<frmSplash*>(forms().find(QStringLiteral("frmSplash")))->Command3->click();
+    ASSERT_NE(HeldWindowPlaces(), expected);
+    u.screenInfo = moved;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    emit screen->geometryChanged(screen->geometry());
+    QCoreApplication::processEvents();
+    const auto places = HeldWindowPlaces();
+    for (const auto& [name, place] : expected) {
+        const QPoint at = places.at(name);
+        EXPECT_EQ(at, place) << qPrintable(name) << " at " << at.x() << "," << at.y() << ", a start there places it at "
+                             << place.x() << "," << place.y();
     }
 }
 }
