@@ -631,6 +631,52 @@ TEST_F(Depends, FewerNightsAndTheCaseComesBack)
     EXPECT_EQ(f.ClaimNights->Text(), QStringLiteral("200.0"));
 }
 
+// The other way round: the claimant, earning more with fewer nights, pays;
+// given most of the nights she receives. The claimant's column holds the
+// support received, the other party's the support paid, both the yearly
+// difference the summary shows, and the note names the other party, whose
+// nights fell below half the year.
+TEST(DependsClaimantPays, MoreNightsMakeTheClaimantThePayee)
+{
+    ScriptedUi& u = FreshForTheCalculators();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("90,000");
+    c.payerWages = QStringLiteral("40,000");
+    c.caseWindow = [](Form1& f) {
+        f.ClaimSingle->setValue(true);
+        f.PayerHeadHouse->setValue(true);
+        f.ClaimDays->setText(QStringLiteral("150.0"));
+        f.PercentOfTimeValue->setText(QStringLiteral("0.411"));
+    };
+    Form1& f = EnterTwoChildCase(c);
+    EnterClaimantNights(f, { 150, 150 });
+    u.messages.clear();
+    f.ChildSupportButton->click();
+    ASSERT_TRUE(u.messages.empty());
+    ASSERT_TRUE(f.ChildSupport->Text().startsWith(QStringLiteral("-$")));
+    const QString support = f.ChildSupport->Text();
+    forms().get<Form5>().RunFlip->action()->trigger();
+    FormDepends& d = forms().get<FormDepends>();
+    Type(d.ClaimNights, QStringLiteral("300"));
+    d.Calculate->click();
+
+    EXPECT_EQ(Lines(*d.Picture2),
+        (QStringList { QStringLiteral(" Claimant Went From Payer To Payee"),
+            QStringLiteral(" Other Party's Overnights Decreased Below 182.5, Which May Result In A Change In The "
+                           "Filing Status Of The Parties."),
+            QStringLiteral(" Consequently, There May Be Tax Implications Beyond This Calculation Which Uses Each "
+                           "Party's Existing Tax Filling Status.") }));
+    const QString difference = Lines(*d.Picture4).value(2);
+    ASSERT_TRUE(difference.startsWith(QStringLiteral(" Difference In Child Support Amounts = $"))) << difference.toStdString();
+    const QString yearly = difference.section(u'(', 1).section(u'/', 0, 0); // "$20988"
+    EXPECT_EQ(Lines(*d.Pictures[0]).value(1), QStringLiteral("  Increase In Child Support Received/Yr   +") + yearly);
+    EXPECT_EQ(Lines(*d.Pictures[1]).value(1), QStringLiteral("  Increase In Child Support Paid/Yr   -") + yearly);
+    // The case is as it was.
+    EXPECT_EQ(f.ChildSupport->Text(), support);
+    forms().get<Form5>().ReturnToDataCommand->click();
+    resultWindowLinks() = {};
+}
+
 // The calculator stays open beside the result window, whose commands change
 // the case: opened again, it shows the case's values and no result that was
 // worked out from other entries and another support.
