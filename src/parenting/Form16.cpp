@@ -87,8 +87,9 @@ Form16::Form16() : VbForm(QStringLiteral("Form16"))
         const std::pair<VbTextBox*, TimeBox> boxes[] = {{ClaimDays[i], TimeBox::ClaimDays},
             {PayerDays[i], TimeBox::PayerDays}, {PayerPerCent[i], TimeBox::PayerPerCent},
             {PercentOfTimeValue[i], TimeBox::PercentOfTimeValue}};
-        for (const auto& [b, typed] : boxes) {
-            QLineEdit* e = b->edit();
+        for (const auto& box : boxes) {
+            QLineEdit* e = box.first->edit();
+            const TimeBox typed = box.second;
             QObject::connect(e, &QLineEdit::textEdited, this, [this, e, typed, i]() {
                 if (keyDownIn_ != e) Derive(typed, i);
             });
