@@ -463,11 +463,14 @@ bool Form1::CareCreditCheck(bool claimant)
     (claimant ? s.ClaimCareCreditChildren : s.PayerCareCreditChildren) = n;
 
     s.WorkingChildCount = std::min<int16_t>(s.MinorChildren, 5);
+    // Every child the parenting-time window holds counts, the sixth too: left
+    // out, the oldest of six living with the party could not be named.
+    const int children = std::clamp<int>(s.MinorChildren, 0, 6);
     const auto& nights = claimant ? s.ClaimChildNights : s.PayerChildNights;
     const float own = claimant ? s.ClaimGrossIncome : s.PayerGrossIncome;
     const float other = claimant ? s.PayerGrossIncome : s.ClaimGrossIncome;
     int above = 0, tiedRicher = 0, tiedPoorer = 0;
-    for (int i = 0; i < s.WorkingChildCount; ++i) {
+    for (int i = 0; i < children; ++i) {
         const float night = nights[std::size_t(i)];
         if (night > 182.5f)
             ++above;

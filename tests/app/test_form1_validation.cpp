@@ -737,10 +737,15 @@ TEST(CaseValidation, CareCreditChildrenFollowTheOvernights)
                 "t Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Cr"
                 "edit For That Child. You Show 1 Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is"
                 " Inconsistent With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entries.") },
-        { "six minors count five", 6, { 300, 300, 300, 300, 300, 300 }, 40000, 60000, true, "6",
+        // The sixth child counts like the others: a party with whom all six
+        // live may name six, and one with whom only the oldest two live, two.
+        { "six minors count six", 6, { 300, 300, 300, 300, 300, 300 }, 40000, 60000, true, "6", QString() },
+        { "the sixth child counts", 6, { 100, 100, 100, 100, 300, 300 }, 40000, 60000, true, "2", QString() },
+        { "only the oldest of six", 6, { 100, 100, 100, 100, 100, 300 }, 40000, 60000, true, "1", QString() },
+        { "six minors, one too many", 6, { 100, 100, 100, 100, 300, 300 }, 40000, 60000, true, "3",
             QStringLiteral(
-                "5 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 6 Child(ren) Eligib"
-                "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 5. The Care Tax Credit Is "
+                "2 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 3 Child(ren) Eligib"
+                "le For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 2. The Care Tax Credit Is "
                 "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your En"
                 "tries.") },
         { "equal incomes count nowhere", 1, { 182.5f }, 50000, 50000, true, "1",
