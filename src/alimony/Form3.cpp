@@ -353,22 +353,13 @@ void Form3::Form_Unload(int&)
 
 std::vector<VbControl*> Form3::imageSurfaces() const
 {
-    // Frames last, for one paint of what they hold (as Form17's).
     return { PresentVal, Label, Label2, Label3, Label4, Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8,
         Frame9 };
 }
 
-void Form3::MakeForm3White()
-{
-    for (VbControl* c : imageSurfaces())
-        c->setBackColor(Colors::White);
-}
+void Form3::MakeForm3White() { SetBackColors(imageSurfaces(), Colors::White); }
 
-void Form3::MakeForm3Grey()
-{
-    for (VbControl* c : imageSurfaces())
-        c->setBackColor(shared().FormGreyColor);
-}
+void Form3::MakeForm3Grey() { SetBackColors(imageSurfaces(), shared().FormGreyColor); }
 
 void Form3::HideForm3Buttons()
 {

@@ -145,19 +145,21 @@ void CalculatorWindow::HideButtons()
         if (VbControl* t = control(QStringLiteral("TradeMark"))) t->setVisible(true);
 }
 
-// The table names the frames first; they change last. A frame recoloured
-// before the labels it holds is painted with them, then again under each.
-void CalculatorWindow::MakeWhite()
+std::vector<VbControl*> CalculatorWindow::whitened() const
 {
-    for (auto n = row_.whitened.crbegin(); n != row_.whitened.crend(); ++n)
-        if (VbControl* c = control(*n)) c->setBackColor(Colors::White);
+    std::vector<VbControl*> controls;
+    for (const QString& n : row_.whitened)
+        if (VbControl* c = control(n))
+            controls.push_back(c);
+    return controls;
 }
+
+void CalculatorWindow::MakeWhite() { SetBackColors(whitened(), Colors::White); }
 
 void CalculatorWindow::MakeGrey()
 {
     const VbColor grey = shared().FormGreyColor;
-    for (auto n = row_.whitened.crbegin(); n != row_.whitened.crend(); ++n)
-        if (VbControl* c = control(*n)) c->setBackColor(row_.restoredColor(*n, grey));
+    SetBackColors(whitened(), [this, grey](const VbControl& c) { return row_.restoredColor(c.name(), grey); });
 }
 
 AboutWindow::AboutWindow(const QString& name, const QString& html)

@@ -64,6 +64,8 @@ protected:
     VbLabel* brand(VbControl* panel, const char* name, float top, float width, const char* caption);
 
 private:
+    // The row's whitened controls this window has.
+    std::vector<VbControl*> whitened() const;
     const CalculatorFrameRow& row_;
 };
 

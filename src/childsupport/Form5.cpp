@@ -295,21 +295,12 @@ void QuitProgramFrom(VbForm& window)
 
 std::vector<VbControl*> Form5::imageSurfaces() const
 {
-    // Frames last, for one paint of what they hold (as Form17's).
     return { Label1, Label2, Frame1, Frame2, Frame5, Frame6, Frame7, Frame9 };
 }
 
-void Form5::MakeForm5White()
-{
-    for (VbControl* c : imageSurfaces())
-        c->setBackColor(Colors::White);
-}
+void Form5::MakeForm5White() { SetBackColors(imageSurfaces(), Colors::White); }
 
-void Form5::MakeForm5Grey()
-{
-    for (VbControl* c : imageSurfaces())
-        c->setBackColor(shared().FormGreyColor);
-}
+void Form5::MakeForm5Grey() { SetBackColors(imageSurfaces(), shared().FormGreyColor); }
 
 void Form5::HideForm5Buttons()
 {

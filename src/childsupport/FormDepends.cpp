@@ -403,21 +403,12 @@ void FormDepends::Reset_Click()
 
 static std::vector<VbControl*> DependsSurfaces(FormDepends& f)
 {
-    // Frames last, for one paint of what they hold (as Form17's).
     return { f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6, f.Label7, f.Frame1, f.Frame2, f.Frame3 };
 }
 
-void FormDepends::MakeFormDependsGrey()
-{
-    for (VbControl* c : DependsSurfaces(*this))
-        c->setBackColor(shared().FormGreyColor);
-}
+void FormDepends::MakeFormDependsGrey() { SetBackColors(DependsSurfaces(*this), shared().FormGreyColor); }
 
-void FormDepends::MakeFormDependsWhite()
-{
-    for (VbControl* c : DependsSurfaces(*this))
-        c->setBackColor(Colors::White);
-}
+void FormDepends::MakeFormDependsWhite() { SetBackColors(DependsSurfaces(*this), Colors::White); }
 
 void FormDepends::PrintRevised_Click()
 {

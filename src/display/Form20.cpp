@@ -363,10 +363,8 @@ void Form20::FormWin_Click()
 namespace {
 void SchemeOnWindow(VbForm& form, const QString& scheme, VbColor face)
 {
-    // Controls before their containers: a frame recoloured first is painted
-    // on its own, then again under each of its labels as they change.
-    const auto& controls = form.controls();
-    for (auto c = controls.rbegin(); c != controls.rend(); ++c) MapSchemeColors(**c, scheme);
+    for (VbControl* c : ContainersLast(form.controls()))
+        MapSchemeColors(*c, scheme);
     if (form.Name() == QStringLiteral("Form16")) form.setBackColor(face);
 }
 

@@ -115,7 +115,7 @@ void Form17::PrintImage_Click()
     SendScreenImage(*this, ImageSource, [this]() {
         Clear->setVisible(false);
         OvernightCalc->setVisible(false);
-        for (VbControl* c : imageSurfaces()) c->setBackColor(Colors::White);
+        SetBackColors(imageSurfaces(), Colors::White);
     });
 }
 
@@ -204,8 +204,6 @@ void Form17::Clear_Click()
 
 std::vector<VbControl*> Form17::imageSurfaces() const
 {
-    // Frames last: one recoloured before what it holds is painted with all
-    // of it, then again under each caption as it changes.
     return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, XMassCon, XMassHalf, XMassOther, BreakCon,
         BreakHalf, BreakOther, SummerCon, SummerConPlus, SummerHalf, SummerOther, Frame1, Frame2, Frame3, Frame4,
         Frame5, Frame6, Frame7};
@@ -215,7 +213,7 @@ void Form17::MakeForm17Grey()
 {
     Clear->setVisible(true);
     OvernightCalc->setVisible(true);
-    for (VbControl* c : imageSurfaces()) c->setBackColor(shared().FormGreyColor);
+    SetBackColors(imageSurfaces(), shared().FormGreyColor);
 }
 
 void Form17::Form_Activate()

@@ -196,10 +196,11 @@ const char* const CaseDisplayBoxes[] = {"ClaimGrossInc", "PayGrossInc", "ClaimDa
 
 constexpr VbColor DisplayBoxColor = VbColor(0xFFFFC0);
 
-template <size_t N> void setBack(VbForm& f, const char* const (&names)[N], VbColor color)
+template <size_t N> void collect(VbForm& f, const char* const (&names)[N], std::vector<VbControl*>& into)
 {
     for (const char* n : names)
-        if (VbControl* c = f.control(QString::fromLatin1(n))) c->setBackColor(color);
+        if (VbControl* c = f.control(QString::fromLatin1(n)))
+            into.push_back(c);
 }
 
 template <size_t N> void setVisible(VbForm& f, const char* const (&names)[N], bool visible)
@@ -208,15 +209,18 @@ template <size_t N> void setVisible(VbForm& f, const char* const (&names)[N], bo
         if (VbControl* c = f.control(QString::fromLatin1(n))) c->setVisible(visible);
 }
 
-// The frames last: a frame recoloured before what it holds is painted with
-// all of it, then again under each label and box as they change.
 void colourCaseWindow(VbForm& f, VbColor face, VbColor display)
 {
-    setBack(f, CaseDisplayBoxes, display);
-    setBack(f, CaseLabels, face);
-    setBack(f, CaseChecks, face);
-    setBack(f, CaseOptions, face);
-    setBack(f, CaseFrames, face);
+    // The boxes hold nothing: they may take their own colour first.
+    std::vector<VbControl*> boxes;
+    collect(f, CaseDisplayBoxes, boxes);
+    SetBackColors(boxes, display);
+    std::vector<VbControl*> controls;
+    collect(f, CaseFrames, controls);
+    collect(f, CaseOptions, controls);
+    collect(f, CaseChecks, controls);
+    collect(f, CaseLabels, controls);
+    SetBackColors(controls, face);
 }
 }
 

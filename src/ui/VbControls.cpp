@@ -990,6 +990,35 @@ QString ShownOnOneLine(QString text)
     return text;
 }
 
+namespace {
+int WidgetDepth(const VbControl* c)
+{
+    int depth = 0;
+    for (const QWidget* w = c->widget(); w; w = w->parentWidget())
+        ++depth;
+    return depth;
+}
+}
+
+std::vector<VbControl*> ContainersLast(std::vector<VbControl*> controls)
+{
+    // What a control holds lies deeper in the widget tree than it does.
+    std::stable_sort(controls.begin(), controls.end(),
+        [](const VbControl* a, const VbControl* b) { return WidgetDepth(a) > WidgetDepth(b); });
+    return controls;
+}
+
+void SetBackColors(const std::vector<VbControl*>& controls, VbColor color)
+{
+    SetBackColors(controls, [color](const VbControl&) { return color; });
+}
+
+void SetBackColors(const std::vector<VbControl*>& controls, const std::function<VbColor(const VbControl&)>& colorOf)
+{
+    for (VbControl* c : ContainersLast(controls))
+        c->setBackColor(colorOf(*c));
+}
+
 void ClearOptionGroup(const std::vector<VbOptionButton*>& options)
 {
     for (auto* o : options) o->setValue(false);

@@ -314,6 +314,14 @@ private:
 // blank there. What prints such a text on one line prints this.
 QString ShownOnOneLine(QString text);
 
+// The controls in the order to recolour them: each after every control it
+// holds. A frame or picture recoloured before what it holds is painted with
+// all of it, then again under each control as it changes.
+std::vector<VbControl*> ContainersLast(std::vector<VbControl*> controls);
+// Gives each control its back colour, containers last.
+void SetBackColors(const std::vector<VbControl*>& controls, VbColor color);
+void SetBackColors(const std::vector<VbControl*>& controls, const std::function<VbColor(const VbControl&)>& colorOf);
+
 // Unselects every option of a group so that none is selected.
 void ClearOptionGroup(const std::vector<VbOptionButton*>& options);
 

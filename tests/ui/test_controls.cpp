@@ -2,11 +2,13 @@
 
 #include "orders/Form14.h"
 #include "ui/EventHooks.h"
+#include "ui/VbPictureBox.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTest>
 #include <QPointer>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -643,6 +645,59 @@ TEST(Controls, AltMarksTheMenuTheKeyboardIsOn)
     QTest::keyClick(bar, Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.second->edit());
     EXPECT_FALSE(marked(command));
+    Unload(f);
+}
+
+// A frame in a frame, a picture holding a label, a label on the window.
+class Nest : public VbForm {
+public:
+    static constexpr const char* FormName = "Nest";
+    Nest()
+        : VbForm(QStringLiteral("Nest"))
+    {
+        setDesign(0, 0, 6000, 4000);
+        outer = add<VbFrame>(CtlSpec { QStringLiteral("Frame1"), -1, { 60, 60, 3000, 2000 } }, QStringLiteral("Outer"));
+        inner = add<VbFrame>(CtlSpec { QStringLiteral("Frame2"), -1, { 60, 240, 2500, 1500 }, 8.25f, false, outer },
+            QStringLiteral("Inner"));
+        deep = add<VbLabel>(CtlSpec { QStringLiteral("Label1"), -1, { 60, 240, 1500, 240 }, 8.25f, false, inner },
+            QStringLiteral("Deep"));
+        picture = add<VbPictureBox>(CtlSpec { QStringLiteral("Picture1"), -1, { 3200, 60, 2000, 1000 } });
+        held = add<VbLabel>(CtlSpec { QStringLiteral("Label2"), -1, { 60, 60, 1500, 240 }, 8.25f, false, picture },
+            QStringLiteral("Held"));
+        loose = add<VbLabel>(
+            CtlSpec { QStringLiteral("Label3"), -1, { 3200, 2000, 1500, 240 } }, QStringLiteral("Loose"));
+    }
+    VbFrame *outer, *inner;
+    VbPictureBox* picture;
+    VbLabel *deep, *held, *loose;
+};
+
+// Recoloured, each container comes after every control it holds, whatever
+// order the controls are named in; none is lost or repeated.
+TEST(Controls, ContainersLastPutsEachContainerAfterWhatItHolds)
+{
+    freshUi();
+    Nest& f = forms().get<Nest>();
+    const std::vector<std::vector<VbControl*>> orders = {
+        { f.outer, f.inner, f.deep, f.picture, f.held, f.loose },
+        { f.loose, f.held, f.picture, f.deep, f.inner, f.outer },
+        { f.inner, f.outer, f.picture, f.deep, f.loose, f.held },
+        { f.picture, f.outer, f.held, f.inner, f.loose, f.deep },
+        { f.outer, f.deep },
+        { f.picture, f.held },
+    };
+    for (const auto& order : orders) {
+        const std::vector<VbControl*> out = ContainersLast(order);
+        std::string named;
+        for (VbControl* c : order)
+            named += c->name().toStdString() + ' ';
+        SCOPED_TRACE(named);
+        EXPECT_TRUE(std::is_permutation(out.begin(), out.end(), order.begin(), order.end()));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j)
+                EXPECT_FALSE(out[i]->widget()->isAncestorOf(out[j]->widget()))
+                    << out[i]->name().toStdString() << " before " << out[j]->name().toStdString();
+    }
     Unload(f);
 }
 }
