@@ -192,10 +192,8 @@ void Form5::AdjustIncome(bool claimant)
     if (CaseChecksStop())
         return;
     VbTextBox* box = claimant ? NewClaimNet : NewOtherNet;
-    QString text = box->Text();
-    RemoveCurrencyChars(text);
     double value = 0;
-    if (!ReadNumeric(text, value) || !FitsSingle(value)) {
+    if (!ReadEntryValue(box->Text(), value) || !FitsSingle(value)) {
         box->SetFocus();
         ui().beep();
         ShowMessage(claimant ? QStringLiteral("Please Enter The Claimant's New Monthly Net Income")

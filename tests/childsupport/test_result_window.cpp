@@ -109,6 +109,59 @@ TEST_F(ResultWindow, ANetPastedWithItsLineEndsIsTheAmountItShows)
     }
 }
 
+// The new net is checked as the run reads it: what the check lets through is
+// the amount the support is worked from, and what it refuses runs nothing.
+TEST_F(ResultWindow, TheNewNetIsCheckedAsTheRunReadsIt)
+{
+    Form5& f = Run();
+    const char* const enter = "Please Enter The Claimant's New Monthly Net Income";
+    const char* const below = "Claimant's New Net Income Must Be $0 Or Greater";
+    struct Case {
+        QString typed;
+        const char* message; // nullptr: taken
+        float net; // the claimant's net after it
+    };
+    const Case cases[] = {
+        { QString(), enter, 2000 },
+        { QStringLiteral("   "), enter, 2000 },
+        { QStringLiteral("abc"), enter, 2000 },
+        { QStringLiteral("12abc"), enter, 2000 },
+        { QStringLiteral("$1,250.00"), nullptr, 1250 },
+        { QStringLiteral(" $ 1,250 "), nullptr, 1250 },
+        { QStringLiteral("-1"), below, 2000 },
+        { QStringLiteral("-$1,250.00"), below, 2000 },
+        { QStringLiteral("$-5"), below, 2000 },
+        { QStringLiteral("1e39"), enter, 2000 },
+        { QStringLiteral("-1e39"), enter, 2000 },
+        { QStringLiteral("1.5E3"), nullptr, 1500 },
+        { QStringLiteral("1,250.00\r\n"), nullptr, 1250 },
+        { QStringLiteral("\r\n1,250.00"), nullptr, 1250 },
+        { QStringLiteral("1\u00A0250"), nullptr, 1250 },
+        { QStringLiteral("$\u202F1\u2009250.50"), nullptr, 1250.5f },
+        { QStringLiteral("\u00A0-300"), below, 2000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        u().messages.clear();
+        NetRuns() = 0;
+        f.NewClaimNet->setText(c.typed);
+        f.ChangeClaimant->click();
+        if (c.message) {
+            ASSERT_EQ(u().messages.size(), 1u);
+            EXPECT_EQ(u().messages[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(NetRuns(), 0);
+            EXPECT_EQ(shared().IncomeAdjustState, 1);
+        } else {
+            EXPECT_TRUE(u().messages.empty());
+            EXPECT_EQ(NetRuns(), 1);
+            EXPECT_EQ(shared().IncomeAdjustState, 2);
+        }
+        EXPECT_FLOAT_EQ(shared().ClaimMonthlyNet, c.net);
+        if (!c.message)
+            f.ResetClaimant->click();
+    }
+}
+
 TEST_F(ResultWindow, TypedDoubleQuoteArrivesAsAnApostrophe)
 {
     Form5& f = Run();
