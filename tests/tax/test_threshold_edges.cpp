@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "common/Variant.h"
+#include "tax/BusinessDeduction.h"
 #include "tax/ChildCareCredit.h"
 #include "tax/ChildTaxCredits.h"
 #include "tax/EarnedIncomeCredit.h"
@@ -488,6 +489,39 @@ TEST(DeductionEdges, TipsCapAndPhaseOut)
                     << (c.joint ? "joint" : "single") << ", tips " << tips << ", income " << double(g);
             }
     }
+}
+
+// One business's deduction across the phase-in of the wage and asset limit:
+// its start L and end H by status, a service trade and another business.
+TEST(DeductionEdges, BusinessDeductionPhaseInStartAndEnd)
+{
+    struct Range {
+        const char* status;
+        double start, end;
+    };
+    const Range ranges[] = { { "Single", 201'750, 276'750 }, { "Head", 201'750, 276'750 },
+        { "MarriedSep", 201'775, 276'775 }, { "MFJ", 403'500, 553'500 } };
+    const float income = 100'000, wages = 10'000, assets = 400'000;
+    const double c = 0.2 * income, m = std::max(0.5 * wages, 0.25 * wages + 0.025 * assets);
+    for (const Range& r : ranges)
+        for (double edge : { r.start, r.end })
+            for (float taxable : Around(edge, 5'000))
+                for (int16_t trade : { int16_t(0), int16_t(1) }) {
+                    double expected = c;
+                    if (taxable >= r.start) {
+                        const double f = std::clamp((double(taxable) - r.start) / (r.end - r.start), 0.0, 1.0);
+                        if (trade == 0) {
+                            expected = c - (c - m) * f;
+                        } else {
+                            const double g = 1 - f, cg = c * g;
+                            expected = cg - (cg - m * g) * (1 - g);
+                        }
+                    }
+                    float deduction = -1;
+                    BusDeduction(taxable, income, wages, assets, r.status, trade, deduction);
+                    EXPECT_NEAR(deduction, expected, 0.01)
+                        << r.status << (trade ? ", service trade" : "") << ", taxable " << double(taxable);
+                }
 }
 
 } // namespace
