@@ -103,6 +103,23 @@ QStringList Texts(const VbPictureBox& p)
     return t;
 }
 
+// The no-child case's alimony result with the award typed over (nullptr: the
+// suggestion) and the present value of 5 years shown.
+Form3& AlimonyResultWithPresentValue(const char* typedAward)
+{
+    EnterNoChildCase().AlimonyButton->click();
+    Form3& r = forms().get<Form3>();
+    if (typedAward) {
+        r.NewAward->setText(QString::fromLatin1(typedAward));
+        r.ChangeAward->click();
+    }
+    r.PresentValueDuration->setText(QStringLiteral("5"));
+    r.PresentValueTax->setText(QStringLiteral(".2"));
+    r.PresentValueDiscount->setText(QStringLiteral(".03"));
+    r.PresentValueButton->click();
+    return r;
+}
+
 class Bonus : public ::testing::Test {
 protected:
     void SetUp() override
@@ -747,16 +764,7 @@ TEST_F(Bonus, PresentValueOfTheFormerAwardIsClearedByABonusRun)
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.typedAward ? c.typedAward : "suggested") + " bonus " + c.bonus;
-        EnterNoChildCase().AlimonyButton->click();
-        Form3& r = forms().get<Form3>();
-        if (c.typedAward) {
-            r.NewAward->setText(QString::fromLatin1(c.typedAward));
-            r.ChangeAward->click();
-        }
-        r.PresentValueDuration->setText(QStringLiteral("5"));
-        r.PresentValueTax->setText(QStringLiteral(".2"));
-        r.PresentValueDiscount->setText(QStringLiteral(".03"));
-        r.PresentValueButton->click();
+        Form3& r = AlimonyResultWithPresentValue(c.typedAward);
         const QStringList presentValue = Texts(*r.Picture8);
         ASSERT_EQ(presentValue.size(), 1) << what;
         FormBonusAlm& calc = forms().get<FormBonusAlm>();
@@ -796,16 +804,7 @@ TEST_F(Bonus, TheAlimonyReportPreviewedBeforeGoesWithABonusRun)
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.typedAward ? c.typedAward : "suggested") + " bonus " + c.bonus;
-        EnterNoChildCase().AlimonyButton->click();
-        Form3& r = forms().get<Form3>();
-        if (c.typedAward) {
-            r.NewAward->setText(QString::fromLatin1(c.typedAward));
-            r.ChangeAward->click();
-        }
-        r.PresentValueDuration->setText(QStringLiteral("5"));
-        r.PresentValueTax->setText(QStringLiteral(".2"));
-        r.PresentValueDiscount->setText(QStringLiteral(".03"));
-        r.PresentValueButton->click();
+        Form3& r = AlimonyResultWithPresentValue(c.typedAward);
         PreviewAlimonyReport();
         ASSERT_TRUE(forms().find(QStringLiteral("FormVS"))) << what;
         u().messages.clear();
