@@ -1,5 +1,6 @@
 // Two screens side by side, the primary one right of the other, as a laptop
 // with its monitor set as the main display has them.
+#include "ScreensFromFile.h"
 #include "ScriptedUi.h"
 
 #include "app/Form1.h"
@@ -139,17 +140,4 @@ TEST(TwoScreens, APrimaryScreenMovedPlacesTheHeldWindowsFromItsNewCorner)
 }
 }
 
-int main(int argc, char** argv)
-{
-    // The platform reads the screens from a file while the application starts.
-    const QString config = QDir::temp().filePath(QStringLiteral("tallyra-two-screens-%1.json").arg(QCoreApplication::applicationPid()));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(kScreens) < 0) return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
-    QApplication app(argc, argv);
-    QFile::remove(config);
-    QCoreApplication::setOrganizationName(QStringLiteral("TallyraTests"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return RunTestsOnScreens(argc, argv, kScreens, QStringLiteral("two-screens")); }

@@ -3,8 +3,9 @@
 // and every control it shows lies inside its window (and inside the frame or
 // page that holds it), or inside a scrolling area that reaches it. The
 // program runs on one screen of the size this run is given.
-#include "ScriptedUi.h"
 #include "CaseEntry.h"
+#include "ScreensFromFile.h"
+#include "ScriptedUi.h"
 
 #include "alimony/Form2.h"
 #include "alimony/Form3.h"
@@ -567,17 +568,7 @@ int main(int argc, char** argv)
             if (wh.size() == 2) gScreen = QSize(wh[0].toInt(), wh[1].toInt());
         }
     }
-    const QString config = QDir::temp().filePath(
-        QStringLiteral("tallyra-screen-%1-%2.json").arg(gScreen.width()).arg(QCoreApplication::applicationPid()));
-    QFile file(config);
     const QByteArray screens = QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                                    .arg(gScreen.width()).arg(gScreen.height()).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(screens) < 0) return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
-    QApplication app(argc, argv);
-    QFile::remove(config);
-    QCoreApplication::setOrganizationName(QStringLiteral("TallyraTests"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunTestsOnScreens(argc, argv, screens, QStringLiteral("screen-%1").arg(gScreen.width()));
 }
