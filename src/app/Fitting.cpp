@@ -126,7 +126,7 @@ void FitWindowToDesign(VbForm& form)
     const TwipsRect& d = form.design();
     const float h = s.HorizontalScale, v = s.VerticalScale;
     form.fitGeometry(Sng(double(d.left) * h), Sng(double(d.top) * v), Sng(double(d.width) * h),
-        Sng(double(d.height) * v));
+        Sng(double(d.height) * v), h, v);
 }
 
 void ApplyFormSettings(VbForm& form)
@@ -140,7 +140,7 @@ void ApplyFormSettings(VbForm& form)
     form.setTwipsPerPixel(s.ScreenTwipsPerPixelX, s.ScreenTwipsPerPixelY);
     form.fitMenus(f);
     const TwipsRect& d = form.design();
-    form.fitGeometry(form.Left(), Sng(double(d.top) * v), Sng(double(d.width) * h), Sng(double(d.height) * v));
+    form.fitGeometry(form.Left(), Sng(double(d.top) * v), Sng(double(d.width) * h), Sng(double(d.height) * v), h, v);
 
     const QString scheme = GetSetting(Prefs::ButtonApp, Prefs::Section, QStringLiteral("ScreenDefault"));
     const auto controls = form.controls();

@@ -291,9 +291,11 @@ void VbForm::setDesign(float left, float top, float width, float height)
     applyWindowGeometry();
 }
 
-void VbForm::fitGeometry(float left, float top, float width, float height)
+void VbForm::fitGeometry(float left, float top, float width, float height, float hScale, float vScale)
 {
     cur_ = {left, top, width, height};
+    frameScaleX_ = std::clamp(hScale, 0.0f, 1.0f);
+    frameScaleY_ = std::clamp(vScale, 0.0f, 1.0f);
     applyWindowGeometry();
 }
 
@@ -335,9 +337,12 @@ void VbForm::applyWindowGeometry()
     const bool frameless = windowFlags().testFlag(Qt::FramelessWindowHint);
     const int border = frameless ? 0 : kBorderPx, caption = frameless ? 0 : kCaptionPx;
     const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    const int w = clientDesign ? std::max(50, toPixelsX(cur_.width)) : std::max(50, toPixelsX(cur_.width) - 2 * border);
+    // A design fitted below full scale kept its frame's share of the design
+    // at that scale: the inside takes the rest, or its foot was cut off.
+    const int w = clientDesign ? std::max(50, toPixelsX(cur_.width))
+                               : std::max(50, toPixelsX(cur_.width) - int(std::floor(2 * border * frameScaleX_)));
     const int h = clientDesign ? std::max(30, toPixelsY(cur_.height) + menuH)
-                               : std::max(30, toPixelsY(cur_.height) - caption - 2 * border);
+                               : std::max(30, toPixelsY(cur_.height) - int(std::floor((caption + 2 * border) * frameScaleY_)));
     // A window of fixed border keeps the size it is given: the window
     // manager could otherwise cut it down, controls and all, for good.
     if (fixedBorder()) setFixedSize(w, h);

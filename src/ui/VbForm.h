@@ -119,8 +119,11 @@ public:
     bool keepsUserPlace = false;
     // The design geometry of the window itself.
     void setDesign(float left, float top, float width, float height);
-    // Fitting only.
-    void fitGeometry(float left, float top, float width, float height);
+    // Fitting only, with the scales the design was fitted at: below full
+    // scale the window system's frame, which does not shrink, still has the
+    // share of the design it was drawn with, and the inside keeps the
+    // design's inside at that scale.
+    void fitGeometry(float left, float top, float width, float height, float hScale = 1, float vScale = 1);
 
     // The dialog and tabbed fittings, after the controls are fitted: a label that reaches
     // into a box, button or frame standing right of it on its row ends
@@ -207,6 +210,8 @@ private:
     int restoreReports_ = 0;
     QPoint placedAt_; // where the program last put the window
     float tppX_ = 15, tppY_ = 15;
+    // The scales of the last fitting, no more than full scale.
+    float frameScaleX_ = 1, frameScaleY_ = 1;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QPointer<QWidget> beforeMenuBar_;

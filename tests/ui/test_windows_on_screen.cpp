@@ -39,6 +39,7 @@
 #include "reports/FormVS.h"
 #include "tax/Form10.h"
 #include "ui/VbTabControl.h"
+#include "common/Settings.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -50,6 +51,7 @@
 #include <cmath>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <QWindow>
 #include <QScreen>
@@ -63,6 +65,8 @@
 namespace {
 
 QSize gScreen(800, 600);
+// The user's display scaling of this run, where one is given.
+QString gMonAdj;
 
 // A widget by the control it shows, or by its own name.
 QString NameOf(const VbForm& f, const QWidget* w)
@@ -170,6 +174,13 @@ QStringList NotWhole(VbForm& f)
         out << QStringLiteral("window %1,%2 %3x%4 (with its frame) past the screen's %5x%6")
                    .arg(o.x()).arg(o.y()).arg(o.width()).arg(o.height()).arg(area.width()).arg(area.height());
     }
+    // Every menu on the bar in one row above the controls.
+    if (auto* bar = f.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisibleTo(&f))
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && !bar->rect().contains(bar->actionGeometry(a)))
+                out << QStringLiteral("menu \"%1\" at %2,%3 off its bar (%4x%5)")
+                           .arg(a->text()).arg(bar->actionGeometry(a).x()).arg(bar->actionGeometry(a).y())
+                           .arg(bar->width()).arg(bar->height());
     QSet<const QWidget*> tabs;
     for (VbControl* c : f.controls())
         if (dynamic_cast<VbTabControl*>(c) && c->widget()) tabs.insert(c->widget());
@@ -198,8 +209,9 @@ QStringList NotWhole(VbForm& f)
                 r = p->rect();
                 continue;
             }
+            // A pixel of rounding is allowed where the design sets two edges flush.
             const QRect room = p->rect();
-            if (!room.contains(r)) {
+            if (!room.adjusted(-1, -1, 1, 1).contains(r)) {
                 out << QStringLiteral("%1 cut by %2 (%3x%4) at %5,%6 %7x%8")
                            .arg(Where(f, w), NameOf(f, p)).arg(room.width()).arg(room.height())
                            .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -259,6 +271,7 @@ ScriptedUi& Start()
     gChecked.clear();
     ScriptedUi& u = freshUi();
     u.screenInfo = {gScreen.width(), gScreen.height(), 96, 96};
+    if (!gMonAdj.isEmpty()) SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), gMonAdj);
     return u;
 }
 
@@ -556,6 +569,105 @@ TEST(WindowsOnScreen, MessagesWithTheirLongestTexts)
     ExpectChecked({"Box"});
 }
 
+// The states a window takes beyond the one it opens in: the case window's
+// second families, entered taxes and custody panels, the parenting-time
+// window for each number of children, the result window's tiers, the order
+// sheets reduced and with the addendum, the tax credits of a joint filer.
+TEST(WindowsOnScreen, WindowsInTheirOtherStates)
+{
+    ScriptedUi& u = Start();
+    ASSERT_TRUE(Main());
+    Form1& f = EnterTwoChildCase({});
+    f.ClaimantSecondFamily->setValue(1);
+    f.PayerSecondFamily->setValue(1);
+    f.ClaimantSecondMinors->setText(QStringLiteral("2"));
+    f.PayerSecondMinors->setText(QStringLiteral("1"));
+    for (VbComboBox* state : {f.ClaimStateTaxCombo, f.PayerStateTaxCombo}) {
+        state->setText(QStringLiteral("Other State"));
+        (state == f.ClaimStateTaxCombo ? f.ClaimStateTaxCombo_Click() : f.PayerStateTaxCombo_Click());
+    }
+    EXPECT_WHOLE(f, "second families, other states");
+    f.ThirdOption->setValue(true);
+    EXPECT_WHOLE(f, "nonparent custody, second families");
+    f.SplitOption->setValue(true);
+    EXPECT_WHOLE(f, "split custody, second families");
+    f.ClaimantSecondFamily->setValue(0);
+    f.PayerSecondFamily->setValue(0);
+    for (VbComboBox* state : {f.ClaimStateTaxCombo, f.PayerStateTaxCombo}) {
+        state->setText(QStringLiteral("Michigan"));
+        (state == f.ClaimStateTaxCombo ? f.ClaimStateTaxCombo_Click() : f.PayerStateTaxCombo_Click());
+    }
+
+    f.SharedOption->setValue(true);
+    for (int children = 1; children <= 6; ++children) {
+        f.NumChild->setText(QString::number(children));
+        f.NumMinor->setText(QString::number(children));
+        f.SharedCalc->click();
+        VbForm* parenting = forms().find(QStringLiteral("Form16"));
+        ASSERT_NE(parenting, nullptr) << MessagesShown(u);
+        EXPECT_WHOLE(*parenting, std::to_string(children) + " children");
+        parenting->Hide();
+    }
+    f.NumChild->setText(QStringLiteral("2"));
+    f.NumMinor->setText(QStringLiteral("2"));
+    f.CustodialOption->setValue(true);
+
+    f.ChildSupportButton->click();
+    Form5& result = forms().get<Form5>();
+    ASSERT_TRUE(result.isVisible()) << MessagesShown(u);
+    result.Tier->click();
+    EXPECT_WHOLE(result, "with the tiers");
+    result.ShowReasonable->click();
+    EXPECT_WHOLE(result, "with the tiers and the coverage notes");
+
+    result.UCSO->click();
+    MDIForm1& container = forms().get<MDIForm1>();
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbCheckBox>(QStringLiteral("DeviationServed"))->setValue(1);
+    EXPECT_WHOLE(sheet, "with the addendum");
+    sheet.ZoomIn_Click();
+    EXPECT_WHOLE(container, "sheet reduced");
+    EXPECT_WHOLE(sheet, "reduced");
+    sheet.ZoomOut_Click();
+    container.ReturnCS->click();
+
+    result.Show();
+    f.ClaimMFJ->setValue(true);
+    result.ButtonPlus2->click();
+    EXPECT_WHOLE(forms().get<Form10>(), "joint filer");
+    ExpectChecked({"Form1", "Form16", "Form5", "Form9", "MDIForm1", "Form10"});
+}
+
+// Fault mended: a window designed with its frame in its size, fitted below
+// full scale (the display scaling at 0.5, or a short screen), lost the foot
+// of its inside: the frame does not shrink with the design, so the income
+// windows' pages lost their lower edge and the business dialogs their totals
+// row, "$ .00" and "YEARLY" cut at the bottom, 3 to 6 pixels each.
+TEST(WindowsOnScreen, WindowsFittedBelowFullScaleKeepTheFootOfTheirInside)
+{
+    ScriptedUi& u = Start();
+    SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral("0.5"));
+    ASSERT_TRUE(Main());
+    Form1& f = forms().get<Form1>();
+    f.Show();
+    f.ClaimMFJ->setValue(true);
+    f.PayerMFJ->setValue(true);
+    for (int party : {0, 1}) {
+        const std::string state = "scaled to half, party " + std::to_string(party);
+        u.modalActions.push_back([&u, state](VbForm& w) {
+            w.Show(false);
+            EXPECT_WHOLE(w, state);
+            u.modalActions.push_back(Check("pension " + state));
+            static_cast<IncomeForm&>(w).Test->click();
+            u.modalActions.push_back(Check("business " + state));
+            static_cast<IncomeForm&>(w).ButtonPlus1->click();
+            w.Hide();
+        });
+        (party == 0 ? f.EnterClaimIncome : f.EnterPayerIncome)->click();
+    }
+    ExpectChecked({"Form12", "Form13", "Form24", "Form25", "Form26", "Form27"});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -566,6 +678,8 @@ int main(int argc, char** argv)
         if (a.startsWith(QLatin1String("--screen="))) {
             const QStringList wh = a.mid(9).split(u'x');
             if (wh.size() == 2) gScreen = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (a.startsWith(QLatin1String("--scaling="))) {
+            gMonAdj = a.mid(10);
         }
     }
     const QByteArray screens = QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
