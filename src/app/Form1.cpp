@@ -737,7 +737,19 @@ void Form1::ShowParentingWindowWithFocus()
 {
     Form16& window = forms().get<Form16>();
     window.Show();
-    window.setFocus(Qt::OtherFocusReason);
+    // The focus goes to a box of the window, the one it last had or else its
+    // first: given to the bare window, the keys typed next went nowhere.
+    QWidget* box = window.focusWidget();
+    const auto takesKeys = [&window](QWidget* w) {
+        return w && w != &window && window.isAncestorOf(w) && w->isVisibleTo(&window) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus);
+    };
+    for (QWidget* w = window.nextInFocusChain(); !takesKeys(box) && w && w != &window; w = w->nextInFocusChain())
+        box = w;
+    if (takesKeys(box))
+        box->setFocus(Qt::OtherFocusReason);
+    else
+        window.setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::HideForAResult()

@@ -606,7 +606,10 @@ TEST(CaseValidation, MissingParentingTimeOpensTheWindow)
     EXPECT_EQ(u.beeps, 2);
     // The parenting-time button ran (the window modally), then the window stays up.
     EXPECT_EQ(u.modalForms, (std::vector<QString> { QStringLiteral("Box"), QStringLiteral("Form16") }));
-    EXPECT_TRUE(forms().get<Form16>().isVisible());
+    Form16& time = forms().get<Form16>();
+    EXPECT_TRUE(time.isVisible());
+    // The keys typed next go into the first child's nights, not to the bare window.
+    EXPECT_EQ(time.focusWidget(), time.ClaimDays[0]->edit());
     EXPECT_EQ(shared().ClaimFilingStatus, QString()); // nothing after step 5
 }
 
