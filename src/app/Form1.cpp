@@ -740,13 +740,8 @@ void Form1::ShowParentingWindowWithFocus()
     // The focus goes to a box of the window, the one it last had or else its
     // first: given to the bare window, the keys typed next went nowhere.
     QWidget* box = window.focusWidget();
-    const auto takesKeys = [&window](QWidget* w) {
-        return w && w != &window && window.isAncestorOf(w) && w->isVisibleTo(&window) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus);
-    };
-    for (QWidget* w = window.nextInFocusChain(); !takesKeys(box) && w && w != &window; w = w->nextInFocusChain())
-        box = w;
-    if (takesKeys(box))
+    if (!window.takesKeys(box)) box = window.firstTabStop();
+    if (box)
         box->setFocus(Qt::OtherFocusReason);
     else
         window.setFocus(Qt::OtherFocusReason);

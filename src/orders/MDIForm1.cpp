@@ -179,12 +179,7 @@ QWidget* MDIForm1::giveKeyboardTo(VbForm& sheet)
     }
     QWidget* focus = QApplication::focusWidget();
     if (focus && sheet.isAncestorOf(focus)) return nullptr;
-    for (QWidget* w = sheet.nextInFocusChain(); w && w != &sheet; w = w->nextInFocusChain()) {
-        if (sheet.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&sheet) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return nullptr;
-        }
-    }
+    if (QWidget* w = sheet.firstTabStop()) w->setFocus(Qt::TabFocusReason);
     return nullptr;
 }
 

@@ -531,6 +531,18 @@ void VbForm::Show(bool modal)
     forms().activate(*this);
 }
 
+bool VbForm::takesKeys(const QWidget* w) const
+{
+    return w && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+QWidget* VbForm::firstTabStop() const
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (takesKeys(w)) return w;
+    return nullptr;
+}
+
 bool VbForm::fixedBorder() const
 {
     return windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);

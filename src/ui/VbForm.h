@@ -125,6 +125,12 @@ public:
     // design's inside at that scale.
     void fitGeometry(float left, float top, float width, float height, float hScale = 1, float vScale = 1);
 
+    // Whether a control of this window can take the keyboard: shown in it,
+    // enabled and a tab stop.
+    bool takesKeys(const QWidget* w) const;
+    // The first control of the tab order that can take the keyboard; null when none.
+    QWidget* firstTabStop() const;
+
     // The dialog and tabbed fittings, after the controls are fitted: a label that reaches
     // into a box, button or frame standing right of it on its row ends
     // where that control begins (a left scaled less than the widths lets a
