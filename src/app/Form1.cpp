@@ -223,8 +223,10 @@ Form1::Form1()
 {
     setDesign(0, 0, 12000, 9000);
     setCaption(QStringLiteral("ENTER CASE DATA"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint);
+    // A fixed border: restored from maximised by the window manager and then
+    // dragged smaller, the window cut off its lower and right-hand controls.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowState(State::Maximized);
 
     buildCaseStatus();

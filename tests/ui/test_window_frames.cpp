@@ -3,6 +3,7 @@
 #include "alimony/Form3.h"
 #include "alimony/Form4.h"
 #include "app/Box.h"
+#include "app/Form1.h"
 #include "app/Fitting.h"
 #include "calculators/CalculatorWindow.h"
 #include "childsupport/BonusCalculators.h"
@@ -28,11 +29,13 @@ namespace {
 struct Window {
     const char* name;
     std::function<VbForm&()> load;
+    bool minimiseBox = false;
 };
 
 // Windows of a fixed border: a drag of an edge or a corner under a window
 // manager cut them down, controls and all (the parenting-time window lost its
-// averages and its copy button, a message its text), and the parenting-time
+// averages and its copy button, a message its text, the case window once
+// restored its calculators' buttons at its foot), and the parenting-time
 // window and the estimator had minimise and maximise boxes they were never
 // meant to have. Each keeps the size it is fitted to; one the program shows
 // maximised keeps it once the title bar's button restores it.
@@ -41,6 +44,8 @@ TEST(WindowFrames, FixedWindowsKeepTheirFittedSize)
     ScriptedUi& u = freshUi();
     u.screenInfo = { 1024, 768, 96, 96 };
     const std::vector<Window> windows = {
+        // The case window keeps its minimise box.
+        { "Form1", [] () -> VbForm& { return forms().get<Form1>(); }, true },
         { "Box", [] () -> VbForm& { return forms().get<Box>(); } },
         { "Form3", [] () -> VbForm& { return forms().get<Form3>(); } },
         { "Form5", [] () -> VbForm& { return forms().get<Form5>(); } },
@@ -78,7 +83,7 @@ TEST(WindowFrames, FixedWindowsKeepTheirFittedSize)
         f.resize(placed / 2); // a drag of its corner
         EXPECT_EQ(f.size(), placed) << w.name;
         EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << w.name;
-        EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << w.name;
+        EXPECT_EQ(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), w.minimiseBox) << w.name;
         // Maximised by code (a screen image; the parenting-time windows go
         // straight back to normal) and back, it is fixed again.
         f.setWindowState(VbForm::State::Maximized);
