@@ -525,7 +525,12 @@ void VbForm::Show(bool modal)
         return;
     }
     if (state_ == State::Maximized) showFullyMaximized();
-    else show();
+    else {
+        // One the user minimised comes back: left so, the command that
+        // shows it showed nothing.
+        if (isMinimized()) QWidget::setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
     raise();
     activateWindow();
     forms().activate(*this);

@@ -158,6 +158,31 @@ TEST(Registry, AWindowRestoredFromMaximisedTakesItsFittedSizeAndPlace)
     Unload(s);
 }
 
+// A command that shows a window the user minimised brings it back, in the
+// state it had: the estimator's button, pressed with the estimator
+// minimised, left it so and showed nothing.
+TEST(Registry, ShowingAMinimisedWindowBringsItBack)
+{
+    freshUi();
+    for (const VbForm::State state : {VbForm::State::Normal, VbForm::State::Maximized}) {
+        Sheet& s = forms().get<Sheet>();
+        s.setWindowState(state);
+        s.Show();
+        const QSize shown = s.size();
+        s.QWidget::setWindowState(s.windowState() | Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(s.isMinimized());
+        s.Show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.isVisible()) << int(state);
+        EXPECT_FALSE(s.isMinimized()) << int(state);
+        EXPECT_EQ(s.isMaximized(), state == VbForm::State::Maximized) << int(state);
+        // The maximised size is the window system's to give.
+        if (state == VbForm::State::Normal) EXPECT_EQ(s.size(), shown);
+        Unload(s);
+    }
+}
+
 // A window maximised again keeps the area the window system gave it (a
 // screen image puts its window back so, and every window the program shows
 // maximised is maximised again as it shows). It took the screen's whole free
