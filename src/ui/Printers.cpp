@@ -2,6 +2,7 @@
 
 #include "common/WholeFile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -113,6 +114,50 @@ QString PdfPrintout::finish()
     printed.close();
     made_.reset();
     return WriteWholeFile(target_, bytes, QStringLiteral("the document"));
+}
+
+HeldPaper::HeldPaper(QPrinter& printer, QWidget& dialog)
+    : printer_(printer), dialog_(dialog), paper_(printer.pageLayout().pageSize()),
+      printerName_(SelectedPrinterName(printer))
+{
+    qApp->installEventFilter(this);
+}
+
+HeldPaper::~HeldPaper() { qApp->removeEventFilter(this); }
+
+bool HeldPaper::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = qobject_cast<QDialog*>(watched);
+    if (event->type() != QEvent::Show || !window || window == &dialog_)
+        return false;
+    QWidget* up = window->parentWidget();
+    while (up && up != &dialog_) up = up->parentWidget();
+    auto* papers = up ? window->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")) : nullptr;
+    if (!papers)
+        return false;
+    // The printer's properties, opened again, show what was left in them.
+    if (watched_.contains(papers))
+        return false;
+    watched_.append(papers);
+    // Opened first on the paper held; a paper picked there is the user's
+    // (unless the properties are cancelled).
+    for (int i = 0; i < papers->count(); ++i) {
+        const QPageSize listed = papers->itemData(i).value<QPageSize>();
+        if (listed.isValid() ? listed.isEquivalentTo(paper_) : papers->itemText(i) == paper_.name()) {
+            papers->setCurrentIndex(i);
+            break;
+        }
+    }
+    connect(papers, &QComboBox::activated, this, [this] { picked_ = true; });
+    connect(window, &QDialog::rejected, this, [this] { picked_ = false; });
+    return false;
+}
+
+void HeldPaper::restore()
+{
+    if (picked_ || SelectedPrinterName(printer_) != printerName_ || printer_.pageLayout().pageSize().isEquivalentTo(paper_))
+        return;
+    printer_.setPageSize(paper_);
 }
 
 namespace {

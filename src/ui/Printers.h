@@ -5,6 +5,7 @@
 // printer, as on a desktop that always has one writing PDF files. And the
 // printer set-up form: the printer and its paper chosen without printing.
 #include <QDialog>
+#include <QPageSize>
 #include <QStringList>
 
 #include <memory>
@@ -52,6 +53,33 @@ private:
     QPrinter& printer_;
     QString target_;
     std::unique_ptr<QTemporaryFile> made_;
+};
+
+// Qt's print dialog, when accepted, gives the printer the paper its printer
+// properties show, and they open on the printer's own default paper: a paper
+// chosen in Printer Setup (Letter on a queue set to A4) was lost at the next
+// print. Made for a print dialog about to open, it holds the printer's paper:
+// the properties open on it, and after an accepted dialog the printer keeps
+// it unless the user picked another paper there. A printer changed in the
+// dialog takes the dialog's paper.
+class HeldPaper : public QObject {
+public:
+    HeldPaper(QPrinter& printer, QWidget& dialog);
+    ~HeldPaper() override;
+    // After the dialog was accepted.
+    void restore();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPrinter& printer_;
+    QWidget& dialog_;
+    QPageSize paper_;
+    QString printerName_;
+    bool picked_ = false;
+    // The paper lists already followed.
+    QList<QObject*> watched_;
 };
 
 // "Print Setup": printer, paper size and orientation, "OK" and "Cancel".

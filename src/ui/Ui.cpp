@@ -534,7 +534,10 @@ public:
         // PDF printer, whose file name the dialog asks for.
         d.setOption(QAbstractPrintDialog::PrintToFile, true);
         if (pageRangeOneToOne) d.setMinMax(1, 1);
-        return ExecDialog(d) == QDialog::Accepted;
+        HeldPaper paper(chosen, d);
+        if (ExecDialog(d) != QDialog::Accepted) return false;
+        paper.restore();
+        return true;
     }
     bool printerInstalled(const QPrinter& p) override
     {
