@@ -672,13 +672,31 @@ protected:
 // Takes what its box held as it shows, before anything else sees the show.
 class HeldLineEdit : public QLineEdit {
 public:
-    HeldLineEdit(const QString& text, QWidget* parent, const VbTextBox& box) : QLineEdit(text, parent), box_(box) {}
+    HeldLineEdit(const QString& text, QWidget* parent, const VbTextBox& box) : QLineEdit(text, parent), box_(box)
+    {
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (isReadOnly() && hasFocus()) update();
+        });
+    }
 
 protected:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::Show) box_.showHeld();
         return QLineEdit::event(e);
+    }
+    // A locked box still moves its caret on the arrows, Home and End, and a
+    // Backspace deletes where it stands; the line edit draws no caret while
+    // it is read-only, so the box had the keyboard with no caret to be seen.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (!isReadOnly() || !hasFocus() || hasSelectedText()) return;
+        // The line edit's caret rectangle begins 5 pixels before the caret.
+        const QRect around = cursorRect();
+        const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+        QPainter p(this);
+        p.fillRect(QRect(around.left() + 5, around.top(), width, std::max(1, around.height() - 1)), palette().text());
     }
 
 private:

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -138,6 +140,50 @@ TEST_F(UssoFixture, AnAmountTypedAfterAClickIntoTheZeroSupportBoxReplacesIt)
         QTest::keyClicks(edit, QStringLiteral("1500"));
         EXPECT_EQ(b->Text(), QStringLiteral("1500")) << twice;
     }
+}
+
+// Fault mended: a box typed to its width limit becomes read-only, and the
+// read-only box drew no caret: End, Home and the arrows moved a caret that
+// could not be seen, to where the next Backspace deletes. The locked box
+// shows its caret where the keys take it.
+TEST_F(UssoFixture, ABoxLockedAtItsLimitShowsItsCaret)
+{
+    mdi->Show();
+    sheet->Show();
+    QWidget* top = sheet->window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    VbTextBox* b = box("USSOPayer");
+    QLineEdit* edit = b->edit();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    for (int i = 0; i < 200 && !b->Locked(); ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
+    ASSERT_TRUE(b->Locked());
+    // The dark columns of the box's inside, its frame left out.
+    const auto darkColumns = [edit]() {
+        const QImage image = edit->grab().toImage();
+        std::vector<int> columns;
+        for (int x = 3; x < image.width() - 3; ++x)
+            for (int y = 3; y < image.height() - 3; ++y)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    SendKey(b, Qt::Key_Home);
+    ASSERT_TRUE(b->Locked());
+    ASSERT_EQ(edit->cursorPosition(), 0);
+    const std::vector<int> text = darkColumns();
+    ASSERT_FALSE(text.empty());
+    SendKey(b, Qt::Key_End);
+    ASSERT_TRUE(b->Locked());
+    ASSERT_EQ(edit->cursorPosition(), int(b->Text().size()));
+    const std::vector<int> withCaret = darkColumns();
+    ASSERT_FALSE(withCaret.empty());
+    // The caret stands just after the last letter, where nothing else is dark.
+    EXPECT_GT(withCaret.back(), text.back());
+    EXPECT_LE(withCaret.back(), text.back() + 4);
 }
 
 TEST_F(UssoFixture, SwitchThereAndBackKeepsEntries)
