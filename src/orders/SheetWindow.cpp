@@ -275,11 +275,16 @@ void SheetWindow::FullCommand()
 
 // ---------------------------------------------------------------- width limiter
 
-float SheetWindow::PrintedWidth(const QString& text) const
+VbPictureBox& SheetWindow::OrderFontMeasure() const
 {
     Picture1->setFontName(shared().OrderFormFont.Name);
     Picture1->setFontSize(9);
-    return Picture1->TextWidth(text);
+    return *Picture1;
+}
+
+float SheetWindow::PrintedWidth(const QString& text) const
+{
+    return OrderFontMeasure().TextWidth(text);
 }
 
 // The box's width as designed, whatever the screen, the sheet's size or the
@@ -287,7 +292,9 @@ float SheetWindow::PrintedWidth(const QString& text) const
 // scales drifts from it when either changed since the fitting.
 float SheetWindow::WidthLimit(const VbTextBox& box) const
 {
-    return std::min(box.design().width, PrintedRoom(box, *Picture1)) - 300;
+    // A room beside a printed label is weighed as the text is: an edit
+    // without a key came to it with the size a resize had left.
+    return std::min(box.design().width, PrintedRoom(box, OrderFontMeasure())) - 300;
 }
 
 void SheetWindow::LimitInsertionToBoxWidth(VbTextBox& box, const QString& before)

@@ -111,6 +111,8 @@ protected:
 private:
     void FitCaptionsToTheirBoxes();
     void FitCaptionToItsBox(VbControl& c);
+    // The limiter's measuring box in the order font at 9 points.
+    VbPictureBox& OrderFontMeasure() const;
     float PrintedWidth(const QString& text) const;
     float WidthLimit(const VbTextBox& box) const;
     void ReduceSheetSize();

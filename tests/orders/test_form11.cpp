@@ -17,6 +17,7 @@
 #include "orders/OrderSheets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -305,6 +306,31 @@ TEST_F(UssoFixture, LimiterIgnoresALaterScreenScale)
     const int crossing = CrossingLength(2630 - 300);
     for (int i = 0; i < crossing + 3; ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
     EXPECT_EQ(b->Text().size(), crossing);
+}
+
+// Fault mended: the first line of other ending events has the room its
+// label leaves, weighed in the measuring box. Letters that came without a key
+// (the box's menu pasting, a drop) were weighed before that box was set to
+// the order font at 9 points: after "Reduce Sheet Size" it still had the
+// reduced sheet's size, and the event took more than typing lets in.
+TEST_F(UssoFixture, LettersWithoutAKeyAfterAResizeTakeTheRoomTypingHas)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full size");
+        if (reduced) sheet->Reduce->click();
+        else sheet->Full->click();
+        VbTextBox* b = box("Untilother1");
+        b->setText(QString());
+        b->setLocked(false);
+        QGuiApplication::clipboard()->setText(QString(300, u'n'));
+        b->edit()->paste();
+        const qsizetype pasted = b->Text().size();
+        b->setText(QString());
+        b->setLocked(false);
+        for (int i = 0; i < 300 && !b->Locked(); ++i) SendKey(b, Qt::Key_A, QStringLiteral("n"));
+        EXPECT_EQ(pasted, b->Text().size());
+    }
+    sheet->Full->click();
 }
 
 TEST_F(UssoFixture, PreparerBlocksReachBothSheetsAndTheResultWindowOpensTheDialog)
