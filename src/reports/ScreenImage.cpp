@@ -74,6 +74,8 @@ QPixmap CaptureFormImage(VbForm& form)
     const bool cursorAtStart = line && line->cursorPosition() == selStart;
     if (selLength > 0) line->deselect();
     if (lineWritable) line->setReadOnly(true);
+    // A box locked at its width limit draws its caret while read-only.
+    if (line) line->setProperty("captureWithoutCaret", true);
     auto* area = qobject_cast<QPlainTextEdit*>(focus);
     const int areaCursor = area ? area->cursorWidth() : 0;
     const QTextCursor areaSelection = area ? area->textCursor() : QTextCursor();
@@ -96,6 +98,7 @@ QPixmap CaptureFormImage(VbForm& form)
     QPixmap image = client->grab();
     if (whole != shown) client->resize(shown);
     if (lineWritable) line->setReadOnly(false);
+    if (line) line->setProperty("captureWithoutCaret", QVariant());
     if (selLength > 0) {
         if (cursorAtStart)
             line->setSelection(selStart + selLength, -selLength);

@@ -691,7 +691,8 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QLineEdit::paintEvent(e);
-        if (!isReadOnly() || !hasFocus() || hasSelectedText()) return;
+        // A screen image is taken without it, as without the editable caret.
+        if (!isReadOnly() || !hasFocus() || hasSelectedText() || property("captureWithoutCaret").toBool()) return;
         // The line edit's caret rectangle begins 5 pixels before the caret.
         const QRect around = cursorRect();
         const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
