@@ -136,9 +136,11 @@ bool HeldPaper::eventFilter(QObject* watched, QEvent* event)
     if (!papers)
         return false;
     // The printer's properties, opened again, show what was left in them.
-    if (watched_.contains(papers))
+    // The mark lives on the list itself: the dialog makes a new one for
+    // another printer, perhaps where a deleted one stood.
+    if (papers->property("tallyraPaperHeld").toBool())
         return false;
-    watched_.append(papers);
+    papers->setProperty("tallyraPaperHeld", true);
     // Opened first on the paper held; a paper picked there is the user's
     // (unless the properties are cancelled).
     for (int i = 0; i < papers->count(); ++i) {

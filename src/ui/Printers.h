@@ -78,8 +78,6 @@ private:
     QPageSize paper_;
     QString printerName_;
     bool picked_ = false;
-    // The paper lists already followed.
-    QList<QObject*> watched_;
 };
 
 // "Print Setup": printer, paper size and orientation, "OK" and "Cancel".
