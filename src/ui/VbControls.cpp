@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -698,6 +700,19 @@ protected:
         const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
         QPainter p(this);
         p.fillRect(QRect(around.left() + 5, around.top(), width, std::max(1, around.height() - 1)), palette().text());
+    }
+    // A text moved here from another box (an order's Other box) is deleted
+    // there once the drop is taken. Where this box's rules keep only part of
+    // it (the width of the printed line, its length) or refuse it, the drop
+    // is a copy: what this box left out stays where it came from.
+    void dropEvent(QDropEvent* e) override
+    {
+        const QString before = text(), dropped = e->mimeData()->text();
+        const int at = cursorPositionAt(e->position().toPoint());
+        QLineEdit::dropEvent(e);
+        if (e->isAccepted() && e->dropAction() == Qt::MoveAction && e->source() != this
+            && text() != before.left(at) + dropped + before.mid(at))
+            e->setDropAction(Qt::CopyAction);
     }
 
 private:

@@ -410,6 +410,53 @@ TEST_F(SheetFixture, LettersArrivingWithoutAKeyAreHeldToTheLimitTypingHas)
     }
 }
 
+// A text dragged onto a box from the order's Other box is moved: the Other
+// box deletes it once the drop is taken. A box that keeps only part of it
+// (cut at the printed width or at the line's length) or none of it lost the
+// rest from both boxes; such a drop is now a copy, and a drop taken whole
+// stays a move.
+TEST_F(SheetFixture, ADropTakenInPartLeavesTheRestWhereItCameFrom)
+{
+    const int crossing = CrossingLength(4965 - 300);
+    const struct {
+        const char* what;
+        const char* name;
+        QString before;
+        QString dropped;
+        bool whole;
+    } drops[] = {
+        { "a name that fits", "Plaintiff1", QString(), QStringLiteral("Jane Doe"), true },
+        { "a line cut at the printed width", "Plaintiff1", QStringLiteral("Jane "), QString(crossing + 20, u'n'), false },
+        { "onto a box already past its width", "Plaintiff2", QString(crossing + 5, u'n'), QStringLiteral("Doe"), false },
+        { "a line cut at its length", "PostText1", QString(), QString(200, u'i'), false },
+        { "a line within its length", "PostText1", QString(), QString(100, u'i'), true },
+    };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.what);
+        VbTextBox* b = box(d.name);
+        b->setText(d.before);
+        b->setLocked(false);
+        QLineEdit* e = b->edit();
+        const QPoint end(e->width() - 2, e->height() / 2);
+        e->setCursorPosition(int(d.before.size()));
+        QMimeData data;
+        data.setText(d.dropped);
+        // Either is offered, as a box of several lines offers them; Shift
+        // proposes the move wherever the platform's drag would not.
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(end, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(e, &enter);
+        QDropEvent drop(QPointF(end), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(e, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_TRUE(b->Text().startsWith(d.before));
+        if (d.whole) EXPECT_EQ(b->Text(), d.before + d.dropped);
+        else EXPECT_LT(b->Text().size(), d.before.size() + d.dropped.size());
+        EXPECT_EQ(drop.dropAction(), d.whole ? Qt::MoveAction : Qt::CopyAction);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LimiterTest,
     ::testing::Values(LimiterCase{"full size", false, 0, 0}, LimiterCase{"reduced", true, 0, 0},
         LimiterCase{"reduced, the other sheet back at full size", true, 1.0 / 0.86, 0},
