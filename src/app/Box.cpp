@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextOption>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -27,6 +29,12 @@ Box::Box() : VbForm(QStringLiteral("Box"))
     Text1->setBorder(false);
     Text1->setLocked(true);
     Text1->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A word wider than the box (a file's path) breaks where the box ends, as
+    // the line count below takes it: left whole it brought up a sideways bar
+    // that hid the path's end and, where the style's bar is taller than a line
+    // (a desktop font dpi of 144, a scale of 1.5), cut the message's last line.
+    Text1->edit()->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->edit()->setFocusPolicy(Qt::NoFocus);
     Text1->setBackColor(Colors::ButtonFace);
     Text1->setForeColor(Colors::ButtonText);

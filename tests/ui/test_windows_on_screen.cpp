@@ -67,6 +67,8 @@ namespace {
 QSize gScreen(800, 600);
 // The user's display scaling of this run, where one is given.
 QString gMonAdj;
+// The screen's logical dots per inch, where the desktop sets another.
+int gDpi = 96;
 
 // A widget by the control it shows, or by its own name.
 QString NameOf(const VbForm& f, const QWidget* w)
@@ -223,6 +225,12 @@ QStringList NotWhole(VbForm& f)
         if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(w);
             scroll && scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && TextBottom(*scroll) > scroll->viewport()->height())
             out << QStringLiteral("%1 holds more than it shows, without a scroll bar (%2 > %3)").arg(Where(f, w)).arg(TextBottom(*scroll)).arg(scroll->viewport()->height());
+        // A box that shows its lines whole and never scrolls down keeps them
+        // within its width: a sideways bar hides the end of a line and takes
+        // the room of the lines below it.
+        if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(w);
+            scroll && scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && scroll->horizontalScrollBar()->isVisible())
+            out << QStringLiteral("%1 hides the ends of its lines behind a sideways scroll bar").arg(Where(f, w));
     }
     return out;
 }
@@ -270,7 +278,7 @@ ScriptedUi& Start()
 {
     gChecked.clear();
     ScriptedUi& u = freshUi();
-    u.screenInfo = {gScreen.width(), gScreen.height(), 96, 96};
+    u.screenInfo = {gScreen.width(), gScreen.height(), double(gDpi), double(gDpi)};
     if (!gMonAdj.isEmpty()) SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), gMonAdj);
     return u;
 }
@@ -672,7 +680,8 @@ TEST(WindowsOnScreen, WindowsFittedBelowFullScaleKeepTheFootOfTheirInside)
 
 int main(int argc, char** argv)
 {
-    // The screen of this run, "--screen=1024x768"; the platform reads it from a file as it starts.
+    // The screen of this run, "--screen=1024x768", and its logical dpi, "--dpi=144";
+    // the platform reads them from a file as it starts.
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith(QLatin1String("--screen="))) {
@@ -680,9 +689,11 @@ int main(int argc, char** argv)
             if (wh.size() == 2) gScreen = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (a.startsWith(QLatin1String("--scaling="))) {
             gMonAdj = a.mid(10);
+        } else if (a.startsWith(QLatin1String("--dpi="))) {
+            gDpi = a.mid(6).toInt();
         }
     }
-    const QByteArray screens = QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                                   .arg(gScreen.width()).arg(gScreen.height()).toUtf8();
+    const QByteArray screens = QStringLiteral(R"({"screens": [{"name": "only", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": %3, "dpr": 1}]})")
+                                   .arg(gScreen.width()).arg(gScreen.height()).arg(gDpi).toUtf8();
     return RunTestsOnScreens(argc, argv, screens, QStringLiteral("screen-%1").arg(gScreen.width()));
 }
