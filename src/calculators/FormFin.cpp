@@ -73,9 +73,13 @@ public:
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
             if (!drop->mimeData()->hasText() || edit_->isReadOnly()) return false;
+            const QString text = drop->mimeData()->text(), kept = FilterAmountText(text);
             edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
-            edit_->insert(FilterAmountText(drop->mimeData()->text()));
+            edit_->insert(kept);
+            // Moved from another program, the letters left out would be
+            // deleted there with the rest: the drop is then a copy.
             drop->acceptProposedAction();
+            if (kept != text && drop->dropAction() == Qt::MoveAction) drop->setDropAction(Qt::CopyAction);
             return true;
         }
         default:

@@ -6,11 +6,13 @@
 #include "common/SharedValues.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,40 @@ TEST(FormFin, APasteInsertsWhatTypingTheTextWouldLeave)
     EXPECT_EQ(f.TxtAnswer->edit()->selectedText(), f.TxtAnswer->Text());
     QTest::keySequence(f.TxtAnswer->edit(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,060,000,000.00"));
+}
+
+// A text dragged in from another program as a move is deleted there once
+// the drop is taken: with letters the filter leaves out ("Rate: 5.5%"), the
+// whole text was gone there and only its figures here. Such a drop is a
+// copy; one the filter takes whole still moves.
+TEST(FormFin, ADropTheFilterCutsIsACopy)
+{
+    freshUi();
+    FormFin& f = openFin();
+    f.Option1->setValue(true);
+    const struct {
+        const char* dropped;
+        const char* kept;
+    } drops[] = { { "5.5", "5.5" }, { "Rate: 5.5%", " 5.5" }, { "abc", "" } };
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.dropped);
+        VbTextBox* b = f.Text3;
+        b->setText(QString());
+        QMimeData data;
+        data.setText(QString::fromLatin1(d.dropped));
+        const QPoint at(2, b->edit()->height() / 2);
+        // Either is offered; Shift proposes the move wherever the platform's
+        // drag would not.
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(b->edit(), &enter);
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(b->edit(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(b->Text(), QString::fromLatin1(d.kept));
+        EXPECT_EQ(drop.dropAction(), qstrcmp(d.dropped, d.kept) == 0 ? Qt::MoveAction : Qt::CopyAction);
+    }
 }
 
 // A text an input method commits (a dead key's letter, an East Asian input
