@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 PrinterError::PrinterError(const QString& printerName)
@@ -41,6 +42,8 @@ double DirectPrinter::dotsPerUnitX() const
 }
 
 double DirectPrinter::dotsPerUnitY() const { return dotsPerUnitX(); }
+
+double DirectPrinter::twipsPerUnit() const { return scaleMode_ == Millimeters ? 1440.0 / 25.4 : 1.0; }
 
 double DirectPrinter::ScaleWidth() const
 {
@@ -104,6 +107,16 @@ QFont DirectPrinter::printedFont(const QString& text) const
     return f;
 }
 
+QFont DirectPrinter::layoutFont(const QString& text) const
+{
+    QFont f = printedFont(text);
+    // Line heights and advances measured at 300 or 360 dots were whole dots
+    // each: lines ran up to a fortieth taller than at 1200, a worksheet's
+    // frame an eighth of an inch longer, and text wider or narrower.
+    f.setPixelSize(std::max(1, int(std::lround(std::max(1.0, FontSize) * 20.0))));
+    return f;
+}
+
 void DirectPrinter::fail()
 {
     const QString name = printerName();
@@ -131,30 +144,35 @@ QPainter& DirectPrinter::painter()
 
 double DirectPrinter::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(printedFont(text), &device());
+    const QFontMetricsF fm(layoutFont(text));
     const int lines = int(text.count(u'\n')) + 1;
-    return fm.height() * lines / dotsPerUnitY();
+    return fm.height() * lines / twipsPerUnit();
 }
 
 double DirectPrinter::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(printedFont(text), &device());
+    const QFontMetricsF fm(layoutFont(text));
     qreal w = 0;
     for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
-    return w / dotsPerUnitX();
+    return w / twipsPerUnit();
 }
 
 void DirectPrinter::Print(const QString& text, bool endLine)
 {
     QPainter& p = painter();
     if (!text.isEmpty()) {
-        const QFont f = printedFont(text);
+        const QFont f = layoutFont(text);
+        // Drawn in twips as measured, so the printed advances are those measured.
+        const double dotsPerTwip = device().resolution() / 1440.0;
+        p.save();
+        p.scale(dotsPerTwip, dotsPerTwip);
         p.setFont(f);
         p.setPen(Qt::black);
         p.setBackgroundMode(FontTransparent ? Qt::TransparentMode : Qt::OpaqueMode);
         p.setBackground(Qt::white);
-        const QFontMetricsF fm(f, &device());
-        p.drawText(QPointF(toDotsX(CurrentX), toDotsY(CurrentY) + fm.ascent()), text);
+        const QFontMetricsF fm(f);
+        p.drawText(QPointF(CurrentX * twipsPerUnit(), CurrentY * twipsPerUnit() + fm.ascent()), text);
+        p.restore();
         if (device().printerState() == QPrinter::Error) fail();
     }
     if (endLine) {

@@ -90,6 +90,9 @@ public:
     QString printerName() const;
     // The font a text is printed and measured in.
     QFont printedFont(const QString& text) const;
+    // That font sized in twips, as it is laid out on any printer: metrics
+    // taken at the printer's own dots are rounded to them.
+    QFont layoutFont(const QString& text) const;
 
 private:
     QPrinter& device() const;
@@ -98,6 +101,7 @@ private:
     double dotsPerUnitY() const;
     double toDotsX(double v) const { return v * dotsPerUnitX(); }
     double toDotsY(double v) const { return v * dotsPerUnitY(); }
+    double twipsPerUnit() const;
     void fail();
 
     int orientation_ = Portrait;

@@ -239,6 +239,65 @@ TEST(DirectPrinter, PositionsAreFromThePrintableAreasTopLeftInEitherUnit)
     EXPECT_NEAR(b->yMin - a->yMin, 72, 0.5);
 }
 
+// Fault mended: the direct printouts measured their text at the printer's
+// own dots, each line height and advance rounded to whole dots. At 300 or 360
+// dots a line of 10-point text stood a fortieth taller than at 1200, so the
+// gross income worksheet's rows and frame ended an eighth of an inch lower
+// and its captions were wider or narrower. Text is now laid out alike at any
+// resolution.
+TEST(DirectPrinter, TextIsLaidOutAlikeAtEveryPrinterResolution)
+{
+    struct Printed {
+        double line10 = 0, line8 = 0, caption = 0; // millimetres
+        double lastY = 0, afterX = 0; // points, as the PDF has them
+    };
+    const QString caption = QStringLiteral(
+        "Income Subject to Fed/State Tax but not FICA (Prior Alimony Ordered Before 2019, Unemployment)");
+    auto printAt = [&](int dpi) {
+        ScriptedUi& u = freshUi();
+        QTemporaryDir dir;
+        freshPdf(u, dir);
+        u.printer().setResolution(dpi);
+        Printed out;
+        DirectPrinter& p = Printer();
+        p.setScaleMode(DirectPrinter::Millimeters);
+        p.FontName = QStringLiteral("Arial");
+        p.FontSize = 10;
+        out.line10 = p.TextHeight();
+        p.CurrentY = 10;
+        for (int i = 0; i < 40; ++i) p.Print(QStringLiteral("Row%1").arg(i));
+        p.FontName = QStringLiteral("Tahoma");
+        p.FontSize = 8;
+        out.line8 = p.TextHeight();
+        out.caption = p.TextWidth(caption);
+        p.CurrentX = 17;
+        p.Print(caption, false);
+        p.Print(QStringLiteral("|After"));
+        p.EndDoc();
+        const auto pages = PdfWords(u.pdfPath);
+        EXPECT_EQ(pages.size(), 1u) << dpi;
+        if (pages.size() != 1) return out;
+        const PdfWord* last = findWord(pages[0], QStringLiteral("Row39"));
+        const PdfWord* after = findWord(pages[0], QStringLiteral("Unemployment)|After"));
+        EXPECT_TRUE(last && after) << dpi << PdfLayoutText(u.pdfPath).toStdString();
+        if (last) out.lastY = last->yMin;
+        if (after) out.afterX = after->xMax;
+        return out;
+    };
+    const Printed reference = printAt(1200);
+    EXPECT_GT(reference.lastY, 10 * 72 / 25.4 + 39 * reference.line10 * 72 / 25.4 - 1);
+    for (const int dpi : { 300, 360, 600, 720 }) {
+        SCOPED_TRACE(dpi);
+        const Printed got = printAt(dpi);
+        EXPECT_NEAR(got.line10, reference.line10, 1e-6);
+        EXPECT_NEAR(got.line8, reference.line8, 1e-6);
+        EXPECT_NEAR(got.caption, reference.caption, 1e-6);
+        // Forty lines down, and after a long caption, within a hair.
+        EXPECT_NEAR(got.lastY, reference.lastY, 0.3);
+        EXPECT_NEAR(got.afterX, reference.afterX, 0.3);
+    }
+}
+
 TEST(DirectPrinter, NewPageAndEndDocMakeOneDocument)
 {
     ScriptedUi& u = freshUi();
