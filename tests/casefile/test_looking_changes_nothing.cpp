@@ -352,8 +352,9 @@ void KeepingCaregiver(const std::function<void()>& run)
             chosen = o;
     const bool opens = f.SharedCalc->Enabled();
     run();
-    if (opens)
+    if (opens) {
         EXPECT_FALSE(f.CharOption1->Value() || f.CharOption2->Value() || f.CharOption3->Value());
+    }
     if (chosen)
         chosen->setValue(true);
 }

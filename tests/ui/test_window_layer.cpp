@@ -178,7 +178,9 @@ TEST(Registry, ShowingAMinimisedWindowBringsItBack)
         EXPECT_FALSE(s.isMinimized()) << int(state);
         EXPECT_EQ(s.isMaximized(), state == VbForm::State::Maximized) << int(state);
         // The maximised size is the window system's to give.
-        if (state == VbForm::State::Normal) EXPECT_EQ(s.size(), shown);
+        if (state == VbForm::State::Normal) {
+            EXPECT_EQ(s.size(), shown);
+        }
         Unload(s);
     }
 }
