@@ -76,9 +76,9 @@ public:
             const QString text = drop->mimeData()->text(), kept = FilterAmountText(text);
             edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
             edit_->insert(kept);
+            drop->acceptProposedAction();
             // Moved from another program, the letters left out would be
             // deleted there with the rest: the drop is then a copy.
-            drop->acceptProposedAction();
             if (kept != text && drop->dropAction() == Qt::MoveAction) drop->setDropAction(Qt::CopyAction);
             return true;
         }

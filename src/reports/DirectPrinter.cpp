@@ -94,7 +94,10 @@ bool LooksTheSameUnshaped(const QString& text)
 QFont DirectPrinter::printedFont(const QString& text) const
 {
     QFont f(FontName);
-    f.setPointSizeF(std::max(1.0, FontSize));
+    // Sized in twips, as laid out on any printer: line heights and advances
+    // measured at 300 or 360 dots were whole dots each, lines ran up to a
+    // fortieth taller than at 1200 and text wider or narrower.
+    f.setPixelSize(std::max(1, int(std::lround(std::max(1.0, FontSize) * 20.0))));
     f.setBold(FontBold);
     f.setItalic(FontItalic);
     f.setUnderline(FontUnderline);
@@ -104,16 +107,6 @@ QFont DirectPrinter::printedFont(const QString& text) const
     // or its letters print apart.
     if (LooksTheSameUnshaped(text))
         f.setStyleStrategy(QFont::PreferNoShaping);
-    return f;
-}
-
-QFont DirectPrinter::layoutFont(const QString& text) const
-{
-    QFont f = printedFont(text);
-    // Line heights and advances measured at 300 or 360 dots were whole dots
-    // each: lines ran up to a fortieth taller than at 1200, a worksheet's
-    // frame an eighth of an inch longer, and text wider or narrower.
-    f.setPixelSize(std::max(1, int(std::lround(std::max(1.0, FontSize) * 20.0))));
     return f;
 }
 
@@ -144,14 +137,14 @@ QPainter& DirectPrinter::painter()
 
 double DirectPrinter::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(layoutFont(text));
+    const QFontMetricsF fm(printedFont(text));
     const int lines = int(text.count(u'\n')) + 1;
     return fm.height() * lines / twipsPerUnit();
 }
 
 double DirectPrinter::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(layoutFont(text));
+    const QFontMetricsF fm(printedFont(text));
     qreal w = 0;
     for (const QString& line : text.split(u'\n')) w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
     return w / twipsPerUnit();
@@ -161,7 +154,7 @@ void DirectPrinter::Print(const QString& text, bool endLine)
 {
     QPainter& p = painter();
     if (!text.isEmpty()) {
-        const QFont f = layoutFont(text);
+        const QFont f = printedFont(text);
         // Drawn in twips as measured, so the printed advances are those measured.
         const double dotsPerTwip = device().resolution() / 1440.0;
         p.save();

@@ -88,11 +88,8 @@ public:
 
     // The name a message gives the printer.
     QString printerName() const;
-    // The font a text is printed and measured in.
+    // The font a text is printed and measured in, sized in twips.
     QFont printedFont(const QString& text) const;
-    // That font sized in twips, as it is laid out on any printer: metrics
-    // taken at the printer's own dots are rounded to them.
-    QFont layoutFont(const QString& text) const;
 
 private:
     QPrinter& device() const;

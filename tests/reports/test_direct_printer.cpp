@@ -194,7 +194,7 @@ TEST(DirectPrinter, ArabicLettersArePrintedJoined)
     const QString names[] = { QStringLiteral(u"\u0645\u062D\u0645\u062F"), // Muhammad
         QStringLiteral(u"Case Name:  Haddad v. \u0641\u0627\u0637\u0645\u0629 Haddad") }; // Fatima
     QFont shaped(QStringLiteral("Tahoma"));
-    shaped.setPointSizeF(12);
+    shaped.setPixelSize(12 * 20); // 12 points in twips, as the printer sizes it
     QFont apart = shaped;
     apart.setStyleStrategy(QFont::PreferNoShaping);
     for (const QString& name : names) {
