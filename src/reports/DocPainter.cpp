@@ -161,7 +161,7 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
     // Pages asked for past the end are not there to print; the last page in
     // their place would be paper nobody asked for.
     const int pages = std::max(doc.pageCount(), 1);
-    if (range && printer.fromPage() > pages) {
+    if (FirstPageAskedPastTheEnd(doc, printer) > 0) {
         if (error)
             *error = QStringLiteral("the document has no page %1; it has %2 %3")
                          .arg(printer.fromPage())
@@ -206,6 +206,12 @@ bool PrintOnLetter(const PreviewDocument& doc, QPrinter& printer, QString* error
     }
     return true;
 }
+}
+
+int FirstPageAskedPastTheEnd(const PreviewDocument& doc, const QPrinter& printer)
+{
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    return range && printer.fromPage() > std::max(doc.pageCount(), 1) ? printer.fromPage() : 0;
 }
 
 bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error)

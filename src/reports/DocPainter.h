@@ -30,6 +30,9 @@ bool RenderDocument(
 // on the document's letter-size portrait sheet, then gives the printer back
 // the paper, orientation and margins it had.
 bool PrintDocumentOn(const PreviewDocument& doc, QPrinter& printer, QString* error = nullptr);
+// The first page of a range chosen in the printer's dialog when the document
+// ends before it (nothing of the range is there to print), else 0.
+int FirstPageAskedPastTheEnd(const PreviewDocument& doc, const QPrinter& printer);
 
 // Writes the document as a PDF file. The file is replaced only when the
 // whole document has been written.

@@ -1,12 +1,14 @@
 #include "reports/VbPreview.h"
 
 #include "app/Box.h"
+#include "reports/DirectPrinter.h"
 #include "reports/DocPainter.h"
 #include "ui/Ui.h"
 #include "ui/VbControls.h"
 #include "ui/VbForm.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -311,13 +314,26 @@ void VbPreview::DocPrint(bool print)
         return; // cancelled: nothing printed, nothing said
     if (!view_->window()->isVisible())
         return; // the preview was left as its dialog closed
-    QString error;
-    if (PrintDocumentOn(*this, printer, &error))
+    if (PrintDocumentOn(*this, printer))
         return;
     const QString name = printer.printerName();
-    const QString text = name.isEmpty() && printer.outputFileName().isEmpty()
-        ? QStringLiteral("This document could not be printed: no printer is installed.")
-        : QStringLiteral("This document could not be printed on the printer \"%1\": %2.")
-              .arg(name.isEmpty() ? printer.outputFileName() : name, error);
-    ShowMessage(text, 0, QStringLiteral("Print"));
+    if (name.isEmpty() && printer.outputFileName().isEmpty()) {
+        ShowMessage(QStringLiteral("This document could not be printed: no printer is installed."), 0,
+            QStringLiteral("Print"));
+        return;
+    }
+    // The pages chosen are the user's to change, on a printer or in a file.
+    if (const int from = FirstPageAskedPastTheEnd(*this, printer); from > 0) {
+        const int pages = std::max(pageCount(), 1);
+        ShowMessage(QStringLiteral("This document could not be printed: it has no page %1, only %2. Please print it "
+                                   "again and choose %3.")
+                        .arg(from)
+                        .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages))
+                        .arg(pages == 1 ? QStringLiteral("page 1") : QStringLiteral("pages from 1 to %1").arg(pages)),
+            0, QStringLiteral("Print"));
+        return;
+    }
+    // Said as the direct printouts say it: a PDF file by its name and folder,
+    // a printer by its name, with what to check.
+    ReportPrinterFailure(name.isEmpty() ? QFileInfo(printer.outputFileName()).fileName() : name);
 }

@@ -1,5 +1,6 @@
 // The preview window: opening, leaving by the return tag, printing, finding
 // and saving as PDF, and the help documents, through the scripted seam.
+#include "FileSizeLimit.h"
 #include "ScriptedUi.h"
 
 #include "app/Fitting.h"
@@ -8,6 +9,7 @@
 #include "reports/FindText.h"
 #include "reports/Form15.h"
 #include "reports/FormFind.h"
+#include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 #include "reports/HelpDocuments.h"
 
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -635,12 +639,79 @@ TEST_F(PreviewWindow, PrintGoesToTheCurrentPrinter)
     EXPECT_FALSE(vs.VS->DocPrintFlag());
     EXPECT_TRUE(u->messages.empty());
 
-    // A printer that fails says so and names it.
+    // A printer that fails says so and names it: the PDF file by its name and folder.
     const QString broken = dir.filePath(QStringLiteral("no-folder/printer.pdf"));
     u->printer().setOutputFileName(broken);
     vs.PrintDocument->click();
     ASSERT_EQ(u->messages.size(), 1u);
-    EXPECT_TRUE(u->messages[0].text.contains(broken)) << u->messages[0].text.toStdString();
+    EXPECT_TRUE(u->messages[0].text.contains(
+        QStringLiteral("\"printer.pdf\" in the folder ") + QDir::toNativeSeparators(dir.filePath(QStringLiteral("no-folder")))))
+        << u->messages[0].text.toStdString();
+}
+
+// Fault mended: "Print This Document" to a PDF file that could not be written
+// (a full disk, a folder gone) said "could not be printed on the printer
+// \"/home/.../Doe report.pdf\": a new page could not be started", a file
+// called a printer and a cause that was not the one, with nothing to do
+// next; a direct printout in the same plight names the file and its folder
+// and what to check. The preview now says what the direct printouts say. A
+// range of pages past the document's end is the user's choice, said without
+// calling the file a printer.
+TEST_F(PreviewWindow, PrintFailuresAreSaidAsTheDirectPrintoutsSayThem)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString pdf; // the printer's file
+        std::optional<rlim_t> diskRoom; // bytes a file may take
+        int from, to; // pages chosen in the dialog, 0: all
+        bool asDirect; // said as a direct printout says it
+        QString said; // part of the message
+    };
+    const QString missing = dir.filePath(QStringLiteral("gone/Doe report.pdf"));
+    const QString full = dir.filePath(QStringLiteral("Doe report.pdf"));
+    const Case cases[] = {
+        { "folder gone", missing, std::nullopt, 0, 0, true,
+            QStringLiteral("\"Doe report.pdf\" in the folder ") + QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone"))) },
+        { "disk full", full, 600, 0, 0, true,
+            QStringLiteral("\"Doe report.pdf\" in the folder ") + QDir::toNativeSeparators(dir.path()) },
+        { "pages past the end", full, std::nullopt, 3, 4, false,
+            QStringLiteral("it has no page 3, only 2 pages. Please print it again and choose pages from 1 to 2.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        u = &freshUi();
+        QFile::remove(c.pdf);
+        u->printer().setOutputFileName(c.pdf);
+        FormVS& vs = OpenPreview(PreviewKind::HelpDocument, WriteSample);
+        std::optional<FileSizeLimit> room;
+        if (c.diskRoom)
+            room.emplace(*c.diskRoom);
+        ScriptedUi& s = *u;
+        s.asDialogCloses = [&s, &c] {
+            if (c.from > 0) {
+                s.printer().setPrintRange(QPrinter::PageRange);
+                s.printer().setFromTo(c.from, c.to);
+            }
+        };
+        vs.PrintDocument->click();
+        s.asDialogCloses = nullptr;
+        ASSERT_EQ(s.messages.size(), 1u);
+        const ShownMessage preview = s.messages[0];
+        EXPECT_TRUE(preview.text.contains(c.said)) << preview.text.toStdString();
+        EXPECT_FALSE(preview.text.contains(QStringLiteral("printer \""))) << preview.text.toStdString();
+        if (!c.asDirect)
+            continue;
+        s.messages.clear();
+        s.printer().setOutputFileName(c.pdf);
+        EXPECT_FALSE(PrintWithDialog(nullptr, [] {
+            Printer().Print(QStringLiteral("A line of the printout"));
+            Printer().EndDoc();
+        }));
+        ASSERT_EQ(s.messages.size(), 1u);
+        EXPECT_EQ(preview.text.toStdString(), s.messages[0].text.toStdString());
+        EXPECT_EQ(preview.title.toStdString(), s.messages[0].title.toStdString());
+    }
 }
 
 // The pages chosen when another document was printed (3 to 5 of the manual)
