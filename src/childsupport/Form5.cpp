@@ -243,6 +243,8 @@ void Form5::ShowReasonable_Click()
     else
         return;
     CalculateChildSupport();
+    // The report previewed before holds the notes as they stood.
+    ClosePreviewOf(PreviewKind::ChildSupportReport);
 }
 
 void Form5::Tier_Click()

@@ -2,6 +2,7 @@
 // computed from the case window, previewed, saved as PDF and left again.
 #include "PdfText.h"
 #include "ReportRuns.h"
+#include "PictureLines.h"
 #include "ResultCase.h"
 
 #include "childsupport/Form22.h"
@@ -102,6 +103,33 @@ TEST_F(ReportCommand, ANewNetOnTheResultWindowTakesTheOldReportAway)
     r.ResetClaimant->click();
     EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
     EXPECT_TRUE(r.isVisible());
+}
+
+// The reasonable-coverage notes shown or hidden on the result window: the
+// preview left open beside it still printed the notes the window no longer
+// showed (or lacked those it now shows). It goes, and the report previewed
+// next follows the window.
+TEST_F(ReportCommand, ShowingOrHidingTheCoverageNotesTakesTheOldReportAway)
+{
+    UseReportCommands();
+    Form5& r = Run("219", "219");
+    const QString note = QStringLiteral("Max. Reasonable Ins Cost/Mo (6% of Gross)");
+    auto previewed = [&r]() {
+        r.PreviewReport->click();
+        auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        return vs ? Texts(Runs(*vs->VS)).join(u'|') : QString();
+    };
+    auto onWindow = [&r, &note]() { return Lines(*r.Picture5).join(u'|').contains(note); };
+    ASSERT_TRUE(onWindow());
+    ASSERT_TRUE(previewed().contains(note));
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown ? "shown again" : "hidden");
+        r.ShowReasonable->click();
+        ASSERT_EQ(onWindow(), shown);
+        EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(previewed().contains(note), shown);
+    }
 }
 
 // The ordinary-medical payer chosen on its dialog, or put back to the rule,
