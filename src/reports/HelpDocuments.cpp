@@ -2,10 +2,12 @@
 
 #include "app/Box.h"
 #include "reports/FormVS.h"
+#include "reports/RtfReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 QString& FolderOverride()
@@ -32,20 +34,42 @@ bool ReadHelpDocument(const QString& path, QByteArray& text)
 }
 
 namespace {
-// Shows the program folder's document in the preview; false when it cannot be read.
-bool PreviewProgramDocument(const QString& fileName)
+enum class Shown { Yes, Missing, NotReadable };
+
+// Shows the program folder's document in the preview. A file that is there
+// but cannot be read, or holds no text (a PDF or a word processor's own
+// format saved under the name), is told apart from a missing one: shown, it
+// filled hundreds of pages with stray characters.
+Shown PreviewProgramDocument(const QString& fileName)
 {
+    const QString path = QDir(ProgramFolder()).filePath(fileName);
     QByteArray text;
-    if (!ReadHelpDocument(QDir(ProgramFolder()).filePath(fileName), text))
-        return false;
+    if (!ReadHelpDocument(path, text)) {
+        const QFileInfo info(path);
+        return info.exists() && (info.isDir() || info.size() > 0) ? Shown::NotReadable : Shown::Missing;
+    }
+    if (!IsReadableText(text))
+        return Shown::NotReadable;
     OpenPreview(PreviewKind::HelpDocument, [&](VbPreview& vs) { vs.DocInsertRtf(text); });
-    return true;
+    return Shown::Yes;
+}
+
+// Returns whether the document was shown or its message was.
+bool ShownOrNotReadable(const QString& fileName)
+{
+    const Shown shown = PreviewProgramDocument(fileName);
+    if (shown == Shown::NotReadable)
+        ShowMessage(QStringLiteral("%1 in the program folder (%2) cannot be shown: it could not be read as a rich-text "
+                                   "document.")
+                        .arg(fileName, QDir::toNativeSeparators(ProgramFolder())),
+            0, QStringLiteral("Document Not Readable"));
+    return shown != Shown::Missing;
 }
 }
 
 void ShowHelpDocument(const QString& fileName)
 {
-    if (!PreviewProgramDocument(fileName))
+    if (!ShownOrNotReadable(fileName))
         ShowMessage(QStringLiteral("This document is not installed: %1 was not found in the program folder (%2).")
                         .arg(fileName, QDir::toNativeSeparators(ProgramFolder())),
             0, QStringLiteral("Document Not Installed"));
@@ -59,7 +83,7 @@ namespace {
 // program's folder is shown, else the user learns where the State publishes them.
 void ShowStateDocument(const QString& fileName, const QString& title)
 {
-    if (!PreviewProgramDocument(fileName))
+    if (!ShownOrNotReadable(fileName))
         ShowMessage(StateDocumentNote(title), 0, QStringLiteral("State Document"));
 }
 }

@@ -288,9 +288,28 @@ private:
 
 } // namespace
 
+namespace {
+bool IsRichText(const QByteArray& bytes) { return bytes.trimmed().startsWith("{\\rtf"); }
+}
+
+bool IsReadableText(const QByteArray& bytes)
+{
+    if (IsRichText(bytes))
+        return true;
+    // Text holds no control bytes but its line ends, tabs, form feeds, an old
+    // editor's end-of-file mark and the zeros a padded file ends in (the
+    // reader drops those); compressed or binary data is full of them.
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != 0 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r' && b != 0x1A)
+            return false;
+    }
+    return true;
+}
+
 std::vector<RtfSpan> ReadRtf(const QByteArray& rtf)
 {
-    if (!rtf.trimmed().startsWith("{\\rtf")) {
+    if (!IsRichText(rtf)) {
         // Plain text: shown as it is, in the default style.
         std::vector<RtfSpan> spans;
         RtfSpan s;

@@ -23,5 +23,10 @@ struct RtfSpan {
 // span. A text that is not rich text at all is read as plain characters.
 std::vector<RtfSpan> ReadRtf(const QByteArray& rtf);
 
+// False for bytes that are neither rich text nor plain text: a PDF, a
+// word processor's own format or any other binary file, which ReadRtf would
+// turn into pages of stray characters.
+bool IsReadableText(const QByteArray& bytes);
+
 // The Unicode character of a Windows-1252 byte.
 QChar Windows1252Char(unsigned char byte);

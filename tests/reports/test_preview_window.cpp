@@ -993,6 +993,59 @@ TEST_F(PreviewWindow, AMissingHelpDocumentIsNamedAndOpensNoPreview)
     EXPECT_TRUE(u->messages[1].text.contains(QStringLiteral("courts.michigan.gov")));
 }
 
+// A file saved under a document's name that holds no text (the State's PDF,
+// a word processor's own format) or cannot be read opens no preview: the
+// message names it. Shown, a PDF filled hundreds of pages with its bytes.
+// Rich and plain text still open the preview.
+TEST_F(PreviewWindow, AHelpDocumentThatIsNotTextIsNamedAndOpensNoPreview)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: a folder under the file's name
+        bool shown;
+    };
+    const Case cases[] = {
+        { "a PDF", QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Filter /FlateDecode >>\nstream\nx\x9C\x03\x02\x1B\x05"), false },
+        { "a zipped document", QByteArray("PK\x03\x04\x14\x00\x06\x00", 8), false },
+        { "a folder", QByteArray(), false },
+        { "rich text", QByteArray("{\\rtf1 Rich words\\par}"), true },
+        { "plain text", QByteArray("Plain words\r\n\tand a tab\f\x1A"), true },
+    };
+    struct Command {
+        const char* fileName;
+        void (*command)();
+    };
+    const Command commands[] = { { "Rivavuzu_Rizi_Dovudu.riv", UserManual }, { "2025MCSFM.rtf", MCSFM },
+        { "2025MCSFSup.rtf", MCSFMSup } };
+    for (const Case& c : cases)
+        for (const Command& k : commands) {
+            u = &freshUi();
+            QTemporaryDir folder;
+            SetProgramFolder(folder.path());
+            const QString path = folder.filePath(QString::fromLatin1(k.fileName));
+            if (c.bytes.isEmpty()) {
+                ASSERT_TRUE(QDir().mkdir(path));
+            } else {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(c.bytes);
+            }
+            k.command();
+            EXPECT_EQ(IsFormLoaded(QStringLiteral("FormVS")), c.shown) << c.name << " as " << k.fileName;
+            if (c.shown) {
+                EXPECT_TRUE(u->messages.empty()) << c.name << " as " << k.fileName;
+                forms().unloadAll();
+                continue;
+            }
+            ASSERT_EQ(u->messages.size(), 1u) << c.name << " as " << k.fileName;
+            const QString text = u->messages[0].text;
+            EXPECT_TRUE(text.contains(QString::fromLatin1(k.fileName))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("cannot be shown"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("not installed"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("courts.michigan.gov"))) << text.toStdString();
+        }
+}
+
 } // namespace
 
 // The preview left (Exit, its close box) while its save or print command
