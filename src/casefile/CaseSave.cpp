@@ -172,8 +172,10 @@ void SaveCase()
     const Slots values = GatherCaseValues();
     const QString title = QStringLiteral("Save Client Data To File");
     if (const QString cause = WriteWholeFile(path, WriteCaseRecord(values)); !cause.isEmpty()) {
-        ShowMessage(QStringLiteral("The case could not be saved to the file %1 (%2).")
-                        .arg(QDir::toNativeSeparators(path), cause),
+        // The entries stay on the screen: saved again elsewhere, nothing is lost.
+        ShowMessage(QStringLiteral("The case could not be saved to the file %1 (%2). ")
+                            .arg(QDir::toNativeSeparators(path), cause)
+                + CheckTheFolderThen(QStringLiteral("save")),
             0, title);
         return;
     }

@@ -14,6 +14,12 @@
 #include <unistd.h>
 #endif
 
+QString CheckTheFolderThen(const QString& action)
+{
+    return QStringLiteral("Check that the folder is there, that you may write to it and that its disk has room, then %1 again.")
+        .arg(action);
+}
+
 QString WriteAllTo(QIODevice& device, const QByteArray& bytes)
 {
     qint64 written = 0;

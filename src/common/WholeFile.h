@@ -12,6 +12,9 @@
 // that fails too does the cause say it holds part of what the bytes are
 // ("the case", "the document").
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what = QStringLiteral("the case"));
+// What to check when a file could not be written, then to do `action`
+// ("save", "print") again: one sentence, the same for every file.
+QString CheckTheFolderThen(const QString& action);
 // Writes the bytes to an open device until all are taken or the device
 // fails: the empty text, or how many were written and the system's reason.
 QString WriteAllTo(QIODevice& device, const QByteArray& bytes);

@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "common/Numbers.h"
+#include "common/WholeFile.h"
 #include "ui/Printers.h"
 #include "ui/ShapedText.h"
 #include "ui/Ui.h"
@@ -316,9 +317,9 @@ void ReportPrinterFailure(const QString& printerName)
     // A PDF file is no printer to switch on.
     if (const QString file = PrintedPdfFile(ui().printer()); !file.isEmpty()) {
         const QFileInfo info(file);
-        ShowMessage(QStringLiteral("This document could not be written to the PDF file \"%1\" in the folder %2. Check that "
-                                   "the folder is there, that you may write to it and that its disk has room, then print again.")
-                        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+        ShowMessage(QStringLiteral("This document could not be written to the PDF file \"%1\" in the folder %2. ")
+                            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()))
+                + CheckTheFolderThen(QStringLiteral("print")),
             0, QStringLiteral("Printer Error"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/Fitting.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "common/WholeFile.h"
 #include "reports/DocPainter.h"
 #include "reports/Form15.h"
 #include "reports/FormFind.h"
@@ -140,7 +141,9 @@ void FormVS::SaveAsPDFile_Click()
     if (!WriteDocumentPdf(*VS, path, &error)) {
         if (notice)
             Unload(*notice);
-        ShowMessage(QStringLiteral("This document could not be saved as the PDF file %1 (%2).").arg(QDir::toNativeSeparators(path), error),
+        ShowMessage(QStringLiteral("This document could not be saved as the PDF file %1 (%2). ")
+                    .arg(QDir::toNativeSeparators(path), error)
+                + CheckTheFolderThen(QStringLiteral("save")),
             0, QStringLiteral("Save As PDF"));
         return;
     }

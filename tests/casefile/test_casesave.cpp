@@ -12,6 +12,8 @@
 #include "orders/Form11.h"
 #include "orders/Form9.h"
 #include "pension_business/BusinessDialog.h"
+#include "reports/FormVS.h"
+#include "reports/VbPreview.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <unistd.h>
 
@@ -723,4 +726,63 @@ TEST(CaseSave, TheSpousalSupportSheetSavesThroughTheCaseWindowAndComesBack)
     EXPECT_EQ(items[328], "\"Ingham\"");
     EXPECT_EQ(items[390], "#TRUE#"); // the kind of order, written twice
     EXPECT_EQ(items[427], "#TRUE#");
+}
+
+// Fault mended: a case or a PDF that could not be saved (a folder gone, a
+// stick pulled out, a full disk) was said with the system's cause alone, and
+// nothing of what to do; a printout to a PDF file in the same plight says
+// what to check. Both saves now say it too, then to save again.
+TEST(CaseSave, AFailedSaveSaysWhatToCheckAsAFailedPrintoutDoes)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("stick gone/Doe.ALM"));
+    const QString roomy = dir.filePath(QStringLiteral("Doe.ALM"));
+    struct Case {
+        const char* name;
+        bool pdf; // the preview's "Save This Report As A PDF File", else the case window's save
+        QString path;
+        bool diskFull;
+        QString title;
+    };
+    const Case cases[] = {
+        { "case, folder gone", false, missing, false, QStringLiteral("Save Client Data To File") },
+        { "case, disk full", false, roomy, true, QStringLiteral("Save Client Data To File") },
+        { "PDF, folder gone", true, QString(missing).replace(QStringLiteral(".ALM"), QStringLiteral(".pdf")), false,
+            QStringLiteral("Save As PDF") },
+        { "PDF, disk full", true, QString(roomy).replace(QStringLiteral(".ALM"), QStringLiteral(".pdf")), true,
+            QStringLiteral("Save As PDF") },
+    };
+    const QString advice = QStringLiteral(
+        "Check that the folder is there, that you may write to it and that its disk has room, then save again.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUi& u = freshUi();
+        u.fileNames.push_back(c.path);
+        std::optional<FileSizeLimit> limit;
+        if (c.pdf) {
+            FormVS& vs = OpenPreview(PreviewKind::HelpDocument, [](VbPreview& doc) {
+                for (int i = 0; i < 60; ++i)
+                    doc.DocParagraph(QStringLiteral("A line of the report %1").arg(i));
+            });
+            if (c.diskFull)
+                limit.emplace(100);
+            vs.SaveAsPDFile->click();
+        } else {
+            if (c.diskFull)
+                limit.emplace(100);
+            forms().get<Form1>().Save->click();
+        }
+        limit.reset();
+        ASSERT_EQ(u.messages.size(), 1u);
+        const QString text = u.messages[0].text;
+        EXPECT_EQ(u.messages[0].title, c.title);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.path) + QStringLiteral(" ("))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.diskFull ? QStringLiteral("of its") : QStringLiteral("No such file or directory")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("). ") + advice)) << text.toStdString();
+        EXPECT_FALSE(QFile::exists(c.path));
+    }
+    // The printout's own words, "print" where a save says "save".
+    EXPECT_EQ(CheckTheFolderThen(QStringLiteral("print")),
+        QString(advice).replace(QStringLiteral("save again"), QStringLiteral("print again")));
 }

@@ -40,6 +40,7 @@
 #include "tax/Form10.h"
 #include "ui/VbTabControl.h"
 #include "common/Settings.h"
+#include "common/WholeFile.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -559,6 +560,12 @@ TEST(WindowsOnScreen, MessagesWithTheirLongestTexts)
                         "folder is there, that you may write to it and that its disk has room, then print again.")
                 .arg(QStringLiteral("Doe v. Doe support order.pdf"), longPath),
             QStringLiteral("Printer Error")},
+        {QStringLiteral("The case could not be saved to the file %1 (only 12288 of its 23222 bytes could be written: "
+                        "No space left on device; its folder takes no new files, so it was written in place and now "
+                        "holds only part of the case). ")
+                    .arg(longPath)
+                + CheckTheFolderThen(QStringLiteral("save")),
+            QStringLiteral("Save Client Data To File")},
     };
     // The longest, as its own command gives it.
     u.messageActions.push_back([](VbForm& box) {
