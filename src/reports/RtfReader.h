@@ -19,8 +19,9 @@ struct RtfSpan {
 };
 
 // Reads the rich text (bytes; text outside the ASCII range and every \'hh
-// is taken as Windows-1252). Neighbouring text of the same style forms one
-// span. A text that is not rich text at all is read as plain characters.
+// is taken as Windows-1252, but in the Symbol and Wingdings faces as their
+// signs). Neighbouring text of the same style forms one span. A text that is
+// not rich text at all is read as plain characters.
 std::vector<RtfSpan> ReadRtf(const QByteArray& rtf);
 
 // False for bytes that are neither rich text nor plain text: a PDF, a

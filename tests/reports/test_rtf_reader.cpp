@@ -125,3 +125,40 @@ TEST(RtfReader, KeepWithNextMarksItsParagraphUntilPard)
 }
 
 } // namespace
+
+// Bullets and signs of the Symbol and Wingdings faces, as a word processor
+// writes a list's bullets and a formula's signs: the face's own byte, or that
+// byte in the private-use range. Shown as Windows-1252 they were a middle
+// dot, "§", "Ø", "³" for "≥" and an empty box for U+F0B7.
+TEST(RtfReader, SignsOfTheSymbolFacesAreTheirCharacters)
+{
+    const QByteArray fonts("{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+                           "{\\f3\\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}"
+                           "{\\f10\\fnil\\fcharset2\\fprq2{\\*\\panose 05000000000000000000}Wingdings;}"
+                           "{\\f11\\fnil\\fcharset2 Wingdings 3;}}");
+    struct Case {
+        const char* body;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        { "{\\listtext\\pard\\plain\\f3\\fs20 \\'b7\\tab}Item", "\xE2\x80\xA2\tItem" }, // bullet
+        { "{\\listtext\\f10 \\'a7\\tab}Item", "\xE2\x96\xAA\tItem" }, // small square
+        { "{\\listtext\\f10 \\'d8\\tab}Item", "\xE2\x9E\xA2\tItem" }, // arrowhead
+        { "{\\f10 \\'fc} done", "\xE2\x9C\x94 done" }, // check mark
+        { "{\\f10 l}", "\xE2\x97\x8F" }, // a byte typed as a letter
+        { "{\\f3 \\u-3913\\'b7} x", "\xE2\x80\xA2 x" },
+        { "{\\f3 \\u61623\\'b7}", "\xE2\x80\xA2" },
+        { "a {\\f3 \\'b3} b {\\f3 \\'a3\\'b4\\'b1\\'b9}", "a \xE2\x89\xA5 b \xE2\x89\xA4\xC3\x97\xC2\xB1\xE2\x89\xA0" },
+        { "{\\f3 a\\'e5\\'d6 S}", "\xCE\xB1\xE2\x88\x91\xE2\x88\x9A \xCE\xA3" },
+        { "{\\f3 c\\plain\\'b7}", "\xCF\x87\xC2\xB7" }, // \plain is back to the default face
+        { "{\\f3 {\\f0 \\'b7}\\'b7}", "\xC2\xB7\xE2\x80\xA2" }, // the face ends with its group
+        { "\\'b7{\\f0\\'a7}\\u-3913?", "\xC2\xB7\xC2\xA7\xEF\x82\xB7" }, // not in a sign face
+        { "{\\f11 \\'a7}", "\xC2\xA7" }, // a face without a table here
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0" + fonts + c.body + "}";
+        EXPECT_EQ(AllText(ReadRtf(rtf)), QString::fromUtf8(c.utf8)) << c.body;
+    }
+    // A document whose default face is Symbol.
+    EXPECT_EQ(AllText(ReadRtf("{\\rtf1\\deff3" + fonts + "\\'b7}")), QString::fromUtf8("\xE2\x80\xA2"));
+}
