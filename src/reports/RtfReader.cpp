@@ -83,6 +83,7 @@ struct GroupState {
     bool skip = false; // inside a destination that is not text
     int font = -1; // \fN; -1 is the document's default (\deffN)
     bool fontName = false; // in the font table, where a font's name is text
+    bool hidden = false; // \v: text the word processor neither shows nor prints
 };
 
 // Destinations whose content is never shown.
@@ -91,7 +92,8 @@ const QSet<QByteArray>& SkippedDestinations()
     static const QSet<QByteArray> names { "fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "headerl",
         "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "object", "nonshppict",
         "listtable", "listoverridetable", "revtbl", "rsidtbl", "latentstyles", "themedata", "colorschememapping",
-        "datastore", "xmlnstbl", "fldinst", "filetbl", "generator", "userprops", "bkmkstart", "bkmkend" };
+        "datastore", "xmlnstbl", "fldinst", "filetbl", "generator", "userprops", "bkmkstart", "bkmkend",
+        "xe", "tc", "tcn" }; // index and contents entries: marks, not text
     return names;
 }
 
@@ -151,7 +153,7 @@ private:
                 fontEntryName_ += ch;
             return;
         }
-        if (state_.skip)
+        if (state_.skip || state_.hidden)
             return;
         if (spans_.empty() || !sameStyle(spans_.back())) {
             RtfSpan s;
@@ -278,6 +280,8 @@ private:
             state_.italic = on;
         else if (word == "ul")
             state_.underline = on;
+        else if (word == "v")
+            state_.hidden = on;
         else if (word == "ulnone")
             state_.underline = false;
         else if (word == "fs") {
@@ -288,7 +292,7 @@ private:
         else if (word == "pard")
             state_.keepNext = false;
         else if (word == "plain") {
-            state_.bold = state_.italic = state_.underline = false;
+            state_.bold = state_.italic = state_.underline = state_.hidden = false;
             state_.pointSize = 12.0;
             state_.font = -1;
         } else if (word == "f" && hasParam) {

@@ -162,3 +162,28 @@ TEST(RtfReader, SignsOfTheSymbolFacesAreTheirCharacters)
     // A document whose default face is Symbol.
     EXPECT_EQ(AllText(ReadRtf("{\\rtf1\\deff3" + fonts + "\\'b7}")), QString::fromUtf8("\xE2\x80\xA2"));
 }
+
+// Text a word processor keeps out of sight: hidden text (\v) and the marks
+// of an index or a table of contents. Shown, a note formatted hidden or an
+// index entry's words stood in the middle of a sentence.
+TEST(RtfReader, HiddenTextAndIndexMarksAreNotShown)
+{
+    struct Case {
+        const char* body;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "net {\\v (draft note)}income", "net income" },
+        { "net \\v note\\v0 income", "net income" },
+        { "a\\v b\\plain c", "ac" }, // \plain shows text again
+        { "a{\\v b{\\v0 c}d}e", "ace" },
+        { "Income{\\xe {\\v Income:net}}\\par", "Income\n" },
+        { "{\\tc {\\v Section 2.01}}Section 2.01", "Section 2.01" },
+        { "{\\tcn Extra}seen", "seen" },
+        { "a\\v\\u8212?\\tab b\\v0 c", "ac" }, // hidden characters and tabs
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf = QByteArray("{\\rtf1 ") + c.body + "}";
+        EXPECT_EQ(AllText(ReadRtf(rtf)).toStdString(), c.text) << c.body;
+    }
+}
