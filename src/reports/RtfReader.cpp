@@ -414,7 +414,17 @@ private:
 } // namespace
 
 namespace {
-bool IsRichText(const QByteArray& bytes) { return bytes.trimmed().startsWith("{\\rtf"); }
+// A text editor that saved the file as UTF-8 may have put the byte-order
+// mark before it.
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+
+QByteArrayView WithoutMark(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    return view.startsWith(Utf8Mark) ? view.sliced(3) : view;
+}
+
+bool IsRichText(const QByteArray& bytes) { return WithoutMark(bytes).trimmed().startsWith("{\\rtf"); }
 }
 
 bool IsReadableText(const QByteArray& bytes)
@@ -434,16 +444,21 @@ bool IsReadableText(const QByteArray& bytes)
 
 std::vector<RtfSpan> ReadRtf(const QByteArray& rtf)
 {
+    const QByteArrayView text = WithoutMark(rtf);
     if (!IsRichText(rtf)) {
-        // Plain text: shown as it is, in the default style.
+        // Plain text: shown as it is, in the default style; UTF-8 after the mark.
         std::vector<RtfSpan> spans;
         RtfSpan s;
-        for (char c : rtf)
-            if (c != '\r' && c != '\0')
+        if (text.size() < rtf.size())
+            s.text = QString::fromUtf8(text);
+        else
+            for (char c : text)
                 s.text += Windows1252Char(static_cast<unsigned char>(c));
+        s.text.remove(QLatin1Char('\r'));
+        s.text.remove(QChar(0));
         if (!s.text.isEmpty())
             spans.push_back(s);
         return spans;
     }
-    return Reader(rtf).run();
+    return text.size() == rtf.size() ? Reader(rtf).run() : Reader(rtf.sliced(3)).run();
 }

@@ -187,3 +187,27 @@ TEST(RtfReader, HiddenTextAndIndexMarksAreNotShown)
         EXPECT_EQ(AllText(ReadRtf(rtf)).toStdString(), c.text) << c.body;
     }
 }
+
+// A document a text editor saved as UTF-8 with the byte-order mark. Read
+// whole as plain text, rich text showed its font table and control words,
+// and either text began with three stray characters.
+TEST(RtfReader, AByteOrderMarkIsNotText)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        { "\xEF\xBB\xBF{\\rtf1{\\fonttbl{\\f0 Arial;}}Caf\\'e9 {\\b bold}\\par}", "Caf\xC3\xA9 bold\n" },
+        { "\xEF\xBB\xBF\r\n{\\rtf1 after a line end}", "after a line end" },
+        { "\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x80\x94 plain\r\n", "Caf\xC3\xA9 \xE2\x80\x94 plain\n" },
+        { "Caf\xE9 plain", "Caf\xC3\xA9 plain" }, // without the mark, Windows-1252
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AllText(ReadRtf(c.bytes)), QString::fromUtf8(c.utf8)) << c.bytes.toStdString();
+        EXPECT_TRUE(IsReadableText(c.bytes)) << c.bytes.toStdString();
+    }
+    const auto spans = ReadRtf(cases[0].bytes);
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_TRUE(spans[1].bold);
+}
