@@ -178,9 +178,15 @@ void FormBonusAlm::ButtonPlus1_Click()
         return;
     }
     // A present value shown belongs to the award before the bonus run, and
-    // so does the report previewed before.
-    if (IsFormLoaded(QString::fromLatin1(Form3::FormName)))
-        forms().get<Form3>().Picture8->Cls();
+    // so does the report previewed before. An award typed over is no longer
+    // in force: its box goes, as after "Use Suggested", lest the window show
+    // an award the orders do not carry.
+    if (IsFormLoaded(QString::fromLatin1(Form3::FormName))) {
+        Form3& result = forms().get<Form3>();
+        result.Picture8->Cls();
+        if (awardModified == QLatin1String("Y"))
+            result.NewAward->setText(QString());
+    }
     ClosePreviewOf(PreviewKind::AlimonyReport);
     AverageBonus = bonus;
     SupportWithoutBonus = supportWithout;

@@ -271,9 +271,11 @@ TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)
     calc.Text2->setText(QStringLiteral("20000"));
     calc.ButtonPlus1->click();
     EXPECT_FLOAT_EQ(calc.AwardWithoutBonus, 12'000);
-    // Afterwards the suggestion is in force.
+    // Afterwards the suggestion is in force, and the window no longer shows
+    // the typed award as the new one.
     EXPECT_EQ(shared().AwardModified, QStringLiteral("N"));
     EXPECT_NEAR(shared().AlimonyAward, RoundDollars(suggested), 0.5);
+    EXPECT_EQ(r.NewAward->Text(), QString());
     // The share's text and lines for 12,000 to 13,800 with 20,000.
     EXPECT_EQ(FormatNumber((13'800.0f - 12'000.0f) / 20'000.0f, QStringLiteral("##.#0%")), QStringLiteral("9.00%"));
     EXPECT_EQ(BonusAmount(1'800.0f / 12.0f), QStringLiteral("$150"));
