@@ -346,9 +346,7 @@ OpenOutcome OpenCaseFile(const QString& path)
     // and so do its tax-credit breakdown and a preview of its report or order.
     ForgetOMPayerChoices();
     CloseTaxCredits();
-    for (PreviewKind kind : {PreviewKind::ChildSupportReport, PreviewKind::AlimonyReport,
-             PreviewKind::ChildSupportOrder, PreviewKind::SpousalSupportOrder})
-        ClosePreviewOf(kind);
+    CloseCasePreviews();
     return OpenOutcome::Opened;
 }
 

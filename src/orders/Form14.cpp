@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "orders/OrderFilling.h"
+#include "reports/FormVS.h"
 #include "ui/EventHooks.h"
 
 namespace {
@@ -197,11 +198,18 @@ void Form14::Form_Unload(int&)
     bool sideKept = true;
     for (const auto& [key, text] : texts)
         if (key.endsWith(QLatin1String("Counsel"))) sideKept = sideKept && kept(key, text);
+    bool changed = false;
     for (const auto& [key, text] : texts) {
         const bool side = key.endsWith(QLatin1String("Counsel"));
-        if (side ? !sideKept : !kept(key, text))
+        if (side ? !sideKept : !kept(key, text)) {
+            changed = changed || GetSetting(Prefs::ProgramApp, Prefs::Section, key) != text;
             SaveSetting(Prefs::ProgramApp, Prefs::Section, key, text);
+        }
     }
+    // A report or order previewed before carries the preparer and court
+    // lines as they stood.
+    if (changed)
+        CloseCasePreviews();
     const PreparerSettings settings = ReadPreparerSettings();
     for (const char* name : {"Form9", "Form11"})
         if (VbForm* sheet = forms().find(QString::fromLatin1(name))) FillPreparerBlocks(*sheet, settings);

@@ -233,6 +233,13 @@ void ClosePreviewOf(PreviewKind kind)
     Unload(*form);
 }
 
+void CloseCasePreviews()
+{
+    for (PreviewKind kind : {PreviewKind::ChildSupportReport, PreviewKind::AlimonyReport,
+             PreviewKind::ChildSupportOrder, PreviewKind::SpousalSupportOrder})
+        ClosePreviewOf(kind);
+}
+
 FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body)
 {
     FormVS& form = OpenPreviewWindow(true);

@@ -6,6 +6,7 @@
 #include "ResultCase.h"
 
 #include "childsupport/Form22.h"
+#include "orders/Form14.h"
 #include "reports/ChildSupportReport.h"
 #include "reports/FormVS.h"
 #include "reports/ReportCommands.h"
@@ -129,6 +130,43 @@ TEST_F(ReportCommand, ShowingOrHidingTheCoverageNotesTakesTheOldReportAway)
         EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
         EXPECT_TRUE(r.isVisible());
         EXPECT_EQ(previewed().contains(note), shown);
+    }
+}
+
+// The preparer's name changed on "Change Your Default Name And Office" while
+// the report stood in the preview: the preview still printed the old name.
+// Closing the dialog untouched leaves the preview as it is.
+TEST_F(ReportCommand, AnotherPreparerTakesTheOldReportAway)
+{
+    UseReportCommands();
+    Form5& r = Run("219", "219");
+    auto previewed = [&r]() {
+        if (!forms().find(QStringLiteral("FormVS")))
+            r.PreviewReport->click();
+        auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        return vs ? Texts(Runs(*vs->VS)).join(u'|') : QString();
+    };
+    struct Case {
+        const char* what;
+        const char* name; // nullptr: the dialog closed untouched
+        bool previewGoes;
+    };
+    const QString first = QStringLiteral("A. Preparer");
+    ShowPreparerDefaults();
+    forms().get<Form14>().PreparerName->setText(first);
+    Unload(forms().get<Form14>());
+    ASSERT_TRUE(previewed().contains(first));
+    for (const Case& c : std::initializer_list<Case> { { "untouched", nullptr, false },
+             { "the same name typed again", "A. Preparer", false }, { "another name", "B. Other Preparer", true } }) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+        ShowPreparerDefaults();
+        Form14& d = forms().get<Form14>();
+        if (c.name)
+            d.PreparerName->setText(QString::fromLatin1(c.name));
+        Unload(d);
+        EXPECT_EQ(!forms().find(QStringLiteral("FormVS")), c.previewGoes);
+        EXPECT_TRUE(previewed().contains(c.name ? QString::fromLatin1(c.name) : first));
     }
 }
 
