@@ -372,9 +372,14 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
     DocFont pendingSpaceFont;
     DocFont lastFont = spans.empty() ? font_ : spans.front().font;
     double keptBelow = 0; // room the lines kept with this one need under it
+    // Lines kept together that are taller than a page cannot go over whole:
+    // they break where the page ends, as lines not kept do.
+    const double pageRoom = bottomEdge() - marginTop_;
+    bool tooTallToKeep = false; // the lines kept with this one are: none of them goes over
 
     // The lines kept with a paragraph that ends before (si, i): the kept
-    // paragraphs that follow, one line each, and the first line of the next.
+    // paragraphs that follow, one line each, and the first line of the next;
+    // counted no further than a page.
     auto roomKeptBelow = [&](size_t si, qsizetype i) {
         double room = 0, line = 0;
         bool lineStart = true;
@@ -392,6 +397,8 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                     room += line;
                     line = 0;
                     lineStart = true;
+                    if (room > pageRoom)
+                        return room;
                 }
             }
         }
@@ -405,8 +412,8 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
         // A line that does not fit above the bottom margin goes to a new page,
         // unless the page has nothing else or the line was begun by earlier text;
         // so does a heading whose text would begin on the next page.
-        if (!inOverlay && !pieces.empty() && openLineHeight_ <= 0 && !atHome_
-            && y_ + h + keptBelow > bottomEdge() + Epsilon)
+        const double kept = h + keptBelow <= pageRoom + Epsilon ? keptBelow : 0;
+        if (!inOverlay && !pieces.empty() && openLineHeight_ <= 0 && !atHome_ && y_ + h + kept > bottomEdge() + Epsilon)
             newPage();
         keptBelow = 0;
         if (!pieces.empty()) {
@@ -470,8 +477,12 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                 flushSpaces();
                 if (pieces.empty())
                     lineHeight = std::max(lineHeight, m.height), lineAscent = std::max(lineAscent, m.ascent);
-                if (span.keepNext)
+                if (!span.keepNext)
+                    tooTallToKeep = false;
+                else if (!tooTallToKeep) {
                     keptBelow = roomKeptBelow(si, i + 1);
+                    tooTallToKeep = m.height + keptBelow > pageRoom + Epsilon;
+                }
                 endOfLine(true);
                 wrapped = false;
                 ++i;

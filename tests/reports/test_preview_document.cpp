@@ -594,4 +594,41 @@ TEST_F(DocTest, AHeadingKeptWithItsTextGoesOverWithIt)
     }
 }
 
+// Lines kept together that are taller than a page (a long schedule whose
+// rows all keep with the next, a document kept whole) break where the page
+// ends. Before, each such line went to a page of its own: 300 kept lines
+// made 228 pages of one line.
+TEST_F(DocTest, KeptLinesTallerThanAPageBreakWhereThePageEnds)
+{
+    struct Case {
+        int fillerLines;
+        int keptLines; // then one line not kept
+        int firstPageLines;
+        int pages;
+    };
+    const Case cases[] = {
+        { 0, 300, 74, 5 },
+        { 10, 100, 74, 2 },
+        { 70, 74, 74, 2 }, // the kept lines and the one after: a page and a line
+        { 70, 10, 70, 2 }, // fits a page: goes over whole
+        { 0, 73, 74, 1 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        QByteArray rtf("{\\rtf1\\fs20 ");
+        for (int i = 0; i < c.fillerLines; ++i)
+            rtf += "line\\par ";
+        for (int i = 0; i < c.keptLines; ++i)
+            rtf += "\\keepn kept\\par ";
+        rtf += "\\pard after\\par}";
+        doc.DocInsertRtf(rtf);
+        EXPECT_EQ(runs(1).size(), size_t(c.firstPageLines)) << c.fillerLines << " + " << c.keptLines;
+        EXPECT_EQ(doc.pageCount(), c.pages) << c.fillerLines << " + " << c.keptLines;
+        int lines = 0;
+        for (int p = 1; p <= doc.pageCount(); ++p)
+            lines += int(runs(p).size());
+        EXPECT_EQ(lines, c.fillerLines + c.keptLines + 1) << c.fillerLines << " + " << c.keptLines;
+    }
+}
+
 } // namespace
