@@ -302,7 +302,8 @@ private:
             } else
                 state_.font = static_cast<int>(param);
         } else if (word == "deff" && hasParam)
-            defaultFont_ = static_cast<int>(param); else if (word == "par" || word == "line" || word == "sect" || word == "page")
+            defaultFont_ = static_cast<int>(param);
+        else if (word == "par" || word == "line" || word == "sect" || word == "page")
             emitText(QStringLiteral("\n"));
         else if (word == "tab" || word == "cell" || word == "nestcell")
             emitText(QStringLiteral("\t")); // a table's cells stay apart, a tab stop each
