@@ -122,6 +122,12 @@ public:
                 groupStart_ = false;
                 continue;
             }
+            if (c == '\r' || c == '\n' || c == '\0') {
+                // Line ends in rich text carry no meaning: a group begun on
+                // the line before still begins with the word that follows.
+                ++pos_;
+                continue;
+            }
             const bool atGroupStart = groupStart_;
             groupStart_ = false;
             if (c == '\\') {
@@ -130,10 +136,6 @@ public:
                 continue;
             }
             ++pos_;
-            if (c == '\r' || c == '\n')
-                continue; // line ends in rich text carry no meaning
-            if (c == '\0')
-                continue;
             emitByte(static_cast<unsigned char>(c));
         }
         return std::move(spans_);

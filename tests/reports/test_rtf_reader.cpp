@@ -211,3 +211,22 @@ TEST(RtfReader, AByteOrderMarkIsNotText)
     ASSERT_EQ(spans.size(), 3u);
     EXPECT_TRUE(spans[1].bold);
 }
+
+// A writer that ends its lines right after a group's brace: the group still
+// begins with the word on the next line. Before, the font names, the
+// generator's name and the picture's data were shown.
+TEST(RtfReader, ALineEndAfterABraceDoesNotHideTheDestination)
+{
+    struct Case {
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "{\\rtf1{\r\n\\fonttbl{\r\n\\f0 Arial;}}Hello}", "Hello" },
+        { "{\\rtf1{\n\\*\\generator Gen 1;}Hello}", "Hello" },
+        { "{\\rtf1 A{\r\n\\pict\\pngblip 0102}B}", "AB" },
+        { "{\\rtf1 A{\r\n\\b bold}\r\nB}", "AboldB" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AllText(ReadRtf(QByteArray(c.rtf))).toStdString(), c.text) << c.rtf;
+}
