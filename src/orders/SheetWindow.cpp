@@ -211,6 +211,8 @@ void SheetWindow::FontCommand()
     chosen.setPointSizeF(9);
     if (!ui().chooseFont(this, chosen)) return;
     const QString name = chosen.family();
+    // An order previewed before was written in the face it replaces.
+    if (name != font.Name) CloseOrderPreviews();
     // The orders take their face from the order font alone. Handed to the
     // program's printer as well, it became the heading face of the next
     // direct printout (and of that one only).

@@ -233,11 +233,17 @@ void ClosePreviewOf(PreviewKind kind)
     Unload(*form);
 }
 
+void CloseOrderPreviews()
+{
+    for (PreviewKind kind : {PreviewKind::ChildSupportOrder, PreviewKind::SpousalSupportOrder})
+        ClosePreviewOf(kind);
+}
+
 void CloseCasePreviews()
 {
-    for (PreviewKind kind : {PreviewKind::ChildSupportReport, PreviewKind::AlimonyReport,
-             PreviewKind::ChildSupportOrder, PreviewKind::SpousalSupportOrder})
+    for (PreviewKind kind : {PreviewKind::ChildSupportReport, PreviewKind::AlimonyReport})
         ClosePreviewOf(kind);
+    CloseOrderPreviews();
 }
 
 FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body)

@@ -67,6 +67,9 @@ FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& bod
 // Closes the preview when it shows a document of this kind, showing no
 // window in its place: a report goes with the result window it was made from.
 void ClosePreviewOf(PreviewKind kind);
+// Closes a preview of either court order: what they are written from has
+// changed.
+void CloseOrderPreviews();
 // Closes a preview of the case's reports or orders: what they were written
 // from has changed.
 void CloseCasePreviews();

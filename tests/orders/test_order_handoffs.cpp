@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -934,6 +935,73 @@ TEST_F(OpenFixture, OpeningACaseFromASheetTakesAwayThePreviewOfTheOrderBefore)
     u().fileNames.push_back(QString());
     spousal.Open->click();
     EXPECT_NE(preview(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet's menus stay usable beside the preview of its order. The font
+// chosen there is the face the orders print in: the preview left open still
+// showed, printed and saved as PDF the order in the face before. A cancelled
+// choice or a size command changes no order, and the preview stays.
+TEST_F(RunUCSOFixture, AnotherOrderFaceTakesAwayThePreviewOfTheOrderBefore)
+{
+    UseOrderPrinters();
+    Form11& spousal = forms().get<Form11>();
+    auto preview = [] { return static_cast<FormVS*>(forms().find(QStringLiteral("FormVS"))); };
+    auto faces = [&preview]() {
+        QSet<QString> seen;
+        for (const DocPage& page : preview()->VS->pages())
+            for (const DocItem& item : page.items)
+                if (const auto* run = std::get_if<DocTextRun>(&item)) seen.insert(run->font.name);
+        return seen;
+    };
+    struct Case {
+        const char* what;
+        bool spousalOrder;
+        const char* face; // nullptr: a size command; "": the font dialog cancelled
+        bool reduce;
+        bool previewGoes;
+    };
+    Run().UCSO->click();
+    ASSERT_TRUE(sheet->isVisible());
+    for (const Case& c : std::initializer_list<Case> {
+             { "child support order, another face", false, "Liberation Serif", false, true },
+             { "child support order, dialog cancelled", false, "", false, false },
+             { "child support order, reduced", false, nullptr, true, false },
+             { "child support order, full size", false, nullptr, false, false },
+             { "spousal order, another face", true, "DejaVu Sans Mono", false, true },
+             { "spousal order, dialog cancelled", true, "", false, false },
+             { "spousal order, reduced", true, nullptr, true, false },
+         }) {
+        SCOPED_TRACE(c.what);
+        if (c.spousalOrder && !spousal.isVisible()) RunUSSO();
+        SheetWindow& shown = c.spousalOrder ? static_cast<SheetWindow&>(spousal) : *sheet;
+        if (c.spousalOrder)
+            spousal.PrintUSSO->click();
+        else
+            sheet->PreviewPrintWS->click();
+        ASSERT_TRUE(preview());
+        const QString before = shared().OrderFormFont.Name;
+        ASSERT_TRUE(faces().contains(before));
+        if (c.face) {
+            u().fontAnswers.push_back(QString::fromLatin1(c.face));
+            (c.spousalOrder ? spousal.Changefont : sheet->ChangeFont)->click();
+        } else if (c.reduce) {
+            (c.spousalOrder ? spousal.Reduce : sheet->ZoomIn)->click();
+        } else {
+            (c.spousalOrder ? spousal.Full : sheet->ZoomOut)->click();
+        }
+        EXPECT_EQ(preview() == nullptr, c.previewGoes);
+        // A preview left open prints in the face the orders now take.
+        if (preview()) {
+            EXPECT_TRUE(faces().contains(shared().OrderFormFont.Name));
+            Unload(*preview());
+        }
+        EXPECT_EQ(shared().OrderFormFont.Name != before, c.previewGoes);
+        shown.Show();
+    }
 }
 
 } // namespace
