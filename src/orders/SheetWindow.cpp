@@ -10,6 +10,9 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -86,6 +89,22 @@ SheetWindow::SheetWindow(const QString& name, const SheetProfile& profile) : VbF
         QObject::connect(box->edit(), &QLineEdit::textEdited, box->edit(), [this, box, seen](const QString& now) {
             LimitInsertionToBoxWidth(*box, seen->second == now ? seen->first : seen->second);
         });
+    }
+    // Saving shows the sheet again beside the preview of its order: an edit
+    // there makes that preview another order than the sheet's.
+    const auto edited = [this]() {
+        if (isVisible()) ClosePreviewOf(profile_.previewKind);
+    };
+    for (const SheetRow& row : table().rows()) {
+        VbControl* c = control(row.name, row.index);
+        if (auto* t = dynamic_cast<VbTextBox*>(c))
+            QObject::connect(t->edit(), &QLineEdit::textChanged, this, edited);
+        else if (auto* a = dynamic_cast<VbTextArea*>(c))
+            QObject::connect(a->edit(), &QPlainTextEdit::textChanged, this, edited);
+        else if (auto* b = dynamic_cast<VbCheckBox*>(c))
+            QObject::connect(b->box(), &QCheckBox::toggled, this, edited);
+        else if (auto* o = dynamic_cast<VbOptionButton*>(c))
+            QObject::connect(o->button(), &QRadioButton::toggled, this, edited);
     }
     installQuoteFilter();
     placeLines();

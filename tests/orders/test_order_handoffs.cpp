@@ -1005,3 +1005,78 @@ TEST_F(RunUCSOFixture, AnotherOrderFaceTakesAwayThePreviewOfTheOrderBefore)
 }
 
 } // namespace
+
+namespace {
+
+// "Save Data To File" from a sheet's menus beside its order's preview shows
+// the sheet again with the preview still open. A box edited there then
+// changed the order, and the preview still showed, printed and saved as PDF
+// the order before. Saving alone changes no order, and the preview stays.
+TEST_F(RunUCSOFixture, AnEditOfTheSheetTakesAwayThePreviewOfItsOrder)
+{
+    UseOrderPrinters();
+    QTemporaryDir dir;
+    Form11& spousal = forms().get<Form11>();
+    auto preview = [] { return static_cast<FormVS*>(forms().find(QStringLiteral("FormVS"))); };
+    auto text = [&preview]() {
+        QString all;
+        for (const DocPage& page : preview()->VS->pages())
+            for (const DocItem& item : page.items)
+                if (const auto* run = std::get_if<DocTextRun>(&item)) all += run->text + u'|';
+        return all;
+    };
+    struct Case {
+        const char* what;
+        bool spousalOrder;
+        std::function<void(SheetWindow&)> edit; // empty: saved only
+        bool previewGoes;
+    };
+    const QString typed = QStringLiteral("26-9876-DM");
+    const std::vector<Case> cases {
+        { "child support order, saved only", false, nullptr, false },
+        { "child support order, case number typed", false,
+            [&typed](SheetWindow& s) {
+                VbTextBox* box = s.ctl<VbTextBox>(QStringLiteral("CaseNo"));
+                box->edit()->selectAll();
+                QTest::keyClicks(box->edit(), typed);
+            },
+            true },
+        { "child support order, other provisions written", false,
+            [](SheetWindow& s) { s.OtherText->setText(QStringLiteral("Both parents share the travel.")); }, true },
+        { "child support order, a box checked", false,
+            [](SheetWindow& s) { s.ctl<VbCheckBox>(QStringLiteral("Modified"))->setValue(1); }, true },
+        { "child support order, an option chosen", false,
+            [](SheetWindow& s) { s.ctl<VbOptionButton>(QStringLiteral("Final"))->setValue(true); }, true },
+        { "spousal order, saved only", true, nullptr, false },
+        { "spousal order, support typed", true,
+            [](SheetWindow& s) { s.ctl<VbTextBox>(QStringLiteral("SpouseSup"))->setText(QStringLiteral("$1,234")); },
+            true },
+        { "spousal order, an option chosen", true,
+            [](SheetWindow& s) { s.ctl<VbOptionButton>(QStringLiteral("Temp"))->setValue(true); }, true },
+    };
+    Run().UCSO->click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.spousalOrder && !spousal.isVisible()) RunUSSO();
+        SheetWindow& shown = c.spousalOrder ? static_cast<SheetWindow&>(spousal) : *sheet;
+        (c.spousalOrder ? spousal.PrintUSSO : sheet->PreviewPrintWS)->click();
+        ASSERT_TRUE(preview());
+        ASSERT_FALSE(shown.isVisible());
+        if (orderLinks().saveCase) u().fileNames.push_back(dir.filePath(QStringLiteral("case.ALM")));
+        (c.spousalOrder ? spousal.Save : sheet->SaveWorksheet)->click();
+        ASSERT_TRUE(shown.isVisible());
+        ASSERT_TRUE(preview());
+        const QString before = text();
+        if (c.edit) c.edit(shown);
+        EXPECT_EQ(preview() == nullptr, c.previewGoes);
+        if (preview()) {
+            // Left open, it still is the order the sheet gives.
+            (c.spousalOrder ? spousal.PrintUSSO : sheet->PreviewPrintWS)->click();
+            EXPECT_TRUE(text() == before);
+            Unload(*preview());
+        }
+        shown.Show();
+    }
+}
+
+} // namespace
