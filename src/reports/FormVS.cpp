@@ -231,6 +231,10 @@ void ClosePreviewOf(PreviewKind kind)
         return;
     form->returnOnLeaving_ = false;
     Unload(*form);
+    // The sheet an order's preview hid comes back with its toolbar, as on
+    // leaving the preview: the container stood empty without them.
+    if (kind == PreviewKind::ChildSupportOrder || kind == PreviewKind::SpousalSupportOrder)
+        ShowPreviewReturnForm(PreviewKindTag(kind));
 }
 
 void CloseOrderPreviews()

@@ -64,8 +64,9 @@ void WritePreviewDocument(FormVS& form, PreviewKind kind, const std::function<vo
 // The whole opening: the window, then the document.
 FormVS& OpenPreview(PreviewKind kind, const std::function<void(VbPreview&)>& body);
 
-// Closes the preview when it shows a document of this kind, showing no
-// window in its place: a report goes with the result window it was made from.
+// Closes the preview when it shows a document of this kind. A report goes
+// with the result window it was made from, showing no window in its place;
+// an order's sheet comes back.
 void ClosePreviewOf(PreviewKind kind);
 // Closes a preview of either court order: what they are written from has
 // changed.

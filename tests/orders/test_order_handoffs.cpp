@@ -1000,6 +1000,12 @@ TEST_F(RunUCSOFixture, AnotherOrderFaceTakesAwayThePreviewOfTheOrderBefore)
             Unload(*preview());
         }
         EXPECT_EQ(shared().OrderFormFont.Name != before, c.previewGoes);
+        // The sheet and its toolbar come back as the preview goes: the
+        // container stood empty.
+        if (c.previewGoes) {
+            EXPECT_TRUE(shown.isVisible());
+            EXPECT_TRUE((c.spousalOrder ? mdi->Picture2 : mdi->Picture1)->Visible());
+        }
         shown.Show();
     }
 }
@@ -1069,6 +1075,10 @@ TEST_F(RunUCSOFixture, AnEditOfTheSheetTakesAwayThePreviewOfItsOrder)
         const QString before = text();
         if (c.edit) c.edit(shown);
         EXPECT_EQ(preview() == nullptr, c.previewGoes);
+        if (c.previewGoes) {
+            EXPECT_TRUE(shown.isVisible());
+            EXPECT_TRUE((c.spousalOrder ? mdi->Picture2 : mdi->Picture1)->Visible());
+        }
         if (preview()) {
             // Left open, it still is the order the sheet gives.
             (c.spousalOrder ? spousal.PrintUSSO : sheet->PreviewPrintWS)->click();
