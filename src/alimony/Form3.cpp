@@ -155,6 +155,11 @@ Form3::Form3()
     RunAlmBonus
         = addMenuItem(QStringLiteral("RunAlmBonus"), QStringLiteral("Run A Bonus Transfer Calculation"), Bonus);
 
+    // The report prints these boxes as they stand: one previewed before an
+    // edit of them no longer is this window's.
+    for (VbTextBox* box : { ClaimantName, CaseNumber, CaseScore })
+        QObject::connect(box->edit(), &QLineEdit::textChanged, this,
+            []() { ClosePreviewOf(PreviewKind::AlimonyReport); });
     ChangeAward->onClick([this]() { ChangeAward_Click(); });
     UseSuggested->onClick([this]() { UseSuggested_Click(); });
     PresentValueButton->onClick([this]() { PresentValueButton_Click(); });

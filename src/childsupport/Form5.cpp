@@ -150,6 +150,11 @@ Form5::Form5()
     RunFlip
         = addMenuItem(QStringLiteral("RunFlip"), QStringLiteral("Run A Dependency/Overnight Flip Calculation"), Flip);
 
+    // The report prints these boxes as they stand: one previewed before an
+    // edit of them no longer is this window's.
+    for (VbTextBox* box : { ClaimantName, CaseNumber })
+        QObject::connect(box->edit(), &QLineEdit::textChanged, this,
+            []() { ClosePreviewOf(PreviewKind::ChildSupportReport); });
     ChangeClaimant->onClick([this]() { AdjustIncome(true); });
     ChangeOther->onClick([this]() { AdjustIncome(false); });
     ResetClaimant->onClick([this]() { ResetIncome(true); });

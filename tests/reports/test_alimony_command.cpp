@@ -165,4 +165,30 @@ TEST_F(AlimonyReportCommand, PresentValuePrintsBesideTheEntriesItWasWorkedFrom)
     EXPECT_EQ(in.discountText, QStringLiteral(".05"));
 }
 
+// The case name, number and score boxes of the window are the report's own:
+// an edit of one beside the preview left the preview printing it as it stood.
+TEST_F(AlimonyReportCommand, AnEditedCaseNameNumberOrScoreTakesTheOldReportAway)
+{
+    struct Case {
+        const char* what;
+        VbTextBox* box;
+        const char* typed;
+    };
+    for (const Case& c : std::initializer_list<Case> { { "case name", r->ClaimantName, "Doe v. Doe" },
+             { "case number", r->CaseNumber, "26-999-DO" }, { "case score", r->CaseScore, "61.25" } }) {
+        SCOPED_TRACE(c.what);
+        r->PreviewAlmReport->click();
+        ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+        c.box->edit()->selectAll();
+        QTest::keyClicks(c.box->edit(), QString::fromLatin1(c.typed));
+        EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+        EXPECT_TRUE(r->isVisible());
+        r->PreviewAlmReport->click();
+        auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        ASSERT_TRUE(vs);
+        EXPECT_TRUE(Texts(Runs(*vs->VS)).join(u'|').contains(QString::fromLatin1(c.typed)));
+        Unload(*vs);
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "reports/ReportCommands.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -205,6 +206,35 @@ TEST_F(ReportCommand, AnotherPayerOfTheOrdinaryMedicalSupplementTakesTheOldRepor
     u().modalActions.push_back([](VbForm& d) { d.Hide(); });
     r.ButtonPlus3->click();
     EXPECT_EQ(forms().find(QStringLiteral("FormVS")), vs);
+}
+
+// The case name and number on the result window are the report's own: an
+// edit of either beside the preview left the preview printing the name or
+// number as it stood.
+TEST_F(ReportCommand, AnEditedCaseNameOrNumberTakesTheOldReportAway)
+{
+    UseReportCommands();
+    Form5& r = Run("219", "219");
+    struct Case {
+        const char* what;
+        VbTextBox* box;
+        const char* typed;
+    };
+    for (const Case& c : std::initializer_list<Case> { { "case name", r.ClaimantName, "Roe v. Roe" },
+             { "case number", r.CaseNumber, "26-4321-DM" } }) {
+        SCOPED_TRACE(c.what);
+        r.PreviewReport->click();
+        ASSERT_TRUE(forms().find(QStringLiteral("FormVS")));
+        c.box->edit()->selectAll();
+        QTest::keyClicks(c.box->edit(), QString::fromLatin1(c.typed));
+        EXPECT_FALSE(forms().find(QStringLiteral("FormVS")));
+        EXPECT_TRUE(r.isVisible());
+        r.PreviewReport->click();
+        auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        ASSERT_TRUE(vs);
+        EXPECT_TRUE(Texts(Runs(*vs->VS)).join(u'|').contains(QString::fromLatin1(c.typed)));
+        Unload(*vs);
+    }
 }
 
 } // namespace
