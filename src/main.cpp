@@ -1,9 +1,11 @@
 #include "app/Startup.h"
+#include "common/Heap.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    ReserveHeapInLargePages();
     QApplication app(argc, argv);
     if (!Main())
         return 0;

@@ -1,5 +1,6 @@
 // The preview document: laying out a ten-page report of mixed paragraphs,
 // label and amount rows and boxes, and writing it as a PDF file.
+#include "common/Heap.h"
 #include "reports/DocPainter.h"
 #include "reports/PreviewDocument.h"
 
@@ -83,6 +84,7 @@ BENCHMARK(BM_FindOnTenPages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    ReserveHeapInLargePages(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
