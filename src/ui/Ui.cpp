@@ -33,6 +33,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -109,6 +110,35 @@ QWidget* ShowHelpPageWindow(const QString& path)
 }
 
 namespace {
+// A word wider than the room (a searched text or a folder typed without a
+// blank) may break between any two of its letters; other words stay whole.
+// The break is a zero-width space, which shows nothing.
+QString BreakableLongWords(const QString& text, const QFontMetrics& metrics, int room)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        const QString word = text.mid(i, end - i);
+        if (!word.isEmpty() && metrics.horizontalAdvance(word) > room) {
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+                if (from > 0) out += QChar(0x200B);
+                out += QStringView(word).mid(from, to - from);
+                from = to;
+            }
+        } else {
+            out += word;
+        }
+        i = end;
+        while (i < text.size() && text[i].isSpace()) out += text[i++];
+    }
+    return out;
+}
+
 // The font dialog of the order sheets: the printer's families and one size.
 class LimitedFontDialog : public QDialog {
 public:
@@ -443,6 +473,12 @@ public:
     {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText); // a searched text or a folder, as typed
+        // A word wider than the box may grow was drawn past its edge, cut off
+        // by the screen: such a word now goes on over the next lines.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const int screenWidth = box.screen() ? box.screen()->availableGeometry().width() : 1024;
+            box.setText(BreakableLongWords(text, label->fontMetrics(), std::min(screenWidth / 2, 500)));
+        }
         // The box is as wide as its text, and a short one (a folder) left the
         // title cut: it is at least as wide as the title's bar needs, reckoned
         // as the program's windows reckon it.

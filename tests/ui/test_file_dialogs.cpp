@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -288,6 +290,54 @@ TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
         ui().informationBox(QStringLiteral("C:\\Cases"), title);
         EXPECT_EQ(shownTitle, title);
         EXPECT_GE(width, needed) << title.toStdString();
+    }
+}
+
+// A searched text or a folder with no blank in it, wider than the box may
+// grow, was drawn on one line past the box's edge: the screen cut the box,
+// and the end of the text and of the sentence could not be read. Each line
+// of the box now fits inside it, the letters all there in their order.
+TEST_F(RealFileDialog, AWordWiderThanTheBoxGoesOnOverTheNextLines)
+{
+    const QString word = QStringLiteral("Zq").repeated(300) + QStringLiteral("Fin");
+    const QString folder = QStringLiteral("/home/pat/") + QStringLiteral("Client_Kowalczyk_").repeated(20) + u'/';
+    for (const QString& text : { QStringLiteral("Cannot find the string ' ") + word + QStringLiteral(" ' in the document. "),
+             folder, QStringLiteral("Cannot find the string ' Doe v. Doe ' in the document. ") }) {
+        QString shown;
+        int boxWidth = 0, room = 0, screenWidth = 0;
+        std::vector<double> lineWidths;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            box->adjustSize();
+            shown = label->text();
+            boxWidth = box->width();
+            screenWidth = box->screen()->availableGeometry().width();
+            room = label->contentsRect().width();
+            // The lines as the label lays its text out at its width.
+            QTextLayout layout(shown, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room);
+                lineWidths.push_back(line.naturalTextWidth());
+            }
+            layout.endLayout();
+            box->accept();
+        });
+        ui().informationBox(text, QStringLiteral("Not Found"));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(boxWidth, screenWidth);
+        ASSERT_FALSE(lineWidths.empty());
+        for (const double w : lineWidths) EXPECT_LE(w, room + 0.5);
+        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), text);
+        if (text.size() < 80) {
+            EXPECT_EQ(shown, text);
+        }
     }
 }
 
