@@ -7,10 +7,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -51,7 +53,12 @@ void ReserveHeapInLargePages()
     mallopt(M_TOP_PAD, defaultTopPad);
     const uintptr_t from = (reinterpret_cast<uintptr_t>(before) + large - 1) & ~uintptr_t(large - 1);
     const uintptr_t to = reinterpret_cast<uintptr_t>(after);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
+    // What start-up and the first windows are sure to take is laid out
+    // meanwhile on another core: the pages are filled with zeros there,
+    // not where the program first writes to them.
+    const size_t ahead = std::min<size_t>(to - from, size_t(20) << 20);
+    std::thread([from, ahead] { madvise(reinterpret_cast<void*>(from), ahead, MADV_POPULATE_WRITE); }).detach();
 }
 
 #else

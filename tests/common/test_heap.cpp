@@ -53,11 +53,12 @@ TEST(Heap, WhatTheProgramTakesLaterLiesWhereLargePagesWereAskedFor)
     if (!LargePagesOffered()) GTEST_SKIP() << "the system offers no large pages";
     ReserveHeapInLargePages();
     std::vector<std::unique_ptr<char[]>> blocks;
-    for (int i = 0; i < 1024; ++i) {
+    for (int i = 0; i < 2048; ++i) {
         blocks.emplace_back(new char[3000]);
         std::memset(blocks.back().get(), 1, 3000);
     }
     EXPECT_TRUE(InLargePageMapping(blocks.back().get()));
-    EXPECT_TRUE(InLargePageMapping(blocks[blocks.size() / 2].get()));
+    // Past the first large page's bound, wherever the heap's top stood.
+    EXPECT_TRUE(InLargePageMapping(blocks[blocks.size() * 3 / 4].get()));
 #endif
 }
