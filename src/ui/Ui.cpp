@@ -139,6 +139,21 @@ QString BreakableLongWords(const QString& text, const QFontMetrics& metrics, int
     return out;
 }
 
+// A message box's text, plain, with a word wider than the box may grow (a
+// name or folder without a blank) going on over the next lines: drawn whole
+// on one line, it ran past the box's edge and the screen cut it off.
+void SetMessageText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) {
+        box.setText(text);
+        return;
+    }
+    const int screenWidth = box.screen() ? box.screen()->availableGeometry().width() : 1024;
+    box.setText(BreakableLongWords(text, label->fontMetrics(), std::min(screenWidth / 2, 500)));
+}
+
 // The font dialog of the order sheets: the printer's families and one size.
 class LimitedFontDialog : public QDialog {
 public:
@@ -295,8 +310,8 @@ QString qtFilter(const QString& filter)
 // box would take "<i>" in a name for markup and drop it; No by default.
 bool AskedYes(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Yes | QMessageBox::No, parent);
+    SetMessageText(box, text);
     box.setDefaultButton(QMessageBox::No);
     return ExecDialog(box) == QMessageBox::Yes;
 }
@@ -472,13 +487,7 @@ public:
     void informationBox(const QString& text, const QString& title) override
     {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText); // a searched text or a folder, as typed
-        // A word wider than the box may grow was drawn past its edge, cut off
-        // by the screen: such a word now goes on over the next lines.
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            const int screenWidth = box.screen() ? box.screen()->availableGeometry().width() : 1024;
-            box.setText(BreakableLongWords(text, label->fontMetrics(), std::min(screenWidth / 2, 500)));
-        }
+        SetMessageText(box, text); // a searched text or a folder, as typed
         // The box is as wide as its text, and a short one (a folder) left the
         // title cut: it is at least as wide as the title's bar needs, reckoned
         // as the program's windows reckon it.

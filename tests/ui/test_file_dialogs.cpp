@@ -293,6 +293,50 @@ TEST_F(RealFileDialog, TheInformationBoxIsWideEnoughForItsTitle)
     }
 }
 
+// What a message box shows: its text as its label holds it, and how wide
+// each line the label lays that text out in stands against the label's width.
+struct ShownMessage {
+    QString text;
+    int boxWidth = 0, screenWidth = 0, room = 0;
+    std::vector<double> lineWidths;
+};
+
+ShownMessage ReadMessage(QMessageBox* box)
+{
+    ShownMessage m;
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return m;
+    box->adjustSize();
+    m.text = label->text();
+    m.boxWidth = box->width();
+    m.screenWidth = box->screen()->availableGeometry().width();
+    m.room = label->contentsRect().width();
+    QTextLayout layout(m.text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(m.room);
+        m.lineWidths.push_back(line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return m;
+}
+
+// Each line inside the box, every letter of the text there in its order.
+void ExpectShownWhole(const ShownMessage& m, const QString& text)
+{
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_LE(m.boxWidth, m.screenWidth);
+    ASSERT_FALSE(m.lineWidths.empty());
+    for (const double w : m.lineWidths) EXPECT_LE(w, m.room + 0.5);
+    EXPECT_EQ(QString(m.text).remove(QChar(0x200B)), text);
+    if (text.size() < 80) {
+        EXPECT_EQ(m.text, text);
+    }
+}
+
 // A searched text or a folder with no blank in it, wider than the box may
 // grow, was drawn on one line past the box's edge: the screen cut the box,
 // and the end of the text and of the sentence could not be read. Each line
@@ -303,42 +347,52 @@ TEST_F(RealFileDialog, AWordWiderThanTheBoxGoesOnOverTheNextLines)
     const QString folder = QStringLiteral("/home/pat/") + QStringLiteral("Client_Kowalczyk_").repeated(20) + u'/';
     for (const QString& text : { QStringLiteral("Cannot find the string ' ") + word + QStringLiteral(" ' in the document. "),
              folder, QStringLiteral("Cannot find the string ' Doe v. Doe ' in the document. ") }) {
-        QString shown;
-        int boxWidth = 0, room = 0, screenWidth = 0;
-        std::vector<double> lineWidths;
+        ShownMessage shown;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            box->adjustSize();
-            shown = label->text();
-            boxWidth = box->width();
-            screenWidth = box->screen()->availableGeometry().width();
-            room = label->contentsRect().width();
-            // The lines as the label lays its text out at its width.
-            QTextLayout layout(shown, label->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room);
-                lineWidths.push_back(line.naturalTextWidth());
-            }
-            layout.endLayout();
+            shown = ReadMessage(box);
             box->accept();
         });
         ui().informationBox(text, QStringLiteral("Not Found"));
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_LE(boxWidth, screenWidth);
-        ASSERT_FALSE(lineWidths.empty());
-        for (const double w : lineWidths) EXPECT_LE(w, room + 0.5);
-        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), text);
-        if (text.size() < 80) {
-            EXPECT_EQ(shown, text);
-        }
+        ExpectShownWhole(shown, text);
     }
+}
+
+// The question before a file is replaced names the file. The case file's
+// proposed name is the case name, up to a file name's 255 bytes: a long one
+// without a blank ran past the question's edge, cut by the screen, and with
+// it the end of the name and the question itself.
+TEST_F(RealFileDialog, TheReplaceQuestionShowsALongNameWhole)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("KowalczykWisniewski").repeated(12) + QStringLiteral("Doe.ALM");
+    ASSERT_LE(name.toUtf8().size(), 255);
+    QFile existing(dir.filePath(name));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    bool asked = false;
+    ShownMessage shown;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked) return;
+            asked = true;
+            shown = ReadMessage(box);
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        TypeAndPressEnter(dialog, name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return asked || !dialog->isVisible(); }, 3000));
+        poll.stop();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(ui().saveFileName(CaseRequest(dir.path())), QString());
+    ASSERT_TRUE(asked);
+    ExpectShownWhole(shown, name + QStringLiteral(" already exists.\nDo you want to replace it?"));
 }
 
 // Messages that hold what the user typed show it as typed. The box took a
