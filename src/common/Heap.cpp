@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -58,7 +59,11 @@ void ReserveHeapInLargePages()
     // meanwhile on another core: the pages are filled with zeros there,
     // not where the program first writes to them.
     const size_t ahead = std::min<size_t>(to - from, size_t(20) << 20);
-    std::thread([from, ahead] { madvise(reinterpret_cast<void*>(from), ahead, MADV_POPULATE_WRITE); }).detach();
+    try {
+        std::thread([from, ahead] { madvise(reinterpret_cast<void*>(from), ahead, MADV_POPULATE_WRITE); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the program lays the pages out as it writes them.
+    }
 }
 
 #else
