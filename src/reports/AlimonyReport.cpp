@@ -70,7 +70,14 @@ struct Writer {
         line();
         doc.DocText(QStringLiteral("The Case Score on a Scale of 0 to 100 is: "));
         font(10, true);
-        line(in.caseScoreText);
+        {
+            // The score box takes any text: one too long for the line goes on
+            // over the next lines of this column, not across the case data.
+            const double margin = doc.DocMarginRight();
+            doc.DocMarginRight(PageWidth - (CaseDataX - doc.DocTextWidth(QStringLiteral(" "))));
+            line(in.caseScoreText);
+            doc.DocMarginRight(margin);
+        }
         font(10, false);
         line();
         line(in.strengthText);

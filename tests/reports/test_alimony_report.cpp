@@ -262,6 +262,34 @@ TEST_F(AlimonyReport, ASuggestionTooWideForItsColumnIsSetSmaller)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// The case score box takes any text, and the report prints it as the box
+// holds it: a long one ran on across the case data beside it, the two printed
+// over each other. It now goes on over the next lines of its own column,
+// every letter there, and the blocks under it move down.
+TEST_F(AlimonyReport, ALongCaseScoreStaysInItsColumn)
+{
+    const QString label = QStringLiteral("The Case Score on a Scale of 0 to 100 is: ");
+    for (const QString& text :
+        { QStringLiteral("36.49 as agreed by both parties at the settlement conference before the referee, "
+                         "subject to review after the hearing on the parties' incomes and the children's needs"),
+            QStringLiteral("36.49") + QStringLiteral("W").repeated(150) }) {
+        SCOPED_TRACE(text.toStdString());
+        in.caseScoreText = text;
+        const auto runs = Write();
+        size_t i = 0;
+        while (i < runs.size() && runs[i].run.text != label) ++i;
+        ASSERT_LT(i, runs.size());
+        QString printed;
+        for (++i; i < runs.size() && runs[i].run.text != in.strengthText; ++i) {
+            printed += runs[i].run.text;
+            EXPECT_LE(RightEdge(runs[i].run), 8860) << runs[i].run.text.toStdString();
+        }
+        EXPECT_EQ(printed.remove(u' '), QString(text).remove(u' '));
+        const QStringList faults = PlacingFaults(runs);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(AlimonyReport, DeductionsStateTaxAndDayCareNote)
 {
     auto& s = shared();
