@@ -324,6 +324,32 @@ ShownMessage ReadMessage(QMessageBox* box)
     return m;
 }
 
+// A case saved by typing the name of a file in the folder: the question
+// whether to replace it is read, then answered No. Whether it was asked.
+bool AskedToReplace(const QString& folder, const QString& name, const std::function<void(QMessageBox*)>& read)
+{
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked) return;
+            asked = true;
+            read(box);
+            box->button(QMessageBox::No)->click();
+        });
+        poll.start(10);
+        TypeAndPressEnter(dialog, name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return asked || !dialog->isVisible(); }, 3000));
+        poll.stop();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(ui().saveFileName(CaseRequest(folder)), QString());
+    return asked;
+}
+
 // Each line inside the box, every letter of the text there in its order.
 void ExpectShownWhole(const ShownMessage& m, const QString& text)
 {
@@ -371,27 +397,8 @@ TEST_F(RealFileDialog, TheReplaceQuestionShowsALongNameWhole)
     QFile existing(dir.filePath(name));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
-    bool asked = false;
     ShownMessage shown;
-    QTimer::singleShot(0, [&] {
-        QFileDialog* dialog = ShownDialog();
-        ASSERT_NE(dialog, nullptr);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || asked) return;
-            asked = true;
-            shown = ReadMessage(box);
-            box->button(QMessageBox::No)->click();
-        });
-        poll.start(10);
-        TypeAndPressEnter(dialog, name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return asked || !dialog->isVisible(); }, 3000));
-        poll.stop();
-        if (dialog->isVisible()) dialog->reject();
-    });
-    EXPECT_EQ(ui().saveFileName(CaseRequest(dir.path())), QString());
-    ASSERT_TRUE(asked);
+    ASSERT_TRUE(AskedToReplace(dir.path(), name, [&](QMessageBox* box) { shown = ReadMessage(box); }));
     ExpectShownWhole(shown, name + QStringLiteral(" already exists.\nDo you want to replace it?"));
 }
 
@@ -430,28 +437,12 @@ TEST_F(RealFileDialog, MessagesShowWhatWasTypedAsItReads)
     QFile existing(dir.filePath(name));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
-    bool asked = false, asTyped = false;
+    bool asTyped = false;
     QString question;
-    QTimer::singleShot(0, [&] {
-        QFileDialog* dialog = ShownDialog();
-        ASSERT_NE(dialog, nullptr);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || asked) return;
-            asked = true;
-            asTyped = shownAsTyped(box);
-            question = box->text();
-            box->button(QMessageBox::No)->click();
-        });
-        poll.start(10);
-        TypeAndPressEnter(dialog, name);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return asked || !dialog->isVisible(); }, 3000));
-        poll.stop();
-        if (dialog->isVisible()) dialog->reject();
-    });
-    EXPECT_EQ(ui().saveFileName(CaseRequest(dir.path())), QString());
-    ASSERT_TRUE(asked);
+    ASSERT_TRUE(AskedToReplace(dir.path(), name, [&](QMessageBox* box) {
+        asTyped = shownAsTyped(box);
+        question = box->text();
+    }));
     EXPECT_TRUE(question.startsWith(name)) << question.toStdString();
     EXPECT_TRUE(asTyped) << question.toStdString();
 }
