@@ -463,5 +463,6 @@ std::vector<RtfSpan> ReadRtf(const QByteArray& rtf)
             spans.push_back(s);
         return spans;
     }
-    return text.size() == rtf.size() ? Reader(rtf).run() : Reader(rtf.sliced(3)).run();
+    const QByteArray body = text.size() == rtf.size() ? rtf : text.toByteArray();
+    return Reader(body).run();
 }

@@ -486,7 +486,7 @@ public:
     }
     void informationBox(const QString& text, const QString& title) override
     {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Information, title, QString(), QMessageBox::Ok);
         SetMessageText(box, text); // a searched text or a folder, as typed
         // The box is as wide as its text, and a short one (a folder) left the
         // title cut: it is at least as wide as the title's bar needs, reckoned
