@@ -312,6 +312,11 @@ OpenOutcome OpenCaseFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
+    // A file far larger than a case (a disk image or a film saved under the
+    // name) is refused unread: read whole, it took more memory than the
+    // machine had and the program ended, the entries on the screen lost.
+    if (file.size() > LargestCaseFile)
+        return refuse(QStringLiteral("it is far too large to be a case file"));
     QByteArray bytes = file.readAll();
     file.close();
     // A file full of zero bytes, as a save cut off by a crash can leave it,

@@ -8,6 +8,10 @@
 
 enum class OpenOutcome { Opened, Cancelled, Refused };
 
+// Bytes: a case file is some kilobytes; this leaves room for boxes filled
+// far past any real case.
+inline constexpr qint64 LargestCaseFile = qint64(256) << 20;
+
 // "Open Client Data From File" of the case window. Sets OpenCancelled: 1
 // after a cancel, 0 otherwise.
 OpenOutcome OpenCase();

@@ -424,6 +424,49 @@ TEST(CaseOpen, APipeOrADeviceIsRefusedWithoutWaiting)
     writer.join();
 }
 
+// Fault mended: a case file replaced by something far larger (a disk image
+// or a film saved under its name, a sync gone wrong) was read whole before
+// anything was checked: the program asked for more memory than the machine
+// had and ended, every entry on the screen lost. Such a file is refused
+// unread; one up to the largest a case may be is read and checked as ever.
+TEST(CaseOpen, AFileFarLargerThanACaseIsRefusedUnread)
+{
+    struct Case {
+        qint64 size;
+        const char* says;
+    };
+    const Case cases[] = {
+        { LargestCaseFile, "the file holds nothing but zero bytes" },
+        { LargestCaseFile + 1, "it is far too large to be a case file" },
+        { qint64(1) << 40, "it is far too large to be a case file" },
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        EnterAnotherCase();
+        const Slots before = GatherCaseValues();
+        // Made without its blocks, as the file system allows: only what is
+        // read takes memory.
+        const QString path = dir.filePath(QStringLiteral("large.ALM"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (!f.resize(c.size))
+                GTEST_SKIP() << "this file system holds no file of " << c.size << " bytes";
+        }
+        EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_EQ(u.messages[0].text.toStdString(),
+            QStringLiteral("The case file %1 cannot be opened: %2. No entry was changed.")
+                .arg(QDir::toNativeSeparators(path), QLatin1String(c.says))
+                .toStdString());
+        EXPECT_TRUE(GatherCaseValues() == before);
+        QFile::remove(path);
+    }
+}
+
 // The counsel side travels with a case; a file saved where no side was ever
 // chosen holds empty fields, which used to wipe the side chosen here, so the
 // orders lost their attorney block while the preparer dialog showed a side.
