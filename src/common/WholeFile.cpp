@@ -48,6 +48,17 @@ std::filesystem::path NativePath(const QString& path)
 #endif
 }
 
+// The replacement in the file's group, where the saver belongs to it: it
+// took the saver's own, and in a shared folder the colleagues who had the
+// case through its group, its owner among them, could no longer open it.
+void KeepGroup([[maybe_unused]] QFileDevice& replacement, [[maybe_unused]] const QFileInfo& file)
+{
+#ifdef Q_OS_UNIX
+    if (file.exists() && replacement.handle() >= 0)
+        (void)::fchown(replacement.handle(), uid_t(-1), gid_t(file.groupId()));
+#endif
+}
+
 // The bytes written beside the file under a short name of their own, then
 // renamed over it; the file keeps its rights. The empty text, or why not,
 // the file then as it was.
@@ -69,6 +80,7 @@ QString ReplaceUnderShortName(const QString& path, const QByteArray& bytes)
     if (!cause.isEmpty())
         return cause;
     made.setPermissions(target.permissions());
+    KeepGroup(made, target);
     std::error_code failed;
     std::filesystem::rename(NativePath(made.fileName()), NativePath(target.absoluteFilePath()), failed);
     if (failed)
@@ -86,6 +98,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
             return cause;
+        KeepGroup(file, QFileInfo(path));
         if (!file.commit()) {
             // The replacement of a file is linked beside it under the file's
             // name and a suffix: a name within a few letters of the longest

@@ -23,7 +23,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 #include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace casefile;
@@ -432,6 +435,62 @@ TEST(CaseSave, AFileWithTheLongestNameIsSavedOverAgain)
     }
     // The default name of a long case name is that longest name.
     EXPECT_EQ(DefaultCaseFileName(QString(300, u'x')).size() + 4, 255);
+}
+
+// Fault mended: a case in a shared folder, saved over by a colleague who
+// shares its group, took the colleague's own group. Its owner and the rest
+// of the group, who had it through the group, could no longer open it. The
+// saved file keeps its group, whichever way it is written.
+TEST(CaseSave, ACaseSavedOverByAColleagueKeepsItsGroup)
+{
+    // A group the saver belongs to besides its own: root takes a colleague's
+    // rights in one; another user needs a second group of its own.
+    const bool root = geteuid() == 0;
+    gid_t shared = 100;
+    if (!root) {
+        std::vector<gid_t> groups(size_t(std::max(getgroups(0, nullptr), 0)));
+        groups.resize(size_t(std::max(getgroups(int(groups.size()), groups.data()), 0)));
+        const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != getegid(); });
+        if (other == groups.end())
+            GTEST_SKIP() << "the user running the test belongs to one group only";
+        shared = *other;
+    }
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    // Open to everyone, as a shared folder without a group of its own is.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    Form1& caseWindow = forms().get<Form1>();
+    // The second name is too long for the replacement's usual name beside it.
+    for (const QString& name : { QStringLiteral("case.ALM"), QString(251, u'x') + QStringLiteral(".ALM") }) {
+        SCOPED_TRACE(name.size());
+        const QString path = dir.filePath(name);
+        writeFile(path, "the colleague's case\r\n");
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::chown(native.constData(), uid_t(-1), shared), 0);
+        ASSERT_EQ(::chmod(native.constData(), 0660), 0);
+        caseWindow.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        u.fileNames.push_back(path);
+        if (root) {
+            std::vector<gid_t> before(size_t(getgroups(0, nullptr)));
+            before.resize(size_t(getgroups(int(before.size()), before.data())));
+            ASSERT_EQ(setgroups(1, &shared), 0);
+            ASSERT_EQ(setegid(65534), 0);
+            ASSERT_EQ(seteuid(65534), 0);
+            caseWindow.Save->click();
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+            EXPECT_EQ(setgroups(before.size(), before.data()), 0);
+        } else {
+            caseWindow.Save->click();
+        }
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        u.messages.clear();
+        EXPECT_TRUE(readFile(path).startsWith("\"Doe v. Doe\","));
+        struct stat saved {};
+        ASSERT_EQ(::stat(native.constData(), &saved), 0);
+        EXPECT_EQ(saved.st_gid, shared);
+        EXPECT_EQ(saved.st_mode & 0777, 0660u);
+    }
 }
 
 // A disk that fills up: the message says how much was written and why, in
