@@ -318,6 +318,11 @@ OpenOutcome OpenCaseFile(const QString& path)
     if (file.size() > LargestCaseFile)
         return refuse(QStringLiteral("it is far too large to be a case file"));
     QByteArray bytes = file.readAll();
+    // A read that fails once the file is open (a stick with a bad sector, a
+    // share gone) gives its cause: what little was read was said to be an
+    // empty file.
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
     file.close();
     // A file full of zero bytes, as a save cut off by a crash can leave it,
     // is named as such rather than by the field it lacks.

@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRandomGenerator>
@@ -39,6 +40,7 @@
 #include <set>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <fcntl.h>
@@ -465,6 +467,28 @@ TEST(CaseOpen, AFileFarLargerThanACaseIsRefusedUnread)
         EXPECT_TRUE(GatherCaseValues() == before);
         QFile::remove(path);
     }
+}
+
+// Fault mended: a case file that opened but then could not be read (a stick
+// with a bad sector, a share that went away) was refused as "the file is
+// empty", a file the user might then throw away. The system's reason is
+// given. The process's own memory, read from its start, fails so.
+TEST(CaseOpen, AFileThatCannotBeReadIsRefusedWithTheSystemsReason)
+{
+    const QString path = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(path).isFile())
+        GTEST_SKIP() << "no process memory file here";
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    EnterAnotherCase();
+    const Slots before = GatherCaseValues();
+    EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text.toStdString(),
+        QStringLiteral("The case file %1 cannot be opened: %2. No entry was changed.")
+            .arg(path, qt_error_string(EIO))
+            .toStdString());
+    EXPECT_TRUE(GatherCaseValues() == before);
 }
 
 // The counsel side travels with a case; a file saved where no side was ever
