@@ -32,6 +32,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 #include <QTimer>
 
@@ -267,6 +268,27 @@ void InitScreenAndForms()
         combo->setSelStart(0);
 }
 
+bool MaySessionEnd(const std::function<bool()>& mayAsk)
+{
+    if (shared().QuitConfirmed == 1 || !mayAsk()) return true;
+    return AskToQuitProgram();
+}
+
+namespace {
+// The session manager asks first whether the session may end, then ends the
+// program. Unasked, the quit question came only at that end, past stopping:
+// a No kept the case on a screen about to go, and it was lost.
+void WatchSessionEnd()
+{
+    if (!qApp || qApp->property("tallyraWatchesSessionEnd").toBool()) return;
+    qApp->setProperty("tallyraWatchesSessionEnd", true);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager& manager) {
+        if (!MaySessionEnd([&manager] { return manager.allowsInteraction(); })) manager.cancel();
+        manager.release();
+    });
+}
+}
+
 bool Main()
 {
     UseLightSystemColors();
@@ -309,5 +331,6 @@ bool Main()
     splash.Command3->widget()->setFocus(Qt::OtherFocusReason);
     s.CourtLinkNoteShown = 0;
     WatchScreenChanges();
+    WatchSessionEnd();
     return true;
 }

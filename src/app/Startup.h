@@ -4,8 +4,14 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
+
 // Returns false when the program has to end at once (640 x 480 at large fonts).
 bool Main();
+// The desktop session is ending: asked as closing the case window asks,
+// where `mayAsk` says the session lets the program ask now. Yes ends the
+// program; false (No) is to stop the session from ending.
+bool MaySessionEnd(const std::function<bool()>& mayAsk);
 void InitScreenAndForms();
 bool IsFontInstalled(const QString& name);
 // Fits the case window and the windows held for the run again when the screen

@@ -2,6 +2,7 @@
 #include "MouseClicks.h"
 
 #include "app/Form1.h"
+#include "app/Startup.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
 #include "parenting/Form16.h"
@@ -1251,5 +1252,40 @@ TEST(Quitting, CloseBoxAsksAndYesEndsTheProgram)
     f.close();
     EXPECT_EQ(u.messages.size(), 2u);
     EXPECT_FALSE(u.ended);
+}
+
+// Fault mended: the desktop session ending asked nothing while it could still
+// be stopped; the quit question came only as the program was being ended, and
+// a No kept the case on a screen about to go.
+TEST(Quitting, SessionEndAsksTheQuitQuestionWhileItMayBeStopped)
+{
+    const struct {
+        bool mayAsk;
+        const char* answer; // nullptr: nothing is asked
+        bool sessionEnds;
+    } cases[] = {
+        {true, "No", false},
+        {true, "Yes", true},
+        {false, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        ScriptedUi& u = freshUi();
+        Form1& f = forms().get<Form1>();
+        f.Show();
+        f.ClaimantName->setText(QStringLiteral("Unsaved v. Case"));
+        if (c.answer) u.answers = { QString::fromLatin1(c.answer) };
+        EXPECT_EQ(MaySessionEnd([&c] { return c.mayAsk; }), c.sessionEnds) << c.answer;
+        ASSERT_EQ(u.messages.size(), c.answer ? 1u : 0u) << c.answer;
+        if (c.answer) {
+            EXPECT_EQ(u.messages[0].title, QStringLiteral("Exit"));
+            EXPECT_EQ(u.messages[0].text, QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"));
+        }
+        const bool yes = c.answer && QLatin1String(c.answer) == QLatin1String("Yes");
+        EXPECT_EQ(u.ended, yes) << c.answer;
+        EXPECT_EQ(shared().QuitConfirmed, yes ? 1 : 0) << c.answer;
+        if (!yes) {
+            EXPECT_EQ(f.ClaimantName->Text(), QStringLiteral("Unsaved v. Case")) << c.answer;
+        }
+    }
 }
 }
