@@ -11,6 +11,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -88,6 +89,50 @@ QString ReplaceUnderShortName(const QString& path, const QByteArray& bytes)
     made.setAutoRemove(false);
     return QString();
 }
+
+// A file in a folder with the sticky bit, neither it nor the folder this
+// user's: no other file may be renamed over it.
+bool OnlyItsOwnerMayReplace([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo file(QFileInfo(path).canonicalFilePath());
+    struct stat folder {};
+    return file.exists() && ::stat(QFile::encodeName(file.absolutePath()).constData(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) && folder.st_uid != ::geteuid() && file.ownerId() != ::geteuid();
+#else
+    return false;
+#endif
+}
+
+// The file written over its own bytes, for one the user may change where
+// no file may take its place; `where` says why. What it held is read first
+// and put back over the same bytes when the disk takes less than all: a full
+// disk left it cut short, the earlier case gone. The empty text, `refused`
+// where the file cannot be opened so, or the cause.
+QString WriteInPlace(const QString& path, const QByteArray& bytes, const QString& what, const QString& refused,
+    const QString& where)
+{
+    QFile existing(path);
+    QByteArray held;
+    bool kept = existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+    if (kept) {
+        held = existing.readAll();
+        kept = existing.error() == QFileDevice::NoError && existing.seek(0);
+        if (!kept)
+            existing.close();
+    }
+    if (!kept && !existing.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return refused;
+    QString shortBy = WriteAllTo(existing, bytes);
+    if (shortBy.isEmpty() && !existing.resize(bytes.size()))
+        shortBy = existing.errorString();
+    if (shortBy.isEmpty())
+        return QString();
+    const bool putBack = kept && existing.seek(0) && WriteAllTo(existing, held).isEmpty() && existing.resize(held.size());
+    return shortBy + QStringLiteral("; ") + where
+        + (putBack ? QStringLiteral(", so it was written in place, and %1 it held was put back as it was").arg(what)
+                   : QStringLiteral(", so it was written in place and now holds only part of ") + what);
+}
 } // namespace
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& what)
@@ -100,40 +145,24 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
             return cause;
         KeepGroup(file, QFileInfo(path));
         if (!file.commit()) {
+            if (!QFileInfo::exists(path))
+                return file.errorString();
+            // A shared folder that lets only a file's owner replace it (its
+            // sticky bit) still lets a colleague change a file open to him:
+            // the save was refused with "Operation not permitted".
+            if (OnlyItsOwnerMayReplace(path))
+                return WriteInPlace(path, bytes, what, file.errorString(),
+                    QStringLiteral("its folder lets only its owner replace it"));
             // The replacement of a file is linked beside it under the file's
             // name and a suffix: a name within a few letters of the longest
             // a file may have leaves no room for that ("Unknown error"), and
             // such a file could be saved once but never over again.
-            if (QFileInfo::exists(path))
-                return ReplaceUnderShortName(path, bytes);
-            return file.errorString();
+            return ReplaceUnderShortName(path, bytes);
         }
         return QString();
     }
-    const QString cause = file.errorString();
     // The new file is made beside the old one to take its place. A folder
     // that takes no new files (a shared one, open only to changes) still
-    // lets a file the user may change be written in place. What it held is
-    // read first and put back over the same bytes when the disk takes less
-    // than all: a full disk left it cut short, the earlier case gone.
-    QFile existing(path);
-    QByteArray held;
-    bool kept = existing.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
-    if (kept) {
-        held = existing.readAll();
-        kept = existing.error() == QFileDevice::NoError && existing.seek(0);
-        if (!kept)
-            existing.close();
-    }
-    if (!kept && !existing.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return cause;
-    QString shortBy = WriteAllTo(existing, bytes);
-    if (shortBy.isEmpty() && !existing.resize(bytes.size()))
-        shortBy = existing.errorString();
-    if (shortBy.isEmpty())
-        return QString();
-    const bool putBack = kept && existing.seek(0) && WriteAllTo(existing, held).isEmpty() && existing.resize(held.size());
-    return shortBy
-        + (putBack ? QStringLiteral("; its folder takes no new files, so it was written in place, and %1 it held was put back as it was").arg(what)
-                   : QStringLiteral("; its folder takes no new files, so it was written in place and now holds only part of ") + what);
+    // lets a file the user may change be written in place.
+    return WriteInPlace(path, bytes, what, file.errorString(), QStringLiteral("its folder takes no new files"));
 }

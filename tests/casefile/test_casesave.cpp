@@ -401,6 +401,42 @@ TEST(CaseSave, AFileThatMayBeWrittenInAFolderThatTakesNoNewFilesIsSaved)
     TakeNewFilesAgain(dir.path());
 }
 
+// Fault mended: in a shared folder that lets only a file's owner replace it
+// (its sticky bit, as a folder open to everyone often has), a colleague's
+// case the user may change could not be saved over: "Operation not
+// permitted", as the replacement is renamed over it. It is written in place,
+// its owner and rights as they were, and nothing is left beside it.
+TEST(CaseSave, ACaseInAFolderWhereOnlyItsOwnerMayReplaceItIsSavedInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the file must be another user's";
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    Form1& caseWindow = forms().get<Form1>();
+    for (const QString& name : { QStringLiteral("case.ALM"), QString(251, u'x') + QStringLiteral(".ALM") }) {
+        SCOPED_TRACE(name.size());
+        const QString path = dir.filePath(name);
+        writeFile(path, "the colleague's case, longer than the one saved over it " + QByteArray(4000, 'x') + "\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        caseWindow.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        {
+            AsAnotherUser other;
+            u.fileNames.push_back(path);
+            caseWindow.Save->click();
+        }
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        u.messages.clear();
+        EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+        struct stat saved {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, 0u);
+        EXPECT_EQ(saved.st_mode & 0777, 0666u);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+        QFile::remove(path);
+    }
+}
+
 // Fault mended: a case saved under the longest name a file may have, which
 // the dialog offers for a long case name, could be saved once but never over
 // again: the replacement, made beside the file under the file's name and a
