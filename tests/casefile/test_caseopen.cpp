@@ -88,6 +88,23 @@ void EnterAnotherCase()
     shared().OrderFormFont.Name = QStringLiteral("Arial");
 }
 
+// Opening `path` over another case is refused for `why`, in one message
+// naming the file, and every entry stays as it was.
+void ExpectRefusedKeepingTheCase(const QString& path, const QString& why)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    EnterAnotherCase();
+    const Slots before = GatherCaseValues();
+    EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
+    ASSERT_EQ(u.messages.size(), 1u);
+    EXPECT_EQ(u.messages[0].text.toStdString(),
+        QStringLiteral("The case file %1 cannot be opened: %2. No entry was changed.")
+            .arg(QDir::toNativeSeparators(path), why)
+            .toStdString());
+    EXPECT_TRUE(GatherCaseValues() == before);
+}
+
 } // namespace
 
 TEST(CaseOpen, TheGoldenFileOverAnotherCaseGivesEveryControlAsWritten)
@@ -411,17 +428,8 @@ TEST(CaseOpen, APipeOrADeviceIsRefusedWithoutWaiting)
             }
         }
     });
-    for (const QString& path : { pipe, QStringLiteral("/dev/null") }) {
-        ScriptedUi& u = freshUi();
-        InitScreenAndForms();
-        EnterAnotherCase();
-        const Slots before = GatherCaseValues();
-        EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
-        ASSERT_EQ(u.messages.size(), 1u);
-        EXPECT_EQ(u.messages[0].text, QStringLiteral("The case file %1 cannot be opened: it is not a file. No entry was changed.")
-                .arg(QDir::toNativeSeparators(path)));
-        EXPECT_TRUE(GatherCaseValues() == before);
-    }
+    for (const QString& path : { pipe, QStringLiteral("/dev/null") })
+        ExpectRefusedKeepingTheCase(path, QStringLiteral("it is not a file"));
     done = true;
     writer.join();
 }
@@ -445,10 +453,6 @@ TEST(CaseOpen, AFileFarLargerThanACaseIsRefusedUnread)
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        ScriptedUi& u = freshUi();
-        InitScreenAndForms();
-        EnterAnotherCase();
-        const Slots before = GatherCaseValues();
         // Made without its blocks, as the file system allows: only what is
         // read takes memory.
         const QString path = dir.filePath(QStringLiteral("large.ALM"));
@@ -458,13 +462,7 @@ TEST(CaseOpen, AFileFarLargerThanACaseIsRefusedUnread)
             if (!f.resize(c.size))
                 GTEST_SKIP() << "this file system holds no file of " << c.size << " bytes";
         }
-        EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
-        ASSERT_EQ(u.messages.size(), 1u);
-        EXPECT_EQ(u.messages[0].text.toStdString(),
-            QStringLiteral("The case file %1 cannot be opened: %2. No entry was changed.")
-                .arg(QDir::toNativeSeparators(path), QLatin1String(c.says))
-                .toStdString());
-        EXPECT_TRUE(GatherCaseValues() == before);
+        ExpectRefusedKeepingTheCase(path, QLatin1String(c.says));
         QFile::remove(path);
     }
 }
@@ -478,17 +476,7 @@ TEST(CaseOpen, AFileThatCannotBeReadIsRefusedWithTheSystemsReason)
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFileInfo(path).isFile())
         GTEST_SKIP() << "no process memory file here";
-    ScriptedUi& u = freshUi();
-    InitScreenAndForms();
-    EnterAnotherCase();
-    const Slots before = GatherCaseValues();
-    EXPECT_EQ(OpenCaseFile(path), OpenOutcome::Refused);
-    ASSERT_EQ(u.messages.size(), 1u);
-    EXPECT_EQ(u.messages[0].text.toStdString(),
-        QStringLiteral("The case file %1 cannot be opened: %2. No entry was changed.")
-            .arg(path, qt_error_string(EIO))
-            .toStdString());
-    EXPECT_TRUE(GatherCaseValues() == before);
+    ExpectRefusedKeepingTheCase(path, qt_error_string(EIO));
 }
 
 // The counsel side travels with a case; a file saved where no side was ever
