@@ -161,6 +161,13 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
         }
         return QString();
     }
+    // A new file under a name near the longest a file may have, on a disk
+    // that makes the file to be written only under that name and a suffix
+    // (a FAT stick): the suffix leaves no room, and a case or PDF could not be
+    // saved there at all.
+    if (const QFileInfo target(path);
+        !target.exists() && !target.isSymLink() && ReplaceUnderShortName(path, bytes).isEmpty())
+        return QString();
     // The new file is made beside the old one to take its place. A folder
     // that takes no new files (a shared one, open only to changes) still
     // lets a file the user may change be written in place.

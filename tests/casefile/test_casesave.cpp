@@ -25,6 +25,9 @@
 #include <optional>
 #include <vector>
 #include <cerrno>
+#include <cstdarg>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -471,6 +474,56 @@ TEST(CaseSave, AFileWithTheLongestNameIsSavedOverAgain)
     }
     // The default name of a long case name is that longest name.
     EXPECT_EQ(DefaultCaseFileName(QString(300, u'x')).size() + 4, 255);
+}
+
+// A disk without nameless files (a FAT stick): the toolkit, asking for one,
+// is refused as such a disk refuses it, and makes the file under a name.
+namespace {
+bool noNamelessFiles = false;
+}
+extern "C" int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = mode_t(va_arg(args, int));
+        va_end(args);
+    }
+    if (noNamelessFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    using Open = int (*)(const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open64"));
+    return real(path, flags, mode);
+}
+
+// Fault mended: on a FAT stick, a new case under the longest names, which
+// the dialog offers for a long case name, could not be saved: the file to
+// be written was made under the name and a suffix, too long for the disk,
+// and the save failed with "Operation not permitted". It now takes a short
+// name of its own, and is saved; shorter names save as before.
+TEST(CaseSave, ANewCaseWithTheLongestNameIsSavedOnADiskWithoutNamelessFiles)
+{
+    ScriptedUi& u = freshUi();
+    QTemporaryDir dir;
+    Form1& caseWindow = forms().get<Form1>();
+    noNamelessFiles = true;
+    for (const int length : { 12, 240, 248, 249, 251, 255 }) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, u'x') + QStringLiteral(".ALM");
+        const QString path = dir.filePath(name);
+        caseWindow.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        u.fileNames.push_back(path);
+        caseWindow.Save->click();
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        u.messages.clear();
+        EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        QFile::remove(path);
+    }
+    noNamelessFiles = false;
 }
 
 // Fault mended: a case in a shared folder, saved over by a colleague who
