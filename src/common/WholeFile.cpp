@@ -60,6 +60,18 @@ void KeepGroup([[maybe_unused]] QFileDevice& replacement, [[maybe_unused]] const
 #endif
 }
 
+// A file made new takes the rights any new file of the user gets: those of
+// the temporary file it was written as keep it from everyone else, and
+// without the file's own to copy it was left with none at all.
+void GiveNewFileRights([[maybe_unused]] QFileDevice& made)
+{
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(made.handle(), 0666 & ~mask);
+#endif
+}
+
 // The bytes written beside the file under a short name of their own, then
 // renamed over it; the file keeps its rights. The empty text, or why not,
 // the file then as it was.
@@ -80,7 +92,10 @@ QString ReplaceUnderShortName(const QString& path, const QByteArray& bytes)
 #endif
     if (!cause.isEmpty())
         return cause;
-    made.setPermissions(target.permissions());
+    if (target.exists())
+        made.setPermissions(target.permissions());
+    else
+        GiveNewFileRights(made);
     KeepGroup(made, target);
     std::error_code failed;
     std::filesystem::rename(NativePath(made.fileName()), NativePath(target.absoluteFilePath()), failed);

@@ -509,6 +509,11 @@ TEST(CaseSave, ANewCaseWithTheLongestNameIsSavedOnADiskWithoutNamelessFiles)
     ScriptedUi& u = freshUi();
     QTemporaryDir dir;
     Form1& caseWindow = forms().get<Form1>();
+    // The rights any new file of the user gets.
+    const QString other = dir.filePath(QStringLiteral("other"));
+    writeFile(other, "x");
+    const QFileDevice::Permissions newFileRights = QFile::permissions(other);
+    QFile::remove(other);
     noNamelessFiles = true;
     for (const int length : { 12, 240, 248, 249, 251, 255 }) {
         SCOPED_TRACE(length);
@@ -521,6 +526,7 @@ TEST(CaseSave, ANewCaseWithTheLongestNameIsSavedOnADiskWithoutNamelessFiles)
         u.messages.clear();
         EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        EXPECT_EQ(QFile::permissions(path), newFileRights);
         QFile::remove(path);
     }
     noNamelessFiles = false;
