@@ -72,6 +72,23 @@ void GiveNewFileRights([[maybe_unused]] QFileDevice& made)
 #endif
 }
 
+// The bytes written are on the disk, not only handed to it: the empty text,
+// or the system's reason. A disk that fails them late (a stick pulled, a
+// share gone, a disk error) says so only here, and the toolkit's own save
+// takes no notice: the case was said to be saved.
+QString SyncToDisk([[maybe_unused]] QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    int synced;
+    do
+        synced = ::fsync(file.handle());
+    while (synced != 0 && errno == EINTR);
+    if (synced != 0)
+        return qt_error_string(errno);
+#endif
+    return QString();
+}
+
 // The bytes written beside the file under a short name of their own, then
 // renamed over it; the file keeps its rights. The empty text, or why not,
 // the file then as it was.
@@ -86,10 +103,8 @@ QString ReplaceUnderShortName(const QString& path, const QByteArray& bytes)
     QString cause = WriteAllTo(made, bytes);
     if (cause.isEmpty() && !made.flush())
         cause = made.errorString();
-#ifdef Q_OS_UNIX
-    if (cause.isEmpty() && ::fsync(made.handle()) != 0)
-        cause = qt_error_string(errno);
-#endif
+    if (cause.isEmpty())
+        cause = SyncToDisk(made);
     if (!cause.isEmpty())
         return cause;
     if (target.exists())
@@ -142,8 +157,11 @@ QString WriteInPlace(const QString& path, const QByteArray& bytes, const QString
     if (shortBy.isEmpty() && !existing.resize(bytes.size()))
         shortBy = existing.errorString();
     if (shortBy.isEmpty())
+        shortBy = SyncToDisk(existing);
+    if (shortBy.isEmpty())
         return QString();
-    const bool putBack = kept && existing.seek(0) && WriteAllTo(existing, held).isEmpty() && existing.resize(held.size());
+    const bool putBack = kept && existing.seek(0) && WriteAllTo(existing, held).isEmpty()
+        && existing.resize(held.size()) && SyncToDisk(existing).isEmpty();
     return shortBy + QStringLiteral("; ") + where
         + (putBack ? QStringLiteral(", so it was written in place, and %1 it held was put back as it was").arg(what)
                    : QStringLiteral(", so it was written in place and now holds only part of ") + what);
@@ -157,6 +175,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes, const QStri
     // here: the buffered flush counts a short write as done.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (QString cause = WriteAllTo(file, bytes); !cause.isEmpty())
+            return cause;
+        if (QString cause = SyncToDisk(file); !cause.isEmpty())
             return cause;
         KeepGroup(file, QFileInfo(path));
         if (!file.commit()) {

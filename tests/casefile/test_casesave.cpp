@@ -532,6 +532,86 @@ TEST(CaseSave, ANewCaseWithTheLongestNameIsSavedOnADiskWithoutNamelessFiles)
     noNamelessFiles = false;
 }
 
+// A disk that takes the bytes but fails them on their way onto it (a disk
+// error, a stick pulled, a share gone, a quota met late): only the sync of
+// the file to the disk says so.
+namespace {
+int syncFails = 0;
+}
+extern "C" int fsync(int fd)
+{
+    if (syncFails != 0) {
+        errno = syncFails;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
+
+// Fault mended: a case the disk failed as it went onto it was said to be
+// saved, the file left as it was or holding nothing; the sync's failure went
+// unheard. The save now names the file and the cause, the file is left as
+// it was, nothing is left beside it, and the same save goes through once the
+// disk takes it again.
+TEST(CaseSave, ACaseTheDiskFailsOnItsWayOntoItIsNotSaidToBeSaved)
+{
+    ScriptedUi& u = freshUi();
+    Form1& caseWindow = forms().get<Form1>();
+    struct Case {
+        const char* what;
+        QString name;
+        bool existing;
+        bool inPlace; // in a folder that takes no new files
+        int error;
+    };
+    const QString longest = QString(251, u'x') + QStringLiteral(".ALM");
+    for (const Case& c : { Case { "saved over", QStringLiteral("case.ALM"), true, false, EIO },
+             Case { "new", QStringLiteral("case.ALM"), false, false, ENOSPC },
+             Case { "saved over, longest name", longest, true, false, EIO },
+             Case { "written in place", QStringLiteral("case.ALM"), true, true, EDQUOT } }) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.name);
+        const QByteArray old = "the old case\r\n";
+        if (c.existing)
+            writeFile(path, old);
+        if (c.inPlace)
+            TakeNoNewFiles(dir.path(), path);
+        const auto save = [&] {
+            std::optional<AsAnotherUser> other;
+            if (c.inPlace)
+                other.emplace();
+            u.fileNames.push_back(path);
+            caseWindow.Save->click();
+        };
+        caseWindow.ClaimantName->setText(QStringLiteral("Doe v. Doe"));
+        syncFails = c.error;
+        save();
+        syncFails = 0;
+        ASSERT_EQ(u.messages.size(), 1u);
+        EXPECT_TRUE(u.messages[0].text.startsWith(
+            QStringLiteral("The case could not be saved to the file ") + QDir::toNativeSeparators(path)))
+            << u.messages[0].text.toStdString();
+        EXPECT_TRUE(u.messages[0].text.contains(qt_error_string(c.error))) << u.messages[0].text.toStdString();
+        if (c.existing)
+            EXPECT_EQ(readFile(path), old);
+        else
+            EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            c.existing ? QStringList { c.name } : QStringList {});
+        u.messages.clear();
+
+        save();
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        u.messages.clear();
+        EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { c.name });
+        if (c.inPlace)
+            TakeNewFilesAgain(dir.path());
+    }
+}
+
 // Fault mended: a case in a shared folder, saved over by a colleague who
 // shares its group, took the colleague's own group. Its owner and the rest
 // of the group, who had it through the group, could no longer open it. The
