@@ -2,17 +2,19 @@
 
 #include "casefile/Windows1252.h"
 #include "common/Numbers.h"
+#include "common/WholeFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -142,11 +144,33 @@ bool KeepReadableAsUtf8(const QString& path)
     const QString text = ForeignText(in.readAll());
     in.close();
     if (text.isEmpty()) return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) return false;
+    // A disk that takes not all of it leaves the file as it was, to be
+    // written again at the next read.
+    if (!WriteWholeFile(path, text.toUtf8(), QStringLiteral("the settings")).isEmpty()) {
+        seen.remove(path);
+        return false;
+    }
     const QFileInfo written(path);
     seen.insert(path, {written.size(), written.lastModified()});
     return true;
+}
+
+// Whether the file as it now stands holds every value of the settings
+// layer's own plain names ("UserPrefs/PreparerName") and ends as that layer
+// ends a line. A disk that fails the file's bytes on their way (full, a disk
+// error) still leaves that layer saying they were written, the file empty
+// or cut short in their place.
+bool HoldsEveryValue(const QSettings& s)
+{
+    static const QRegularExpression plain(QStringLiteral("^\\w+/\\w+$"));
+    const QStringList keys = s.allKeys();
+    QFile file(s.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return keys.isEmpty();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || (!bytes.isEmpty() && !bytes.endsWith('\n'))) return false;
+    return std::all_of(keys.begin(), keys.end(), [&s](const QString& key) {
+        return !plain.match(key).hasMatch() || LineValue(s.fileName(), key).has_value();
+    });
 }
 
 class UserSettingsStore : public SettingsStore {
@@ -190,9 +214,26 @@ public:
             s.setValue(parts[1] + u'/' + parts[2], unsaved_.value(k));
         }
         s.setValue(name, value);
+        QFile before(s.fileName());
+        const bool existed = before.exists();
+        const bool had = before.open(QIODevice::ReadOnly);
+        const QByteArray was = had ? before.readAll() : QByteArray();
+        const bool readWhole = had && before.error() == QFileDevice::NoError;
+        before.close();
         s.sync();
         lineCache().remove(s.fileName());
-        if (s.status() == QSettings::AccessError) {
+        bool failed = s.status() == QSettings::AccessError;
+        if (!failed && !HoldsEveryValue(s)) {
+            // What the file held goes back, the preparer's name and the rest
+            // with it; they were gone at the next start.
+            failed = true;
+            if (readWhole)
+                WriteWholeFile(s.fileName(), was, QStringLiteral("the settings"));
+            else if (!existed)
+                QFile::remove(s.fileName());
+            lineCache().remove(s.fileName());
+        }
+        if (failed) {
             // What could not be written still holds until the program ends,
             // as the user is told: the preparer's name typed a moment ago,
             // the scheme and the start-up defaults read back as given.

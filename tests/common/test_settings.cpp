@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
+#include "FileSizeLimit.h"
 #include "FolderRights.h"
 #include <gtest/gtest.h>
 
@@ -288,6 +289,56 @@ TEST(UserSettings, WhatWasHeldGoesIntoTheFileOnceItCanBeWrittenUnlessItWasUnread
 } // namespace
 
 namespace {
+// Fault mended: a settings file the disk filled up on as it was written
+// was left cut short, the preparer's name and every other value in it gone
+// at the next start, and nothing was said. It now keeps what it held, the
+// user is told, the value holds for the run and goes in with the next save
+// the disk takes.
+TEST(UserSettings, AFileTheDiskFillsUpOnKeepsWhatItHeld)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString section = QStringLiteral("UserPrefs");
+    const QByteArray stored = "[UserPrefs]\nMonAdj=0.75\nPreparerName=Pat Smith\n";
+    // Longer than the disk takes; the file held before fits.
+    const QString office = QStringLiteral("Smith & Jones ") + QString(300, u'x');
+    int reports = 0;
+    setSettingsWriteFailureHandler([&reports](const QString&) { ++reports; });
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing);
+        const QString app = ThisPass(existing ? QStringLiteral("Filled") : QStringLiteral("FilledNew"));
+        const QString path = QDir(dir).filePath(app + QStringLiteral(".ini"));
+        if (existing) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(stored);
+        }
+        reports = 0;
+        {
+            const FileSizeLimit disk(200);
+            SaveSetting(app, section, QStringLiteral("PreparerOffice"), office);
+        }
+        EXPECT_EQ(reports, 1);
+        QFile file(path);
+        if (existing) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), stored);
+            file.close();
+        } else {
+            EXPECT_FALSE(file.exists());
+        }
+        EXPECT_EQ(GetSetting(app, section, QStringLiteral("PreparerOffice")), office);
+
+        SaveSetting(app, section, QStringLiteral("DateCheck"), QStringLiteral("No"));
+        EXPECT_EQ(reports, 1);
+        const QStringList lines = FileLines(path);
+        EXPECT_TRUE(lines.contains(QStringLiteral("PreparerOffice=") + office));
+        EXPECT_TRUE(lines.contains(QStringLiteral("DateCheck=No")));
+        EXPECT_EQ(lines.contains(QStringLiteral("PreparerName=Pat Smith")), existing);
+    }
+    setSettingsWriteFailureHandler(nullptr);
+}
+
 QByteArray Utf16(const QString& text, bool littleEndian, bool mark)
 {
     QByteArray bytes;
@@ -347,6 +398,33 @@ TEST(UserSettings, AFileSavedByHandInAnotherEncodingKeepsItsValues)
         file.close();
     }
     EXPECT_EQ(GetSetting(QStringLiteral("Mixed"), section, QStringLiteral("PreparerOffice")), QStringLiteral("Caf\u00e9"));
+}
+
+// Fault mended: a settings file in another encoding that the disk filled up
+// on as it was written again as UTF-8 was left cut short, its values gone.
+// It is left as it was and written again at the next read the disk takes.
+TEST(UserSettings, AFileInAnotherEncodingTheDiskFillsUpOnIsLeftAsItWas)
+{
+    const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString app = ThisPass(QStringLiteral("WideFilled")), section = QStringLiteral("UserPrefs");
+    const QString text = QStringLiteral("[UserPrefs]\r\nPreparerName=Jos\u00e9 Garc\u00eda\r\nMonAdj=0.75\r\n");
+    const QByteArray wide = Utf16(text, true, true);
+    QFile file(QDir(dir).filePath(app + QStringLiteral(".ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(wide);
+    file.close();
+    {
+        const FileSizeLimit disk(text.toUtf8().size() / 2);
+        GetSetting(app, section, QStringLiteral("MonAdj"));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), wide);
+    file.close();
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("PreparerName")), QStringLiteral("Jos\u00e9 Garc\u00eda"));
+    EXPECT_EQ(GetSetting(app, section, QStringLiteral("MonAdj")), QStringLiteral("0.75"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text.toUtf8());
 }
 } // namespace
 
