@@ -83,7 +83,9 @@ QString SyncToDisk([[maybe_unused]] QFileDevice& file)
     do
         synced = ::fsync(file.handle());
     while (synced != 0 && errno == EINTR);
-    if (synced != 0)
+    // A disk or file that keeps nothing to sync (a pipe, some shares) says
+    // so; what it took stands.
+    if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP && errno != EOPNOTSUPP)
         return qt_error_string(errno);
 #endif
     return QString();

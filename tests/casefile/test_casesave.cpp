@@ -610,6 +610,21 @@ TEST(CaseSave, ACaseTheDiskFailsOnItsWayOntoItIsNotSaidToBeSaved)
         if (c.inPlace)
             TakeNewFilesAgain(dir.path());
     }
+
+    // A file on a disk that keeps nothing to sync is saved as the disk took it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.ALM"));
+    for (const int unsupported : { EINVAL, EROFS, EOPNOTSUPP }) {
+        SCOPED_TRACE(unsupported);
+        caseWindow.ClaimantName->setText(QStringLiteral("Doe v. Doe %1").arg(unsupported));
+        u.fileNames.push_back(path);
+        syncFails = unsupported;
+        caseWindow.Save->click();
+        syncFails = 0;
+        EXPECT_TRUE(u.messages.empty()) << u.messages.front().text.toStdString();
+        u.messages.clear();
+        EXPECT_EQ(readFile(path), WriteCaseRecord(GatherCaseValues()));
+    }
 }
 
 // Fault mended: a case in a shared folder, saved over by a colleague who
