@@ -80,14 +80,14 @@ TEST(Form23, LookUpsFollowTheListChoicesOnly)
     expectShown(d, { "$7.25", "$1,260", "$15,121", "$25,090", "$2,091" });
     pick(d.WageCombo, "WA-Tukwila");
     expectShown(d, { "$21.65", "$3,763", "$45,156", "$25,090", "$2,091" });
-    pick(d.WageCombo, "Wash D.C.");
-    expectShown(d, { "$17.00", "$2,955", "$35,457", "$25,090", "$2,091" });
-    pick(d.WageCombo, "Washington DC");
-    expectShown(d, { "$16.10", "$2,798", "$33,580", "$25,090", "$2,091" });
+    for (const char* dc : { "Wash D.C.", "Washington DC" }) {
+        pick(d.WageCombo, dc);
+        expectShown(d, { "$17.95", "$3,120", "$37,439", "$25,090", "$2,091" });
+    }
     // Typed text raises no look-up.
     d.WageCombo->combo()->lineEdit()->clear();
     QTest::keyClicks(d.WageCombo->combo()->lineEdit(), QStringLiteral("Ohio"));
-    EXPECT_EQ(d.Hourly->Text(), QStringLiteral("$16.10"));
+    EXPECT_EQ(d.Hourly->Text(), QStringLiteral("$17.95"));
 
     d.MedianImpute->button()->click();
     EXPECT_TRUE(d.AgeCombo->Enabled());

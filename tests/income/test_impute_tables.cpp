@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(ImputeTables, MinimumWagesAsTheDialogOffersThem)
+TEST(ImputeTables, MinimumWagesIncludingTheRatesInForceIn2026)
 {
     const QStringList entries = MinimumWageEntries();
     ASSERT_EQ(entries.size(), 61);
@@ -18,19 +18,18 @@ TEST(ImputeTables, MinimumWagesAsTheDialogOffersThem)
         { "Michigan", "$13.73" },
         { "Alabama", "$7.25" },
         { "WA-Tukwila", "$21.65" },
-        { "Indiana", "$10.07" },
-        { "Iowa", "$15.00" },
-        { "Kentucky", "$11.00" },
-        { "Mississippi", "$15.00" },
-        { "South Carolina", "$17.00" },
-        { "West Virginia", "$11.00" },
-        { "Maryland", "$15.50" },
-        { "Massachusetts", "$16.25" },
-        { "Oregon", "$14.70" },
-        { "Florida", "$15.00" },
-        // Two entries with rates of their own.
-        { "Wash D.C.", "$17.00" },
-        { "Washington DC", "$16.10" },
+        { "Indiana", "$7.25" },
+        { "Iowa", "$7.25" },
+        { "Kentucky", "$7.25" },
+        { "Mississippi", "$7.25" },
+        { "South Carolina", "$7.25" },
+        { "West Virginia", "$8.75" },
+        { "Maryland", "$15.00" },
+        { "Massachusetts", "$15.00" },
+        { "Oregon", "$15.05" },
+        { "Florida", "$14.00" },
+        { "Wash D.C.", "$17.95" },
+        { "Washington DC", "$17.95" },
         { "California (< 26 employees)", "$16.90" },
         { "MD-Montgomery (<11 employees)", "$15.50" },
     };
