@@ -25,6 +25,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace casefile;
 
@@ -306,9 +311,21 @@ OpenOutcome OpenCaseFile(const QString& path)
         return OpenOutcome::Refused;
     };
     // Only a file is read: a pipe at the name held the program waiting for
-    // ever, and a device could be read without end.
+    // ever, and a device could be read without end. A name the system could
+    // not look up (a disk error, a share gone) gives the system's reason: it
+    // was said not to be a file.
+#ifdef Q_OS_UNIX
+    struct stat looked {};
+    if (::stat(QFile::encodeName(path).constData(), &looked) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return refuse(qt_error_string(errno));
+    } else if (!S_ISREG(looked.st_mode) && !S_ISDIR(looked.st_mode)) {
+        return refuse(QStringLiteral("it is not a file"));
+    }
+#else
     if (const QFileInfo info(path); info.exists() && !info.isFile() && !info.isDir())
         return refuse(QStringLiteral("it is not a file"));
+#endif
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());

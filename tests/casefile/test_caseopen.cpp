@@ -44,6 +44,13 @@
 #include <chrono>
 #include <thread>
 #include <fcntl.h>
+#ifdef __linux__
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -478,6 +485,64 @@ TEST(CaseOpen, AFileThatCannotBeReadIsRefusedWithTheSystemsReason)
         GTEST_SKIP() << "no process memory file here";
     ExpectRefusedKeepingTheCase(path, qt_error_string(EIO));
 }
+
+#ifdef __linux__
+namespace {
+// From here on every look-up of a file's kind or size fails with `err`, as on
+// a disk or share that has begun to fail; for this process only.
+bool FailEveryFileLookUp(int err)
+{
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    const std::vector<long> calls{
+#ifdef __NR_stat
+        __NR_stat, __NR_lstat,
+#endif
+#ifdef __NR_newfstatat
+        __NR_newfstatat,
+#endif
+#ifdef __NR_statx
+        __NR_statx,
+#endif
+        __NR_fstat};
+    for (const long nr : calls) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(err)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+} // namespace
+
+// Fault mended: a case file whose name the system could not look up (a disk
+// error, a share gone stale) was refused as "it is not a file", sending the
+// user to look for a wrong file where the disk had failed. The refusal gives
+// the system's reason, the case on the screen kept; the same file opens once
+// the disk answers again.
+TEST(CaseOpen, AFileTheSystemCannotLookUpIsRefusedWithItsReason)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const int err : {EIO, ESTALE, EACCES}) {
+        SCOPED_TRACE(err);
+        // In a child process: the failing look-ups end with it.
+        EXPECT_EXIT(
+            {
+                if (!FailEveryFileLookUp(err)) {
+                    fprintf(stderr, "no system-call filter here\n");
+                    _exit(2);
+                }
+                ExpectRefusedKeepingTheCase(Golden, qt_error_string(err));
+                _exit(::testing::Test::HasFailure() ? 1 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    freshUi();
+    InitScreenAndForms();
+    EnterAnotherCase();
+    EXPECT_EQ(OpenCaseFile(Golden), OpenOutcome::Opened);
+    EXPECT_EQ(forms().get<Form1>().ClaimantName->Text(), QStringLiteral("O\u2019Brien, Kathleen"));
+}
+#endif
 
 // The counsel side travels with a case; a file saved where no side was ever
 // chosen holds empty fields, which used to wipe the side chosen here, so the
