@@ -173,6 +173,25 @@ bool HoldsEveryValue(const QSettings& s)
     });
 }
 
+// Whether the file holds what the settings layer did not read: that layer
+// takes a file whose bytes failed on their way in (a disk error, a share
+// gone stale) for an empty one, and keeps it so until the file changes. A
+// file that cannot be read now cannot be told to hold nothing.
+bool UnseenByTheLayer(const QSettings& s)
+{
+    QFile file(s.fileName());
+    if (!file.exists()) return false;
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return true;
+    if (!s.allKeys().isEmpty()) return false;
+    const QList<QByteArray> lines = bytes.split('\n');
+    return std::any_of(lines.begin(), lines.end(), [](const QByteArray& raw) {
+        const QByteArray line = raw.trimmed();
+        return line.indexOf('=') > 0 && !line.startsWith(';') && !line.startsWith('#');
+    });
+}
+
 class UserSettingsStore : public SettingsStore {
 public:
     QString get(const QString& app, const QString& section, const QString& key) const override
@@ -192,6 +211,14 @@ public:
         // for values it never saw.
         const bool unread = s.status() == QSettings::AccessError;
         const QString name = section + u'/' + key;
+        // Written, the file held this value alone: the preparer's name, the
+        // data folder and every other value were gone. It is left as it is.
+        if (!unread && UnseenByTheLayer(s)) {
+            unsaved_.insert(held, value);
+            unread_.insert(held);
+            ReportSettingsWriteFailure(s.fileName());
+            return;
+        }
         // What an earlier save of this file could not write goes in with
         // this one: the disk freed or the folder given back while the
         // program runs, the preparer's name typed meanwhile is kept. Not
