@@ -45,11 +45,7 @@
 #include <thread>
 #include <fcntl.h>
 #ifdef __linux__
-#include <cstddef>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
+#include "FailingSystemCalls.h"
 #endif
 #include <sys/stat.h>
 #include <unistd.h>
@@ -488,29 +484,21 @@ TEST(CaseOpen, AFileThatCannotBeReadIsRefusedWithTheSystemsReason)
 
 #ifdef __linux__
 namespace {
-// From here on every look-up of a file's kind or size fails with `err`, as on
-// a disk or share that has begun to fail; for this process only.
+// From here on every look-up of a file's kind or size fails with `err`.
 bool FailEveryFileLookUp(int err)
 {
-    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    const std::vector<long> calls{
+    return FailSystemCalls({
 #ifdef __NR_stat
-        __NR_stat, __NR_lstat,
+                               __NR_stat, __NR_lstat,
 #endif
 #ifdef __NR_newfstatat
-        __NR_newfstatat,
+                               __NR_newfstatat,
 #endif
 #ifdef __NR_statx
-        __NR_statx,
+                               __NR_statx,
 #endif
-        __NR_fstat};
-    for (const long nr : calls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(err)));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+                               __NR_fstat},
+                           err);
 }
 } // namespace
 
@@ -521,6 +509,7 @@ bool FailEveryFileLookUp(int err)
 // the disk answers again.
 TEST(CaseOpen, AFileTheSystemCannotLookUpIsRefusedWithItsReason)
 {
+    if (!SystemCallsCanBeMadeToFail()) GTEST_SKIP() << "this system lets no process filter its calls";
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const int err : {EIO, ESTALE, EACCES}) {
         SCOPED_TRACE(err);

@@ -16,12 +16,8 @@
 
 #include <sys/stat.h>
 #ifdef __linux__
+#include "FailingSystemCalls.h"
 #include <cerrno>
-#include <cstddef>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #endif
 #include <unistd.h>
 #include <utility>
@@ -488,23 +484,6 @@ TEST(UserSettings, AValueEditedByHandWithABackslashSemicolonOrQuoteReadsAsItsTex
 
 #ifdef __linux__
 namespace {
-// From here on every read of an opened file fails with `err`, as on a disk
-// that has begun to fail; for this process only.
-bool FailEveryFileRead(int err)
-{
-    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const long nr : {long(__NR_read), long(__NR_pread64), long(__NR_readv), long(__NR_preadv)}) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(nr), 0, 3));
-        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | __u32(err)));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
 // Fault mended: a settings file whose reads failed (a disk error, a share
 // gone stale) was taken for an empty one, and the next value saved was
 // written as all it held: the preparer's name, the scaling and the rest
@@ -512,6 +491,7 @@ bool FailEveryFileRead(int err)
 // disk reads again a save keeps every value.
 TEST(UserSettings, AFileThatCannotBeReadIsNotWrittenOver)
 {
+    if (!SystemCallsCanBeMadeToFail()) GTEST_SKIP() << "this system lets no process filter its calls";
     GTEST_FLAG_SET(death_test_style, "fast");
     const QString dir = QDir(ConfigHome()).filePath(QStringLiteral("Tallyra"));
     ASSERT_TRUE(QDir().mkpath(dir));
@@ -529,7 +509,8 @@ TEST(UserSettings, AFileThatCannotBeReadIsNotWrittenOver)
         // In a child process: the failing reads end with it.
         EXPECT_EXIT(
             {
-                if (!FailEveryFileRead(err)) _exit(2);
+                // Every read of an opened file fails, as on a disk that has begun to fail.
+                if (!FailSystemCalls({__NR_read, __NR_pread64, __NR_readv, __NR_preadv}, err, 3)) _exit(2);
                 int reports = 0;
                 setSettingsWriteFailureHandler([&reports](const QString&) { ++reports; });
                 (void)GetSetting(app, section, QStringLiteral("PreparerName"));
