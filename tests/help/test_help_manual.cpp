@@ -10,6 +10,7 @@
 
 #include "alimony/Form3.h"
 #include "app/Form1.h"
+#include "app/Fitting.h"
 #include "app/Startup.h"
 #include "alimony/FormBonusAlm.h"
 #include "calculators/CalculatorWindow.h"
@@ -21,6 +22,9 @@
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
 #include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SharedValues.h"
+#include "display/FormScaling.h"
 #include "display/HelpLinks.h"
 #include "income/Form23.h"
 #include "parenting/Form16.h"
@@ -37,6 +41,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <map>
@@ -795,4 +800,44 @@ TEST(HelpManualFigures, ANewRunClearsTheBonusCalculationTheHelpSaysSo)
         "\"Alimony Recommendation\" for the alimony one) clears its last calculation, shown and printed, and the "
         "typed bonus stays for the next one.")));
     EXPECT_TRUE(page.contains(QStringLiteral("\"Print This Calculation\" on the \"Print\" menu prints the calculation")));
+}
+
+// The earned income credit is worked out only for a party whose box for it is
+// checked on the income window, and the box comes unchecked. The help listed
+// the credit among those the program computes and named no box, so a reader
+// took a low earner's net income for one with the credit in it.
+TEST(HelpManualFigures, TheEarnedIncomeCreditWaitsForItsBoxAsTheHelpSays)
+{
+    float credit[2] = {}, net[2] = {};
+    for (const bool checked : { false, true }) {
+        ScriptedUi& u = freshUi();
+        ASSERT_TRUE(Main());
+        for (int party = 0; party < 2; ++party)
+            EXPECT_EQ(IncomeFormOf(party).EICCheck->Value(), 0) << "party " << party << " as the window comes";
+        TwoChildCase c;
+        if (checked)
+            c.claimIncome = [](IncomeForm& w) {
+                w.EICCheck->setValue(1);
+                w.EICTwo->setValue(true);
+            };
+        EnterTwoChildCase(c).ChildSupportButton->click();
+        EXPECT_EQ(MessagesShown(u), "");
+        credit[checked] = shared().ClaimEarnedIncomeCredit;
+        net[checked] = shared().ClaimMonthlyNet;
+    }
+    EXPECT_EQ(credit[0], 0);
+    EXPECT_GT(credit[1], 0);
+    EXPECT_GT(net[1], net[0]);
+
+    freshUi();
+    const QString box = IncomeFormOf(0).EICCheck->Caption().simplified();
+    ASSERT_EQ(box, IncomeFormOf(1).EICCheck->Caption().simplified());
+    const QString income = PageText(Manual(), "income-windows");
+    EXPECT_TRUE(income.contains(QStringLiteral("but the earned income credit only for a party whose box \"%1\" on "
+                                               "\"Fed Tax Credits And Deductions\" is checked")
+                                    .arg(box)));
+    EXPECT_TRUE(income.contains(QStringLiteral("The box comes unchecked, and then the party has no earned income credit.")));
+    EXPECT_TRUE(income.contains(QStringLiteral("the credit then counts in the party's tax credits, and so in the net income")));
+    EXPECT_TRUE(PageText(Manual(), "taxes").contains(
+        QStringLiteral("the earned income credit where the party's box for it is checked on the income window")));
 }
