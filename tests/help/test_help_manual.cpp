@@ -841,3 +841,52 @@ TEST(HelpManualFigures, TheEarnedIncomeCreditWaitsForItsBoxAsTheHelpSays)
     EXPECT_TRUE(PageText(Manual(), "taxes").contains(
         QStringLiteral("the earned income credit where the party's box for it is checked on the income window")));
 }
+
+// A scaling adjustment below what keeps the text legible stops there, and
+// the windows laid out at start-up keep their size until the next start
+// while the others take it when next opened. The help said .5 halved every
+// window and that nothing changed before the next start.
+TEST(HelpManualFigures, TheScalingPageSaysHowFarAndWhenTheWindowsShrink)
+{
+    const QString page = PageText(Manual(), "display-settings");
+    const struct {
+        int width, height;
+        bool held;
+    } screens[] = { { 800, 600, true }, { 1024, 768, true }, { 1920, 1080, false } };
+    for (const auto& screen : screens) {
+        ScriptedUi& u = freshUi();
+        u.screenInfo = { screen.width, screen.height, 96, 96 };
+        SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QStringLiteral(".5"));
+        const double adjustment = ScalingAdjustment();
+        const std::string where = std::to_string(screen.width) + " x " + std::to_string(screen.height);
+        if (!screen.held) {
+            EXPECT_DOUBLE_EQ(adjustment, 0.5) << where;
+            continue;
+        }
+        EXPECT_GT(adjustment, 0.5) << where;
+        // ".82", as the help writes a scale.
+        const QString figure = QString::number(adjustment, 'f', 2).mid(1);
+        EXPECT_TRUE(page.contains(QStringLiteral("%1 x %2 at %3").arg(screen.width).arg(screen.height).arg(figure)))
+            << where << " at " << figure.toStdString();
+    }
+
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    ApplyFormSettings(f);
+    const float caseWidth = f.Width();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+    FormFin& calculator = forms().get<FormFin>();
+    const float before = calculator.Width();
+    calculator.Hide();
+    FormScaling& dialog = forms().get<FormScaling>();
+    dialog.Adjustment->setText(QStringLiteral(".9"));
+    dialog.ApplyScaling->click();
+    ASSERT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+    EXPECT_NEAR(calculator.Width(), 0.9 * before, 1.0) << "a window opened after the change";
+    EXPECT_FLOAT_EQ(f.Width(), caseWidth);
+    calculator.Hide();
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "The windows opened after that, such as the result windows and the calculators, take it at once")));
+    EXPECT_TRUE(page.contains(QStringLiteral("which are laid out as the program starts, take it when the program starts again")));
+    EXPECT_FALSE(page.contains(QStringLiteral("(.5 halves it,")));
+}
