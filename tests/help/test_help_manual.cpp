@@ -890,3 +890,34 @@ TEST(HelpManualFigures, TheScalingPageSaysHowFarAndWhenTheWindowsShrink)
     EXPECT_TRUE(page.contains(QStringLiteral("which are laid out as the program starts, take it when the program starts again")));
     EXPECT_FALSE(page.contains(QStringLiteral("(.5 halves it,")));
 }
+
+// The case file dialogs open where the last file was saved or opened, the
+// data folder before any was: the help said case files went to the data
+// folder until the user chose, so a reader looked for a case there that the
+// dialog had put beside the last one.
+TEST(HelpManualFigures, TheFileDialogsOpenWhereTheHelpSays)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    Form1& f = forms().get<Form1>();
+    EXPECT_TRUE(f.LastLocation->Checked());
+    EXPECT_FALSE(f.UserDefault->Checked());
+    QTemporaryDir elsewhere;
+    f.Save->click(); // cancelled
+    u.fileNames.push_back(elsewhere.filePath(QStringLiteral("Doe.ALM")));
+    f.Save->click();
+    f.Open->click(); // cancelled
+    ASSERT_EQ(u.fileRequests.size(), 3u);
+    const QString own = QDir(u.documentsFolder()).filePath(QStringLiteral("Alm Data"));
+    EXPECT_EQ(u.fileRequests[0].initialDir, own);
+    EXPECT_EQ(u.fileRequests[1].initialDir, own);
+    EXPECT_EQ(u.fileRequests[2].initialDir, elsewhere.path());
+    EXPECT_EQ(MessagesShown(u), "");
+
+    const QString page = PageText(Manual(), "case-files");
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("\"%1\", the choice the program starts with").arg(f.LastLocation->Caption().simplified())));
+    EXPECT_TRUE(page.contains(QStringLiteral("until you save or open a file elsewhere, and from then on in the folder "
+                                             "of the last file saved or opened")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Until you choose, case files go to")));
+}
