@@ -921,3 +921,44 @@ TEST(HelpManualFigures, TheFileDialogsOpenWhereTheHelpSays)
                                              "of the last file saved or opened")));
     EXPECT_FALSE(page.contains(QStringLiteral("Until you choose, case files go to")));
 }
+
+// The financial calculator keeps a typed blank and then refuses the entry,
+// as it refuses 0; the help said every key but digits and points was
+// ignored, so "100 000" met a refusal the reader had no word for.
+TEST(HelpManualFigures, TheFinancialCalculatorsRefusalsAreTheOnesTheHelpNames)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* refusal; // none: the payment is worked out
+    } entries[] = {
+        { "100000", "100000", nullptr },
+        { "$100,000", "100000", nullptr },
+        { "100 000", "100 000", "Invalid/illogical input data" },
+        { "100.000.0", "100.000.0", "Invalid/illogical input data" },
+        { "0", "0", "Cannot have a zero entry value" },
+    };
+    for (const auto& e : entries) {
+        ScriptedUi& u = freshUi();
+        ASSERT_TRUE(ShowCalculator(QStringLiteral("FormFin")));
+        FormFin& calculator = forms().get<FormFin>();
+        calculator.Option1->setValue(true);
+        Type(calculator.Text1, QString::fromLatin1(e.typed));
+        EXPECT_EQ(calculator.Text1->Text(), QString::fromLatin1(e.kept)) << e.typed;
+        Type(calculator.Text2, QStringLiteral("360"));
+        Type(calculator.Text3, QStringLiteral("6"));
+        calculator.CmdAnswer->click();
+        if (e.refusal) {
+            ASSERT_EQ(u.messages.size(), 1u) << e.typed;
+            EXPECT_EQ(u.messages[0].text, QString::fromLatin1(e.refusal)) << e.typed;
+        } else {
+            EXPECT_EQ(MessagesShown(u), "") << e.typed;
+            EXPECT_FALSE(calculator.TxtAnswer->Text().isEmpty()) << e.typed;
+        }
+        calculator.Hide();
+    }
+    const QString money = PageText(Manual(), "start");
+    EXPECT_TRUE(money.contains(QStringLiteral("takes digits and decimal points only, with the blank of the space bar")));
+    EXPECT_TRUE(money.contains(
+        QStringLiteral("an entry with a blank, with more than one point or of 0 is refused when you calculate")));
+}
