@@ -55,6 +55,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -617,4 +618,50 @@ TEST(HelpCaptions, EachPensionWindowsBirthYearGroupIsQuotedAsItShows)
         ASSERT_TRUE(heading.startsWith(QStringLiteral("YEAR BORN"))) << heading.toStdString();
         EXPECT_TRUE(quoted.contains(heading)) << d->Name().toStdString() << ": \"" << heading.toStdString() << '"';
     }
+}
+
+// The case window's page has a section for each of the window's areas,
+// headed by the area's caption: a caption quoted there stands in that area,
+// or the sentence names the area that holds it. "Case Number" was listed
+// under "Case Status", where the window has no such box.
+TEST(HelpCaptions, ACaptionQuotedUnderAnAreasHeadingStandsInThatArea)
+{
+    freshUi();
+    Form1& f = forms().get<Form1>();
+    std::map<QString, VbFrame*> areas;
+    for (VbControl* c : f.controls())
+        if (auto* frame = dynamic_cast<VbFrame*>(c); frame && !Normal(frame->Caption()).isEmpty())
+            areas[Normal(frame->Caption())] = frame;
+    const HelpManual manual = Manual();
+    const HelpPage* page = manual.page(QStringLiteral("case-window"));
+    ASSERT_NE(page, nullptr);
+    const QRegularExpression quote(QStringLiteral("\"([^\"]+)\""));
+    VbFrame* area = nullptr;
+    int placed = 0;
+    for (const HelpBlock& block : page->blocks) {
+        const QString text = HelpPlainText(block.text);
+        if (block.kind == HelpBlock::Heading) {
+            const auto found = areas.find(text);
+            area = found == areas.end() ? nullptr : found->second;
+            continue;
+        }
+        if (!area) continue;
+        for (auto m = quote.globalMatch(text); m.hasNext();) {
+            const QString caption = Normal(m.next().captured(1));
+            for (VbControl* c : f.controls()) {
+                if (dynamic_cast<VbFrame*>(c) || Normal(c->Caption()) != caption) continue;
+                ++placed;
+                if (area->widget()->isAncestorOf(c->widget())) continue;
+                QStringList holders;
+                for (const auto& [name, frame] : areas)
+                    if (frame->widget()->isAncestorOf(c->widget())) holders << name;
+                const bool named = std::any_of(holders.begin(), holders.end(),
+                    [&](const QString& h) { return text.contains(QLatin1Char('"') + h + QLatin1Char('"')); });
+                EXPECT_TRUE(named) << '"' << caption.toStdString() << "\" is quoted under \""
+                                   << Normal(area->Caption()).toStdString() << "\" and stands in \""
+                                   << holders.join(QStringLiteral("\", \"")).toStdString() << '"';
+            }
+        }
+    }
+    EXPECT_GT(placed, 8);
 }
