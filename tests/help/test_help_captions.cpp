@@ -153,6 +153,8 @@ TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
         QStringLiteral("Pays Additional Medical At"),
         // the parenting-time window's frames, named for the number of minors
         QStringLiteral("Youngest Child"),
+        // the defined benefit report's period of a pension that ends at an age
+        QStringLiteral("Period of Payments"),
         // the system's print dialog
         QStringLiteral("Print to File (PDF)"),
     };
@@ -664,4 +666,24 @@ TEST(HelpCaptions, ACaptionQuotedUnderAnAreasHeadingStandsInThatArea)
         }
     }
     EXPECT_GT(placed, 8);
+}
+
+// The defined benefit report names its period by how the pension ends, and
+// the help quotes the name each ending shows: it gave "Expected Period of
+// Payments" alone, which a pension that ends at an age does not show.
+TEST(HelpCaptions, TheDefinedBenefitPeriodIsQuotedAsEachEndingShowsIt)
+{
+    freshUi();
+    Form7& db = forms().get<Form7>();
+    QStringList quoted;
+    for (const auto& [id, text] : QuotedTexts())
+        if (id == QLatin1String("defined-benefit")) quoted << Normal(text);
+    QStringList periods;
+    for (VbOptionButton* ending : { db.AtAge, db.AtDeath }) {
+        ending->setValue(true);
+        periods << Normal(db.Label12->Caption());
+        EXPECT_TRUE(quoted.contains(periods.back()))
+            << Normal(ending->Caption()).toStdString() << ": \"" << periods.back().toStdString() << '"';
+    }
+    EXPECT_NE(periods.front(), periods.back());
 }
