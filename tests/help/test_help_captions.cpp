@@ -687,3 +687,34 @@ TEST(HelpCaptions, TheDefinedBenefitPeriodIsQuotedAsEachEndingShowsIt)
     }
     EXPECT_NE(periods.front(), periods.back());
 }
+
+// "Impute Income" can be chosen from the income windows' first page only, and
+// the help names that page where it sends the reader to the menu: it named
+// the menu alone, so a reader on another page found it greyed with no word why.
+TEST(HelpCaptions, TheImputingMenuIsSentToThePageThatOffersIt)
+{
+    freshUi();
+    const HelpManual manual = Manual();
+    QString menu;
+    if (const HelpPage* page = manual.page(QStringLiteral("income-windows")))
+        for (const HelpBlock& block : page->blocks)
+            if (HelpPlainText(block.text).startsWith(QStringLiteral("The income window's menu \"Impute Income\"")))
+                menu = HelpPlainText(block.text);
+    ASSERT_FALSE(menu.isEmpty());
+    const QString imputing = PageText(manual, "imputed-income");
+    for (IncomeForm* w :
+        { static_cast<IncomeForm*>(&forms().get<Form12>()), static_cast<IncomeForm*>(&forms().get<Form13>()) }) {
+        QStringList offering;
+        for (int page = 0; page < w->SSTab1->Tabs(); ++page) {
+            w->SSTab1->setTab(page);
+            if (w->Impute->Enabled()) offering << Normal(w->SSTab1->TabCaption(page));
+        }
+        w->SSTab1->setTab(0);
+        ASSERT_EQ(offering.size(), 1) << w->Name().toStdString();
+        const QString quoted = QLatin1Char('"') + offering.front() + QLatin1Char('"');
+        EXPECT_TRUE(menu.contains(QStringLiteral("can be chosen only while the page %1 is shown").arg(quoted)))
+            << w->Name().toStdString() << ": " << quoted.toStdString();
+        EXPECT_TRUE(imputing.contains(QStringLiteral("income window, on its page %1").arg(quoted)))
+            << w->Name().toStdString() << ": " << quoted.toStdString();
+    }
+}
