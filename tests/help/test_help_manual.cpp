@@ -27,6 +27,8 @@
 #include "display/FormScaling.h"
 #include "display/HelpLinks.h"
 #include "income/Form23.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "parenting/Form16.h"
 #include "reports/FindText.h"
 #include "reports/FormVS.h"
@@ -961,4 +963,31 @@ TEST(HelpManualFigures, TheFinancialCalculatorsRefusalsAreTheOnesTheHelpNames)
     EXPECT_TRUE(money.contains(QStringLiteral("takes digits and decimal points only, with the blank of the space bar")));
     EXPECT_TRUE(money.contains(
         QStringLiteral("an entry with a blank, with more than one point or of 0 is refused when you calculate")));
+}
+
+// The child support order takes its case number from the case window when it
+// is run and again at "Calculate Support Order", over a number typed on the
+// sheet. The help said the order's boxes beside the support grid were typed
+// on it, so a number typed there was gone at the next total.
+TEST(HelpManualFigures, TheChildSupportOrdersCaseNumberComesFromTheCaseWindow)
+{
+    ScriptedUi& u = freshUi();
+    ASSERT_TRUE(Main());
+    TwoChildCase c;
+    c.number = QStringLiteral("26-100-DM");
+    EnterTwoChildCase(c).ChildSupportButton->click();
+    forms().get<Form5>().UCSO->click();
+    VbTextBox* number = forms().get<Form9>().ctl<VbTextBox>(QStringLiteral("CaseNo"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Text(), QStringLiteral("26-100-DM"));
+    number->setText(QStringLiteral("26-999-DM"));
+    forms().get<MDIForm1>().CalculateWSCommand->click();
+    EXPECT_EQ(number->Text(), QStringLiteral("26-100-DM"));
+    EXPECT_EQ(MessagesShown(u), "");
+
+    const QString page = PageText(Manual(), "court-orders");
+    EXPECT_TRUE(page.contains(QStringLiteral("its case number is the case window's \"Case Number\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "It also writes the case window's \"Case Number\" into the child support order again, over a number typed on "
+        "the sheet")));
 }
