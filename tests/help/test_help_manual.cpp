@@ -991,3 +991,40 @@ TEST(HelpManualFigures, TheChildSupportOrdersCaseNumberComesFromTheCaseWindow)
         "It also writes the case window's \"Case Number\" into the child support order again, over a number typed on "
         "the sheet")));
 }
+
+// The care-credit count is of the children who qualify the party for the
+// credit, as the case window's box and its refusal have it. The help called
+// it the children the care is paid for, so a reader counted children who do
+// not live with the party and took a credit the return does not allow.
+TEST(HelpManualFigures, TheCareCreditCountIsOfTheChildrenWhoQualify)
+{
+    const struct {
+        const char* count;
+        bool refused;
+    } counts[] = { { "2", false }, { "3", true } };
+    for (const auto& k : counts) {
+        ScriptedUi& u = freshUi();
+        ASSERT_TRUE(Main());
+        TwoChildCase c;
+        c.claimDayCare = QStringLiteral("500");
+        c.claimNumCare = QString::fromLatin1(k.count);
+        EnterTwoChildCase(c).ChildSupportButton->click();
+        if (k.refused) {
+            ASSERT_EQ(u.messages.size(), 1u) << k.count;
+            EXPECT_TRUE(u.messages[0].text.contains(QStringLiteral(
+                "A Child Must Reside With Claimant More Than 50% Of The Time To Qualify (Or Exactly 50%, If Claimant "
+                "Has The Greater Income)")))
+                << u.messages[0].text.toStdString();
+        } else {
+            EXPECT_EQ(MessagesShown(u), "") << k.count;
+            EXPECT_GT(shared().ClaimChildCareCredit, 0) << k.count;
+        }
+    }
+    const QString label = forms().get<Form1>().ClaimCareLabel->Caption().simplified();
+    const QString page = PageText(Manual(), "case-window");
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("under \"%1\", how many of them qualify the party for the child care credit").arg(label)));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "only a child who lives with the party more than half the time (or exactly half, where the party has the "
+        "greater income)")));
+}
