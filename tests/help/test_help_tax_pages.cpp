@@ -127,3 +127,52 @@ TEST(HelpManualFigures, TheTaxesPageSaysWhatTheCityAndTheEarnedIncomeCreditTakeF
     EXPECT_TRUE(taxes.contains(QStringLiteral(
         "A capital loss counts as no gain: it does not lower the bond interest or the pass-through income beside it.")));
 }
+
+// The earned income credit with its box checked, by filing status: a party
+// filing separately has none. The help named the box alone, so a reader
+// filing separately with a child took the net income for one that held it.
+TEST(HelpManualFigures, TheTaxPagesSayAPartyFilingSeparatelyHasNoEarnedIncomeCredit)
+{
+    struct Case {
+        const char* status;
+        bool single, head, married;
+        bool credit;
+    };
+    const Case cases[] = {
+        { "Single", true, false, false, true },
+        { "Head", false, true, false, true },
+        { "MarriedSep", false, false, true, false },
+    };
+    SharedValues& s = shared();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        resetShared();
+        s.ClaimFilingStatus = QString::fromLatin1(k.status);
+        s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimStateExemptions = 2;
+        s.ClaimEICChildren = 1;
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = 20'000;
+        s.ClaimTotalIncome = s.ClaimGrossIncome = 20'000;
+        TaxRunControls c;
+        for (PartyControls* p : { &c.claim, &c.payer }) {
+            p->stateTaxCombo = QStringLiteral("Michigan");
+            p->localTaxCombo = QStringLiteral("Non-Listed Area");
+        }
+        c.claim.single = k.single;
+        c.claim.headHouse = k.head;
+        c.claim.married = k.married;
+        c.payer.single = true;
+        c.claim.eicCheck = true;
+        AssignDeductVars(Party::Claimant, c);
+        AssignDeductVars(Party::Other, c);
+        CalculateNetIncomes(0, c);
+        // Wages of 20,000 and one child stand on the credit's plateau.
+        EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit ? 4'427 : 0, 0.5);
+    }
+    resetShared();
+
+    EXPECT_TRUE(PageText(Manual(), "taxes").contains(QStringLiteral(
+        "A party filing \"Married Filing Sep.\" has no earned income credit, box checked or not.")));
+    EXPECT_TRUE(PageText(Manual(), "income-windows").contains(QStringLiteral(
+        "A party filing \"Married Filing Sep.\" has none, checked or not.")));
+}
