@@ -176,3 +176,49 @@ TEST(HelpManualFigures, TheTaxPagesSayAPartyFilingSeparatelyHasNoEarnedIncomeCre
     EXPECT_TRUE(PageText(Manual(), "income-windows").contains(QStringLiteral(
         "A party filing \"Married Filing Sep.\" has none, checked or not.")));
 }
+
+// A tax typed for another state, beside a run with alimony taxed to the
+// payee: it moves with the income Michigan would tax. The help said the
+// typed amount was carried, so a reader took the alimony result's state tax
+// for a slip.
+TEST(HelpManualFigures, TheTaxesPageSaysATypedStateTaxMovesWithTaxedAlimony)
+{
+    struct Case {
+        const char* name;
+        float alimony, claimTyped, payerTyped;
+        float claimTax, payerTax;
+    };
+    // Wages 40,000 and 100,000, Michigan taxable income of each the same.
+    const Case cases[] = {
+        { "no alimony: as typed", 0, 2'000, 5'000, 2'000, 5'000 },
+        { "the payee's rises, the payer's falls", 10'000, 2'000, 5'000, 2'500, 4'500 },
+        { "more than 40% of the income stays", 10'000, 17'000, 41'000, 17'000, 41'000 },
+    };
+    SharedValues& s = shared();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetShared();
+        s.ClaimFilingStatus = s.PayerFilingStatus = QStringLiteral("Single");
+        s.ClaimWages = s.ClaimWagesPlusSCorpWages = s.ClaimTotalIncome = s.ClaimGrossIncome = 40'000;
+        s.PayerWages = s.PayerWagesPlusSCorpWages = s.PayerTotalIncome = s.PayerGrossIncome = 100'000;
+        s.ClaimStateTaxAmount = k.claimTyped;
+        s.PayerStateTaxAmount = k.payerTyped;
+        TaxRunControls c;
+        for (PartyControls* p : { &c.claim, &c.payer }) {
+            p->stateTaxCombo = QStringLiteral("Other State");
+            p->localTaxCombo = QStringLiteral("Non-Listed Area");
+            p->single = true;
+        }
+        AssignDeductVars(Party::Claimant, c);
+        AssignDeductVars(Party::Other, c);
+        CalculateNetIncomes(k.alimony, c);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.claimTax);
+        EXPECT_FLOAT_EQ(s.PayerStateLocalTax, k.payerTax);
+    }
+    resetShared();
+
+    EXPECT_TRUE(PageText(Manual(), "taxes").contains(QStringLiteral(
+        "On the alimony result with \"Alimony Taxable to Payee\", that amount, as a city tax typed for a non-listed "
+        "area, moves in proportion to the income Michigan would tax, the alimony added for the payee and taken off "
+        "for the payer; an amount of more than 40% of that income is kept as typed.")));
+}
