@@ -1028,3 +1028,39 @@ TEST(HelpManualFigures, TheCareCreditCountIsOfTheChildrenWhoQualify)
         "only a child who lives with the party more than half the time (or exactly half, where the party has the "
         "greater income)")));
 }
+
+// A net income typed on the child support result is the net before the
+// second-family allowance: the formula takes the allowance off it as off the
+// computed net. The help said the formula ran with the typed net, so a reader
+// who typed the net the formula should use saw it lowered once more.
+TEST(HelpManualFigures, ATypedNetIncomeLosesTheSecondFamilyAllowanceAsTheHelpSays)
+{
+    const struct {
+        const char* otherMinors; // empty: no second family
+        float formulaNet;
+    } cases[] = { { "", 5'000 }, { "1", 5'000 * 0.83f }, { "3", 5'000 * 0.68f } };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.otherMinors);
+        ScriptedUi& u = freshUi();
+        ASSERT_TRUE(Main());
+        TwoChildCase c;
+        const QString minors = QString::fromLatin1(k.otherMinors);
+        if (!minors.isEmpty())
+            c.caseWindow = [minors](Form1& f) {
+                f.PayerSecondFamily->setValue(1);
+                f.PayerSecondMinors->setText(minors);
+            };
+        EnterTwoChildCase(c).ChildSupportButton->click();
+        Form5& r = forms().get<Form5>();
+        ASSERT_TRUE(r.isVisible());
+        r.NewOtherNet->setText(QStringLiteral("5,000"));
+        r.ChangeOther->click();
+        EXPECT_EQ(MessagesShown(u), "");
+        EXPECT_NEAR(shared().PayerMonthlyNet, k.formulaNet, 0.01);
+        EXPECT_EQ(After(Lines(*r.Picture6), QStringLiteral("Adj Net/Mo")),
+            FormatNumber(RoundDollars(k.formulaNet), QStringLiteral("$##,###,##0")));
+    }
+    EXPECT_TRUE(PageText(Manual(), "child-support").contains(QStringLiteral(
+        "Type the net before any allowance for a second family: for a party with one, the formula takes the "
+        "allowance off the typed net as off the computed one")));
+}
