@@ -18,6 +18,7 @@
 #include "calculators/Form72t.h"
 #include "calculators/Form7.h"
 #include "calculators/Form21.h"
+#include "casefile/Windows1252.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form5.h"
 #include "childsupport/FormDepends.h"
@@ -1063,4 +1064,26 @@ TEST(HelpManualFigures, ATypedNetIncomeLosesTheSecondFamilyAllowanceAsTheHelpSay
     EXPECT_TRUE(PageText(Manual(), "child-support").contains(QStringLiteral(
         "Type the net before any allowance for a second family: for a party with one, the formula takes the "
         "allowance off the typed net as off the computed one")));
+}
+
+// What a case file keeps of a letter its code page lacks: the nearest letter
+// where one is near, "?" where none is. The help spoke of the nearest letter
+// alone, so a reader saved a name in Cyrillic letters as one that would come
+// back, and it came back as question marks.
+TEST(HelpManualFigures, TheCaseFilesPageSaysWhichLettersComeBackAsQuestionMarks)
+{
+    const struct {
+        const char* typed; // UTF-8
+        const char* kept;
+    } cases[] = {
+        { "\xc4\x85", "a" },             // Polish a with ogonek
+        { "\xc5\x82", "l" },             // Polish l with stroke
+        { "\xd0\x96\xd0\xb0", "??" },    // Cyrillic
+        { "\xce\xa9", "?" },             // Greek
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(casefile::EncodeWindows1252(QString::fromUtf8(k.typed)), QByteArray(k.kept)) << k.kept;
+    EXPECT_TRUE(PageText(Manual(), "case-files").contains(QStringLiteral(
+        "and a letter with none near, such as a Cyrillic or Greek one, as \"?\", so a name written in those letters "
+        "is lost")));
 }
