@@ -30,6 +30,8 @@
 #include "income/Form23.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
+#include "orders/Form11.h"
+#include "orders/OrderFilling.h"
 #include "parenting/Form16.h"
 #include "reports/FindText.h"
 #include "reports/FormVS.h"
@@ -1086,4 +1088,46 @@ TEST(HelpManualFigures, TheCaseFilesPageSaysWhichLettersComeBackAsQuestionMarks)
     EXPECT_TRUE(PageText(Manual(), "case-files").contains(QStringLiteral(
         "and a letter with none near, such as a Cyrillic or Greek one, as \"?\", so a name written in those letters "
         "is lost")));
+}
+
+// What the preparer's defaults put on an order, box by box of its window:
+// the attorney and court blocks each as its check box asks, the court's fax
+// on none. The help said the defaults filled both blocks, so a reader typed
+// the court's fax for the order and looked for it there.
+TEST(HelpManualFigures, ThePreparerDefaultsFillTheOrderAsTheHelpSays)
+{
+    const struct {
+        const char* nameCheck;
+        const char* circuitCheck;
+    } cases[] = { { "Yes", "Yes" }, { "No", "Yes" }, { "Yes", "No" } };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.nameCheck) + " " + k.circuitCheck);
+        freshUi();
+        ASSERT_TRUE(Main());
+        const auto put = [](const char* key, const QString& value) {
+            SaveSetting(Prefs::ProgramApp, Prefs::Section, QString::fromLatin1(key), value);
+        };
+        put("PreparerName", QStringLiteral("Pat Preparer"));
+        put("CourtPhone", QStringLiteral("555-0100"));
+        put("CourtFax", QStringLiteral("555-0199"));
+        put("PlaintiffCounsel", QStringLiteral("True"));
+        put("DefendantCounsel", QStringLiteral("False"));
+        put("UCSONameCheck", QString::fromLatin1(k.nameCheck));
+        put("UCSOCircuitCheck", QString::fromLatin1(k.circuitCheck));
+        Form11& sheet = forms().get<Form11>();
+        FillPreparerBlocks(sheet, ReadPreparerSettings());
+        QStringList texts;
+        for (VbControl* c : sheet.controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c))
+                texts << box->Text();
+        EXPECT_EQ(texts.contains(QStringLiteral("Pat Preparer")), QByteArray(k.nameCheck) == "Yes");
+        EXPECT_EQ(texts.contains(QStringLiteral("555-0100")), QByteArray(k.circuitCheck) == "Yes");
+        EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("555-0199")));
+    }
+    const QString page = PageText(Manual(), "court-orders");
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "fill its attorney block while \"Show Preparer's Name And Office On UCSO And USSO\" is checked")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "fill its court block while \"Show This Judicial Circuit And Court Address On UCSO And USSO\" is checked; "
+        "the court's fax is kept but goes on no order.")));
 }
