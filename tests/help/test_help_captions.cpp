@@ -718,3 +718,37 @@ TEST(HelpCaptions, TheImputingMenuIsSentToThePageThatOffersIt)
             << w->Name().toStdString() << ": " << quoted.toStdString();
     }
 }
+
+// The estimator's help names the periods the window counts, and the weeks it
+// holds them to: the help spoke of weekends, weekdays and holidays, which the
+// window has no place for, so a reader looked for boxes it does not show.
+TEST(HelpCaptions, TheEstimatorIsDescribedByThePeriodsItCounts)
+{
+    freshUi();
+    Form17& estimator = forms().get<Form17>();
+    const QString page = PageText(Manual(), "parenting-time");
+    for (VbFrame* period : { estimator.Frame1, estimator.Frame2, estimator.Frame3, estimator.Frame4, estimator.Frame5 })
+        EXPECT_TRUE(page.contains(QLatin1Char('"') + Normal(period->Caption()) + QLatin1Char('"')))
+            << period->Caption().toStdString();
+
+    // The school year at 7 of each 14 nights, the three other periods on its
+    // schedule: 182 nights when the weeks make a year, refused otherwise.
+    const struct {
+        double schoolWeeks;
+        bool counted;
+    } years[] = { { 37, true }, { 36, false }, { 38, false } };
+    for (const auto& y : years) {
+        OvernightEntries e;
+        e.schoolWeeks = y.schoolWeeks;
+        e.schoolNights = 7;
+        e.schoolNightsEmpty = false;
+        e.xmass = e.breaks = HolidayChoice::Continuation;
+        e.summer = SummerChoice::Continuation;
+        const OvernightOutcome o = EstimateOvernights(e);
+        EXPECT_EQ(o.ok, y.counted) << y.schoolWeeks;
+        if (o.ok)
+            EXPECT_DOUBLE_EQ(o.total, 182);
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("The weeks of the four periods must add up to 52.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Count the claimant's overnights, as the parenting-time window takes them.")));
+}
