@@ -16,6 +16,9 @@
 #include "calculators/CalculatorWindow.h"
 #include "calculators/FormFin.h"
 #include "calculators/Form72t.h"
+#include "calculators/Form72tA.h"
+#include "calculators/IraWithdrawals.h"
+#include "ui/RichTextBox.h"
 #include "calculators/Form7.h"
 #include "calculators/Form21.h"
 #include "casefile/Windows1252.h"
@@ -333,7 +336,7 @@ void FinancialExample(Figures& fig)
         ADD_FAILURE() << m.title.toStdString() << ": " << m.text.toStdString();
 }
 
-// The 72(t) withdrawals of a holder of 50 to 56 with 100,000, a rate of 5 and
+// The 72(t) withdrawals of a holder of 50 to 60 with 100,000, a rate of 5 and
 // earnings of 6.
 void IraExample(Figures& fig)
 {
@@ -341,7 +344,7 @@ void IraExample(Figures& fig)
     ASSERT_TRUE(ShowCalculator(QStringLiteral("Form72t")));
     Form72t& f = forms().get<Form72t>();
     Type(f.CurrentAgeYrs, QStringLiteral("50"));
-    Type(f.AgeEndYrs, QStringLiteral("56"));
+    Type(f.AgeEndYrs, QStringLiteral("60"));
     Type(f.IRAAmount, QStringLiteral("100000"));
     Type(f.InterestRate, QStringLiteral("5"));
     Type(f.IraInterestRate, QStringLiteral("6"));
@@ -1130,4 +1133,41 @@ TEST(HelpManualFigures, ThePreparerDefaultsFillTheOrderAsTheHelpSays)
     EXPECT_TRUE(page.contains(QStringLiteral(
         "fill its court block while \"Show This Judicial Circuit And Court Address On UCSO And USSO\" is checked; "
         "the court's fax is kept but goes on no order.")));
+}
+
+// The 72(t) page holds the reader to the rule the calculator's own "About
+// These Methods" states, which the entry check does not: the series runs for
+// five years or to 59 1/2, whichever is later. The worked example ended a
+// holder of 50 at 56, a plan that brings back the additional tax.
+TEST(HelpManualFigures, TheWithdrawalsOfTheIraExampleRunAsLongAsTheRuleAsks)
+{
+    freshUi();
+    Form72tA& about = forms().get<Form72tA>();
+    const QString rule = about.RichTextBox1->edit()->toPlainText().simplified();
+    EXPECT_TRUE(rule.contains(QStringLiteral(
+        "the payments must continue for at least five years or until the owner reaches age 59 1/2, whichever is "
+        "longer")));
+
+    const QString page = PageText(Manual(), "ira-withdrawals");
+    const auto m = QRegularExpression(QStringLiteral("A holder of (\\d+) whose withdrawals end at (\\d+),")).match(page);
+    ASSERT_TRUE(m.hasMatch());
+    const int age = m.captured(1).toInt(), end = m.captured(2).toInt();
+    // Whole years of withdrawals: the last is taken at end - 1, so 59 1/2 is
+    // reached only with an end of 60 or more.
+    EXPECT_GE(end - age, 5);
+    EXPECT_GE(end, 60);
+
+    // The entry check takes any end five years on, the rule or not.
+    IraEntries in;
+    in.CurrentAgeYrs = QString::number(age);
+    in.AgeEndYrs = QString::number(age + 5);
+    in.IRAAmount = QStringLiteral("100000");
+    in.InterestRate = QStringLiteral("5");
+    in.IraInterestRate = QStringLiteral("6");
+    in.MethodMin = true;
+    IraKept kept;
+    EXPECT_FALSE(CheckIraEntries(in, kept).has_value());
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "The program checks no more, but the payments must go on for five years or until age 59 1/2, whichever is "
+        "later, as \"About These Methods\" says")));
 }
