@@ -138,7 +138,8 @@ TEST(HelpCaptions, EveryQuotedCaptionIsShownByAWindow)
         // typed or written by the user
         QStringLiteral("$1,250.00"), QStringLiteral("1250"), QStringLiteral("1,250"),
         QStringLiteral("Grand Rapids Resident"), QStringLiteral("ą"), QStringLiteral("ł"), QStringLiteral("a"),
-        QStringLiteral("l"), QStringLiteral(".ALM"), QStringLiteral(".pdf"), QStringLiteral("2025MCSFM.rtf"),
+        QStringLiteral("l"), QStringLiteral(".ALM"), QStringLiteral(".pdf"), QStringLiteral("Doe.txt"),
+        QStringLiteral("Doe.txt.pdf"), QStringLiteral("2025MCSFM.rtf"),
         QStringLiteral("2025MCSFSup.rtf"), QStringLiteral("Alm Data"), QStringLiteral("~/.config/Tallyra/"),
         QStringLiteral("fc-cache -f"), QStringLiteral("fc-list | grep -i tahoma"),
         // the titles of messages
@@ -746,8 +747,9 @@ TEST(HelpCaptions, TheEstimatorIsDescribedByThePeriodsItCounts)
         e.summer = SummerChoice::Continuation;
         const OvernightOutcome o = EstimateOvernights(e);
         EXPECT_EQ(o.ok, y.counted) << y.schoolWeeks;
-        if (o.ok)
+        if (o.ok) {
             EXPECT_DOUBLE_EQ(o.total, 182);
+        }
     }
     EXPECT_TRUE(page.contains(QStringLiteral("The weeks of the four periods must add up to 52.")));
     EXPECT_TRUE(page.contains(QStringLiteral("Count the claimant's overnights, as the parenting-time window takes them.")));

@@ -1171,3 +1171,17 @@ TEST(HelpManualFigures, TheWithdrawalsOfTheIraExampleRunAsLongAsTheRuleAsks)
         "The program checks no more, but the payments must go on for five years or until age 59 1/2, whichever is "
         "later, as \"About These Methods\" says")));
 }
+
+// A PDF's name gets ".pdf" unless it ends in it, whatever else it ends in;
+// the help said only a name without an extension did, so a reader looking
+// for "Doe.txt" found "Doe.txt.pdf".
+TEST(HelpManualFigures, TheReportsPageSaysWhichNamesGetPdfAdded)
+{
+    const QString page = PageText(Manual(), "reports");
+    const auto m = QRegularExpression(QStringLiteral("\"\\.pdf\" is added to a name typed without it, so \"([^\"]+)\" is "
+                                                     "saved as \"([^\"]+)\""))
+                       .match(page);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(WithDefaultExtension(m.captured(1), QStringLiteral("pdf")), m.captured(2));
+    EXPECT_FALSE(page.contains(QStringLiteral("when you type no extension")));
+}
