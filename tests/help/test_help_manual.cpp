@@ -20,6 +20,7 @@
 #include "calculators/IraWithdrawals.h"
 #include "ui/RichTextBox.h"
 #include "calculators/Form7.h"
+#include "calculators/DefinedBenefit.h"
 #include "calculators/Form21.h"
 #include "casefile/Windows1252.h"
 #include "childsupport/BonusCalculators.h"
@@ -52,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -1184,4 +1186,51 @@ TEST(HelpManualFigures, TheReportsPageSaysWhichNamesGetPdfAdded)
     ASSERT_TRUE(m.hasMatch());
     EXPECT_EQ(WithDefaultExtension(m.captured(1), QStringLiteral("pdf")), m.captured(2));
     EXPECT_FALSE(page.contains(QStringLiteral("when you type no extension")));
+}
+
+// The start page said every result was rounded to whole dollars, halves
+// away from zero; the pension calculator keeps only the whole dollars of its
+// values, so a reader checking it by hand found it a dollar short.
+TEST(HelpManualFigures, TheStartPageSaysWhichValuesLoseTheirCents)
+{
+    const QString page = PageText(Manual(), "start");
+    EXPECT_TRUE(page.contains(QStringLiteral("the \"Financial Calculator\" answers in cents")));
+    const auto m = QRegularExpression(QStringLiteral(
+        "the \"Defined Benefit Plan Calculator\" drops the cents of its values: with the entries of its "
+        "worked example but a pension of \\$([\\d,]+) a month, the value is \\$([\\d,.]+) and shows as "
+        "\\$([\\d,]+)\\."))
+                       .match(page);
+    ASSERT_TRUE(m.hasMatch()) << page.toStdString();
+    double worth = 0, shown = 0;
+    ASSERT_TRUE(ReadEntryValue(m.captured(2), worth));
+    ASSERT_TRUE(ReadEntryValue(m.captured(3), shown));
+    EXPECT_GE(worth - std::floor(worth), 0.5) << "the example must be one rounding would raise";
+
+    // The worked example's pension at the amount the sentence names, and at
+    // others: every value shows its whole dollars, before and after tax.
+    for (const QString& amount : { m.captured(1), QStringLiteral("1,000"), QStringLiteral("2,503") }) {
+        PensionEntries in;
+        in.CurrentAgeYrs = QStringLiteral("50");
+        in.AgePayableYrs = QStringLiteral("65");
+        in.PensionAmount = amount;
+        in.DiscountRate = QStringLiteral(".04");
+        in.TaxRate = QStringLiteral(".2");
+        in.ModelGenderOnly = true;
+        in.ModelDB = false;
+        in.SexMale = true;
+        CalculatorsValues kept;
+        ASSERT_EQ(CheckPensionEntries(in, kept).step, 0) << amount.toStdString();
+        const auto v = ValueDefinedBenefit(kept);
+        ASSERT_TRUE(v.has_value()) << amount.toStdString();
+        const double gross = v->presentValue, net = 0.8f * v->presentValue;
+        double g = 0, n = 0;
+        ASSERT_TRUE(ReadEntryValue(v->gross, g));
+        ASSERT_TRUE(ReadEntryValue(v->postTax, n));
+        EXPECT_EQ(g, std::floor(gross)) << amount.toStdString();
+        EXPECT_EQ(n, std::floor(net)) << amount.toStdString();
+        if (amount == m.captured(1)) {
+            EXPECT_NEAR(gross, worth, 0.005);
+            EXPECT_EQ(g, shown);
+        }
+    }
 }
