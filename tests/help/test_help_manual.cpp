@@ -32,6 +32,8 @@
 #include "display/FormScaling.h"
 #include "display/HelpLinks.h"
 #include "income/Form23.h"
+#include "income/IncomeForm.h"
+#include "pension_business/PensionDialog.h"
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/Form11.h"
@@ -1233,4 +1235,43 @@ TEST(HelpManualFigures, TheStartPageSaysWhichValuesLoseTheirCents)
             EXPECT_EQ(g, shown);
         }
     }
+}
+
+// The income windows' age-67 boxes are the pension window's birth group: the
+// help said they took a year of birth, with no word that unchecking one moves
+// a party born before 1946 to the youngest group, and so the pension
+// subtraction, with no message.
+TEST(HelpManualFigures, TheAge67BoxesMoveThePensionBirthGroupAsTheHelpSays)
+{
+    const QString page = PageText(Manual(), "income-windows");
+    const auto m = QRegularExpression(QStringLiteral(
+        "checking a box chooses its group there, and unchecking one chooses \"([^\"]+)\", whatever group was chosen "
+        "before, so look at that group again for a party born before 1946\\."))
+                       .match(page);
+    ASSERT_TRUE(m.hasMatch()) << page.toStdString();
+    const QString afterUnchecking = m.captured(1);
+
+    struct Case {
+        int party;
+        bool after1952;
+    };
+    for (const Case c : { Case { 0, false }, Case { 0, true }, Case { 1, false }, Case { 1, true } }) {
+        freshUi();
+        IncomeForm& w = IncomeFormOf(c.party);
+        PensionDialog& d = PensionDialogOf(c.party);
+        VbCheckBox* box = c.after1952 ? w.SD : w.SD4652;
+        EXPECT_TRUE(page.contains(QLatin1Char('"') + box->Caption() + QLatin1Char('"')))
+            << box->Caption().toStdString();
+        d.PensionAge[0]->button()->click();
+        const QString before = d.PensionAge[size_t(d.BirthGroup())]->Caption();
+        box->box()->click();
+        const QString checked = d.PensionAge[size_t(d.BirthGroup())]->Caption().trimmed();
+        EXPECT_TRUE(checked.contains(c.after1952 ? QStringLiteral("1953") : QStringLiteral("1946")))
+            << checked.toStdString();
+        box->box()->click();
+        const QString unchecked = d.PensionAge[size_t(d.BirthGroup())]->Caption();
+        EXPECT_EQ(unchecked, afterUnchecking) << c.party << c.after1952;
+        EXPECT_NE(unchecked, before);
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral("takes the party's year of birth")));
 }
