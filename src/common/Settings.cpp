@@ -173,19 +173,36 @@ bool HoldsEveryValue(const QSettings& s)
     });
 }
 
+// The file as it stands before a save: read once, to tell whether the
+// settings layer saw it and to put it back if the write fails.
+struct FileAsItStands {
+    bool exists = false;
+    bool readWhole = false;
+    QByteArray bytes;
+};
+
+FileAsItStands ReadAsItStands(const QString& path)
+{
+    FileAsItStands f;
+    QFile file(path);
+    f.exists = file.exists();
+    if (file.open(QIODevice::ReadOnly)) {
+        f.bytes = file.readAll();
+        f.readWhole = file.error() == QFileDevice::NoError;
+    }
+    return f;
+}
+
 // Whether the file holds what the settings layer did not read: that layer
 // takes a file whose bytes failed on their way in (a disk error, a share
 // gone stale) for an empty one, and keeps it so until the file changes. A
 // file that cannot be read now cannot be told to hold nothing.
-bool UnseenByTheLayer(const QSettings& s)
+bool UnseenByTheLayer(const FileAsItStands& file, const QSettings& s)
 {
-    QFile file(s.fileName());
-    if (!file.exists()) return false;
-    if (!file.open(QIODevice::ReadOnly)) return true;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return true;
+    if (!file.exists) return false;
+    if (!file.readWhole) return true;
     if (!s.allKeys().isEmpty()) return false;
-    const QList<QByteArray> lines = bytes.split('\n');
+    const QList<QByteArray> lines = file.bytes.split('\n');
     return std::any_of(lines.begin(), lines.end(), [](const QByteArray& raw) {
         const QByteArray line = raw.trimmed();
         return line.indexOf('=') > 0 && !line.startsWith(';') && !line.startsWith('#');
@@ -213,7 +230,8 @@ public:
         const QString name = section + u'/' + key;
         // Written, the file held this value alone: the preparer's name, the
         // data folder and every other value were gone. It is left as it is.
-        if (!unread && UnseenByTheLayer(s)) {
+        const FileAsItStands before = ReadAsItStands(s.fileName());
+        if (!unread && UnseenByTheLayer(before, s)) {
             unsaved_.insert(held, value);
             unread_.insert(held);
             ReportSettingsWriteFailure(s.fileName());
@@ -241,12 +259,6 @@ public:
             s.setValue(parts[1] + u'/' + parts[2], unsaved_.value(k));
         }
         s.setValue(name, value);
-        QFile before(s.fileName());
-        const bool existed = before.exists();
-        const bool had = before.open(QIODevice::ReadOnly);
-        const QByteArray was = had ? before.readAll() : QByteArray();
-        const bool readWhole = had && before.error() == QFileDevice::NoError;
-        before.close();
         s.sync();
         lineCache().remove(s.fileName());
         bool failed = s.status() == QSettings::AccessError;
@@ -254,9 +266,9 @@ public:
             // What the file held goes back, the preparer's name and the rest
             // with it; they were gone at the next start.
             failed = true;
-            if (readWhole)
-                WriteWholeFile(s.fileName(), was, QStringLiteral("the settings"));
-            else if (!existed)
+            if (before.readWhole)
+                WriteWholeFile(s.fileName(), before.bytes, QStringLiteral("the settings"));
+            else if (!before.exists)
                 QFile::remove(s.fileName());
             lineCache().remove(s.fileName());
         }
