@@ -9,6 +9,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// Both parties filing in `state` and living in a non-listed area.
+TaxRunControls InState(const QString& state)
+{
+    TaxRunControls c;
+    for (PartyControls* p : { &c.claim, &c.payer }) {
+        p->stateTaxCombo = state;
+        p->localTaxCombo = QStringLiteral("Non-Listed Area");
+    }
+    return c;
+}
+
+// Both parties through the tax run, as the result windows run it.
+void RunTaxes(const TaxRunControls& c, float alimony = 0)
+{
+    AssignDeductVars(Party::Claimant, c);
+    AssignDeductVars(Party::Other, c);
+    CalculateNetIncomes(alimony, c);
+}
+} // namespace
+
 // The taxes page names what the city and the tips deduction leave out, the
 // business page what a partnership loss does; each as the tax run has it.
 TEST(HelpManualFigures, TheTaxesAndBusinessPagesSayWhatTheRunLeavesOut)
@@ -103,16 +124,10 @@ TEST(HelpManualFigures, TheTaxesPageSaysWhatTheCityAndTheEarnedIncomeCreditTakeF
         s.ClaimStateOnlyIncome = k.stateOnly;
         s.ClaimLongTermGains = k.longTerm;
         s.ClaimTotalIncome = s.ClaimGrossIncome = 20'000 + k.taxFree + k.stateOnly + k.longTerm;
-        TaxRunControls c;
-        for (PartyControls* p : { &c.claim, &c.payer }) {
-            p->stateTaxCombo = QStringLiteral("Michigan");
-            p->localTaxCombo = QStringLiteral("Non-Listed Area");
-            p->single = true;
-        }
+        TaxRunControls c = InState(QStringLiteral("Michigan"));
+        c.claim.single = c.payer.single = true;
         c.claim.eicCheck = true;
-        AssignDeductVars(Party::Claimant, c);
-        AssignDeductVars(Party::Other, c);
-        CalculateNetIncomes(0, c);
+        RunTaxes(c);
         EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit ? 4'427 : 0, 0.5);
     }
     resetShared();
@@ -153,19 +168,13 @@ TEST(HelpManualFigures, TheTaxPagesSayAPartyFilingSeparatelyHasNoEarnedIncomeCre
         s.ClaimEICChildren = 1;
         s.ClaimWages = s.ClaimWagesPlusSCorpWages = 20'000;
         s.ClaimTotalIncome = s.ClaimGrossIncome = 20'000;
-        TaxRunControls c;
-        for (PartyControls* p : { &c.claim, &c.payer }) {
-            p->stateTaxCombo = QStringLiteral("Michigan");
-            p->localTaxCombo = QStringLiteral("Non-Listed Area");
-        }
+        TaxRunControls c = InState(QStringLiteral("Michigan"));
         c.claim.single = k.single;
         c.claim.headHouse = k.head;
         c.claim.married = k.married;
         c.payer.single = true;
         c.claim.eicCheck = true;
-        AssignDeductVars(Party::Claimant, c);
-        AssignDeductVars(Party::Other, c);
-        CalculateNetIncomes(0, c);
+        RunTaxes(c);
         // Wages of 20,000 and one child stand on the credit's plateau.
         EXPECT_NEAR(s.ClaimEarnedIncomeCredit, k.credit ? 4'427 : 0, 0.5);
     }
@@ -203,15 +212,9 @@ TEST(HelpManualFigures, TheTaxesPageSaysATypedStateTaxMovesWithTaxedAlimony)
         s.PayerWages = s.PayerWagesPlusSCorpWages = s.PayerTotalIncome = s.PayerGrossIncome = 100'000;
         s.ClaimStateTaxAmount = k.claimTyped;
         s.PayerStateTaxAmount = k.payerTyped;
-        TaxRunControls c;
-        for (PartyControls* p : { &c.claim, &c.payer }) {
-            p->stateTaxCombo = QStringLiteral("Other State");
-            p->localTaxCombo = QStringLiteral("Non-Listed Area");
-            p->single = true;
-        }
-        AssignDeductVars(Party::Claimant, c);
-        AssignDeductVars(Party::Other, c);
-        CalculateNetIncomes(k.alimony, c);
+        TaxRunControls c = InState(QStringLiteral("Other State"));
+        c.claim.single = c.payer.single = true;
+        RunTaxes(c, k.alimony);
         EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, k.claimTax);
         EXPECT_FLOAT_EQ(s.PayerStateLocalTax, k.payerTax);
     }
