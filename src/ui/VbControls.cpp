@@ -768,6 +768,15 @@ void VbTextBox::showHeld() const
     if (!fontHeld_ && !held_) return;
     // The change was told as it was written.
     const QSignalBlocker quiet(edit_);
+    // The same text written back, nothing typed or selected in it since: the
+    // write would only lay it out twice more and put the caret back.
+    if (held_ && *held_ == edit_->text() && !edit_->isModified() && !edit_->isUndoAvailable()
+        && !edit_->isRedoAvailable() && !edit_->hasSelectedText()) {
+        held_.reset();
+        if (std::exchange(fontHeld_, false)) const_cast<VbTextBox*>(this)->VbControl::applyFont();
+        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+        return;
+    }
     // The line edit lays its text out for each change: with both held, the
     // text is laid out once, in the new font.
     if (held_ && fontHeld_) edit_->clear();

@@ -298,6 +298,26 @@ TEST(Controls, ABoxOffScreenWrittenItsOwnTextShowsItsStartAsItComesOnScreen)
     EXPECT_EQ(edit->cursorPosition(), 0);
     EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
     EXPECT_EQ(told, 0); // nothing changed, nothing told
+
+    // Typed to the same text again: the write off screen still leaves nothing
+    // to undo, as it does on screen (an undo would bring back a keystroke of
+    // the case before).
+    s.box->SetFocus();
+    QApplication::processEvents();
+    QTest::keyClick(s.box->edit(), Qt::Key_End);
+    QTest::keyClick(s.box->edit(), Qt::Key_Backspace);
+    QTest::keyClicks(s.box->edit(), wide.right(1));
+    ASSERT_EQ(edit->text(), wide);
+    ASSERT_TRUE(edit->isUndoAvailable());
+    s.later->SetFocus();
+    QApplication::processEvents();
+    s.Hide();
+    s.box->setText(wide);
+    s.Show();
+    EXPECT_EQ(edit->text(), wide);
+    EXPECT_FALSE(edit->isUndoAvailable());
+    EXPECT_FALSE(edit->isModified());
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
 int StackIndex(QWidget* w) { return int(w->parentWidget()->children().indexOf(w)); }
