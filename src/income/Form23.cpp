@@ -190,7 +190,8 @@ void Form23::Form_Unload(int&)
     } else {
         return;
     }
-    // "Do Not Impute" leaves the wages and the entry period as they are.
+    // "Do Not Impute" leaves the wages as they are. Whatever the choice, the
+    // income window takes yearly amounts as it comes back (its activation).
     if (WageImpute->Value()) {
         double hourly = 0;
         if (!ReadEntryValue(Hourly->Text(), hourly))

@@ -425,29 +425,37 @@ TEST(HelpCaptions, TheIncomeWindowsPagesAreNamedAsEachWindowShowsThem)
 
 // Imputing closes with the income window in yearly amounts, the minimum wage
 // included: the help said that window was left in months on the minimum wage,
-// so a reader took the yearly figure shown for a monthly one.
+// so a reader took the yearly figure shown for a monthly one. "Do Not Impute"
+// comes back in "Yearly" too, the monthly wage typed before it made yearly:
+// the income window takes yearly amounts as it comes back, whatever was chosen.
 TEST(HelpCaptions, ImputingIsSaidToEndInYearlyAmounts)
 {
     ScriptedUi& u = freshUi();
     IncomeForm& w = IncomeFormOf(0);
     std::vector<IncomePeriod> after;
+    QString wageAfterNone;
     u.modalActions.push_back([&](VbForm&) {
-        for (int i = 0; i < 2; ++i) {
+        w.Monthly_Click();
+        w.box(IncomeItem::Earned, 0)->edit()->selectAll();
+        QTest::keyClicks(w.box(IncomeItem::Earned, 0)->edit(), QStringLiteral("1,250"));
+        for (int i = 0; i < 3; ++i) {
             w.Impute->click();
             after.push_back(w.Period());
+            if (i == 0) wageAfterNone = w.box(IncomeItem::Earned, 0)->Text();
         }
         w.Exitout_Click();
     });
-    for (const char* choice : { "WageImpute", "MedianImpute" })
+    for (VbOptionButton* Form23::*choice : { &Form23::DoNotImpute, &Form23::WageImpute, &Form23::MedianImpute })
         u.modalActions.push_back([choice](VbForm& f) {
-            auto& d = static_cast<Form23&>(f);
-            (QLatin1String(choice) == QLatin1String("WageImpute") ? d.WageImpute : d.MedianImpute)->button()->click();
+            (static_cast<Form23&>(f).*choice)->button()->click();
             Unload(f);
         });
     w.Show(true);
-    EXPECT_EQ(after, (std::vector<IncomePeriod> { IncomePeriod::Yearly, IncomePeriod::Yearly }));
+    EXPECT_EQ(after, std::vector<IncomePeriod>(3, IncomePeriod::Yearly));
+    EXPECT_EQ(wageAfterNone, QStringLiteral("$ 15,000.00"));
 
     const QString page = PageText(Manual(), "imputed-income");
+    EXPECT_TRUE(page.contains(QStringLiteral("Choose one of the three and close the window with its close box")));
     EXPECT_TRUE(page.contains(QStringLiteral("the income window comes back in \"Yearly\" amounts")));
     EXPECT_FALSE(page.contains(QStringLiteral("\"Monthly\" period")));
 }
