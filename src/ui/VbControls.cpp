@@ -774,7 +774,9 @@ void VbTextBox::showHeld() const
         && !edit_->isRedoAvailable() && !edit_->hasSelectedText()) {
         held_.reset();
         if (std::exchange(fontHeld_, false)) const_cast<VbTextBox*>(this)->VbControl::applyFont();
-        if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+        // Where the write leaves the caret: at the end, then at the start
+        // unless the box has the keyboard.
+        edit_->setCursorPosition(edit_->hasFocus() ? int(edit_->text().size()) : 0);
         return;
     }
     // The line edit lays its text out for each change: with both held, the
