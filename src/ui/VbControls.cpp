@@ -770,15 +770,9 @@ void VbTextBox::showHeld() const
     const QSignalBlocker quiet(edit_);
     // The same text written back, nothing typed or selected in it since: the
     // write would only lay it out twice more and put the caret back.
-    if (held_ && *held_ == edit_->text() && !edit_->isModified() && !edit_->isUndoAvailable()
-        && !edit_->isRedoAvailable() && !edit_->hasSelectedText()) {
-        held_.reset();
-        if (std::exchange(fontHeld_, false)) const_cast<VbTextBox*>(this)->VbControl::applyFont();
-        // Where the write leaves the caret: at the end, then at the start
-        // unless the box has the keyboard.
-        edit_->setCursorPosition(edit_->hasFocus() ? int(edit_->text().size()) : 0);
-        return;
-    }
+    const bool same = held_ && *held_ == edit_->text() && !edit_->isModified() && !edit_->isUndoAvailable()
+        && !edit_->isRedoAvailable() && !edit_->hasSelectedText();
+    if (same) held_.reset();
     // The line edit lays its text out for each change: with both held, the
     // text is laid out once, in the new font.
     if (held_ && fontHeld_) edit_->clear();
@@ -786,6 +780,10 @@ void VbTextBox::showHeld() const
     if (held_) {
         edit_->setText(*std::exchange(held_, std::nullopt));
         if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+    } else if (same) {
+        // Where the write leaves the caret: at the end, then at the start
+        // unless the box has the keyboard.
+        edit_->setCursorPosition(edit_->hasFocus() ? int(edit_->text().size()) : 0);
     }
 }
 
