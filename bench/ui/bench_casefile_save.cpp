@@ -7,6 +7,7 @@
 #include "common/WholeFile.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
+#include "orders/OrderFilling.h"
 #include "ui/VbForm.h"
 
 #include <QCoreApplication>
@@ -59,9 +60,9 @@ BENCHMARK(BM_GatherCase)->Unit(benchmark::kMicrosecond);
 // Opening a case as a user meets it: every window fitted at start-up to a
 // 1920 x 1080 screen, both order sheets in the start-up font, then a file
 // whose order font is the one named, from the case window or onto the child
-// support order sheet (shown with its container, as the sheet's own open
-// command leaves it). Between runs the sheets go back to the start-up font,
-// so that every run opens onto the same windows.
+// support order sheet (the case window's command, all of it but the file
+// dialog and its wait for the sheet to paint). Between runs the sheets go
+// back to the start-up font, so that every run opens onto the same windows.
 void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFont, bool ontoTheSheet)
 {
     const FittedBenchProgram program;
@@ -82,10 +83,7 @@ void OpenCaseOnTheFittedProgram(benchmark::State& state, const QString& orderFon
         QCoreApplication::processEvents(); // the command starts from an idle event loop
         state.ResumeTiming();
         benchmark::DoNotOptimize(OpenCaseFile(path));
-        if (ontoTheSheet) {
-            container.Show();
-            sheet.Show();
-        }
+        if (ontoTheSheet) ShowOpenedCaseOnUCSO();
     }
 }
 

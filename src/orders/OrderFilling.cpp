@@ -344,6 +344,13 @@ void OpenUCSO()
 {
     if (!CaseOpened())
         return;
+    ShowOpenedCaseOnUCSO();
+    // Lets the sheet paint.
+    WaitUntilPainted(&forms().get<Form9>(), 250);
+}
+
+void ShowOpenedCaseOnUCSO()
+{
     auto& s = shared();
     if (VbForm* caseWindow = forms().find(QStringLiteral("Form1")))
         caseWindow->Hide();
@@ -371,8 +378,6 @@ void OpenUCSO()
         s.MinorChildren = minors;
     container.CalculateWS();
     ShowUCSOChildColumns();
-    // Lets the sheet paint.
-    WaitUntilPainted(&sheet, 250);
 }
 
 void OpenUSSO()

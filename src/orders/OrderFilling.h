@@ -43,3 +43,6 @@ QString BarAndPhoneLine(const QString& bar, const QString& phone);
 // window.
 void OpenUCSO();
 void OpenUSSO();
+// What the child support sheet's command does once the case is read, short
+// of waiting for the sheet to paint.
+void ShowOpenedCaseOnUCSO();
