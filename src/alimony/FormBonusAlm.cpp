@@ -105,6 +105,10 @@ void FormBonusAlm::ButtonPlus1_Click()
     const Variant presentValue = s.PresentValueAmount;
     Form1& caseWindow = forms().get<Form1>();
     const float supportWithout = CaseWindowMonthlySupport();
+    // A case without minor children has no support box on the case window;
+    // putting "0" in it changed the case saved from it.
+    const bool supportBoxShown = caseWindow.ChildSupport->Visible();
+    const QString supportText = caseWindow.ChildSupport->Text();
     const float awardWithout = s.AlimonyAward;
     VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
     SavedPayerEarnedText = wages->Text();
@@ -139,7 +143,7 @@ void FormBonusAlm::ButtonPlus1_Click()
     order.PutBack();
     caseWindow.ChildSupport2->setText(otherSupport);
     s.ShowTiers = tiers;
-    caseWindow.ChildSupport->setText(NumberText(supportWithout));
+    caseWindow.ChildSupport->setText(supportBoxShown ? NumberText(supportWithout) : supportText);
     s.ClaimChildSupport = CaseWindowMonthlySupport();
     s.PayerChildSupport = otherSupportWithout;
     CalculateCaseScore();

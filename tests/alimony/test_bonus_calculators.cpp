@@ -10,6 +10,8 @@
 #include "alimony/Form3.h"
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
+#include "casefile/CaseRecord.h"
+#include "casefile/CaseSave.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form5.h"
@@ -1040,5 +1042,33 @@ TEST(BonusCalculators, TheCaseWindowsSupportPastedWithItsLineEndsIsTheAmountItSh
         f.ChildSupport2->setText(QString::fromLatin1(c.pasted));
         EXPECT_EQ(CaseWindowMonthlySupport(), c.monthly) << c.pasted;
         EXPECT_EQ(CaseWindowOtherMonthlySupport(), c.monthly) << c.pasted;
+    }
+}
+
+// A case without minor children shows no child support on the case window.
+// The alimony bonus run, taken or refused after its runs, put "0" there, and
+// the case saved afterwards differed from the one saved before.
+TEST_F(Bonus, AlimonyBonusLeavesACaseWithoutChildrenAsItWas)
+{
+    const struct {
+        const char* bonus;
+        size_t messages;
+    } bonuses[] = { { "$20,000", 0 }, { "1e20", 1 } };
+    for (const auto& b : bonuses) {
+        SCOPED_TRACE(b.bonus);
+        Form1& f = EnterNoChildCase();
+        f.AlimonyButton->click();
+        ASSERT_EQ(f.ChildSupport->Text(), QString());
+        const QByteArray saved = casefile::WriteCaseRecord(GatherCaseValues());
+        const QStringList texts = CaseTexts();
+        u().messages.clear();
+        FormBonusAlm& calc = forms().get<FormBonusAlm>();
+        calc.Text2->setText(QString::fromLatin1(b.bonus));
+        calc.ButtonPlus1->click();
+        EXPECT_EQ(u().messages.size(), b.messages);
+        EXPECT_EQ(f.ChildSupport->Text(), QString());
+        EXPECT_EQ(CaseTexts(), texts);
+        EXPECT_EQ(casefile::WriteCaseRecord(GatherCaseValues()), saved);
+        forms().get<Form3>().ReturnToDataCommand->click();
     }
 }
