@@ -207,19 +207,30 @@ void MDIForm1::layoutClient()
 
 void MDIForm1::fitHolder()
 {
+    // A sheet a few pixels wider than the client area (its blank right
+    // margin) would only bring a horizontal scroll bar: those pixels are left
+    // out instead.
+    const QSize room = area_->maximumViewportSize();
+    const auto shown = [&](int w, int h) {
+        const int across = room.width() - (h > room.height() ? area_->verticalScrollBar()->sizeHint().width() : 0);
+        return w > across && w - across <= std::max(8, across / 50) ? across : w;
+    };
     int w = 1, h = 1;
     for (const auto& s : sheets_) {
         if (!s || s->isHidden()) continue;
         w = std::max(w, s->geometry().right() + 1);
         h = std::max(h, s->geometry().bottom() + 1);
     }
-    // A sheet a few pixels wider than the client area (its blank right
-    // margin) would only bring a horizontal scroll bar: those pixels are left
-    // out instead.
-    const QSize room = area_->maximumViewportSize();
-    const int across = room.width() - (h > room.height() ? area_->verticalScrollBar()->sizeHint().width() : 0);
-    if (w > across && w - across <= std::max(8, across / 50)) w = across;
+    w = shown(w, h);
     if (holder_->size() != QSize(w, h)) holder_->resize(w, h);
+    // Nor may a caption grow into them: in a wider face "age:" of the child
+    // support order's item 2g, reduced, lost its colon there.
+    for (const auto& s : sheets_) {
+        if (!s) continue;
+        const QRect g = s->geometry();
+        const int seen = shown(g.right() + 1, g.bottom() + 1) - g.x();
+        s->setCaptionRoomWidth(seen < g.width() ? seen - s->client()->mapTo(s.data(), QPoint(0, 0)).x() : INT_MAX);
+    }
 }
 
 void MDIForm1::showMenusOf(VbForm* sheet)

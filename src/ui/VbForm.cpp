@@ -916,6 +916,16 @@ void VbForm::showCaptionsWhole()
     ForgetShapedText(); // the answers are kept; the shapes behind them would only hold memory
 }
 
+void VbForm::setCaptionRoomWidth(int pixels)
+{
+    if (pixels == captionRoomWidth_) return;
+    captionRoomWidth_ = pixels;
+    if (!captionsShownWhole_) return;
+    if (captionBatch_) captionsPending_ = true;
+    else if (isVisible()) showCaptionsWhole();
+    else captionsBeforeShow_ = true;
+}
+
 void VbForm::endCaptionBatch()
 {
     if (--captionBatch_ > 0 || !captionsPending_) return;
@@ -1073,6 +1083,7 @@ void VbForm::showCaptionWhole(VbControl& c, std::vector<Standing>& neighbours)
     // control in it, shown or not, on the same page.
     const QRect inner = InnerArea(parent);
     int right = inner.x() + inner.width(), bottom = inner.y() + inner.height();
+    if (parent == client()) right = std::min(right, captionRoomWidth_);
     std::vector<QRect> taken;
     others([&](const Standing& o) {
         const QRect& g = o.geometry;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -149,6 +150,10 @@ public:
     void showCaptionsWhole();
     void showCaptionWhole(VbControl& c);
     bool captionsShownWhole() const { return captionsShownWhole_; }
+    // How much of its inside's width a container shows, where it leaves the
+    // rest out: no caption grows past it, its end would be out of sight.
+    // Changed, the captions are worked out again.
+    void setCaptionRoomWidth(int pixels);
     // Changes of many controls' fonts, sizes or captions at once (a new font
     // for a whole sheet): their captions are worked out in one pass when the
     // outermost batch ends, and only when one of them changed; for a window
@@ -237,6 +242,7 @@ private:
     int captionBatch_ = 0;
     bool captionsPending_ = false;
     bool captionsBeforeShow_ = false;
+    int captionRoomWidth_ = INT_MAX;
     friend class VbControl;
     void endCaptionBatch();
     std::vector<QPointer<VbForm>> owned_windows_;

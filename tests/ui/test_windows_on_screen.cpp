@@ -40,6 +40,7 @@
 #include "tax/Form10.h"
 #include "ui/VbTabControl.h"
 #include "common/Settings.h"
+#include "common/SharedValues.h"
 #include "common/WholeFile.h"
 
 #include <QAbstractScrollArea>
@@ -651,6 +652,54 @@ TEST(WindowsOnScreen, WindowsInTheirOtherStates)
     result.ButtonPlus2->click();
     EXPECT_WHOLE(forms().get<Form10>(), "joint filer");
     ExpectChecked({"Form1", "Form16", "Form5", "Form9", "MDIForm1", "Form10"});
+}
+
+// Both order sheets in a face other than their own, as a case from another
+// office carries it ("Arial", drawn here by its metric twin) or the font
+// command picks it, at full size and reduced: the wider letters grow the
+// captions into the room beside them, up to the sheet's right edge, where
+// the container leaves the last pixels of the blank margin out.
+TEST(WindowsOnScreen, OrderSheetsInAnotherFace)
+{
+    ScriptedUi& u = Start();
+    ASSERT_TRUE(Main());
+    Form1& f = EnterTwoChildCase({});
+    MDIForm1& container = forms().get<MDIForm1>();
+    const struct {
+        const char* name;
+        VbButton* Form1::*calculate;
+        std::function<VbButton*()> open;
+        std::function<SheetWindow&()> sheet;
+    } sheets[] = {
+        { "child support order", &Form1::ChildSupportButton, [] { return forms().get<Form5>().UCSO; },
+            []() -> SheetWindow& { return forms().get<Form9>(); } },
+        { "spousal support order", &Form1::AlimonyButton, [] { return forms().get<Form3>().USSO; },
+            []() -> SheetWindow& { return forms().get<Form11>(); } },
+    };
+    for (const auto& s : sheets) {
+        f.Show();
+        (f.*s.calculate)->click();
+        s.open()->click();
+        ASSERT_TRUE(container.isVisible()) << s.name << " " << MessagesShown(u);
+        SheetWindow& sheet = s.sheet();
+        for (const char* face : { "Arial", "DejaVu Sans" }) {
+            const std::string state = std::string(s.name) + " in " + face;
+            u.fontAnswers.push_back(QString::fromLatin1(face));
+            sheet.FontCommand();
+            ASSERT_EQ(shared().OrderFormFont.Name.toStdString(), face);
+            EXPECT_WHOLE(sheet, state);
+            sheet.ReduceCommand();
+            EXPECT_WHOLE(container, state + ", reduced");
+            EXPECT_WHOLE(sheet, state + ", reduced");
+            sheet.FullCommand();
+            EXPECT_WHOLE(sheet, state + ", full size again");
+        }
+        u.fontAnswers.push_back(QStringLiteral("Tahoma"));
+        sheet.FontCommand();
+        sheet.Hide();
+        container.Hide();
+    }
+    ExpectChecked({ "MDIForm1", "Form9", "Form11" });
 }
 
 // Fault mended: a window designed with its frame in its size, fitted below
