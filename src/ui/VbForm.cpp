@@ -920,10 +920,8 @@ void VbForm::setCaptionRoomWidth(int pixels)
 {
     if (pixels == captionRoomWidth_) return;
     captionRoomWidth_ = pixels;
-    if (!captionsShownWhole_) return;
-    if (captionBatch_) captionsPending_ = true;
-    else if (isVisible()) showCaptionsWhole();
-    else captionsBeforeShow_ = true;
+    const CaptionBatch batch(*this);
+    captionsPending_ = true;
 }
 
 void VbForm::endCaptionBatch()
