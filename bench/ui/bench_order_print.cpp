@@ -96,9 +96,10 @@ BENCHMARK(BM_PreviewOrderWithAddendumTwoContinuationPages)->Unit(benchmark::kMil
 
 // Item Other of 600 lines: fifteen pages, the preview's two passes and the
 // PDF written from the second, as "Save As PDF" after a preview.
-void BM_Order600LineItemOtherToPdf(benchmark::State& state)
+void Order600LineItemOtherToPdf(benchmark::State& state, const QString& face)
 {
     FillSheet();
+    shared().OrderFormFont.Name = face;
     LongItemOther(forms().get<Form9>(), 600);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("order.pdf"));
@@ -117,6 +118,12 @@ void BM_Order600LineItemOtherToPdf(benchmark::State& state)
         state.counters["pages"] = doc.pageCount();
     }
 }
+void BM_Order600LineItemOtherToPdf(benchmark::State& state) { Order600LineItemOtherToPdf(state, QStringLiteral("Tahoma")); }
 BENCHMARK(BM_Order600LineItemOtherToPdf)->Unit(benchmark::kMillisecond);
+
+// The same in a face the system lacks, from another office: each line is
+// fitted to Tahoma's width, most at a size of their own.
+void BM_Order600LineItemOtherToPdfInArial(benchmark::State& state) { Order600LineItemOtherToPdf(state, QStringLiteral("Arial")); }
+BENCHMARK(BM_Order600LineItemOtherToPdfInArial)->Unit(benchmark::kMillisecond);
 
 } // namespace

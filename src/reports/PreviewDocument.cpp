@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -43,6 +44,22 @@ struct FontMetrics {
     mutable QHash<QString, double> advances;
 };
 
+// Sizes by their bits, so that every size, even one that compares unequal to
+// itself, finds its entry again.
+struct MetricsKey {
+    QString name;
+    QString metricsFace;
+    quint64 size;
+    quint64 metricsSize;
+    int style;
+    friend bool operator==(const MetricsKey&, const MetricsKey&) = default;
+};
+
+size_t qHash(const MetricsKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.name, k.metricsFace, k.size, k.metricsSize, k.style);
+}
+
 const FontMetrics& MetricsOf(const DocFont& f)
 {
     // Writers change the font seldom: the last one answers most calls.
@@ -50,15 +67,9 @@ const FontMetrics& MetricsOf(const DocFont& f)
     static const FontMetrics* last = nullptr;
     if (last && f == lastFont)
         return *last;
-    static QHash<QString, std::shared_ptr<FontMetrics>> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5|%6|%7")
-                            .arg(f.name)
-                            .arg(f.size, 0, 'g', 10)
-                            .arg(int(f.bold))
-                            .arg(int(f.italic))
-                            .arg(int(f.underline))
-                            .arg(f.metricsFace)
-                            .arg(f.metricsSize, 0, 'g', 10);
+    static QHash<MetricsKey, std::shared_ptr<FontMetrics>> cache;
+    const MetricsKey key { f.name, f.metricsFace, std::bit_cast<quint64>(f.size), std::bit_cast<quint64>(f.metricsSize),
+        int(f.bold) | int(f.italic) << 1 | int(f.underline) << 2 };
     auto it = cache.find(key);
     if (it == cache.end()) {
         DocFont vertical = f;
