@@ -206,11 +206,20 @@ bool VbControl::hasFont() const
 }
 
 namespace {
-const char* const kLightweight = "tallyraLightweight";
-
 // Labels, images, lines and shapes are painted on their container, beneath
 // every box, button and frame in it whatever the creation order; among
-// themselves the later one stays on top.
+// themselves the later one stays on top. Their widgets carry this mark: a
+// named property cost a search of the widget's class tables for each
+// sibling, and a new label passes every label before it.
+struct Lightweight {
+    virtual ~Lightweight() = default;
+};
+
+class LightweightLabel : public QLabel, public Lightweight {
+public:
+    using QLabel::QLabel;
+};
+
 void stackAsLightweight(QWidget* w)
 {
     QWidget* parent = w->parentWidget();
@@ -218,7 +227,7 @@ void stackAsLightweight(QWidget* w)
     for (QObject* o : parent->children()) { // bottom to top
         auto* sibling = qobject_cast<QWidget*>(o);
         if (!sibling || sibling == w || sibling->isWindow()) continue;
-        if (!sibling->property(kLightweight).toBool()) {
+        if (!dynamic_cast<const Lightweight*>(sibling)) {
             w->stackUnder(sibling);
             return;
         }
@@ -229,11 +238,7 @@ void stackAsLightweight(QWidget* w)
 void VbControl::setWidget(QWidget* w)
 {
     widget_ = w;
-    if (!w) return;
-    const bool lightweight = kind_ == CtlKind::Label || kind_ == CtlKind::Image || kind_ == CtlKind::Line
-        || kind_ == CtlKind::Shape;
-    w->setProperty(kLightweight, lightweight);
-    if (lightweight) stackAsLightweight(w);
+    if (w && dynamic_cast<const Lightweight*>(w)) stackAsLightweight(w);
 }
 
 void VbControl::initGeometry(const TwipsRect& r)
@@ -613,7 +618,7 @@ static QWidget* parentWidget(VbForm* form, const CtlSpec& def)
 VbLabel::VbLabel(VbForm* form, const CtlSpec& def, const QString& caption)
     : VbControl(form, CtlKind::Label, def.name, def.index)
 {
-    label_ = new QLabel(caption, parentWidget(form, def));
+    label_ = new LightweightLabel(caption, parentWidget(form, def));
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
@@ -1416,7 +1421,7 @@ void VbButton::applyColors()
 VbImage::VbImage(VbForm* form, const CtlSpec& def, const QPixmap& picture)
     : VbControl(form, CtlKind::Image, def.name, def.index)
 {
-    label_ = new QLabel(parentWidget(form, def));
+    label_ = new LightweightLabel(parentWidget(form, def));
     label_->setScaledContents(true);
     label_->setPixmap(picture);
     setWidget(label_);
@@ -1431,7 +1436,7 @@ void VbImage::setPicture(const QPixmap& p)
 }
 
 namespace {
-class LineWidget : public QWidget {
+class LineWidget : public QWidget, public Lightweight {
 public:
     LineWidget(VbLine* owner, QWidget* parent) : QWidget(parent), owner_(owner)
     {
@@ -1453,7 +1458,7 @@ private:
     VbLine* owner_;
 };
 
-class ShapeWidget : public QWidget {
+class ShapeWidget : public QWidget, public Lightweight {
 public:
     ShapeWidget(VbShape* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
 
