@@ -418,7 +418,13 @@ void VbControl::applyColors()
             pal.setColor(QPalette::Base, c);
         widget_->setAutoFillBackground(kind_ != CtlKind::CommandButton);
     }
-    widget_->setPalette(pal);
+    // A window's controls take their colours several times as it is built and
+    // its scheme applied, mostly the same again: the toolkit works out the
+    // widget's natural palette before it finds nothing changed.
+    const QPalette& now = widget_->palette();
+    const bool same = pal == now && pal.resolveMask() == now.resolveMask()
+        && widget_->testAttribute(Qt::WA_SetPalette) == (pal.resolveMask() != 0);
+    if (!same) widget_->setPalette(pal);
     widget_->update();
 }
 
