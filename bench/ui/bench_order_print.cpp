@@ -20,8 +20,13 @@ void FillSheet()
     resetShared();
     ApplyUCSOFormSettings();
     Form9& sheet = forms().get<Form9>();
-    for (VbControl* c : sheet.controls())
+    // Each benchmark starts from the same sheet, whichever ran before it: a
+    // long item Other or an addendum left behind would lengthen the order.
+    for (VbControl* c : sheet.controls()) {
         if (auto* box = dynamic_cast<VbTextBox*>(c)) box->setText(QStringLiteral("1234"));
+        else if (auto* area = dynamic_cast<VbTextArea*>(c)) area->setText(QString());
+    }
+    sheet.DeviationServed->setValue(0);
     shared().MinorChildren = 6;
 }
 
