@@ -999,9 +999,11 @@ void VbForm::showFrameTitleWhole(
             && std::any_of(over.begin(), over.end(), [&](const QRect& g) { return g.intersects(title); });
     };
     // No closer than the few hundredths our faces draw wider than the design's.
+    // Each spacing is measured once: a title is shaped and the style asked for its place each time.
     int spacing = 100;
-    while (spacing > 95 && covered(spacing)) --spacing;
-    f.setTitleSpacing(covered(spacing) ? 100 : spacing);
+    bool cover = covered(spacing);
+    while (spacing > 95 && cover) cover = covered(--spacing);
+    f.setTitleSpacing(cover ? 100 : spacing);
 }
 
 void VbForm::showCaptionWhole(VbControl& c, std::vector<Standing>& neighbours)
