@@ -1,7 +1,9 @@
 #include "ui/VbPictureBox.h"
 #include "ui/VbForm.h"
+#include "ui/ShapedText.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QChildEvent>
 #include <QPainter>
 #include <cmath>
@@ -117,12 +119,21 @@ QFont VbPictureBox::measuringFont() const
 
 float VbPictureBox::TextWidth(const QString& text) const
 {
-    // The width of the widest line, in twips.
-    const QFontMetricsF fm(measuringFont());
-    qreal w = 0;
-    for (const QString& line : text.split(u'\n'))
-        w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
-    return float(w * form()->tppX());
+    // The width of the widest line, in twips. A worksheet measures the same
+    // texts in the same faces each time it is drawn, and the metrics shape a
+    // text anew on every call: each width is kept for the run.
+    static QHash<FontTextKey, qreal> kept;
+    FontTextKey key(measuringFont(), text);
+    auto it = kept.constFind(key);
+    if (it == kept.cend()) {
+        if (kept.size() > 50000) kept.clear();
+        const QFontMetricsF fm(key.font);
+        qreal w = 0;
+        for (const QString& line : text.split(u'\n'))
+            w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
+        it = kept.insert(std::move(key), w);
+    }
+    return float(*it * form()->tppX());
 }
 
 float VbPictureBox::TextHeight(const QString& text) const
