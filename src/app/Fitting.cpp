@@ -64,15 +64,18 @@ ButtonStylePrefs ButtonStylePrefs::read()
 
 void MapSchemeColors(VbControl& c, const QString& scheme)
 {
+    VbColor fore = c.ForeColor(), back = c.BackColor();
     if (scheme == Prefs::ProgramScheme) {
-        if (c.hasForeColor() && c.ForeColor() == Colors::ActiveCaption) c.setForeColor(Colors::ProgramCaption);
-        if (c.hasBackColor() && c.BackColor() == Colors::ButtonFace) c.setBackColor(Colors::ProgramFace);
-        if (c.hasForeColor() && c.ForeColor() == Colors::ButtonText) c.setForeColor(Colors::ProgramText);
+        if (c.hasForeColor() && fore == Colors::ActiveCaption) fore = Colors::ProgramCaption;
+        if (c.hasBackColor() && back == Colors::ButtonFace) back = Colors::ProgramFace;
+        if (c.hasForeColor() && fore == Colors::ButtonText) fore = Colors::ProgramText;
     } else if (scheme == Prefs::SystemScheme) {
-        if (c.hasForeColor() && c.ForeColor() == Colors::ProgramCaption) c.setForeColor(Colors::ActiveCaption);
-        if (c.hasBackColor() && c.BackColor() == Colors::ProgramFace) c.setBackColor(Colors::ButtonFace);
-        if (c.hasForeColor() && c.ForeColor() == Colors::ProgramText) c.setForeColor(Colors::ButtonText);
+        if (c.hasForeColor() && fore == Colors::ProgramCaption) fore = Colors::ActiveCaption;
+        if (c.hasBackColor() && back == Colors::ProgramFace) back = Colors::ButtonFace;
+        if (c.hasForeColor() && fore == Colors::ProgramText) fore = Colors::ButtonText;
     }
+    // The palette is worked out once for both, where most controls change both.
+    if (fore != c.ForeColor() || back != c.BackColor()) c.setColors(fore, back);
 }
 
 void MapWindowColor(VbForm& form, const QString& scheme)

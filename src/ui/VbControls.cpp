@@ -573,6 +573,12 @@ void VbControl::setBackColor(VbColor c)
     back_ = c;
     applyColors();
 }
+void VbControl::setColors(VbColor fore, VbColor back)
+{
+    fore_ = fore;
+    back_ = back;
+    applyColors();
+}
 
 bool VbControl::Visible() const
 {
@@ -631,7 +637,7 @@ VbLabel::VbLabel(VbForm* form, const CtlSpec& def, const QString& caption)
     setWidget(label_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
-    setForeColor(Colors::ButtonText);
+    initForeColor(Colors::ButtonText);
     applyToWidget();
 }
 
@@ -738,8 +744,8 @@ VbTextBox::VbTextBox(VbForm* form, const CtlSpec& def, const QString& text)
     setWidget(edit_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
-    setBackColor(Colors::WindowBackground);
-    setForeColor(Colors::WindowText);
+    initBackColor(Colors::WindowBackground);
+    initForeColor(Colors::WindowText);
     applyToWidget();
     // A font of its own from the start: one inherited would follow every
     // change of its container's font, each laying the text out anew.
@@ -818,8 +824,8 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     setWidget(edit_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
-    setBackColor(Colors::WindowBackground);
-    setForeColor(Colors::WindowText);
+    initBackColor(Colors::WindowBackground);
+    initForeColor(Colors::WindowText);
     applyToWidget();
 }
 
@@ -1121,8 +1127,8 @@ VbComboBox::VbComboBox(VbForm* form, const CtlSpec& def, const QStringList& item
     setWidget(combo_);
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
-    setBackColor(Colors::WindowBackground);
-    setForeColor(Colors::WindowText);
+    initBackColor(Colors::WindowBackground);
+    initForeColor(Colors::WindowText);
     applyToWidget();
 }
 

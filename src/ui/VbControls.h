@@ -126,6 +126,8 @@ public:
     VbColor BackColor() const { return back_; }
     void setForeColor(VbColor c);
     void setBackColor(VbColor c);
+    // Both at once, the palette worked out once.
+    void setColors(VbColor fore, VbColor back);
 
     QString Tag;
 
@@ -171,6 +173,9 @@ protected:
     void declareColors(bool fore, bool back) { hasFore_ = fore; hasBack_ = back; }
     void initGeometry(const TwipsRect& r);
     void initFont(float points, bool bold = false, bool italic = false);
+    // A colour set before the constructor's applyToWidget, which applies it.
+    void initForeColor(VbColor c) { fore_ = c; }
+    void initBackColor(VbColor c) { back_ = c; }
     virtual void applyColors();
     virtual void applyFont();
     void applyGeometry();

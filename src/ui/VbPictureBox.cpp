@@ -103,7 +103,7 @@ VbPictureBox::VbPictureBox(VbForm* form, const CtlSpec& def, bool border)
     setWidget(new PictureWidget(this, parent, border));
     initGeometry(def.rect);
     initFont(def.fontSize, def.bold);
-    setForeColor(VbColor(0));
+    initForeColor(VbColor(0));
     applyToWidget();
 }
 
