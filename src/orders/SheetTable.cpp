@@ -9,8 +9,11 @@ SheetTable::SheetTable(std::vector<SheetRow> rows) : rows_(std::move(rows)) {}
 
 const SheetRow* SheetTable::find(const QString& name, int index) const
 {
+    // Names equal but for case are as long: the length passes over most rows
+    // before their letters are folded and compared.
     for (const SheetRow& r : rows_)
-        if (r.index == index && r.name.compare(name, Qt::CaseInsensitive) == 0) return &r;
+        if (r.index == index && r.name.size() == name.size() && r.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &r;
     return nullptr;
 }
 
