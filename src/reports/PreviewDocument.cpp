@@ -381,6 +381,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
     double pendingSpace = 0;
     QString pendingSpaceText;
     DocFont pendingSpaceFont;
+    const FontMetrics* pendingSpaceMetrics = nullptr;
     DocFont lastFont = spans.empty() ? font_ : spans.front().font;
     double keptBelow = 0; // room the lines kept with this one need under it
     // Lines kept together that are taller than a page cannot go over whole:
@@ -443,8 +444,9 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
         }
     };
 
-    auto addPiece = [&](const QString& text, const DocFont& f, double width) {
-        const FontMetrics& m = MetricsOf(f);
+    // The caller has the font's metrics at hand: a look-up for each word
+    // compared the fonts' names again.
+    auto addPiece = [&](const QString& text, const DocFont& f, const FontMetrics& m, double width) {
         if (!pieces.empty() && pieces.back().font == f && std::abs(pieces.back().x + pieces.back().width - x) < Epsilon) {
             pieces.back().text += text;
             pieces.back().width += width;
@@ -458,7 +460,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
 
     auto flushSpaces = [&]() {
         if (pendingSpace > 0)
-            addPiece(pendingSpaceText, pendingSpaceFont, pendingSpace);
+            addPiece(pendingSpaceText, pendingSpaceFont, *pendingSpaceMetrics, pendingSpace);
         pendingSpace = 0;
         pendingSpaceText.clear();
     };
@@ -522,6 +524,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                     pendingSpaceText += QString(j - i, QLatin1Char(' '));
                     pendingSpace += m.space * static_cast<double>(j - i);
                     pendingSpaceFont = span.font;
+                    pendingSpaceMetrics = &m;
                 }
                 i = j;
                 continue;
@@ -547,7 +550,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
                         word, [&](qsizetype k) { return x + m.fm.horizontalAdvance(word.left(k)) <= rightEdge() + Epsilon; });
                     if (fit >= word.size())
                         break; // one letter, wider than the line
-                    addPiece(word.left(fit), span.font, m.fm.horizontalAdvance(word.left(fit)));
+                    addPiece(word.left(fit), span.font, m, m.fm.horizontalAdvance(word.left(fit)));
                     word = word.mid(fit);
                     w = m.fm.horizontalAdvance(word);
                     wrap(2);
@@ -555,7 +558,7 @@ void PreviewDocument::flow(const std::vector<DocSpan>& spans, bool endLine)
             } else {
                 flushSpaces();
             }
-            addPiece(word, span.font, w);
+            addPiece(word, span.font, m, w);
             wrapped = false;
         }
     }
