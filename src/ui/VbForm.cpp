@@ -142,6 +142,7 @@ VbForm::~VbForm()
     forms().forget(this);
     // Controls refer to widgets the window owns; drop them first.
     byName_.clear();
+    bySpelling_.clear();
     order_.clear();
     owned_.clear();
 }
@@ -149,14 +150,17 @@ VbForm::~VbForm()
 void VbForm::adopt(std::unique_ptr<VbControl> c)
 {
     order_.push_back(c.get());
-    if (const std::pair<QString, int> key{c->name().toCaseFolded(), c->index()}; !byName_.contains(key))
+    if (const std::pair<QString, int> key{c->name().toCaseFolded(), c->index()}; !byName_.contains(key)) {
         byName_.insert(key, c.get());
+        bySpelling_.insert({c->name(), c->index()}, c.get());
+    }
     owned_.push_back(std::move(c));
     if (quoteFilter_ && order_.back()->widget()) order_.back()->widget()->installEventFilter(this);
 }
 
 VbControl* VbForm::control(const QString& name, int index) const
 {
+    if (VbControl* c = bySpelling_.value({name, index}, nullptr)) return c;
     return byName_.value({name.toCaseFolded(), index}, nullptr);
 }
 

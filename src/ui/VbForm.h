@@ -235,6 +235,9 @@ private:
     // The first control of each name (case folded) and index: a case file
     // looks up hundreds of them by name.
     QHash<std::pair<QString, int>, VbControl*> byName_;
+    // The same controls by the name as it was spelt when made: callers mostly
+    // spell it so, and folding the name they ask after copies it.
+    QHash<std::pair<QString, int>, VbControl*> bySpelling_;
     bool modal_ = false;
     bool unloading_ = false;
     bool quoteFilter_ = false;
