@@ -115,17 +115,6 @@ QTextLine OneLineOf(const QFont& font, const QString& text)
     return LaidOut(ShapedFor(font, text), kOneLineWidth, 1).lineAt(0);
 }
 
-// An answer kept for the run, keyed by what it was measured from: the same
-// captions are measured in the same fonts by every fitting. A bound keeps a
-// long run from growing the answers.
-template <typename Key, typename Value, typename Measure>
-Value Kept(QHash<Key, Value>& kept, const Key& key, Measure measure)
-{
-    if (auto it = kept.constFind(key); it != kept.cend()) return *it;
-    if (kept.size() > 50000) kept.clear();
-    return *kept.insert(key, measure());
-}
-
 // The caller's own string is asked after again and again: its hash is kept
 // by where its letters lie. Should other letters come to lie there, the key
 // still compares the text itself, so a stale hash can only miss.

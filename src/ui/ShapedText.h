@@ -4,6 +4,7 @@
 // font's metrics each time shapes the whole text again, which is most of the
 // cost of opening a case in a face the windows have not shown yet.
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <climits>
@@ -57,3 +58,14 @@ struct FontTextKey {
     bool operator==(const FontTextKey& o) const { return hash == o.hash && text == o.text && font == o.font; }
 };
 inline size_t qHash(const FontTextKey& k, size_t seed = 0) { return k.hash ^ seed; }
+
+// An answer kept for the run, keyed by what it was measured from: the same
+// captions are measured in the same fonts by every fitting. A bound keeps a
+// long run from growing the answers.
+template <typename Key, typename Value, typename Measure>
+Value Kept(QHash<Key, Value>& kept, const Key& key, Measure measure)
+{
+    if (auto it = kept.constFind(key); it != kept.cend()) return *it;
+    if (kept.size() > 50000) kept.clear();
+    return *kept.insert(key, measure());
+}

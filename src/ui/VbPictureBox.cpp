@@ -3,7 +3,6 @@
 #include "ui/ShapedText.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QChildEvent>
 #include <QPainter>
 #include <cmath>
@@ -123,17 +122,15 @@ float VbPictureBox::TextWidth(const QString& text) const
     // texts in the same faces each time it is drawn, and the metrics shape a
     // text anew on every call: each width is kept for the run.
     static QHash<FontTextKey, qreal> kept;
-    FontTextKey key(measuringFont(), text);
-    auto it = kept.constFind(key);
-    if (it == kept.cend()) {
-        if (kept.size() > 50000) kept.clear();
-        const QFontMetricsF fm(key.font);
-        qreal w = 0;
+    const QFont font = measuringFont();
+    const qreal w = Kept(kept, FontTextKey(font, text), [&] {
+        const QFontMetricsF fm(font);
+        qreal widest = 0;
         for (const QString& line : text.split(u'\n'))
-            w = std::max(w, fm.horizontalAdvance(QString(line).remove(u'\r')));
-        it = kept.insert(std::move(key), w);
-    }
-    return float(*it * form()->tppX());
+            widest = std::max(widest, fm.horizontalAdvance(QString(line).remove(u'\r')));
+        return widest;
+    });
+    return float(w * form()->tppX());
 }
 
 float VbPictureBox::TextHeight(const QString& text) const
