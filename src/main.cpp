@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     ReserveHeapInLargePages();
+    ChoosePlatformThatPlacesWindows();
     QApplication app(argc, argv);
     if (!Main())
         return 0;

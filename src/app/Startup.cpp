@@ -230,6 +230,24 @@ void RefitForNewScreen()
     heldWindowsScreen = now;
 }
 
+QByteArray PlatformThatPlacesWindows(const std::function<QByteArray(const char*)>& get)
+{
+    // The windows and messages stand where the program places them, sized to
+    // the desktop's work area less its panels. A Wayland session tells a
+    // program neither: the case window's lower buttons fell below the screen
+    // and messages stood in a corner. Where the session also serves X
+    // programs the program is one of them; Wayland stays the fallback.
+    if (!get("QT_QPA_PLATFORM").isEmpty() || get("DISPLAY").isEmpty()) return {};
+    if (get("WAYLAND_DISPLAY").isEmpty() && get("XDG_SESSION_TYPE") != "wayland") return {};
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+void ChoosePlatformThatPlacesWindows()
+{
+    const QByteArray platform = PlatformThatPlacesWindows([](const char* name) { return qgetenv(name); });
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+}
+
 bool IsFontInstalled(const QString& name)
 {
     return ui().fontInstalled(name);

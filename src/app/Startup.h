@@ -1,11 +1,19 @@
 #pragma once
 // Program start: preference defaults, the splash window, the screen checks and
 // the shared start values.
+#include <QByteArray>
 #include <QPalette>
 #include <QString>
 
 #include <functional>
 
+// The window system to ask the toolkit for, from the session's variables
+// (`get` gives a variable's value, empty when unset): X first on a Wayland
+// session that also serves X programs; empty leaves the toolkit's own choice,
+// and a choice the user made stands.
+QByteArray PlatformThatPlacesWindows(const std::function<QByteArray(const char*)>& get);
+// Run in main() before the application is made.
+void ChoosePlatformThatPlacesWindows();
 // Returns false when the program has to end at once (640 x 480 at large fonts).
 bool Main();
 // The desktop session is ending: asked as closing the case window asks,

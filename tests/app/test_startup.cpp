@@ -500,4 +500,31 @@ TEST(Splash, LogosHoldThePixelsTheirPlaceShowsOn4KScreens)
         }
     }
 }
+// On a Wayland session the program cannot place its windows or learn the
+// desktop's work area; X, where the session serves it, can.
+TEST(Startup, AWaylandSessionThatServesXRunsThroughX)
+{
+    const struct {
+        const char *platform, *display, *wayland, *session, *want;
+    } cases[] = {
+        {"", ":0", "wayland-0", "wayland", "xcb;wayland"},
+        {"", ":1", "wayland-1", "", "xcb;wayland"},
+        {"", ":0", "", "wayland", "xcb;wayland"},
+        {"wayland", ":0", "wayland-0", "wayland", ""}, // the user's own choice
+        {"xcb", ":0", "", "x11", ""},
+        {"", "", "wayland-0", "wayland", ""}, // no X to run through
+        {"", ":0", "", "x11", ""}, // X already
+        {"", ":0", "", "", ""},
+        {"", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::map<std::string, QByteArray> env{{"QT_QPA_PLATFORM", c.platform}, {"DISPLAY", c.display},
+            {"WAYLAND_DISPLAY", c.wayland}, {"XDG_SESSION_TYPE", c.session}};
+        const QByteArray got = PlatformThatPlacesWindows([&](const char* name) {
+            const auto it = env.find(name);
+            return it == env.end() ? QByteArray() : it->second;
+        });
+        EXPECT_EQ(got, QByteArray(c.want)) << c.platform << " | " << c.display << " | " << c.wayland << " | " << c.session;
+    }
+}
 }
