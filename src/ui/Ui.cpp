@@ -321,7 +321,14 @@ bool AskedYes(QWidget* parent, const QString& title, const QString& text)
 // name while its name box has the cursor, so it is kept here.
 class CompletingFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    CompletingFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+        : QFileDialog(parent, caption, folder, filter)
+    {
+        // The desktop's own dialog (GNOME's, through its Qt theme) takes none
+        // of what follows, and listed only the case files whose extension is
+        // in capitals: "smith.alm" from another office was not there to open.
+        setOption(DontUseNativeDialog);
+    }
     QString chosen() const
     {
         if (!completed_.isEmpty()) return completed_;

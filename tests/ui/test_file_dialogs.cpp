@@ -2,6 +2,7 @@
 // into them, Enter pressed, the dialog's questions answered.
 #include "ScriptedUi.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -531,6 +532,45 @@ TEST_F(RealFileDialog, TheNameOfAFolderOpensTheFolder)
         EXPECT_EQ(QFileInfo(chosen).absoluteFilePath(), QFileInfo(existing.fileName()).absoluteFilePath()) << save;
         EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
     }
+}
+
+// On a desktop whose Qt theme brings its own file dialog (GNOME's), that
+// dialog listed only the case files with the extension in capitals and took
+// none of the program's completions: both dialogs are the program's own,
+// which lists a case file whatever the case of its extension.
+TEST(DesktopFileDialog, BothDialogsAreTheProgramsOwnAndListEveryCaseFile)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    freshUi();
+    setUi(makeQtUi());
+    QTemporaryDir dir;
+    for (const char* name : { "smith.alm", "JONES.ALM", "Brown.Alm", "notes.txt" }) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const bool saving : { false, true }) {
+        bool own = false;
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = ShownDialog();
+            ASSERT_NE(dialog, nullptr);
+            own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            ASSERT_NE(files, nullptr);
+            const auto rows = [&] { return files->model()->rowCount(files->rootIndex()); };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 3; }, 5000));
+            QTest::qWait(50); // a late file would follow the first ones
+            for (int i = 0; i < rows(); ++i)
+                listed << files->model()->index(i, 0, files->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        const QString chosen = saving ? ui().saveFileName(CaseRequest(dir.path())) : ui().openFileName(CaseRequest(dir.path()));
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_TRUE(own) << (saving ? "save" : "open");
+        listed.sort();
+        EXPECT_EQ(listed, QStringList({ "Brown.Alm", "JONES.ALM", "smith.alm" })) << (saving ? "save" : "open");
+    }
+    freshUi();
 }
 
 } // namespace
