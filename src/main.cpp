@@ -6,8 +6,10 @@
 int main(int argc, char** argv)
 {
     ReserveHeapInLargePages();
-    ChoosePlatformThatPlacesWindows();
+    const bool platformChosen = ChoosePlatformThatPlacesWindows();
     QApplication app(argc, argv);
+    // The browser or viewer the program opens chooses its own.
+    if (platformChosen) qunsetenv("QT_QPA_PLATFORM");
     if (!Main())
         return 0;
     return app.exec();

@@ -242,10 +242,12 @@ QByteArray PlatformThatPlacesWindows(const std::function<QByteArray(const char*)
     return QByteArrayLiteral("xcb;wayland");
 }
 
-void ChoosePlatformThatPlacesWindows()
+bool ChoosePlatformThatPlacesWindows()
 {
     const QByteArray platform = PlatformThatPlacesWindows([](const char* name) { return qgetenv(name); });
-    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty()) return false;
+    qputenv("QT_QPA_PLATFORM", platform);
+    return true;
 }
 
 bool IsFontInstalled(const QString& name)

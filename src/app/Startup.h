@@ -12,8 +12,9 @@
 // session that also serves X programs; empty leaves the toolkit's own choice,
 // and a choice the user made stands.
 QByteArray PlatformThatPlacesWindows(const std::function<QByteArray(const char*)>& get);
-// Run in main() before the application is made.
-void ChoosePlatformThatPlacesWindows();
+// Run in main() before the application is made; true when it set the
+// variable, which the application then no longer needs.
+bool ChoosePlatformThatPlacesWindows();
 // Returns false when the program has to end at once (640 x 480 at large fonts).
 bool Main();
 // The desktop session is ending: asked as closing the case window asks,
