@@ -413,6 +413,24 @@ public:
     }
 };
 
+// The file a name completed with the extension stands for: as spelt, or
+// with the extension in other letters, as another office wrote it ("smith"
+// opens "smith.alm", listed beside it); empty when there is none.
+QString ExistingWithExtension(const QString& completed, const QString& extension)
+{
+    const QFileInfo spelt(completed);
+    if (spelt.isFile()) return completed;
+    const QString name = spelt.fileName();
+    if (extension.isEmpty() || !name.endsWith(u'.' + extension, Qt::CaseInsensitive)) return QString();
+    const QString stem = name.chopped(extension.size());
+    for (const QFileInfo& f : spelt.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString other = f.fileName();
+        if (other.size() == name.size() && other.startsWith(stem) && other.endsWith(extension, Qt::CaseInsensitive))
+            return f.absoluteFilePath();
+    }
+    return QString();
+}
+
 // The open dialog takes a typed name without its extension, as the save
 // dialog writes it: "Doe v. Doe" opens "Doe v. Doe.ALM" when no file of the
 // typed name is there.
@@ -426,25 +444,29 @@ public:
         // name, not a list of the quoted names.
         if (const QString typed = nameText(); typed.contains(u'"')) {
             const QString path = directory().absoluteFilePath(typed);
-            for (const QString& file : { path, WithDefaultExtension(path, defaultSuffix()) })
-                if (QFileInfo(file).isFile()) {
+            for (const QString& file :
+                { path, ExistingWithExtension(WithDefaultExtension(path, defaultSuffix()), defaultSuffix()) })
+                if (!file.isEmpty() && QFileInfo(file).isFile()) {
                     acceptAs(file);
                     return;
                 }
         }
         const QString completed = completion();
-        if (!completed.isEmpty() && !QFileInfo::exists(selectedFiles().front()) && QFileInfo(completed).isFile()) {
-            acceptAs(completed);
-            return;
-        }
-        // The dialog adds the extension to a name without a point, and said a
-        // case file "Smith" that is there was not found.
         const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo::exists(files.front()))
+        if (files.size() == 1 && !QFileInfo::exists(files.front())) {
+            // The name with the extension, as the dialog adds it to a name
+            // without a point, or as the completion adds it to one with.
+            if (const QString file = ExistingWithExtension(completed.isEmpty() ? files.front() : completed, defaultSuffix());
+                !file.isEmpty()) {
+                acceptAs(file);
+                return;
+            }
+            // The dialog said a case file "Smith" that is there was not found.
             if (const QFileInfo typed = typedName(); typed.isFile()) {
                 acceptAs(typed.absoluteFilePath());
                 return;
             }
+        }
         QFileDialog::accept();
     }
 };

@@ -454,7 +454,8 @@ TEST_F(RealFileDialog, MessagesShowWhatWasTypedAsItReads)
 TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
 {
     QTemporaryDir dir;
-    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2", "Smith", "Ames", "Ames.ALM", "Roe \"Bud\".ALM" }) {
+    for (const char* name : { "Roe v. Roe.ALM", "Roe.ALM", "notes.ALM", "draft v. 2", "Smith", "Ames", "Ames.ALM", "Roe \"Bud\".ALM",
+             "smith v. doe.alm", "Kay \"Bo\".Alm", "jones.alm" }) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -474,6 +475,13 @@ TEST_F(RealFileDialog, TheOpenDialogTakesACaseNameWithoutItsExtension)
         { "Roe \"Bud\"", "Roe \"Bud\".ALM" },
         { "Roe \"Bud\".ALM", "Roe \"Bud\".ALM" },
         { "Poe \"Bud\"", "" },
+        // The extension in other letters, as another office wrote it; the
+        // name itself is as it is spelt.
+        { "smith v. doe", "smith v. doe.alm" },
+        { "jones", "jones.alm" },
+        { "Jones", "" },
+        { "Kay \"Bo\"", "Kay \"Bo\".Alm" },
+        { "Smith v. Doe", "" },
         { "Poe v. Poe", "" },
     };
     for (const auto& c : cases) {
