@@ -689,15 +689,20 @@ void AlimonyAwardSteps()
         return double(v.gross) + g.X - v.payrollTax - v.priorAlimonyBefore2019 - v.priorAlimonyAfter2018
             - double(v.priorChildSupport) * g.K;
     };
-    const double bc = Sng(base(claim, gc)), bo = Sng(base(payer, go));
+    // Held in single precision, unless grossing up takes a figure past that
+    // range: a prior child support of 3e38 the box takes, weighed by 1.2 or
+    // more, made the claimant's net infinite and the award and both nets
+    // "NaN". Kept in double, such a net leaves the award to the caps.
+    auto held = [](double v) { return std::isfinite(Sng(v)) ? double(Sng(v)) : v; };
+    const double bc = held(base(claim, gc)), bo = held(base(payer, go));
     const double cs = s.ClaimChildSupport, ps = s.PayerChildSupport;
-    float nc, no;
+    double nc, no;
     if (s.CustodyCode == kNonparent) {
-        nc = Sng(bc + 12.0 * cs * gc.K);
-        no = Sng(bo + 12.0 * ps * go.K);
+        nc = held(bc + 12.0 * cs * gc.K);
+        no = held(bo + 12.0 * ps * go.K);
     } else {
-        nc = Sng(bc - 12.0 * s.ClaimHealthPremium * gc.K - double(gc.K) * yearlyCareC + 12.0 * cs * gc.K);
-        no = Sng(bo - 12.0 * s.PayerHealthPremium * go.K - double(go.K) * yearlyCareO - 12.0 * cs * go.K);
+        nc = held(bc - 12.0 * s.ClaimHealthPremium * gc.K - double(gc.K) * yearlyCareC + 12.0 * cs * gc.K);
+        no = held(bo - 12.0 * s.PayerHealthPremium * go.K - double(go.K) * yearlyCareO - 12.0 * cs * go.K);
     }
 
     const float gap = Sng((double(s.PayerGrossIncome) + go.X - s.PayerPayrollTax)
@@ -708,7 +713,7 @@ void AlimonyAwardSteps()
     // The weight is a single: at a half dollar a double rounds the award the other way.
     const float points = timeShare > 0.3f ? s.AlimonyCaseScore : Sng(double(s.AlimonyCaseScore) - 3.0 * s.MinorChildren);
     const float weight = Sng(double(points) / 100);
-    const float award = Sng((target * (double(nc) + no) - nc) * factor * weight);
+    const float award = Sng((target * (nc + no) - nc) * factor * weight);
     s.AlimonyAward = LimitAlimonyAward(award);
     s.SuggestedAlimonyAward = s.AlimonyAward;
 }

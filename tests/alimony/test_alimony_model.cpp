@@ -7,6 +7,8 @@
 #include "common/SharedValues.h"
 
 #include <QElapsedTimer>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -411,6 +413,34 @@ TEST_F(AlimonyModel, NegativeGrossOfTheOtherPartyGivesNoAward)
     EXPECT_EQ(s.AlimonyTermLine1, s.AlimonyCaseScore < 50
             ? QStringLiteral(" Barring Unusual Circumstances, This Case Does Not Justify An Award.")
             : QStringLiteral(" While This Case Has Alimony Aspects, No Award Is Suggested."));
+}
+
+// A prior child support paid up to the largest the box takes: grossed up by
+// the claimant's rates it passes the single range, yet the award is still
+// the cap, half of the other party's 100,000, as just inside the range, and
+// the nets stay numbers. The award and both nets were "NaN".
+TEST_F(AlimonyModel, PriorSupportGrossedUpPastTheSingleRangeLeavesTheAwardAtItsCap)
+{
+    NoMinorsCase(w);
+    s.ClaimPriorChildSupportPaid = 2.6e38f;
+    AssignDeductVars(Party::Claimant, w.controls);
+    CalculateCaseScore();
+    CalculateAlimony();
+    ASSERT_FLOAT_EQ(s.SuggestedAlimonyAward, 50'000);
+    const float payerNet = s.PayerNetWithAlimony;
+    ASSERT_TRUE(std::isfinite(payerNet));
+    for (float paid : { 3e38f, std::numeric_limits<float>::max() }) {
+        NoMinorsCase(w);
+        s.ClaimPriorChildSupportPaid = paid;
+        AssignDeductVars(Party::Claimant, w.controls);
+        CalculateCaseScore();
+        CalculateAlimony();
+        EXPECT_FLOAT_EQ(s.SuggestedAlimonyAward, 50'000) << paid;
+        EXPECT_FLOAT_EQ(s.AlimonyAward, 50'000) << paid;
+        EXPECT_FLOAT_EQ(s.PayerNetWithAlimony, payerNet) << paid;
+        EXPECT_TRUE(std::isfinite(s.ClaimNetWithAlimony)) << paid;
+        EXPECT_LT(s.ClaimNetWithAlimony, -2e38f) << paid;
+    }
 }
 
 TEST_F(AlimonyModel, NonparentAwardDoesNotDependOnAnEarlierCase)
