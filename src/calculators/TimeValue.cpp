@@ -49,6 +49,10 @@ std::optional<double> newtonRate(double L, double n, double P, double guess)
                 if (!isFinite(next) || !(next > -1)) break;
                 r = next;
             }
+            // Settled only where the relation holds: over tens of millions of
+            // payments it is so steep near 0 that a step there falls below the
+            // tolerance far from the rate.
+            if (loanRelation(L, n, P, r, h, slope) && std::fabs(h) > 1e-9 * std::fabs(L)) return std::nullopt;
             return r;
         }
     }

@@ -227,6 +227,32 @@ TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
         << big.note->toStdString();
 }
 
+// Fault mended: over tens of millions of payments the rate search stopped
+// near 0, where a step is below its tolerance however far the rate is, and
+// answered 0 % (and a balance as if interest free). Payments of 200 on
+// 80,000 over a practically endless term are the interest alone: 0.25 % a
+// month, 3 % a year, and the loan is still owed in full.
+TEST(TimeValue, AnEndlessTermFindsTheRateOfItsInterest)
+{
+    struct Case {
+        int16_t type;
+        std::initializer_list<const char*> entries;
+        const char* answer;
+    };
+    const Case cases[] = {
+        { 2, { "80000", "10000000", "200" }, "3.000" }, // found before, as ever
+        { 2, { "80000", "300000000", "200" }, "3.000" },
+        { 2, { "80000", "1000000000000", "200" }, "3.000" },
+        { 2, { "8888886460060548", "8888888600652", "22222222222222" }, "3.000" },
+        { 3, { "80000", "300000000", "200", "12" }, "80,000.00" },
+    };
+    for (const Case& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        EXPECT_FALSE(o.message) << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o).toStdString(), c.answer) << c.entries.begin()[1];
+    }
+}
+
 // Fault mended: answers past 999,999,999.99 were refused. Every answer a
 // single can hold is given in full (the window draws a long one smaller);
 // one past the single range is refused like an overflow.
