@@ -23,16 +23,29 @@ FinSnapshot boxes(int16_t type, std::initializer_list<const char*> texts)
 QString answerOf(const FinOutcome& o) { return o.answer.value_or(QStringLiteral("<none>")); }
 QString messageOf(const FinOutcome& o) { return o.message.value_or(QStringLiteral("<none>")); }
 
+// A type, its boxes and the answer it must give, with no message and with
+// the balance's note only.
+struct Answer {
+    int16_t type;
+    std::initializer_list<const char*> entries;
+    const char* answer;
+};
+
+void ExpectAnswers(std::initializer_list<Answer> cases)
+{
+    for (const Answer& c : cases) {
+        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
+        EXPECT_FALSE(o.message) << c.type << ": " << messageOf(o).toStdString();
+        EXPECT_EQ(answerOf(o).toStdString(), c.answer) << "type " << c.type << ", " << c.entries.begin()[1];
+        EXPECT_EQ(o.note.has_value(), c.type == 3);
+    }
+}
+
 } // namespace
 
 TEST(TimeValue, TheSevenAnswers)
 {
-    struct Case {
-        int16_t type;
-        std::initializer_list<const char*> entries;
-        const char* answer;
-    };
-    const Case cases[] = {
+    ExpectAnswers({
         { 1, { "100000", "360", "6" }, "599.55" },
         { 1, { "1000", "12", "6" }, "86.07" },
         { 1, { "1", "12", "6" }, ".09" },
@@ -43,13 +56,7 @@ TEST(TimeValue, TheSevenAnswers)
         { 5, { "100", "10", "12", "6" }, "16,469.87" },
         { 6, { "1000", "20", "12", "6" }, "139,580.77" },
         { 7, { "10000", "10", "6", "4" }, "18,140.18" },
-    };
-    for (const Case& c : cases) {
-        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
-        EXPECT_FALSE(o.message) << c.type << ": " << messageOf(o).toStdString();
-        EXPECT_EQ(answerOf(o), QString::fromLatin1(c.answer)) << "type " << c.type;
-        EXPECT_EQ(o.note.has_value(), c.type == 3);
-    }
+    });
 }
 
 TEST(TimeValue, TheBalanceNoteHasTwoBlanksBeforeItsThirdDollar)
@@ -234,23 +241,13 @@ TEST(TimeValue, ATrillionPaymentsAnswerAtOnce)
 // month, 3 % a year, and the loan is still owed in full.
 TEST(TimeValue, AnEndlessTermFindsTheRateOfItsInterest)
 {
-    struct Case {
-        int16_t type;
-        std::initializer_list<const char*> entries;
-        const char* answer;
-    };
-    const Case cases[] = {
+    ExpectAnswers({
         { 2, { "80000", "10000000", "200" }, "3.000" }, // found before, as ever
         { 2, { "80000", "300000000", "200" }, "3.000" },
         { 2, { "80000", "1000000000000", "200" }, "3.000" },
         { 2, { "8888886460060548", "8888888600652", "22222222222222" }, "3.000" },
         { 3, { "80000", "300000000", "200", "12" }, "80,000.00" },
-    };
-    for (const Case& c : cases) {
-        const FinOutcome o = CalculateFinResult(boxes(c.type, c.entries));
-        EXPECT_FALSE(o.message) << messageOf(o).toStdString();
-        EXPECT_EQ(answerOf(o).toStdString(), c.answer) << c.entries.begin()[1];
-    }
+    });
 }
 
 // Fault mended: answers past 999,999,999.99 were refused. Every answer a
