@@ -690,9 +690,10 @@ void AlimonyAwardSteps()
             - double(v.priorChildSupport) * g.K;
     };
     // Held in single precision, unless grossing up takes a figure past that
-    // range: a prior child support of 3e38 the box takes, weighed by 1.2 or
-    // more, made the claimant's net infinite and the award and both nets
-    // "NaN". Kept in double, such a net leaves the award to the caps.
+    // range: a prior child support near 3e38, weighed by 1.2 or more, made the
+    // net infinite and the award and both nets "NaN". No window or case file
+    // fills that amount today (its box stays hidden and emptied); kept in
+    // double, such a net would leave the award to the caps.
     auto held = [](double v) { return std::isfinite(Sng(v)) ? double(Sng(v)) : v; };
     const double bc = held(base(claim, gc)), bo = held(base(payer, go));
     const double cs = s.ClaimChildSupport, ps = s.PayerChildSupport;

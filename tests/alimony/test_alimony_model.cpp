@@ -415,10 +415,11 @@ TEST_F(AlimonyModel, NegativeGrossOfTheOtherPartyGivesNoAward)
             : QStringLiteral(" While This Case Has Alimony Aspects, No Award Is Suggested."));
 }
 
-// A prior child support paid up to the largest the box takes: grossed up by
-// the claimant's rates it passes the single range, yet the award is still
-// the cap, half of the other party's 100,000, as just inside the range, and
-// the nets stay numbers. The award and both nets were "NaN".
+// A prior child support paid up to the largest single (an amount the run
+// holds, though its box is hidden today): grossed up by the claimant's rates
+// it passes the single range, yet the award is still the cap, half of the
+// other party's 100,000, as just inside the range, and the nets stay
+// numbers. The award and both nets were "NaN".
 TEST_F(AlimonyModel, PriorSupportGrossedUpPastTheSingleRangeLeavesTheAwardAtItsCap)
 {
     NoMinorsCase(w);
