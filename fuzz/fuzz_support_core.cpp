@@ -47,8 +47,6 @@ void check(bool ok, const char* what)
 // A skipped case: some window would have refused it.
 struct Refused { };
 
-bool fits(double v) { return FitsSingle(v); }
-
 bool KnownEdges()
 {
     static const bool on = std::getenv("TALLYRA_FUZZ_KNOWN_EDGES") != nullptr;
@@ -167,8 +165,11 @@ void EnterIncome(FuzzedDataProvider& f, Case& k, int party, bool joint)
             if (f.ConsumeIntegralInRange<int>(0, 2) != 0) continue;
             n.item(item, c).set(Amount(f, true, k.negative));
         }
+    // Child support paid for other children has no box to type it in (hidden,
+    // and emptied as a case file is read): it stays 0.
     for (int d = 0; d < FormulaDeductionCount; ++d)
-        if (f.ConsumeIntegralInRange<int>(0, 3) == 0) n.deduction(FormulaDeduction(d)).set(Amount(f, true, k.negative));
+        if (FormulaDeduction(d) != FormulaDeduction::PriorChildSupport && f.ConsumeIntegralInRange<int>(0, 3) == 0)
+            n.deduction(FormulaDeduction(d)).set(Amount(f, true, k.negative));
     for (int y = 0; y < YearlyBoxCount; ++y)
         if (f.ConsumeIntegralInRange<int>(0, 3) == 0) n.yearlyValue(YearlyBox(y)).set(Amount(f, true, k.negative));
     // The box half of the deduction refresh.
@@ -188,14 +189,14 @@ void EnterIncome(FuzzedDataProvider& f, Case& k, int party, bool joint)
         double sum = 0;
         for (int i = 0; i < IncomeItemCount; ++i) {
             sum += n.item(IncomeItem(i), c).get();
-            if (!fits(sum)) throw Refused {};
+            if (!FitsSingle(sum)) throw Refused {};
         }
         if (c < columns) household += sum;
     }
-    if (!fits(household)) throw Refused {};
+    if (!FitsSingle(household)) throw Refused {};
     double deductions = 0;
     for (int d = 0; d < FormulaDeductionCount; ++d) deductions += n.deduction(FormulaDeduction(d)).get();
-    if (!fits(deductions)) throw Refused {};
+    if (!FitsSingle(deductions)) throw Refused {};
     double adjustments = 0;
     for (YearlyBox y : { YearlyBox::OtherDeduct, YearlyBox::IRADeduct, YearlyBox::SelfRetirementDeduct,
              YearlyBox::SelfHealthDeduct })
@@ -212,7 +213,7 @@ void EnterIncome(FuzzedDataProvider& f, Case& k, int party, bool joint)
                 continue;
             adjusted += n.item(it, c).get();
         }
-    if (!fits(adjustments) || !fits(adjusted - adjustments)) throw Refused {};
+    if (!FitsSingle(adjustments) || !FitsSingle(adjusted - adjustments)) throw Refused {};
 
     FormIncomeTotals(n);
     s.*n.gross = YearlyGrossIncome(s.*n.total[0], IncomePeriod::Yearly);
@@ -301,7 +302,7 @@ void EnterCase(FuzzedDataProvider& f, Case& k)
         double state = 0, local = 0;
         if (!michigan) state = Amount(f, false, ignored);
         if (place.code == QLatin1String("Other")) local = Amount(f, false, ignored);
-        if (!fits(state + local)) throw Refused {};
+        if (!FitsSingle(state + local)) throw Refused {};
         (party == 0 ? s.ClaimStateTaxAmount : s.PayerStateTaxAmount) = float(state);
         (party == 0 ? s.ClaimLocalTaxAmount : s.PayerLocalTaxAmount) = float(local);
     }
@@ -325,7 +326,7 @@ void EnterCare(FuzzedDataProvider& f, Case& k)
     bool ignored = false;
     auto monthly = [&]() {
         const double v = Amount(f, false, ignored);
-        if (!fits(12.0 * v)) throw Refused {};
+        if (!FitsSingle(12.0 * v)) throw Refused {};
         return float(v);
     };
     if (s.CustodyCode == QLatin1String("NoMinors")) return;

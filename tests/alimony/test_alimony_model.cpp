@@ -422,20 +422,19 @@ TEST_F(AlimonyModel, NegativeGrossOfTheOtherPartyGivesNoAward)
 // numbers. The award and both nets were "NaN".
 TEST_F(AlimonyModel, PriorSupportGrossedUpPastTheSingleRangeLeavesTheAwardAtItsCap)
 {
-    NoMinorsCase(w);
-    s.ClaimPriorChildSupportPaid = 2.6e38f;
-    AssignDeductVars(Party::Claimant, w.controls);
-    CalculateCaseScore();
-    CalculateAlimony();
-    ASSERT_FLOAT_EQ(s.SuggestedAlimonyAward, 50'000);
-    const float payerNet = s.PayerNetWithAlimony;
-    ASSERT_TRUE(std::isfinite(payerNet));
-    for (float paid : { 3e38f, std::numeric_limits<float>::max() }) {
+    const auto run = [this](float paid) {
         NoMinorsCase(w);
         s.ClaimPriorChildSupportPaid = paid;
         AssignDeductVars(Party::Claimant, w.controls);
         CalculateCaseScore();
         CalculateAlimony();
+    };
+    run(2.6e38f);
+    ASSERT_FLOAT_EQ(s.SuggestedAlimonyAward, 50'000);
+    const float payerNet = s.PayerNetWithAlimony;
+    ASSERT_TRUE(std::isfinite(payerNet));
+    for (float paid : { 3e38f, std::numeric_limits<float>::max() }) {
+        run(paid);
         EXPECT_FLOAT_EQ(s.SuggestedAlimonyAward, 50'000) << paid;
         EXPECT_FLOAT_EQ(s.AlimonyAward, 50'000) << paid;
         EXPECT_FLOAT_EQ(s.PayerNetWithAlimony, payerNet) << paid;
