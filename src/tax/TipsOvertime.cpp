@@ -19,10 +19,18 @@ double Reduction(double adjustedGross, double threshold)
     return adjustedGross > threshold ? std::floor(adjustedGross - threshold) / 10 : 0;
 }
 
+// An amount typed below 0 is no tips or overtime received: it lowers the
+// gross income, but a deduction taken on it would tax income the party
+// does not have.
+double Received(double amount)
+{
+    return amount > 0 ? amount : 0;
+}
+
 // A source takes its tips, at most what is left of the limit.
 float Take(double tips, double& remaining)
 {
-    const double taken = tips < remaining ? tips : remaining;
+    const double taken = Received(tips) < remaining ? Received(tips) : remaining;
     remaining -= taken;
     return Sng(taken);
 }
@@ -35,7 +43,7 @@ void CalculateOTDeduction(const QString& statusWord, const float& adjustedGross,
     deduction = 0;
     const bool joint = statusWord == QLatin1String("MFJ");
     const double cap = joint ? kOvertimeCapJoint : kOvertimeCap;
-    double base = joint ? double(overtimePremium) + spouseOvertimePremium : double(overtimePremium);
+    double base = joint ? Received(overtimePremium) + Received(spouseOvertimePremium) : Received(overtimePremium);
     if (base >= cap)
         base = cap;
     const double threshold = joint ? kPhaseOutStartJoint : kPhaseOutStart;
@@ -72,11 +80,11 @@ void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employee
         } else {
             // Tips earned in a service trade are no qualified tips (IRC 224(d)):
             // they cannot lift the phased-out limit the others are taken from.
-            auto qualified = [](const float& tips, bool serviceTrade) { return serviceTrade ? 0.0 : double(tips); };
-            double total = double(employeeTips) + qualified(busATips, aTrade) + qualified(busBTips, bTrade)
+            auto qualified = [](const float& tips, bool serviceTrade) { return serviceTrade ? 0.0 : Received(tips); };
+            double total = Received(employeeTips) + qualified(busATips, aTrade) + qualified(busBTips, bTrade)
                 + qualified(busCTips, cTrade);
             if (joint)
-                total += double(spouseEmployeeTips) + qualified(spouseBusATips, spouseATrade)
+                total += Received(spouseEmployeeTips) + qualified(spouseBusATips, spouseATrade)
                     + qualified(spouseBusBTips, spouseBTrade) + qualified(spouseBusCTips, spouseCTrade);
             // The reduction comes off the capped amount: the deduction itself
             // is what phases out, however large the tips.
@@ -87,7 +95,8 @@ void CalculateTipsDeduction(bool joint, bool singleOrHead, const float& employee
     }
 
     double remaining = limit;
-    employeeDeducted = Take(joint ? double(employeeTips) + spouseEmployeeTips : double(employeeTips), remaining);
+    employeeDeducted
+        = Take(joint ? Received(employeeTips) + Received(spouseEmployeeTips) : double(employeeTips), remaining);
     busADeducted = aTrade ? 0 : Take(busATips, remaining);
     busBDeducted = bTrade ? 0 : Take(busBTips, remaining);
     busCDeducted = cTrade ? 0 : Take(busCTips, remaining);

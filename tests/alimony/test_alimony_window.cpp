@@ -1039,3 +1039,27 @@ TEST_F(AlimonyWindow, EachNetIsTheSumOfItsColumn)
     EXPECT_EQ(other.value(1), QStringLiteral(" Alimony-$12,001"));
     EXPECT_EQ(other.last(), QStringLiteral(" Net Income $63,180"));
 }
+
+// Tips or overtime typed below 0 lower the gross income as they are added
+// in; they are no tips or overtime received, so no deduction is taken on
+// them: the party is taxed as on the gross income the window shows.
+TEST_F(AlimonyWindow, NegativeTipsOrOvertimeAreTaxedAsTheGrossIncomeShown)
+{
+    const auto run = [&](const QString& wages, IncomeItem item, const QString& amount) {
+        Form1& f = EnterNoChildCase();
+        IncomeForm& claim = IncomeFormOf(0);
+        claim.Yearly_Click();
+        Type(claim.box(IncomeItem::Earned, 0), wages);
+        for (const IncomeItem each : { IncomeItem::Tips, IncomeItem::OT })
+            Type(claim.box(each, 0), each == item ? amount : QString());
+        claim.Exitout_Click();
+        return Lines(*RunAlimony(u(), f).Picture5);
+    };
+    const QStringList plain = run(QStringLiteral("40,000"), IncomeItem::Tips, QString());
+    ASSERT_EQ(plain.value(0), QStringLiteral(" Gross Income$40,000"));
+    for (const IncomeItem item : { IncomeItem::Tips, IncomeItem::OT }) {
+        const QStringList negative = run(QStringLiteral("50,000"), item, QStringLiteral("-10,000"));
+        EXPECT_EQ(negative, plain) << IncomeItemStem(item).toStdString();
+        forms().get<Form3>().ReturnToDataCommand->click();
+    }
+}

@@ -24,6 +24,10 @@ TEST(CalculateOTDeduction, Cases)
         { "single cap 12,500",                              "SingleOrHH", 100'000,     20'000,      0,   12'500 },
         { "hidden spouse column does not count",            "SingleOrHH", 100'000,      8'000,  5'000,    8'000 },
         { "any other word is the single rule",              "Single",     100'000,     20'000, 10'000,   12'500 },
+        // A premium typed below 0 is no overtime: nothing to deduct, and
+        // nothing off the other spouse's.
+        { "single negative premium",                        "SingleOrHH", 100'000,    -10'000,      0,        0 },
+        { "joint: a negative premium beside a positive",    "MFJ",        100'000,      8'000, -5'000,    8'000 },
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -95,6 +99,17 @@ const TipsCase kTips[] = {
     { "joint above 300,000", true, false, 350'000,
       { 10'000, 0, 0, 0, 0, 0, 0, 30'000 }, {}, 20'000,
       { 10'000, 0, 0, 0, 0, 0, 10'000 } },
+    // Tips typed below 0 are no tips received: they take nothing from the
+    // limit, leave the others' share whole, and do not lower a phased limit.
+    { "negative employee tips beside business tips", false, true, 100'000,
+      { -10'000, 0, 3'000, 0, 0, 0, 0, 0 }, {}, 3'000,
+      { 0, 3'000, 0, 0, kUntouched, kUntouched, kUntouched } },
+    { "negative business tips above the phase-out", false, true, 200'000,
+      { 30'000, 0, -20'000, 0, 0, 0, 0, 0 }, {}, 20'000,
+      { 20'000, 0, 0, 0, kUntouched, kUntouched, kUntouched } },
+    { "joint: a spouse's negative employee tips", true, false, 100'000,
+      { 6'000, -4'000, 0, 0, 0, 0, 0, 0 }, {}, 6'000,
+      { 6'000, 0, 0, 0, 0, 0, 0 } },
     { "joint: spouse's service trade", true, false, 100'000,
       { 0, 0, 0, 0, 0, 8'000, 3'000, 0 }, { false, false, false, true, false, false }, 3'000,
       { 0, 0, 0, 0, 0, 3'000, 0 } },
