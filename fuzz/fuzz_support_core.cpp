@@ -433,6 +433,9 @@ void CheckTaxes(const Case& k)
     check(std::isfinite(s.Payer##name), "Payer" #name " finite");
     PARTY_FIGURES(FINITE)
 #undef FINITE
+    // Whatever sign an amount was typed with, a deduction takes nothing below 0.
+    check(s.ClaimTipsDeduction >= 0 && s.PayerTipsDeduction >= 0, "tips deductions >= 0");
+    check(s.ClaimOvertimeDeduction >= 0 && s.PayerOvertimeDeduction >= 0, "overtime deductions >= 0");
     if (k.negative) return;
 #define NOT_NEGATIVE(name)                                                                                             \
     check(s.Claim##name >= 0, "Claim" #name " >= 0");                                                                  \
