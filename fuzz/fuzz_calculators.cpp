@@ -279,14 +279,15 @@ void pensionSubtraction(FuzzedDataProvider& in)
     PensionAmounts party { single(in), single(in), single(in) };
     PensionAmounts spouse { single(in), single(in), single(in) };
     const float d = MichiganPensionSubtraction(group, joint, party, spouse);
-    double total = double(party.MilRail) + party.Private + party.Public;
-    if (joint) total += double(spouse.MilRail) + spouse.Private + spouse.Public;
-    const bool nonNegative = party.MilRail >= 0 && party.Private >= 0 && party.Public >= 0 && spouse.MilRail >= 0
-        && spouse.Private >= 0 && spouse.Public >= 0;
-    if (nonNegative && FitsSingle(total)) {
+    // A pension typed negative subtracts nothing: the subtraction is held to
+    // the amounts above 0.
+    const auto kept = [](float v) { return v > 0 ? double(v) : 0.0; };
+    double total = kept(party.MilRail) + kept(party.Private) + kept(party.Public);
+    if (joint) total += kept(spouse.MilRail) + kept(spouse.Private) + kept(spouse.Public);
+    if (FitsSingle(total)) {
         check(std::isfinite(d), "a subtraction of amounts that fit is finite");
-        check(d >= 0, "no subtraction below zero from amounts of no loss");
-        check(atMost(d, total, 1e-6, 0), "the subtraction is no more than the pensions");
+        check(d >= 0, "no subtraction below zero, whatever was typed");
+        check(atMost(d, total, 1e-6, 0), "the subtraction is no more than the pensions above zero");
     }
 }
 

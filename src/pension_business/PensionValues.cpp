@@ -43,11 +43,15 @@ void PensionLimits(const float& limit, const float& amount, float& result)
 float MichiganPensionSubtraction(
     int16_t birthGroup, bool joint, const PensionAmounts& party, const PensionAmounts& spouse)
 {
-    float m = party.MilRail, r = party.Private, u = party.Public, limit = 67676;
+    // A pension typed negative brought in no pension to subtract: it lowers
+    // the income, and must neither make the subtraction negative nor take
+    // from what the other kinds may subtract.
+    const auto kept = [](float amount) { return amount > 0 ? amount : 0.0f; };
+    float m = kept(party.MilRail), r = kept(party.Private), u = kept(party.Public), limit = 67676;
     if (joint) {
-        m = Sng(double(party.MilRail) + spouse.MilRail);
-        r = Sng(double(party.Private) + spouse.Private);
-        u = Sng(double(party.Public) + spouse.Public);
+        m = Sng(double(m) + kept(spouse.MilRail));
+        r = Sng(double(r) + kept(spouse.Private));
+        u = Sng(double(u) + kept(spouse.Public));
         limit = 135352;
     }
     if (birthGroup == 0) {

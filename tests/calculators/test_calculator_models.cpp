@@ -479,11 +479,13 @@ TEST(CalculatorModels, AlimonyPresentValueAgainstModel)
 namespace {
 float modelSubtraction(int group, bool joint, PensionAmounts a, PensionAmounts s)
 {
-    float M = a.MilRail, R = a.Private, U = a.Public, L = 67676;
+    // A pension typed negative counts as none.
+    auto kept = [](float x) { return std::max(x, 0.f); };
+    float M = kept(a.MilRail), R = kept(a.Private), U = kept(a.Public), L = 67676;
     if (joint) {
-        M = a.MilRail + s.MilRail;
-        R = a.Private + s.Private;
-        U = a.Public + s.Public;
+        M = kept(a.MilRail) + kept(s.MilRail);
+        R = kept(a.Private) + kept(s.Private);
+        U = kept(a.Public) + kept(s.Public);
         L = 135352;
     }
     auto lim = [](float l, float x) { return l == 1 ? x : l == 0 ? 0.f : std::min(l, x); };

@@ -46,9 +46,14 @@ TEST(MichiganPensionSubtraction, WorkedCases)
         { "under the limit everything counts", 2, false, { 1000, 2000, 3000 }, {}, 6000 },
         { "hidden group 3 gives nothing", 3, false, { 10000, 20000, 30000 }, {}, 0 },
         { "no group gives nothing", NoBirthGroup, true, { 10000, 20000, 30000 }, { 1, 1, 1 }, 0 },
-        // Rest exactly 0 is not below 0: the part is the smaller of its amount and 0.
-        { "rest 0 with a negative private amount", 2, false, { 67676, -1000, 0 }, {}, 66676 },
-        { "before 1946, rest 0 with a private loss", 0, false, { 7676, -500, 60000 }, {}, 67176 },
+        // A pension typed negative brought in none: it takes nothing from the
+        // other kinds' subtraction nor from what their limit leaves them.
+        { "a negative private amount beside military at the limit", 2, false, { 67676, -1000, 0 }, {}, 67676 },
+        { "before 1946, a negative private amount", 0, false, { 7676, -500, 60000 }, {}, 67676 },
+        { "a negative amount alone subtracts nothing", 2, false, { -5000, -5000, -5000 }, {}, 0 },
+        { "a negative public amount beside private over the limit", 2, false, { 0, 80000, -5000 }, {}, 67676 },
+        { "before 1946, a negative military amount", 0, false, { -5000, 20000, 0 }, {}, 20000 },
+        { "joint, the party's negative beside the spouse's", 2, true, { 0, -5000, 0 }, { 0, 30000, 0 }, 30000 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(MichiganPensionSubtraction(c.group, c.joint, c.party, c.spouse), c.expected) << c.what;

@@ -108,9 +108,12 @@ TEST(MichiganSweep, PensionSubtractionByBirthGroup)
                             for (double sr : joint ? spouseValues : ignored) {
                                 const PensionAmounts party { float(m), float(r), float(u) };
                                 const PensionAmounts spouse { float(sm), float(sr), float(sm) };
+                                // A pension typed negative counts as none.
+                                const auto kept = [](double x) { return std::max(x, 0.0); };
                                 const double want = joint
-                                    ? ModelPensionSubtraction(group, true, m + sm, r + sr, u + sm)
-                                    : ModelPensionSubtraction(group, false, m, r, u);
+                                    ? ModelPensionSubtraction(
+                                          group, true, kept(m) + sm, kept(r) + sr, kept(u) + sm)
+                                    : ModelPensionSubtraction(group, false, kept(m), kept(r), kept(u));
                                 const float got = MichiganPensionSubtraction(int16_t(group), joint, party, spouse);
                                 ++checked;
                                 ASSERT_EQ(double(got), want) << "group " << group << " joint " << joint << " m " << m

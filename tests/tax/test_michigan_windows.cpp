@@ -190,3 +190,85 @@ TEST(MichiganWindows, PensionersOfEveryBirthGroup)
         }
     }
 }
+
+// A pension typed negative lowers the income and, as no pension came in,
+// takes nothing off it for Michigan: the subtraction never goes below 0 nor
+// eats into the other kinds' amounts and their limit. Wages 50,000 beside a
+// private pension of -5,000 show a gross of 45,000, which Michigan taxes.
+TEST(MichiganWindows, NegativePensionsSubtractNothing)
+{
+    ScriptedUi& u = freshUi();
+    UseTaxRunWindows();
+    TwoChildCase c;
+    c.claimWages = QStringLiteral("50,000");
+    c.payerWages = QStringLiteral("250,000");
+    Form1& f = EnterTwoChildCase(c);
+    SharedValues& s = shared();
+    const double L = 67'676;
+    const struct {
+        int group; // the dialog's option: 0 before 1946, 2 after 1958
+        bool joint;
+        Pensions own, spouse;
+        double subtraction;
+    } cases[] = {
+        { 2, false, { 0, -5'000, 0 }, {}, 0 },
+        { 2, false, { -5'000, 0, -5'000 }, {}, 0 },
+        { 0, false, { 0, 30'000, -5'000 }, {}, 30'000 },
+        { 0, false, { -5'000, 20'000, 0 }, {}, 20'000 },
+        { 2, false, { 0, 80'000, -5'000 }, {}, L },
+        { 2, false, { L, -1'000, 0 }, {}, L },
+        { 2, true, { 0, -5'000, 0 }, { 0, 30'000, 0 }, 30'000 },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&k - cases));
+        forms().get<Form5>().Hide();
+        f.Show();
+        f.ClaimHeadHouse->setValue(!k.joint);
+        f.ClaimMFJ->setValue(k.joint);
+        const int exemptions = k.joint ? 2 : 1;
+        f.ClaimDependents->setText(QString::number(exemptions));
+        IncomeForm& w = IncomeFormOf(0);
+        w.Show();
+        w.ShowNewSpouseColumn(k.joint);
+        w.Yearly_Click();
+        u.modalActions.push_back([&k](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            d.PensionAge[size_t(k.group)]->button()->click();
+            for (int col : { 0, 1 }) {
+                const Pensions& p = col == 0 ? k.own : k.spouse;
+                Type(d.MilRail[size_t(col)], Amount(p.military));
+                Type(d.PrivatePension[size_t(col)], Amount(p.privately));
+                Type(d.PublicPension[size_t(col)], Amount(p.publicly));
+            }
+            d.ExitOut->click();
+        });
+        w.Test->click();
+        w.Exitout_Click();
+        u.answers = { "No", "No", "No", "No" };
+        f.ChildSupportButton->click();
+
+        double pensions = 0;
+        for (const Pensions* p : { &k.own, &k.spouse })
+            pensions += p->military + p->privately + p->publicly;
+        const double taxable = 50'000 + pensions - k.subtraction;
+        EXPECT_FLOAT_EQ(s.ClaimGrossIncome, float(50'000 + k.own.military + k.own.privately + k.own.publicly));
+        EXPECT_FLOAT_EQ(s.ClaimPensionDeduction, float(k.subtraction));
+        EXPECT_FLOAT_EQ(s.ClaimMichiganTaxable, float(taxable));
+        double tax = std::round(0.0425 * (taxable - 5'900.0 * exemptions) - 0.3 * double(s.ClaimEarnedIncomeCredit));
+        if (k.joint)
+            tax = std::round(tax * s.ClaimMFJShare);
+        EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, float(tax));
+
+        w.Show();
+        u.modalActions.push_back([](VbForm&) {
+            PensionDialog& d = PensionDialogOf(0);
+            for (size_t col : { 0u, 1u })
+                for (VbTextBox* b : { d.MilRail[col], d.PrivatePension[col], d.PublicPension[col] })
+                    Type(b, QString());
+            d.PensionAge[2]->button()->click();
+            d.ExitOut->click();
+        });
+        w.Test->click();
+        w.Exitout_Click();
+    }
+}
