@@ -87,8 +87,11 @@ void BusDeduction(const float& taxable, const float& qualifiedIncome, const floa
     // c, m, f, g and cg are kept in single precision; only the limit
     // comparisons are made in double.
     const float c = Sng(kRate * qualifiedIncome);
-    const double byWages = kWageShare * wages;
-    const double byWagesAndAssets = kWageShareWithAssets * wages + kAssetShare * assets;
+    // Wages typed negative were never paid: they limit the deduction as none
+    // would, not below it. Negative assets cannot lower the larger limit.
+    const double paid = std::max(0.0f, wages);
+    const double byWages = kWageShare * paid;
+    const double byWagesAndAssets = kWageShareWithAssets * paid + kAssetShare * assets;
     const float m = (byWages >= c || byWagesAndAssets >= c) ? c : Sng(std::max(byWages, byWagesAndAssets));
     const double range = row->top - row->threshold;
 

@@ -385,22 +385,26 @@ void BusinessDeductionOf(Party party, const PartyValues& v, const HalfSETaxes& h
     in.age65Flag = v.Age65Flag;
     in.itemizedTotal = v.ItemizedTotal;
     in.longTermGains = NetCapitalGain(party);
-    // An S corporation's wage limit counts the wages it paid the owner too.
+    // An S corporation's wage limit counts the wages it paid the owner too;
+    // its employees' wages typed negative take nothing off the owner's.
+    const auto wagesPaid = [](const float& employees, const float& owner) {
+        return Sng(double(std::max(0.0f, employees)) + owner);
+    };
     in.businesses[0]
         = { v.BusAWages, v.BusAW2, v.BusACap, v.BusATips, v.BusATipsDeducted, trade[0][0], true, v.BusANot };
     in.businesses[1]
         = { v.BusBWages, v.BusBW2, v.BusBCap, v.BusBTips, v.BusBTipsDeducted, trade[0][1], true, v.BusBNot };
-    in.businesses[2] = { v.BusCPass, Sng(double(v.BusCW2) + v.BusCWages), v.BusCCap, v.BusCTips, v.BusCTipsDeducted,
+    in.businesses[2] = { v.BusCPass, wagesPaid(v.BusCW2, v.BusCWages), v.BusCCap, v.BusCTips, v.BusCTipsDeducted,
         trade[0][2] };
-    in.businesses[3] = { v.BusDPass, Sng(double(v.BusDW2) + v.BusDWages), v.BusDCap, 0, 0, trade[0][3] };
+    in.businesses[3] = { v.BusDPass, wagesPaid(v.BusDW2, v.BusDWages), v.BusDCap, 0, 0, trade[0][3] };
     in.businesses[4] = { v.SpouseBusAWages, v.SpouseBusAW2, v.SpouseBusACap, v.SpouseBusATips,
         v.SpouseBusATipsDeducted, trade[1][0], true, v.SpouseBusANot };
     in.businesses[5] = { v.SpouseBusBWages, v.SpouseBusBW2, v.SpouseBusBCap, v.SpouseBusBTips,
         v.SpouseBusBTipsDeducted, trade[1][1], true, v.SpouseBusBNot };
-    in.businesses[6] = { v.SpouseBusCPass, Sng(double(v.SpouseBusCW2) + v.SpouseBusCWages), v.SpouseBusCCap,
+    in.businesses[6] = { v.SpouseBusCPass, wagesPaid(v.SpouseBusCW2, v.SpouseBusCWages), v.SpouseBusCCap,
         v.SpouseBusCTips, v.SpouseBusCTipsDeducted, trade[1][2] };
     in.businesses[7]
-        = { v.SpouseBusDPass, Sng(double(v.SpouseBusDW2) + v.SpouseBusDWages), v.SpouseBusDCap, 0, 0, trade[1][3] };
+        = { v.SpouseBusDPass, wagesPaid(v.SpouseBusDW2, v.SpouseBusDWages), v.SpouseBusDCap, 0, 0, trade[1][3] };
     in.reit = v.BusREIT;
     in.spouseReit = v.SpouseBusREIT;
     // Both parties: held to 20% of the taxable income only for the other

@@ -43,6 +43,11 @@ TEST(BusDeduction, Cases)
         { "joint just below L",                        "MFJ",        403'499.5f,  100'000,       0,       0, 1, 20'000.00 },
         { "joint at H",                                "MFJ",        553'500,     100'000,  10'000, 400'000, 0, 12'500.00 },
         { "joint at H, service trade",                 "MFJ",        553'500,     100'000,  10'000, 400'000, 1,      0.00 },
+        // Wages typed negative limit the deduction as wages of 0 do.
+        { "phase-in, negative wages",                  "Single",     250'000,     100'000, -10'000,       0, 0,  7'133.33 },
+        { "phase-in, negative wages, service trade",   "Single",     250'000,     100'000, -10'000,       0, 1,  2'544.22 },
+        { "phase-in, negative wages beside assets",    "Single",     250'000,     100'000, -10'000, 400'000, 0, 13'566.67 },
+        { "phase-in, negative wages and assets",       "Single",     250'000,     100'000, -10'000,-400'000, 0,  7'133.33 },
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -780,3 +780,65 @@ TEST(WholeCase, EachDeductionReachesItsBases)
         EXPECT_NEAR(s.PayerPreAdjustNet, net / 12, 0.001);
     }
 }
+
+// The wages a business paid its employees only limit the business
+// deduction: typed negative they limit it as none would. A head of household
+// with a business profit of 250,000 is inside the phase-in, where W-2 wages
+// of -10,000 took a further 2,500 times the phase-in share off what wages of
+// 0 leave of the deduction; beside an S corporation's wages to its owner
+// they took 5,000 off the owner's wage limit.
+TEST(WholeCase, NegativeEmployeeWagesLimitTheBusinessDeductionAsNone)
+{
+    using Boxes = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* name;
+        bool trade; // business A
+        Boxes boxes; // the claimant's business dialog, her column
+    } cases[] = {
+        { "wages -10,000", false, { { "AWages", "250,000" }, { "AW2", "-10,000" } } },
+        { "wages -10,000, a service trade", true, { { "AWages", "250,000" }, { "AW2", "-10,000" } } },
+        { "wages -10,000 and assets 400,000", false,
+            { { "AWages", "250,000" }, { "AW2", "-10,000" }, { "ACap", "400,000" } } },
+        { "wages -10,000 and assets -400,000", false,
+            { { "AWages", "250,000" }, { "AW2", "-10,000" }, { "ACap", "-400,000" } } },
+        { "S corporation, wages -10,000 beside the owner's 50,000", false,
+            { { "CPass", "200,000" }, { "CWages", "50,000" }, { "CW2", "-10,000" } } },
+    };
+    struct Figures {
+        float deduction, federalTax, net;
+    };
+    const auto run = [](bool trade, const Boxes& boxes) {
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        TwoChildCase c;
+        c.claimWages = QStringLiteral("0");
+        c.claimIncome = [&](IncomeForm& claim) {
+            u.modalActions.push_back([&](VbForm&) {
+                BusinessDialog& b = BusinessDialogOf(0);
+                for (const auto& [name, text] : boxes)
+                    Type(b.ctl<VbTextBox>(QString::fromLatin1(name), 0), QString::fromLatin1(text));
+                b.ATrade[0]->setValue(trade ? 1 : 0);
+                b.ExitOut->click();
+            });
+            claim.ButtonPlus1->click();
+        };
+        Form1& f = EnterTwoChildCase(c);
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        const SharedValues& s = shared();
+        return Figures { s.ClaimBusinessDeduction, s.ClaimFederalTax, s.ClaimMonthlyNet };
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Boxes none;
+        for (const auto& [name, text] : k.boxes)
+            if (text[0] != '-')
+                none.emplace_back(name, text);
+        const Figures typed = run(k.trade, k.boxes);
+        const Figures without = run(k.trade, none);
+        EXPECT_GT(without.deduction, 0);
+        EXPECT_FLOAT_EQ(typed.deduction, without.deduction);
+        EXPECT_FLOAT_EQ(typed.federalTax, without.federalTax);
+        EXPECT_FLOAT_EQ(typed.net, without.net);
+    }
+}
