@@ -127,6 +127,10 @@ QString GridAmount(float amount, const QString& pattern) { return FormatNumber(R
 // A yearly benefit as its monthly credit, whole dollars.
 QString BenefitCredit(float monthlyInSingle) { return GridAmount(monthlyInSingle, QStringLiteral("$###,###")); }
 
+// Benefits typed negative were never paid to the children: they are no
+// credit, as the worksheet's note gives none, not an addition to support.
+float PaidBenefits(float yearly) { return yearly > 0 ? yearly : 0.0f; }
+
 } // namespace
 
 void FillSupportGrid(SupportGridCopy which)
@@ -162,7 +166,8 @@ void FillSupportGrid(SupportGridCopy which)
     // 5. Outside parent custody the grid holds the defendant's obligation.
     const float defendantOMShare = defendantIsClaimant ? s.ClaimOMSupplementShare : s.PayerOMSupplementShare;
     const float defendantPremium = defendantIsClaimant ? s.ClaimCustodianPremiumShare : s.PayerCustodianPremiumShare;
-    const float defendantBenefits = defendantIsClaimant ? s.ClaimChildrenSocialSecurity : s.PayerChildrenSocialSecurity;
+    const float defendantBenefits
+        = PaidBenefits(defendantIsClaimant ? s.ClaimChildrenSocialSecurity : s.PayerChildrenSocialSecurity);
 
     // 6. Base support and ordinary medical.
     for (int k = n; k >= 1; --k) {
@@ -202,9 +207,9 @@ void FillSupportGrid(SupportGridCopy which)
             + RoundDollars(double(s.HealthPremiumAdjust)) + RoundDollars(double(care));
         if (t > 0) {
             if (payerPayee)
-                out.cell(SS, k) = BenefitCredit(-s.PayerChildrenSocialSecurity / 12.0f);
+                out.cell(SS, k) = BenefitCredit(-PaidBenefits(s.PayerChildrenSocialSecurity) / 12.0f);
         } else if (claimPayee) {
-            out.cell(SS, k) = BenefitCredit(s.ClaimChildrenSocialSecurity / 12.0f);
+            out.cell(SS, k) = BenefitCredit(PaidBenefits(s.ClaimChildrenSocialSecurity) / 12.0f);
         }
     }
 

@@ -2,6 +2,7 @@
 // the columns shown for the number of children.
 #include "../childsupport/FakeSupportWindows.h"
 #include "ScriptedUi.h"
+#include "CaseEntry.h"
 #include "MouseClicks.h"
 
 #include "app/Form1.h"
@@ -11,6 +12,7 @@
 #include "orders/Form9.h"
 #include "orders/MDIForm1.h"
 #include "orders/OrderFilling.h"
+#include "tax/TaxRunWindows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -279,6 +281,45 @@ TEST_F(FillFixture, ChildCareOutsideAColumnDoesNotTurnItsCredit)
         EXPECT_EQ(cell("Care", 2, e), QStringLiteral("$120"));
         EXPECT_EQ(cell("SS", 2, e), QStringLiteral("-$100"));
         EXPECT_EQ(cell("Grand", 2, e), QStringLiteral("$0"));
+    }
+}
+
+// Benefits typed negative credit what none would, in either custody and on
+// either side; benefits paid credit against the side that pays.
+TEST_F(FillFixture, BenefitsTypedNegativeAreNoCredit)
+{
+    struct Case {
+        const char* custody;
+        float base; // the column's support, by the sign the side that pays
+        bool claimant; // whose benefits, and in nonparent custody the defendant
+        const char* paid; // the credit of 1,200 a year
+    };
+    const Case cases[] = {
+        { "Shared", 300, false, "-$100" },
+        { "Shared", -300, true, "$100" },
+        { "ThirdSepHouse", 300, false, "-$100" },
+        { "ThirdSepHouse", 300, true, "-$100" },
+    };
+    auto& s = shared();
+    s.MinorChildren = 1;
+    s.TierOMSupplement1 = 0;
+    s.HealthPremiumAdjust = 0;
+    s.DayCareSupplement = 0;
+    Payees(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.custody << ' ' << c.base << ' ' << c.claimant);
+        s.CustodyCode = QString::fromLatin1(c.custody);
+        s.TierBaseSupport1 = c.base;
+        Role(c.claimant ? 1 : 0);
+        const auto credit = [&](float benefits) {
+            (c.claimant ? s.ClaimChildrenSocialSecurity : s.PayerChildrenSocialSecurity) = benefits;
+            (c.claimant ? s.PayerChildrenSocialSecurity : s.ClaimChildrenSocialSecurity) = 0;
+            FillBoth();
+            return QStringList { cell("SS", 1, 0), cell("SS", 1, 1) };
+        };
+        const QStringList none = credit(0);
+        EXPECT_EQ(credit(1'200).value(0), QString::fromLatin1(c.paid));
+        EXPECT_EQ(credit(-1'200), none);
     }
 }
 
@@ -590,3 +631,37 @@ TEST_F(ColumnFixture, NoChildrenLeavesTheColumnsAsTheyWere)
 }
 
 } // namespace
+
+// Children's benefits typed negative were never paid: the order credits none,
+// as the result window's note gives none, where the other party's -1,200 a
+// year showed a credit of $100 that added to his payment. The case: he pays
+// for both children and is their representative payee.
+TEST(OrderFromTheWindows, ChildrensBenefitsTypedNegativeGiveNoCredit)
+{
+    const auto run = [](const QString& benefits) {
+        ScriptedUi& u = freshUi();
+        UseTaxRunWindows();
+        Form1& f = EnterTwoChildCase({});
+        IncomeForm& payer = IncomeFormOf(1);
+        payer.Show();
+        Type(payer.box(IncomeItem::SSChild, 0), benefits);
+        payer.RepPayee->setValue(1);
+        payer.Exitout_Click();
+        u.answers = { "No", "No", "No" };
+        f.ChildSupportButton->click();
+        forms().get<MDIForm1>().CalculateWS();
+        // The credit row of both copies; the benefits themselves move the
+        // other party's income and with it the support.
+        QStringList cells;
+        for (int e = 0; e < 2; ++e)
+            for (int k = 1; k <= 2; ++k)
+                cells << forms().get<Form9>().ctl<VbTextBox>(QStringLiteral("SS") + QString::number(k), e)->Text();
+        return cells;
+    };
+    const QStringList none = run(QStringLiteral("0"));
+    const QStringList paid = run(QStringLiteral("1,200"));
+    ASSERT_EQ(paid.value(1), QStringLiteral("-$100")) << "the credit of benefits paid";
+    ASSERT_NE(paid, none);
+    for (const char* typed : { "-1,200", "-0.01" })
+        EXPECT_EQ(run(QString::fromLatin1(typed)), none) << typed;
+}
