@@ -31,7 +31,9 @@ void CalculateNontaxableSocialSecurity(const float& benefits, const float& other
 {
     const double b = benefits;
     const double provisional = double(otherIncome) - adjustments + b / 2;
-    if (provisional <= 0) {
+    // Benefits below 0 (repaid more than received) are no income: none of
+    // them is taxable, where 85% of the negative amount came off other income.
+    if (provisional <= 0 || b <= 0) {
         nontaxable = benefits;
         return;
     }

@@ -1063,3 +1063,24 @@ TEST_F(AlimonyWindow, NegativeTipsOrOvertimeAreTaxedAsTheGrossIncomeShown)
         forms().get<Form3>().ReturnToDataCommand->click();
     }
 }
+
+// Social security benefits typed below 0 (repaid more than received) are no
+// income: the party's federal and state taxes are those of the case without
+// them, where 85% of the negative amount came off the wages taxed.
+TEST_F(AlimonyWindow, SocialSecurityBenefitsBelowZeroAreNotTaxed)
+{
+    const auto taxes = [&](const QString& benefits) {
+        Form1& f = EnterNoChildCase(false, { QStringLiteral("50,000") });
+        IncomeForm& claim = IncomeFormOf(0);
+        claim.Yearly_Click();
+        Type(claim.box(IncomeItem::SS, 0), benefits);
+        claim.Exitout_Click();
+        const QStringList column = Lines(*RunAlimony(u(), f).Picture5);
+        forms().get<Form3>().ReturnToDataCommand->click();
+        return column.filter(QStringLiteral("Tax-"));
+    };
+    const QStringList without = taxes(QString());
+    ASSERT_EQ(without.size(), 2);
+    EXPECT_EQ(taxes(QStringLiteral("-5,000")), without);
+}
+

@@ -27,6 +27,9 @@ TEST(CalculateNontaxableSocialSecurity, Cases)
         { "provisional income below 0",             "Single",     10'000,  -20'000,        0,   10'000 },
         { "provisional income exactly 0",           "Single",     10'000,   -5'000,        0,   10'000 },
         { "no benefits",                            "Single",          0,   50'000,        0,        0 },
+        // Repaid more than received: none taxable, whatever the other income.
+        { "benefits below 0",                       "Single",     -5'000,   50'000,        0,   -5'000 },
+        { "joint benefits below 0",                 "MFJ",        -2'000,  100'000,        0,   -2'000 },
     };
     // clang-format on
     for (const auto& c : cases) {
