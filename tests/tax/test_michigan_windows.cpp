@@ -74,6 +74,24 @@ Michigan Model(const Case& k, double wages, int exemptions)
 
 QString Amount(double v) { return v ? QString::number(v, 'f', 0) : QString(); }
 
+// The party's pension dialog through its income window's button: the birth
+// group's option, then both columns' amounts (left empty where 0).
+void EnterPensions(ScriptedUi& u, IncomeForm& w, int party, int group, const Pensions& own, const Pensions& spouse)
+{
+    u.modalActions.push_back([=](VbForm&) {
+        PensionDialog& d = PensionDialogOf(party);
+        d.PensionAge[size_t(group)]->button()->click();
+        for (int col : { 0, 1 }) {
+            const Pensions& p = col == 0 ? own : spouse;
+            Type(d.MilRail[size_t(col)], Amount(p.military));
+            Type(d.PrivatePension[size_t(col)], Amount(p.privately));
+            Type(d.PublicPension[size_t(col)], Amount(p.publicly));
+        }
+        d.ExitOut->click();
+    });
+    w.Test->click();
+}
+
 } // namespace
 
 TEST(MichiganWindows, PensionersOfEveryBirthGroup)
@@ -126,18 +144,7 @@ TEST(MichiganWindows, PensionersOfEveryBirthGroup)
             w.ShowNewSpouseColumn(k.joint);
             w.Yearly_Click();
             Type(w.box(IncomeItem::SS, 0), Amount(k.socialSecurity));
-            u.modalActions.push_back([party, &k](VbForm&) {
-                PensionDialog& d = PensionDialogOf(party);
-                d.PensionAge[size_t(k.group)]->button()->click();
-                for (int col : { 0, 1 }) {
-                    const Pensions& p = col == 0 ? k.own : k.spouse;
-                    Type(d.MilRail[size_t(col)], Amount(p.military));
-                    Type(d.PrivatePension[size_t(col)], Amount(p.privately));
-                    Type(d.PublicPension[size_t(col)], Amount(p.publicly));
-                }
-                d.ExitOut->click();
-            });
-            w.Test->click();
+            EnterPensions(u, w, party, k.group, k.own, k.spouse);
             // The dialog's group set the age-67 boxes.
             EXPECT_EQ(w.SD4652->Value() != 0, k.group == 1);
             EXPECT_EQ(w.SD->Value() != 0, k.group == 4);
@@ -177,15 +184,7 @@ TEST(MichiganWindows, PensionersOfEveryBirthGroup)
             // Back to no pensions for the next case.
             w.Show();
             Type(w.box(IncomeItem::SS, 0), QString());
-            u.modalActions.push_back([party](VbForm&) {
-                PensionDialog& d = PensionDialogOf(party);
-                for (size_t col : { 0u, 1u })
-                    for (VbTextBox* b : { d.MilRail[col], d.PrivatePension[col], d.PublicPension[col] })
-                        Type(b, QString());
-                d.PensionAge[2]->button()->click();
-                d.ExitOut->click();
-            });
-            w.Test->click();
+            EnterPensions(u, w, party, 2, {}, {});
             w.Exitout_Click();
         }
     }
@@ -231,18 +230,7 @@ TEST(MichiganWindows, NegativePensionsSubtractNothing)
         w.Show();
         w.ShowNewSpouseColumn(k.joint);
         w.Yearly_Click();
-        u.modalActions.push_back([&k](VbForm&) {
-            PensionDialog& d = PensionDialogOf(0);
-            d.PensionAge[size_t(k.group)]->button()->click();
-            for (int col : { 0, 1 }) {
-                const Pensions& p = col == 0 ? k.own : k.spouse;
-                Type(d.MilRail[size_t(col)], Amount(p.military));
-                Type(d.PrivatePension[size_t(col)], Amount(p.privately));
-                Type(d.PublicPension[size_t(col)], Amount(p.publicly));
-            }
-            d.ExitOut->click();
-        });
-        w.Test->click();
+        EnterPensions(u, w, 0, k.group, k.own, k.spouse);
         w.Exitout_Click();
         u.answers = { "No", "No", "No", "No" };
         f.ChildSupportButton->click();
@@ -260,15 +248,7 @@ TEST(MichiganWindows, NegativePensionsSubtractNothing)
         EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, float(tax));
 
         w.Show();
-        u.modalActions.push_back([](VbForm&) {
-            PensionDialog& d = PensionDialogOf(0);
-            for (size_t col : { 0u, 1u })
-                for (VbTextBox* b : { d.MilRail[col], d.PrivatePension[col], d.PublicPension[col] })
-                    Type(b, QString());
-            d.PensionAge[2]->button()->click();
-            d.ExitOut->click();
-        });
-        w.Test->click();
+        EnterPensions(u, w, 0, 2, {}, {});
         w.Exitout_Click();
     }
 }
