@@ -73,6 +73,12 @@ double GetBaseSupportObligation(float other, float own, int n)
     return obligation;
 }
 
+double MaxReasonablePremium(float yearlyGross)
+{
+    // A loss gave "-$100" as the most a premium may cost.
+    return std::max(double(yearlyGross), 0.0) * 0.06 / 12.0;
+}
+
 bool PremiumWithinReasonableCost(float monthlyPremium, float yearlyGross)
 {
     // premium <= gross x 0.06 / 12, that is 200 x premium <= gross.

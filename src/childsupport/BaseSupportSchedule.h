@@ -13,3 +13,6 @@ double GetBaseSupportObligation(float other, float own, int n);
 // a premium typed as exactly that cost, held a hair above it in single
 // precision, still meets the standard.
 bool PremiumWithinReasonableCost(float monthlyPremium, float yearlyGross);
+// The most a month's premium may cost: 6% of the yearly gross income over
+// twelve months, and nothing where the gross is a loss.
+double MaxReasonablePremium(float yearlyGross);

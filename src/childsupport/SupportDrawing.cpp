@@ -123,7 +123,7 @@ void DrawCoverageNotes(Sheet& s, const Column& c)
 {
     const QString exceeds = QStringLiteral(" Health Ins Paid Exceeds Reasonable Standard");
     const float n = c.monthlyNet, h = c.healthPaid, a = c.netIncome;
-    const double reasonable = double(c.gross) * 0.06 / 12.0;
+    const double reasonable = MaxReasonablePremium(c.gross);
     if (n < 1238) {
         if (h > 0)
             s.end(exceeds);

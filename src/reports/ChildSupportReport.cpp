@@ -263,7 +263,7 @@ struct Writer {
         const float n = c.monthlyNet;
         const float p = c.premium;
         const float t = c.net;
-        const double m = double(c.gross) * 0.06 / 12.0;
+        const double m = MaxReasonablePremium(c.gross);
         if (n < 1238) {
             if (p > 0)
                 note(c, exceeds);

@@ -214,6 +214,10 @@ TEST_F(Worksheet, ReasonableCoverageNotes)
         { 60000, 1237, 0, 1000, { noMandate } },
         { 30000, 2000, 200, 900, { exceeds, half } },
         { 48000, 2000, 100, 1050, {} },
+        // A gross that is a loss (a net typed on the window): no premium is
+        // reasonable, and the most one may cost is nothing, not "-$100".
+        { -20000, 3000, 0, 2500, { max + "$0" } },
+        { -20000, 3000, 50, 2500, { exceeds, max + "$0" } },
     };
     auto& s = shared();
     for (const Case& c : cases) {

@@ -566,6 +566,9 @@ TEST_F(ChildSupportReport, ReasonableCoverageNotes)
         { 62470, 2000, 312.35f, 1800, { meets, max + "$312" } },
         { 62470, 2000, 312.36f, 1800, { exceeds, max + "$312" } },
         { 30000, 2000, 0, 1800, { max + "$150" } },
+        // A gross that is a loss (a net typed on the window): nothing, not "-$100".
+        { -20000, 3000, 0, 2500, { max + "$0" } },
+        { -20000, 3000, 50, 2500, { exceeds, max + "$0" } },
     };
     auto& s = shared();
     s.BaseSupport = 0;
