@@ -1,6 +1,7 @@
 #include "orders/OrderFilling.h"
 
 #include "app/Form1.h"
+#include "childsupport/BaseSupportSchedule.h"
 #include "childsupport/ChildSupport.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
@@ -116,7 +117,8 @@ QString InsuranceLimit(float yearlyGross, float monthlyNet)
 {
     if (!(monthlyNet >= kInsuranceNetFloor))
         return kNoMandate;
-    const double limit = double(yearlyGross) * 0.06 / 12;
+    // As the worksheet figures it: a loss gave "-$100 Per Month".
+    const double limit = MaxReasonablePremium(yearlyGross);
     return FormatNumber(limit, QStringLiteral("$##,###,##0")) + kPerMonth;
 }
 

@@ -197,6 +197,39 @@ TEST_F(FillFixture, InsuranceLimitsAndShares)
     }
 }
 
+// A business loss with a net typed on the result window: 6% of a gross
+// that is a loss is nothing, on every copy, whichever side has the loss.
+TEST_F(FillFixture, AGrossThatIsALossLimitsTheInsuranceToNothing)
+{
+    const struct {
+        float claimGross, payerGross;
+        const char *plaintiff, *defendant; // the claimant is the plaintiff
+    } cases[] = {
+        { -20000, 90000, "$0 Per Month", "$450 Per Month" },
+        { 40000, -20000, "$200 Per Month", "$0 Per Month" },
+        { -0.5f, -1e9f, "$0 Per Month", "$0 Per Month" },
+        { 0, 90000, "$0 Per Month", "$450 Per Month" },
+    };
+    auto& s = shared();
+    s.CustodyCode = QStringLiteral("Shared");
+    s.MinorChildren = 2;
+    s.ClaimMonthlyNet = 3000;
+    s.PayerMonthlyNet = 3000;
+    Role(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.claimGross << " / " << c.payerGross);
+        s.ClaimGrossIncome = c.claimGross;
+        s.PayerGrossIncome = c.payerGross;
+        FillBoth();
+        for (int e = 0; e < 2; ++e) {
+            EXPECT_EQ(text("PIns", e), QString::fromLatin1(c.plaintiff)) << e;
+            EXPECT_EQ(text("DIns", e), QString::fromLatin1(c.defendant)) << e;
+        }
+        EXPECT_EQ(text("PIns2"), QString::fromLatin1(c.plaintiff));
+        EXPECT_EQ(text("DIns2"), QString::fromLatin1(c.defendant));
+    }
+}
+
 TEST_F(FillFixture, ParentCustodyAmountsAndBenefitCredits)
 {
     auto& s = shared();
