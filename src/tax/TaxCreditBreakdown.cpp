@@ -9,6 +9,16 @@ namespace {
 // shown: a carryover of a few cents is $0, not -$0.
 QString Amount(double value) { return FormatNumber(RoundDollars(value) + 0.0, QStringLiteral("$##,###,##0")); }
 
+// A share of none or all (a loss on one side of a joint return) came out as
+// "." or "1." under the pattern: written as the number it is.
+QString ShareText(float share)
+{
+    QString text = FormatNumber(share, QStringLiteral("#.###"));
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
 bool FilesJointly(const TaxCreditValues& v) { return v.filingStatus == QLatin1String("MFJ"); }
 
 // The full federal tax: a joint filer's is the joint return's as the run
@@ -113,7 +123,7 @@ QStringList TaxCreditLines(
     if (joint)
         lines << (claimant ? QStringLiteral(" MFJ Credits PRORATED by Claimant's Share of Income (")
                            : QStringLiteral(" MFJ Credits PRORATED by Other's Share of Income ("))
-                + FormatNumber(v.mfjShare, QStringLiteral("#.###")) + QStringLiteral(")");
+                + ShareText(v.mfjShare) + QStringLiteral(")");
     lines << QStringLiteral(" SubTotal - All Credits (Except For Care Credit) = ") + Amount(v.taxCredits);
     lines << QStringLiteral(" Total - All Tax Credits = ") + Amount(TotalTaxCredits(v));
     if (paper)

@@ -335,3 +335,36 @@ TEST(TaxCreditBreakdown, LossCarryoverSignedByTheDollarsShown)
             QStringLiteral(" Claimant's Business Loss Carryover = ") + QString::fromLatin1(c.shown));
     }
 }
+
+// A joint filer whose own income is a loss has no share of the household's
+// income; one whose new spouse has the loss has all of it. The share is
+// written as a number on screen and paper alike, never a bare point.
+TEST(TaxCreditBreakdown, ProratedShareOfNoneOrAllIsWrittenAsANumber)
+{
+    const struct {
+        float share;
+        const char* shown;
+    } cases[] = {
+        { 0, "(0)" },
+        { 0.0004f, "(0)" },
+        { 1, "(1)" },
+        { 0.9996f, "(1)" },
+        { 0.5f, "(.5)" },
+        { 0.6667f, "(.667)" },
+    };
+    for (const auto& c : cases) {
+        TaxCreditValues v = Single(0, 0, 0, 0);
+        v.filingStatus = QStringLiteral("MFJ");
+        v.mfjShare = c.share;
+        for (Party party : { Party::Claimant, Party::Other })
+            for (BreakdownMedium medium : { BreakdownMedium::Screen, BreakdownMedium::Paper }) {
+                const QString start = party == Party::Claimant
+                    ? QStringLiteral(" MFJ Credits PRORATED by Claimant's Share of Income ")
+                    : QStringLiteral(" MFJ Credits PRORATED by Other's Share of Income ");
+                const QStringList lines
+                    = TaxCreditLines(party, v, RoleOption::Mom, QStringLiteral("Shared"), medium);
+                EXPECT_EQ(LineStarting(lines, start).toStdString(), (start + QString::fromLatin1(c.shown)).toStdString())
+                    << c.share << (medium == BreakdownMedium::Paper ? " paper" : " screen");
+            }
+    }
+}
