@@ -751,8 +751,12 @@ AlimonyTermLines AlimonyTermFor(float suggestedAward, float score, float years)
         t.line1 = QStringLiteral(" Alimony Should Run For A period Between 6 And ") + Fmt1(single(3.5f, 10))
             + QStringLiteral(" Years.");
     } else if (s >= 60 && s < 66 && a > 0) {
-        t.line1 = QStringLiteral(" Alimony Should Run For A Period Between ") + Fmt1(single(3.3f, 10))
-            + QStringLiteral(" And 5 Years.");
+        // A third of a marriage of 15 years and more passes 5: the period
+        // reads from 5 up, where it read "Between 5.3 And 5 Years".
+        const QString third = Fmt1(single(3.3f, 10));
+        t.line1 = third.toDouble() > 5
+            ? QStringLiteral(" Alimony Should Run For A Period Between 5 And ") + third + QStringLiteral(" Years.")
+            : QStringLiteral(" Alimony Should Run For A Period Between ") + third + QStringLiteral(" And 5 Years.");
     } else if (s >= 50 && s < 60 && yd * 0.3 <= 5 && a > 0) {
         t.line1 = QStringLiteral(" Alimony Should Run For ") + Fmt1(single(3, 10)) + QStringLiteral(" To 5 Years.");
     } else if (s >= 50 && s < 60 && a > 0) {

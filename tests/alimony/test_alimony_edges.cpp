@@ -41,8 +41,12 @@ std::pair<std::string, std::string> TermModel(float a, float s, float y)
         return { " Alimony Should Run For A Period Of # Years.", "" };
     if (s >= 60 && s < 66 && y >= 17.8f && a > 0)
         return { " Alimony Should Run For A period Between 6 And # Years.", "" };
+    // A third of the marriage above 5 years: the period reads from 5 up.
     if (s >= 60 && s < 66 && y < 17.8f && a > 0)
-        return { " Alimony Should Run For A Period Between # And 5 Years.", "" };
+        return { std::round(double((y * 3.3f) / 10) * 10) > 50
+                ? " Alimony Should Run For A Period Between 5 And # Years."
+                : " Alimony Should Run For A Period Between # And 5 Years.",
+            "" };
     if (s >= 50 && s < 60 && yd * 0.3 <= 5 && a > 0)
         return { " Alimony Should Run For # To 5 Years.", "" };
     if (s >= 50 && s < 60 && yd * 0.3 > 5 && a > 0)
@@ -83,9 +87,9 @@ TEST(AlimonyEdges, TermRowAtEveryScoreAndYearEdge)
         for (float s : Near(edge))
             scores.push_back(s);
     // Years where a row or a length changes: 0.3 x Y at 3, 4.2 and 5; 0.45 x Y
-    // at 6; 17.8, 20 and 22.
+    // at 6; 17.8, 20 and 22; and 16 years, whose third is past 5.
     std::vector<float> years;
-    for (float edge : { 10.0f, 14.0f, float(5 / 0.3), float(6 / 0.45), 17.8f, 20.0f, 22.0f })
+    for (float edge : { 10.0f, 14.0f, float(5 / 0.3), float(6 / 0.45), 16.0f, 17.8f, 20.0f, 22.0f })
         for (float y : Near(edge))
             years.push_back(y);
     for (float a : { 0.0f, 1.0f, 250.0f })

@@ -249,6 +249,9 @@ TEST_F(AlimonyModel, TermLines)
              { 75, 13, 1, " Alimony Should Continue For 6 Years.", "" },
              { 70, 20, 1, " Alimony Should Run For A Period Of 7.9 Years.", "" },
              { 62, 12, 1, " Alimony Should Run For A Period Between 4.0 And 5 Years.", "" },
+             // A third of 16 years is past 5: from 5 up, not "Between 5.3 And 5".
+             { 62, 16, 1, " Alimony Should Run For A Period Between 5 And 5.3 Years.", "" },
+             { 62, 15.1f, 1, " Alimony Should Run For A Period Between 5.0 And 5 Years.", "" },
              { 62, 20, 1, " Alimony Should Run For A period Between 6 And 7.0 Years.", "" },
              // 17.8 compared as a single: the upper row, 17.8 x 3.5 / 10.
              { 62, 17.8f, 1, " Alimony Should Run For A period Between 6 And 6.2 Years.", "" },

@@ -189,7 +189,9 @@ AlimonyTermLines ModelTerm(float a, float sc, float y)
     if (sc >= 66 && sc < 73 && a > 0) return L(" Alimony Should Run For A Period Of " + Fmt(y * 0.395) + " Years.");
     if (sc >= 60 && sc < 66 && a > 0) {
         if (y >= 17.8f) return L(" Alimony Should Run For A period Between 6 And " + Fmt(float(y * 3.5f / 10)) + " Years.");
-        return L(" Alimony Should Run For A Period Between " + Fmt(float(y * 3.3f / 10)) + " And 5 Years.");
+        const QString third = Fmt(float(y * 3.3f / 10));
+        if (third.toDouble() > 5) return L(" Alimony Should Run For A Period Between 5 And " + third + " Years.");
+        return L(" Alimony Should Run For A Period Between " + third + " And 5 Years.");
     }
     if (sc >= 50 && sc < 60 && a > 0) {
         if (y * 0.3 <= 5) return L(" Alimony Should Run For " + Fmt(y3) + " To 5 Years.");
