@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,7 +31,7 @@ double Received(double amount)
 // A source takes its tips, at most what is left of the limit.
 float Take(double tips, double& remaining)
 {
-    const double taken = Received(tips) < remaining ? Received(tips) : remaining;
+    const double taken = std::min(Received(tips), remaining);
     remaining -= taken;
     return Sng(taken);
 }
