@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -336,8 +337,11 @@ bool TipsToFold()
     return false;
 }
 
-// Term lines, typed award, tax treatment and nets of one run.
-void TermAndTreatment(AlimonyWindows& w, bool firstRun, double& payeeShare)
+// Term lines, typed award, tax treatment and nets of one run. The payee's
+// share of the combined net that the first run's payee-taxed award gives is
+// kept for the payer-taxed award; none is kept where that award leaves either
+// net below 0.
+void TermAndTreatment(AlimonyWindows& w, bool firstRun, std::optional<double>& payeeShare)
 {
     SharedValues& s = shared();
     s.AlimonyTermLine2.clear();
@@ -364,11 +368,17 @@ void TermAndTreatment(AlimonyWindows& w, bool firstRun, double& payeeShare)
     CopyAllowableDeductions();
     NetsWithAlimony();
 
+    // The claimant's net with the payee-taxed award of this run.
+    double payeeNet = 0;
     if (s.AlimonyTaxTreatment == 2) {
-        const double share = double(s.ClaimNetWithAlimony)
-            / (double(s.PayerNetWithAlimony) + double(s.ClaimNetWithAlimony) + 0.0000001);
+        const double c = s.ClaimNetWithAlimony, p = s.PayerNetWithAlimony;
+        // Beside a net below 0 the quotient is no share of anything: where the
+        // two nets nearly cancel (a claimant's business loss beside wages of
+        // about the same) it ran to hundreds, and the award to $315,770 a
+        // year from a payer earning $45,000.
         if (firstRun)
-            payeeShare = share;
+            payeeShare = c >= 0 && p >= 0 ? std::optional(c / (p + c + 0.0000001)) : std::nullopt;
+        payeeNet = c;
         s.AlimonyAward = 0;
         s.AlimonyTaxTreatment = 3;
         w.NetIncomes(s.AlimonyAward);
@@ -378,9 +388,14 @@ void TermAndTreatment(AlimonyWindows& w, bool firstRun, double& payeeShare)
     NetsWithAlimony();
 
     if (s.AlimonyTaxTreatment == 3) {
-        const float combined
-            = Sng(payeeShare * (double(s.PayerNetWithAlimony) + double(s.ClaimNetWithAlimony)));
-        s.AlimonyAward = Sng(double(combined) - s.ClaimNetWithAlimony);
+        if (payeeShare) {
+            const float combined
+                = Sng(*payeeShare * (double(s.PayerNetWithAlimony) + double(s.ClaimNetWithAlimony)));
+            s.AlimonyAward = Sng(double(combined) - s.ClaimNetWithAlimony);
+        } else {
+            // Without a share, the claimant keeps the net the payee-taxed award gave.
+            s.AlimonyAward = Sng(payeeNet - s.ClaimNetWithAlimony);
+        }
         if (s.AlimonyAward < 0)
             s.AlimonyAward = 0;
         s.SuggestedAlimonyAward = s.AlimonyAward;
@@ -807,7 +822,7 @@ void CalculateAlimony()
     const bool fold = TipsToFold();
     if (fold)
         w.FoldClaimantTips();
-    double payeeShare = 0;
+    std::optional<double> payeeShare;
     const int runs = fold ? 2 : 1;
     for (int run = 0; run < runs; ++run) {
         if (run > 0)

@@ -1084,3 +1084,42 @@ TEST_F(AlimonyWindow, SocialSecurityBenefitsBelowZeroAreNotTaxed)
     EXPECT_EQ(taxes(QStringLiteral("-5,000")), without);
 }
 
+
+// A claimant whose business lost 40,000 beside an other party's wages of
+// about the same: the payee-taxed award leaves the claimant's net below 0,
+// and the two nets nearly cancel. Taken as a share of their sum, that net
+// gave awards of $0 at wages of 44,000, $315,770 at 45,000 and $38,387 at
+// 50,000, above half the other party's gross. The claimant pays no tax on
+// the award either way, so the payer-taxed award keeps the claimant's net
+// where the payee-taxed one left it: the same whole dollars.
+TEST_F(AlimonyWindow, TaxedToThePayerBesideAClaimantsLossKeepsTheClaimantsNet)
+{
+    const auto award = [&](const QString& wages, bool payee) {
+        Form1& f = EnterNoChildCase(false, { QStringLiteral("0"), wages });
+        IncomeForm& claim = IncomeFormOf(0);
+        u().modalActions.push_back([](VbForm&) {
+            BusinessDialog& b = BusinessDialogOf(0);
+            Type(b.AWages[0], QStringLiteral("-40,000"));
+            b.ExitOut->click();
+        });
+        claim.ButtonPlus1->click();
+        claim.Exitout_Click();
+        (payee ? f.OptionTaxedToPayee : f.OptionTaxedToPayer)->setValue(true);
+        const QStringList shown = Lines(*RunAlimony(u(), f).Picture3);
+        const float suggested = shared().SuggestedAlimonyAward;
+        forms().get<Form3>().ReturnToDataCommand->click();
+        return std::pair { suggested, shown };
+    };
+    for (const int wages : { 44'000, 45'000, 46'000, 50'000 }) {
+        const QString typed = QString::number(wages);
+        const auto [payee, payeeShown] = award(typed, true);
+        const auto [payer, payerShown] = award(typed, false);
+        ASSERT_GT(payee, 0) << wages;
+        EXPECT_FLOAT_EQ(payer, float(RoundDollars(payee))) << wages;
+        EXPECT_LE(payer, wages / 2) << wages;
+        EXPECT_EQ(payerShown, payeeShown) << wages;
+    }
+    // At 45,000 the award is held to half the other party's gross.
+    const auto [payer, shown] = award(QStringLiteral("45000"), false);
+    EXPECT_EQ(shown, QStringList { QStringLiteral(" Recommended Alimony Is $22,500 Per Year  Or  $1,875 Per Month.") });
+}
