@@ -36,6 +36,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <cmath>
 #include <functional>
@@ -1122,4 +1124,17 @@ TEST_F(AlimonyWindow, TaxedToThePayerBesideAClaimantsLossKeepsTheClaimantsNet)
     // At 45,000 the award is held to half the other party's gross.
     const auto [payer, shown] = award(QStringLiteral("45000"), false);
     EXPECT_EQ(shown, QStringList { QStringLiteral(" Recommended Alimony Is $22,500 Per Year  Or  $1,875 Per Month.") });
+}
+
+// The note on alimony taxed to the payer breaks at its box's width and shows
+// both its lines, with no sideways bar over the second: one was shown as the
+// window first laid out, with nothing to scroll, where no later resize took it
+// away.
+TEST_F(AlimonyWindow, TheNoteOnTheTaxTreatmentShowsBothItsLines)
+{
+    Form3& r = Run(false);
+    QPlainTextEdit* note = r.Text1->edit();
+    r.grab();
+    EXPECT_FALSE(note->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(note->horizontalScrollBar()->maximum(), 0);
 }
