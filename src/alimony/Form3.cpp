@@ -117,10 +117,6 @@ Form3::Form3()
     Text1->setBorder(false);
     Text1->setLocked(true);
     Text1->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The note breaks at the box's width and never scrolls sideways: a bar
-    // shown before the window's layout settled stayed, with nothing to
-    // scroll, over the note's second line.
-    Text1->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Picture10 = picture("Picture10", { 8160, 210, 3315, 720 }, Frame8, 9);
     TradeMark = add<VbFrame>(
         CtlSpec { QStringLiteral("TradeMark"), -1, { 8250, 210, 3315, 645 }, 8.25f, false, Frame8 }, QString(), false);

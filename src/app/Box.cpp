@@ -29,13 +29,6 @@ Box::Box() : VbForm(QStringLiteral("Box"))
     Text1->setBorder(false);
     Text1->setLocked(true);
     Text1->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A word wider than the box (a file's path) breaks where the box ends, as
-    // the line count below takes it, so the box never scrolls sideways: a
-    // sideways bar it showed before its layout settled took the room of a
-    // line, the last one where the style's bar is taller than the spare line
-    // (a desktop font dpi of 144, a scale of 1.5).
-    Text1->edit()->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Text1->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->edit()->setFocusPolicy(Qt::NoFocus);
     Text1->setBackColor(Colors::ButtonFace);
     Text1->setForeColor(Colors::ButtonText);

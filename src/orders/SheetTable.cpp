@@ -82,7 +82,6 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
         case SheetCtl::Area: {
             auto* a = sheet.add<VbTextArea>(def, r.text);
             a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            a->edit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             a->edit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             made = a;
             break;

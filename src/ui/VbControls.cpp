@@ -818,6 +818,11 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     // from every other box: a window that opens in such a box would keep the
     // keyboard in it, typing tabs into its text.
     edit_->setTabChangesFocus(true);
+    // Its lines break at the box's width, a word wider than the box where the
+    // box ends, so there is never anything to scroll sideways. A sideways bar
+    // shown before the window's layout settled stayed where no resize came
+    // after it, over the last line in sight.
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     static quint64 boxes = 0;
     serial_ = ++boxes;
     QObject::connect(edit_->document(), &QTextDocument::contentsChanged, edit_, [this]() { ++revision_; });

@@ -165,6 +165,13 @@ QStringList NotWhole(VbForm& f)
     // A maximised window gets the screen's free area less the window
     // manager's title bar, whatever this platform gives it.
     const bool maximised = f.isWindow() && f.WindowState() == VbForm::State::Maximized;
+    // A bar with nothing to scroll, as the window first shows (before the
+    // resize below, which a window shown at its final size never gets).
+    for (VbControl* c : f.controls())
+        if (const auto* scroll = qobject_cast<const QAbstractScrollArea*>(c->widget());
+            scroll && scroll->isVisibleTo(&f) && scroll->horizontalScrollBar()->isVisible()
+            && scroll->horizontalScrollBar()->maximum() == scroll->horizontalScrollBar()->minimum())
+            out << QStringLiteral("%1 shows a sideways scroll bar with nothing to scroll").arg(Where(f, c->widget()));
     if (maximised && f.geometry() != area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0)) {
         f.setGeometry(area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0));
         QCoreApplication::sendPostedEvents();
