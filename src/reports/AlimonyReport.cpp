@@ -321,9 +321,13 @@ struct Writer {
         ReportWideLines columnLines(doc);
         doc.DocX(CaseDataX);
         doc.DocY(tableTop);
+        // The discount rate prints as typed: one typed to many places is set
+        // smaller, as the amount is, where wrapping would carry it back to
+        // the left margin, over the claimant's column.
         auto at = [&](const QString& text) {
             doc.DocX(CaseDataX);
-            line(text);
+            doc.DocTextWithin(text, PageWidth - pageMargin);
+            line();
         };
         double value = 0;
         if (!presentValueRequested(value)) {

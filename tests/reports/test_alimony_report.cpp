@@ -421,6 +421,36 @@ TEST_F(AlimonyReport, PresentValueBlockAndFooter)
     EXPECT_FALSE(RunOf(runs, QStringLiteral("No Present Value Calc Requested")));
 }
 
+// The discount rate prints as it was typed. One typed to many places ran past
+// the page's edge and went on at the left margin, printed over the
+// claimant's "Net Day Care Paid" row; it now stays whole on its line in the
+// present value column, set smaller where it needs to be.
+TEST_F(AlimonyReport, ADiscountRateTypedToManyPlacesStaysInItsColumn)
+{
+    in.presentValue = Variant(291413.0);
+    in.presentValueYears = 12;
+    in.presentValueTaxRate = 0.37f;
+    shared().ClaimChildCare = 300;
+    const double h8 = LineHeight(8);
+    for (const char* typed : { ".045", "0.0456789012345678", "0.045678901234567890123", "0.045678901234567890123456789",
+             "   0.04500000000000000000000000000000000000000000000000000000000000000000000" }) {
+        SCOPED_TRACE(typed);
+        in.discountText = QString::fromLatin1(typed);
+        const auto runs = Write();
+        const QString line = QStringLiteral("Discount Rate = ") + in.discountText;
+        const auto rate = RunOf(runs, line);
+        ASSERT_TRUE(rate) << Texts(runs).join(u'|').toStdString();
+        EXPECT_EQ(rate->x, 8860);
+        EXPECT_DOUBLE_EQ(rate->y, RunOf(runs, QStringLiteral("Tax Rate = 0.37"))->y + 2 * h8);
+        // The right margin, where the present value above it ends too.
+        const double right = DocPageWidth - doc.DocMarginRight();
+        EXPECT_LE(RightEdge(*rate), right + 0.5);
+        EXPECT_EQ(rate->font.size == 8, WidthIn(line, 8) <= right - 8860);
+        const QStringList faults = PlacingFaults(runs);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+}
+
 // A case caption pasted whole runs the title over many lines: the footer
 // follows the last line of the body instead of printing over it.
 TEST_F(AlimonyReport, ABodyPushedDownToTheFooterLineKeepsTheFooterBelowIt)
