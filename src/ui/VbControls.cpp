@@ -809,11 +809,34 @@ void VbTextBox::SetFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// A box of several lines that sets its upright bar by the size it has now.
+// The toolkit shows or hides the bar on a later turn of the event loop, so a
+// window shown at its final size, with no resize after it, kept a bar with
+// nothing to scroll and its lines broken short of the box's edge.
+class TextAreaEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QPlainTextEdit::resizeEvent(e);
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QPlainTextEdit::showEvent(e);
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    }
+};
+} // namespace
+
 VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     : VbControl(form, CtlKind::TextArea, def.name, def.index)
 {
     WatchKeysOnce<AltKeys>();
-    edit_ = new QPlainTextEdit(text, parentWidget(form, def));
+    edit_ = new TextAreaEdit(text, parentWidget(form, def));
     // Tab goes on to the next control from a box of several lines too, as
     // from every other box: a window that opens in such a box would keep the
     // keyboard in it, typing tabs into its text.

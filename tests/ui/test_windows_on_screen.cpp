@@ -157,6 +157,42 @@ int TextBottom(const QAbstractScrollArea& box)
     return int(std::ceil(bottom));
 }
 
+// Each scrolling area's bars: what shows and how far each scrolls.
+QStringList Bars(const VbForm& f)
+{
+    QStringList out;
+    for (const QAbstractScrollArea* scroll : f.findChildren<const QAbstractScrollArea*>()) {
+        if (!scroll->isVisibleTo(&f)) continue;
+        QString line = Where(f, scroll);
+        for (const QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+            line += bar->isVisibleTo(&f) ? QStringLiteral(", %1 bar to %2").arg(bar->orientation() == Qt::Horizontal ? u"sideways" : u"upright").arg(bar->maximum() - bar->minimum())
+                                         : QString();
+        out << line;
+    }
+    return out;
+}
+
+// What a window manager's resize would change in the window as it stands: a
+// window it shows at its final size keeps what a resize alone would mend.
+QStringList ChangedByRelayout(VbForm& f)
+{
+    const QStringList before = Bars(f);
+    const QSize size = f.size();
+    f.resize(size.width() + 1, size.height());
+    QCoreApplication::sendPostedEvents();
+    f.resize(size);
+    QCoreApplication::sendPostedEvents();
+    const QStringList after = Bars(f);
+    QStringList out;
+    for (const QString& line : before)
+        if (!after.contains(line)) out << QStringLiteral("%1, until a resize").arg(line);
+    for (const QString& line : after)
+        if (!before.contains(line)) out << QStringLiteral("%1, only after a resize").arg(line);
+    return out;
+}
+
+QStringList NotWholeAsItStands(VbForm& f);
+
 // What of the window the user cannot see or reach, a line each.
 QStringList NotWhole(VbForm& f)
 {
@@ -176,6 +212,14 @@ QStringList NotWhole(VbForm& f)
         f.setGeometry(area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0));
         QCoreApplication::sendPostedEvents();
     }
+    return out << NotWholeAsItStands(f) << ChangedByRelayout(f);
+}
+
+QStringList NotWholeAsItStands(VbForm& f)
+{
+    QStringList out;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool maximised = f.isWindow() && f.WindowState() == VbForm::State::Maximized;
     const QSize framed = f.size().grownBy(kFrame);
     if (f.isWindow() && !maximised && (framed.width() > area.width() || framed.height() > area.height()))
         out << QStringLiteral("window %1x%2 with its frame larger than the screen's free %3x%4")
