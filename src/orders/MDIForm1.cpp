@@ -203,6 +203,10 @@ void MDIForm1::layoutClient()
         if (!bw->isHidden()) top = std::max(top, bw->height());
     }
     area_->setGeometry(0, top, w, std::max(0, h - top));
+    // The sheets' room changes with the area: a sheet fitted to the room the
+    // container had as it showed kept a sideways bar, a few blank pixels to
+    // scroll over its last row in sight, once the window took its final size.
+    fitHolder();
 }
 
 void MDIForm1::fitHolder()

@@ -208,11 +208,24 @@ QStringList NotWhole(VbForm& f)
             scroll && scroll->isVisibleTo(&f) && scroll->horizontalScrollBar()->isVisible()
             && scroll->horizontalScrollBar()->maximum() == scroll->horizontalScrollBar()->minimum())
             out << QStringLiteral("%1 shows a sideways scroll bar with nothing to scroll").arg(Where(f, c->widget()));
-    if (maximised && f.geometry() != area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0)) {
-        f.setGeometry(area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0));
-        QCoreApplication::sendPostedEvents();
+    if (!maximised) return out << NotWholeAsItStands(f) << ChangedByRelayout(f);
+    // The window manager's frame sets the size a maximised window ends at:
+    // the program reckons with a title bar above the screen's free area; a
+    // thin frame all round (Qt's offscreen platform draws one) gives another,
+    // reached by a resize after the window first showed.
+    const QRect sizes[] = {area.adjusted(0, kFrame.top() - kFrame.bottom(), 0, 0), area.marginsRemoved(QMargins(2, 2, 2, 2))};
+    for (const QRect& g : sizes) {
+        if (f.geometry() != g) {
+            f.setGeometry(g);
+            QCoreApplication::sendPostedEvents();
+        }
+        const QString at = &g == sizes ? QString() : QStringLiteral("maximised to %1x%2: ").arg(g.width()).arg(g.height());
+        const QStringList lines = NotWholeAsItStands(f) << ChangedByRelayout(f);
+        for (const QString& line : lines) out << at + line;
     }
-    return out << NotWholeAsItStands(f) << ChangedByRelayout(f);
+    f.setGeometry(sizes[0]);
+    QCoreApplication::sendPostedEvents();
+    return out;
 }
 
 QStringList NotWholeAsItStands(VbForm& f)
@@ -229,6 +242,12 @@ QStringList NotWholeAsItStands(VbForm& f)
         out << QStringLiteral("window %1,%2 %3x%4 (with its frame) past the screen's %5x%6")
                    .arg(o.x()).arg(o.y()).arg(o.width()).arg(o.height()).arg(area.width()).arg(area.height());
     }
+    // A sideways bar that takes more of the view than it brings into sight.
+    for (const QAbstractScrollArea* scroll : f.findChildren<const QAbstractScrollArea*>())
+        if (const QScrollBar* bar = scroll->horizontalScrollBar(); scroll->isVisibleTo(&f) && bar->isVisibleTo(&f)
+            && bar->maximum() > bar->minimum() && bar->maximum() - bar->minimum() < bar->height())
+            out << QStringLiteral("%1 shows a sideways scroll bar %2 pixels high to bring %3 pixels into sight")
+                       .arg(Where(f, scroll)).arg(bar->height()).arg(bar->maximum() - bar->minimum());
     // Every menu on the bar in one row above the controls.
     if (auto* bar = f.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisibleTo(&f))
         for (QAction* a : bar->actions())
