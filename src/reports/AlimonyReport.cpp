@@ -321,9 +321,9 @@ struct Writer {
         ReportWideLines columnLines(doc);
         doc.DocX(CaseDataX);
         doc.DocY(tableTop);
-        // The discount rate prints as typed: one typed to many places is set
-        // smaller, as the amount is, where wrapping would carry it back to
-        // the left margin, over the claimant's column.
+        // The column's lines end by the right margin, set smaller where they
+        // would pass it: the discount rate prints as typed, and one typed to
+        // many places wrapped back to the left margin, over the claimant's column.
         auto at = [&](const QString& text) {
             doc.DocX(CaseDataX);
             doc.DocTextWithin(text, PageWidth - pageMargin);
@@ -336,9 +336,7 @@ struct Writer {
             return;
         }
         font(10, false);
-        doc.DocX(CaseDataX);
-        doc.DocTextWithin(QStringLiteral("  ") + Fmt(value, "$##,###,##0"), PageWidth - pageMargin);
-        line();
+        at(QStringLiteral("  ") + Fmt(value, "$##,###,##0"));
         line();
         line();
         font(8, false);

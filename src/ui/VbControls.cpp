@@ -811,9 +811,9 @@ void VbTextBox::SetFocus()
 
 namespace {
 // A box of several lines that sets its upright bar by the size it has now.
-// The toolkit shows or hides the bar on a later turn of the event loop, so a
-// window shown at its final size, with no resize after it, kept a bar with
-// nothing to scroll and its lines broken short of the box's edge.
+// The toolkit shows or hides the bar on a later turn of the event loop: until
+// then a window shown at its final size had a bar with nothing to scroll and
+// its lines broken short of the box's edge.
 class TextAreaEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -842,9 +842,9 @@ VbTextArea::VbTextArea(VbForm* form, const CtlSpec& def, const QString& text)
     // keyboard in it, typing tabs into its text.
     edit_->setTabChangesFocus(true);
     // Its lines break at the box's width, a word wider than the box where the
-    // box ends, so there is never anything to scroll sideways. A sideways bar
-    // shown before the window's layout settled stayed where no resize came
-    // after it, over the last line in sight.
+    // box ends, so there is never anything to scroll sideways; a bar left from
+    // the box's first size showed over the last line in sight until the event
+    // loop's next turn.
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     static quint64 boxes = 0;
     serial_ = ++boxes;
