@@ -517,13 +517,14 @@ void RunCase(FuzzedDataProvider& f)
     AssignDeductVars(Party::Claimant, k.controls, k.hooks);
     AssignDeductVars(Party::Other, k.controls, k.hooks);
     CalculateCaseScore();
-    CalculateAlimony();
+    // A run the result window refuses shows nothing.
+    if (!CalculateAlimony()) throw Refused {};
     CheckAlimony();
     CheckTaxes(k);
     if (award) {
         w.newAward = QString::number(typed, 'f', 2);
         shared().AwardModified = QStringLiteral("Y");
-        CalculateAlimony();
+        if (!CalculateAlimony()) throw Refused {};
         CheckAlimony();
         CheckTaxes(k);
     }

@@ -4,6 +4,7 @@
 #include "alimony/AlimonyWindows.h"
 #include "alimony/Form3.h"
 #include "alimony/FormBonusAlm.h"
+#include "app/Box.h"
 #include "app/Fitting.h"
 #include "app/Form1.h"
 #include "calculators/WholeFigures.h"
@@ -331,7 +332,10 @@ void RunAlimonyFromCaseWindow()
     result.ClaimantName->setText(u' ' + caseWindow.ClaimantName->Text());
     result.NewAward->setText(QString());
     result.Picture9->Cls();
-    CalculateAlimony();
+    if (!CalculateAlimony()) {
+        ShowMessage(NoAlimonyFiguresMessage(), 0, QStringLiteral("Entry Error"));
+        return;
+    }
     result.Show();
     result.CaseNumber->setText(u' ' + caseWindow.CaseNumber->Text());
     caseWindow.HideForAResult();

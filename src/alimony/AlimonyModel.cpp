@@ -815,7 +815,30 @@ AlimonyTermLines AlimonyTermFor(float suggestedAward, float score, float years)
     return t;
 }
 
-void CalculateAlimony()
+namespace {
+// Amounts near the top of the boxes' range, each taken alone, add up past it:
+// wages of 3.4e38 beside a typed local tax as large showed "Inf" for the
+// state and local tax and "-Inf" for the net.
+bool AlimonyFiguresFinite()
+{
+    const SharedValues& s = shared();
+    for (float v : { s.ClaimGrossIncome, s.PayerGrossIncome, s.ClaimAllowableDeductions, s.PayerAllowableDeductions,
+             s.ClaimStateLocalTax, s.PayerStateLocalTax, s.ClaimPayrollTax, s.PayerPayrollTax, s.ClaimFederalTax,
+             s.PayerFederalTax, s.ClaimTaxCredits, s.PayerTaxCredits, s.ClaimNetDayCareRounded,
+             s.PayerNetDayCareRounded, s.ClaimHealthPremium, s.PayerHealthPremium, s.ClaimChildSupport,
+             s.PayerChildSupport, s.ClaimNetWithAlimony, s.PayerNetWithAlimony, s.AlimonyCaseScore, s.AlimonyAward,
+             s.SuggestedAlimonyAward, MonthlyAlimony(s.AlimonyAward), MonthlyAlimony(s.SuggestedAlimonyAward) })
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+} // namespace
+
+QString NoAlimonyFiguresMessage()
+{
+    return QStringLiteral("This Case Gives No Alimony Amount: Please Check Each Party's Income, Deductions And Taxes");
+}
+
+bool CalculateAlimony()
 {
     SharedValues& s = shared();
     AlimonyWindows& w = alimonyWindows();
@@ -824,7 +847,9 @@ void CalculateAlimony()
         w.FoldClaimantTips();
     std::optional<double> payeeShare;
     const int runs = fold ? 2 : 1;
+    bool finite = true;
     for (int run = 0; run < runs; ++run) {
+        // A first run refused still puts the tips back.
         if (run > 0)
             w.RestoreClaimantTips();
         // The award reads payroll tax, half SE tax, the non-taxable benefits,
@@ -835,8 +860,11 @@ void CalculateAlimony()
         TermAndTreatment(w, run == 0, payeeShare);
         s.ClaimGrossIncome = s.ClaimGrossIncomeAtScore;
         s.PayerGrossIncome = s.PayerGrossIncomeAtScore;
-        w.ShowAlimonyResults();
+        finite = finite && AlimonyFiguresFinite();
+        if (finite)
+            w.ShowAlimonyResults();
     }
+    return finite;
 }
 
 float MonthlyAlimony(float yearly) { return Sng(RoundDollars(double(yearly)) / 12.0); }

@@ -45,8 +45,13 @@ void AlimonyAwardSteps();
 
 // The whole recommendation: one run, or two when the claimant's tips or
 // overtime are first folded into wages. Each run starts from a tax run
-// without alimony, so no earlier case or award leaks into it.
-void CalculateAlimony();
+// without alimony, so no earlier case or award leaks into it. False, with
+// nothing shown, where a figure the window and its report show is past what
+// single precision holds.
+bool CalculateAlimony();
+
+// The message of such a refusal.
+QString NoAlimonyFiguresMessage();
 
 // The yearly award a month at a time, from the whole dollars it is shown
 // in: the result window, its report and the spousal support order all read

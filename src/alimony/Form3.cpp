@@ -235,24 +235,37 @@ void Form3::ChangeAward_Click()
             *NewAward, QString(), QStringLiteral("$0 And ") + FormatNumber(LargestAward, QStringLiteral("$###,###,##0")));
         return;
     }
+    const QString acceptedBefore = acceptedAward_, modifiedBefore = shared().AwardModified;
     acceptedAward_ = NewAward->Text();
     shared().AwardModified = QStringLiteral("Y");
-    Picture8->Cls();
-    Picture9->Cls();
     // The run reads the box again.
-    CalculateAlimony();
+    RunOrPutBack(acceptedBefore, modifiedBefore);
     // The report previewed before is of the figures this run replaced.
     ClosePreviewOf(PreviewKind::AlimonyReport);
 }
 
 void Form3::UseSuggested_Click()
 {
+    const QString modifiedBefore = shared().AwardModified;
     shared().AwardModified = QStringLiteral("N");
     NewAward->setText(QString());
+    RunOrPutBack(acceptedAward_, modifiedBefore);
+    ClosePreviewOf(PreviewKind::AlimonyReport);
+}
+
+bool Form3::RunOrPutBack(const QString& acceptedBefore, const QString& modifiedBefore)
+{
     Picture8->Cls();
     Picture9->Cls();
+    if (CalculateAlimony()) return true;
+    // The award in force before gave figures the window showed: it comes
+    // back, and with it those figures, rather than figures past any number.
+    acceptedAward_ = acceptedBefore;
+    shared().AwardModified = modifiedBefore;
+    NewAward->setText(modifiedBefore == QLatin1String("Y") ? acceptedBefore : QString());
     CalculateAlimony();
-    ClosePreviewOf(PreviewKind::AlimonyReport);
+    ShowMessage(NoAlimonyFiguresMessage(), 0, QStringLiteral("Entry Error"));
+    return false;
 }
 
 void Form3::PresentValueButton_Click()

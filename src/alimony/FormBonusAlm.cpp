@@ -16,6 +16,7 @@
 #include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -132,8 +133,9 @@ void FormBonusAlm::ButtonPlus1_Click()
     if (nonparent)
         s.PayerChildSupport = CaseWindowOtherMonthlySupport();
     CalculateCaseScore();
-    CalculateAlimony();
-    const float awardWith = s.AlimonyAward;
+    // A run whose figures pass what a number holds gives no award with the
+    // bonus: the bonus is refused as too large.
+    const float awardWith = CalculateAlimony() ? s.AlimonyAward : std::numeric_limits<float>::quiet_NaN();
 
     // The case as it was. The child support is computed again, so that the
     // worksheet and the formula's results hold no bonus.

@@ -1138,3 +1138,79 @@ TEST_F(AlimonyWindow, TheNoteOnTheTaxTreatmentShowsBothItsLines)
     EXPECT_FALSE(note->horizontalScrollBar()->isVisible());
     EXPECT_EQ(note->horizontalScrollBar()->maximum(), 0);
 }
+
+// Amounts each inside the boxes' range whose sums pass it: the window showed
+// "Inf" for a tax and "-Inf" or "Inf" for a net. The run is refused instead,
+// the case window stays, and the tips folded for the first run are put back.
+TEST_F(AlimonyWindow, FiguresPastAnyNumberAreRefused)
+{
+    auto payerIncome = [](IncomeItem item, FormulaDeduction* deduction, const char* amount) {
+        IncomeForm& p = IncomeFormOf(1);
+        p.Yearly_Click();
+        Type(deduction ? p.deductionBox(*deduction) : p.box(item, 0), QString::fromLatin1(amount));
+        p.Exitout_Click();
+    };
+    FormulaDeduction dues = FormulaDeduction::MandDues;
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> type;
+    };
+    const Case cases[] = {
+        { "wages beside a typed local tax",
+            [&](Form1& f) {
+                payerIncome(IncomeItem::Earned, nullptr, "3.4e38");
+                f.PayerLocalTax->setText(QStringLiteral("3.4e38"));
+            } },
+        { "wages beside dues below 0", [&](Form1&) {
+             payerIncome(IncomeItem::Earned, nullptr, "3.4e38");
+             payerIncome(IncomeItem::Earned, &dues, "-3.4e38");
+         } },
+        { "a loss beside a typed local tax",
+            [&](Form1& f) {
+                payerIncome(IncomeItem::Earned, nullptr, "-3.4e38");
+                f.PayerLocalTax->setText(QStringLiteral("3e38"));
+            } },
+        { "a loss beside another state's tax",
+            [&](Form1& f) {
+                f.PayerStateTaxCombo->setText(QStringLiteral("Other State"));
+                f.PayerStateTaxCombo_Click();
+                f.PayerStateTax->setText(QStringLiteral("3.4e38"));
+                payerIncome(IncomeItem::Earned, nullptr, "-3.4e38");
+            } },
+    };
+    for (const Case& c : cases) {
+        for (const bool tips : { false, true }) {
+            ScriptedUi& ui = freshUi();
+            UseTaxRunWindows();
+            Form1& f = EnterNoChildCase(tips);
+            c.type(f);
+            EXPECT_TRUE(ui.messages.empty()) << c.name << ": each amount is taken";
+            f.OptionTaxedToPayee->setValue(true);
+            IncomeForm& claim = IncomeFormOf(0);
+            const QString wagesTyped = claim.box(IncomeItem::Earned, 0)->Text();
+            const QString tipsTyped = claim.box(IncomeItem::Tips, 0)->Text();
+            ui.messages.clear();
+            f.AlimonyButton->click();
+            ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+            EXPECT_EQ(ui.messages[0].text,
+                QStringLiteral("This Case Gives No Alimony Amount: Please Check Each Party's Income, Deductions And Taxes"));
+            EXPECT_EQ(ui.messages[0].title, QStringLiteral("Entry Error"));
+            EXPECT_FALSE(forms().get<Form3>().isVisible()) << c.name;
+            EXPECT_TRUE(f.isVisible()) << c.name;
+            EXPECT_EQ(claim.box(IncomeItem::Earned, 0)->Text(), wagesTyped) << c.name;
+            EXPECT_EQ(claim.box(IncomeItem::Tips, 0)->Text(), tipsTyped) << c.name;
+            // The case mended, the button gives the window with its figures.
+            payerIncome(IncomeItem::Earned, nullptr, "100,000");
+            payerIncome(IncomeItem::Earned, &dues, "0");
+            f.PayerLocalTax->setText(QStringLiteral("0"));
+            f.PayerStateTax->setText(QStringLiteral("0"));
+            Form3& r = RunAlimony(ui, f);
+            EXPECT_TRUE(r.isVisible()) << c.name;
+            for (const VbPictureBox* p : { r.Picture3, r.Picture5, r.Picture6 })
+                for (const QString& line : Lines(*p))
+                    EXPECT_FALSE(line.contains(QStringLiteral("Inf")) || line.contains(QStringLiteral("NaN")))
+                        << c.name << ": " << line.toStdString();
+            EXPECT_GT(shared().SuggestedAlimonyAward, 0) << c.name;
+        }
+    }
+}
