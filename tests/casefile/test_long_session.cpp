@@ -128,3 +128,110 @@ TEST(LongSession, EachRoundLeavesWhatTheRoundBeforeLeft)
     EXPECT_EQ(settled, Take());
     Compare(first, last);
 }
+
+// The order sheets' own commands through a day: each sheet's face changed and
+// changed back, its size reduced and restored, its order previewed, printed
+// and saved as a PDF file, the case saved. Each round must leave what the
+// round before left and print what the first printed.
+TEST(LongSession, OrderSheetCommandsLeaveWhatTheRoundBeforeLeft)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Birch.ALM"));
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    ScriptedUi& u = Fresh();
+    Form1& f = forms().get<Form1>();
+    Basics(f, "Birch v. Birch", "26-200-DM", 3, 3);
+    f.DadOption->setValue(true);
+    f.ClaimSingle->setValue(true);
+    f.PayerHeadHouse->setValue(true);
+    Dependents(f, 1, 3, 0, 2);
+    AlimonyEntries(f, 16, 45, 5, f.CharOption2);
+    Nights({ 120, 120, 120 });
+    Wages(0, QStringLiteral("42,000"));
+    Wages(1, QStringLiteral("97,000"));
+    u.fileNames = { path };
+    f.Save->click();
+    u.fileRequests.clear();
+    u.pdfPath = dir.filePath(QStringLiteral("printed.pdf"));
+
+    // The preview's printout and its PDF file, line by line where asked.
+    auto printAndSave = [&](QStringList& out, bool read) {
+        auto* vs = static_cast<FormVS*>(forms().find(QStringLiteral("FormVS")));
+        if (!vs) {
+            out << QStringLiteral("<no preview>");
+            return;
+        }
+        QFile::remove(u.pdfPath);
+        QFile::remove(saved);
+        vs->PrintDocument->action()->trigger();
+        u.fileNames = { saved };
+        vs->SaveAsPDFile->action()->trigger();
+        for (const QString& pdf : { u.pdfPath, saved }) {
+            const int pages = PdfPageCount(pdf);
+            out << QStringLiteral("pages: %1").arg(pages);
+            for (int page = 1; read && page <= pages; ++page)
+                out << PdfPageLines(pdf, page);
+        }
+        vs->Exit->action()->trigger();
+    };
+    auto round = [&](bool read) {
+        QStringList printed;
+        u.answers = { "No", "No", "No", "No" };
+        u.fileNames = { path };
+        f.Open->click();
+        u.answers = { "No", "No", "No", "No" };
+        f.ChildSupportButton->click();
+        Form5& cs = forms().get<Form5>();
+        cs.UCSO->click();
+        Form9& ucso = forms().get<Form9>();
+        u.fontAnswers = { QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma") };
+        ucso.ChangeFont->action()->trigger();
+        ucso.ChangeFont->action()->trigger();
+        ucso.ZoomIn->action()->trigger();
+        ucso.ZoomOut->action()->trigger();
+        ucso.PreviewPrintWS->action()->trigger();
+        printAndSave(printed, read);
+        forms().get<MDIForm1>().ReturnCS->click();
+        if (cs.isVisible())
+            cs.ReturnToDataCommand->click();
+        u.answers = { "No", "No", "No", "No" };
+        f.AlimonyButton->click();
+        Form3& alimony = forms().get<Form3>();
+        alimony.USSO->click();
+        Form11& usso = forms().get<Form11>();
+        u.fontAnswers = { QStringLiteral("DejaVu Serif"), QStringLiteral("Tahoma") };
+        usso.Changefont->action()->trigger();
+        usso.Changefont->action()->trigger();
+        usso.Reduce->action()->trigger();
+        usso.Full->action()->trigger();
+        usso.PrintUSSO->action()->trigger();
+        printAndSave(printed, read);
+        forms().get<MDIForm1>().ReturnALM->click();
+        if (alimony.isVisible())
+            alimony.ReturnToDataCommand->click();
+        f.Show();
+        u.fileNames = { path };
+        f.Save->click();
+        for (const ShownMessage& m : u.messages)
+            printed << QStringLiteral("message: ") + m.text;
+        for (const FileDialogRequest& q : u.fileRequests)
+            printed << QStringLiteral("file dialog ") + q.filter;
+        u.messages.clear();
+        u.fileRequests.clear();
+        u.modalForms.clear();
+        return printed;
+    };
+
+    const QStringList first = round(true);
+    ASSERT_EQ(first.filter(QStringLiteral("file dialog")).size(), 4) << first.join(u'\n').toStdString();
+    ASSERT_TRUE(first.filter(QStringLiteral("message: ")).isEmpty()) << first.join(u'\n').toStdString();
+    ASSERT_FALSE(first.contains(QStringLiteral("<no preview>")) || first.contains(QStringLiteral("pages: 0")))
+        << first.join(u'\n').toStdString();
+    round(false);
+    const Census settled = Take();
+    QStringList last;
+    for (int i = 0; i < 3; ++i)
+        last = round(i == 2);
+    EXPECT_EQ(settled, Take());
+    Diff("printouts", first, last);
+}
