@@ -829,6 +829,16 @@ protected:
         QPlainTextEdit::showEvent(e);
         setVerticalScrollBarPolicy(verticalScrollBarPolicy());
     }
+    // Qt 6.4 reads the first format of what is pasted or dropped without
+    // looking whether there is one: Ctrl+V with nothing on the clipboard
+    // (nothing copied yet, or the program that copied it closed) ended the
+    // program.
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || source->formats().isEmpty())
+            return;
+        QPlainTextEdit::insertFromMimeData(source);
+    }
 };
 } // namespace
 

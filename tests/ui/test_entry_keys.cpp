@@ -1,11 +1,15 @@
-// Enter on the program's buttons and message window, and the amount box's
-// refusal of amounts single precision cannot hold.
+// Enter on the program's buttons and message window, the amount box's
+// refusal of amounts single precision cannot hold, and pasting into a box of
+// several lines.
 #include "ScriptedUi.h"
 
 #include "app/Box.h"
 #include "common/SharedValues.h"
 #include "ui/AmountBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,6 +147,41 @@ TEST(EntryKeys, AltWithALetterTypesNothingAndBeeps)
         EXPECT_EQ(u.beeps, c.beeps) << c.key;
         Unload(f);
     }
+}
+
+// Pasting into a box of several lines: with nothing on the clipboard (nothing
+// copied since the desktop started, or the program that copied it closed)
+// Ctrl+V ended the program; it now pastes nothing, and text still pastes.
+TEST(EntryKeys, PastingIntoABoxOfSeveralLinesWithNothingOnTheClipboardKeepsItsText)
+{
+    struct Case {
+        const char* clipboard; // nullptr: a clipboard that offers no format at all
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;
+    };
+    const Case cases[] = {
+        { nullptr, Qt::Key_V, Qt::ControlModifier, "Note" },
+        { nullptr, Qt::Key_Insert, Qt::ShiftModifier, "Note" },
+        { "$1,250.00", Qt::Key_V, Qt::ControlModifier, "Note$1,250.00" },
+        { "", Qt::Key_V, Qt::ControlModifier, "Note" },
+    };
+    for (const Case& c : cases) {
+        freshUi();
+        Boxes& f = forms().get<Boxes>();
+        f.Show();
+        f.other->setText(QStringLiteral("Note"));
+        auto* data = new QMimeData;
+        if (c.clipboard) data->setText(QString::fromLatin1(c.clipboard));
+        QGuiApplication::clipboard()->setMimeData(data);
+        QWidget* box = f.other->edit();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key(c.key), c.modifiers);
+        EXPECT_EQ(f.other->Text(), QLatin1String(c.after)) << (c.clipboard ? c.clipboard : "(no format)");
+        Unload(f);
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST(EntryKeys, AnAmountPastTheSingleRangeIsRefusedAndThePreviousOneKept)
