@@ -253,11 +253,11 @@ void Form3::UseSuggested_Click()
     ClosePreviewOf(PreviewKind::AlimonyReport);
 }
 
-bool Form3::RunOrPutBack(const QString& acceptedBefore, const QString& modifiedBefore)
+void Form3::RunOrPutBack(const QString& acceptedBefore, const QString& modifiedBefore)
 {
     Picture8->Cls();
     Picture9->Cls();
-    if (CalculateAlimony()) return true;
+    if (CalculateAlimony()) return;
     // The award in force before gave figures the window showed: it comes
     // back, and with it those figures, rather than figures past any number.
     acceptedAward_ = acceptedBefore;
@@ -265,7 +265,6 @@ bool Form3::RunOrPutBack(const QString& acceptedBefore, const QString& modifiedB
     NewAward->setText(modifiedBefore == QLatin1String("Y") ? acceptedBefore : QString());
     CalculateAlimony();
     ShowMessage(NoAlimonyFiguresMessage(), 0, QStringLiteral("Entry Error"));
-    return false;
 }
 
 void Form3::PresentValueButton_Click()

@@ -99,7 +99,7 @@ private:
     void UseSuggested_Click();
     // A run on the award now chosen; one whose figures no number holds
     // brings back the award in force before, with a message.
-    bool RunOrPutBack(const QString& acceptedBefore, const QString& modifiedBefore);
+    void RunOrPutBack(const QString& acceptedBefore, const QString& modifiedBefore);
     void PresentValueButton_Click();
     void PVHelp_Click();
     void ReturnToDataCommand_Click();
