@@ -152,16 +152,22 @@ QString describe(const Variant& slot)
 {
     if (slot.isBool())
         return slot.toBool() ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
-    if (slot.isText())
-        return QStringLiteral("\"%1\"").arg(slot.toText().left(40));
+    if (slot.isText()) {
+        // A long amount is cut where the reader can see it is.
+        const QString text = slot.toText();
+        return text.size() <= 40 ? QStringLiteral("\"%1\"").arg(text) : QStringLiteral("\"%1...\"").arg(text.left(40));
+    }
     return slot.toText();
 }
 
 // The income, pension and business windows add their amounts into totals
 // and gross incomes, and an early file's gross incomes become the wages: a
 // file whose amounts together pass the single range would show "Inf" there.
-// Older files' private pensions are added as the opening adds them.
-std::optional<double> amountOf(const CaseField& f, const Variant& slot)
+// Older files' private pensions are added as the opening adds them. The
+// income windows' totals, and a later file's gross incomes, are worked out
+// again on opening from the amounts they repeat: counted too, a case saved
+// with wages past a third of the range would not open again.
+std::optional<double> amountOf(const CaseField& f, const Variant& slot, bool earlyFile)
 {
     if (f.kind == FieldKind::Legacy) {
         if (f.number > 131)
@@ -179,7 +185,10 @@ std::optional<double> amountOf(const CaseField& f, const Variant& slot)
         || window == QLatin1String("Form16")
         || window == QLatin1String("Form24") || window == QLatin1String("Form25")
         || window == QLatin1String("Form26") || window == QLatin1String("Form27");
-    if (!amounts && control != QLatin1String("ClaimGrossInc") && control != QLatin1String("PayGrossInc"))
+    const bool gross = control == QLatin1String("ClaimGrossInc") || control == QLatin1String("PayGrossInc");
+    if (!amounts && !(gross && earlyFile))
+        return std::nullopt;
+    if (control == QLatin1String("ClaimTotal") || control == QLatin1String("PayerTotal"))
         return std::nullopt;
     if (slot.isNumber())
         return slot.toDouble();
@@ -291,7 +300,7 @@ std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
         const Variant slot = value;
         if (f.flags & NotRead)
             continue;
-        if (const auto amount = amountOf(f, slot)) {
+        if (const auto amount = amountOf(f, slot, items.shortFile == 1)) {
             amounts += std::fabs(*amount);
             if (!FitsSingle(amounts))
                 return CaseRefusal { f.number,

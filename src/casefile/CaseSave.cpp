@@ -171,7 +171,21 @@ void SaveCase()
     // a failure leaves an existing file as it was.
     const Slots values = GatherCaseValues();
     const QString title = QStringLiteral("Save Client Data To File");
-    if (const QString cause = WriteWholeFile(path, WriteCaseRecord(values)); !cause.isEmpty()) {
+    const QByteArray record = WriteCaseRecord(values);
+    // A file that would be refused on opening is no save: said now, while
+    // the entries are still there to change.
+    const auto readBack = ReadCaseRecord(record);
+    if (const auto* refusal = std::get_if<CaseRefusal>(&readBack)) {
+        ShowMessage(QStringLiteral("The case was not saved to the file %1: a case file holding it could not be opened "
+                                   "again (field %2, %3). Please change that entry, then save again. The entries stay "
+                                   "as they are.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(refusal->field)
+                        .arg(refusal->reason),
+            0, title);
+        return;
+    }
+    if (const QString cause = WriteWholeFile(path, record); !cause.isEmpty()) {
         // The entries stay on the screen: saved again elsewhere, nothing is lost.
         ShowMessage(QStringLiteral("The case could not be saved to the file %1 (%2). ")
                             .arg(QDir::toNativeSeparators(path), cause)

@@ -1201,3 +1201,72 @@ TEST(CaseOpen, AFaceMissingHereDrawsTheOrderReadableAndIsSavedAsNamed)
         }
     }
 }
+
+// Fault mended: a case whose wages passed half the largest amount a box
+// takes was saved without a word and then refused on opening, as the
+// opening counted the gross income beside the wages it repeats. Such a case
+// now opens as saved. A case whose amounts together pass what a file can
+// hold is not saved: the message names the entry, the entries stay, and a
+// file of that name keeps what it held.
+TEST(CaseOpen, ACaseIsSavedOnlyAsAFileThatOpensAgain)
+{
+    ScriptedUi& u = freshUi();
+    InitScreenAndForms();
+    Form1& f = forms().get<Form1>();
+    auto wages = [](int party, const char* amount) {
+        IncomeForm& w = IncomeFormOf(party);
+        w.Yearly_Click();
+        Type(w.box(IncomeItem::Earned, 0), QString::fromLatin1(amount));
+        w.Exitout_Click();
+    };
+    wages(1, "3.4e38");
+    const QString shown = IncomeFormOf(1).box(IncomeItem::Earned, 0)->Text();
+    const QString gross = f.PayGrossInc->Text();
+    ASSERT_TRUE(shown.startsWith(QLatin1String("$ 339,999,"))) << shown.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wages.ALM"));
+    u.fileNames.push_back(path);
+    f.Save->click();
+    ASSERT_TRUE(u.messages.empty()) << u.messages[0].text.toStdString();
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened) << (u.messages.empty() ? "" : u.messages.back().text.toStdString());
+    EXPECT_EQ(IncomeFormOf(1).box(IncomeItem::Earned, 0)->Text(), shown);
+    EXPECT_EQ(f.PayGrossInc->Text(), gross);
+
+    wages(0, "3.4e38");
+    const QString old = writeFile(dir, QStringLiteral("old.ALM"), "the old case\r\n");
+    u.fileNames.push_back(old);
+    f.Save->click();
+    ASSERT_EQ(u.messages.size(), 1u);
+    const QString said = u.messages[0].text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The case was not saved to the file %1: ").arg(QDir::toNativeSeparators(old))))
+        << said.toStdString();
+    // The entry that passes, cut where the reader sees it is.
+    EXPECT_TRUE(said.contains(QStringLiteral("(field 46, \"$ 339,999,995,214,436,000,000,000,000,00...\" takes the "
+                                             "amounts past the largest the case can hold)")))
+        << said.toStdString();
+    EXPECT_EQ(readFile(old), QByteArray("the old case\r\n"));
+    EXPECT_EQ(IncomeFormOf(0).box(IncomeItem::Earned, 0)->Text(), shown);
+    EXPECT_EQ(IncomeFormOf(1).box(IncomeItem::Earned, 0)->Text(), shown);
+
+    // Lowered, it saves and opens again.
+    wages(0, "52000");
+    u.fileNames.push_back(old);
+    f.Save->click();
+    EXPECT_EQ(u.messages.size(), 1u);
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(old), OpenOutcome::Opened);
+    EXPECT_EQ(IncomeFormOf(0).box(IncomeItem::Earned, 0)->Text(), QStringLiteral("$ 52,000.00"));
+    EXPECT_EQ(IncomeFormOf(1).box(IncomeItem::Earned, 0)->Text(), shown);
+
+    // What the opening no longer counts it works out again: a later file's
+    // gross income and the income window's totals never show as read.
+    const QList<QByteArray> items = splitItems(readFile(old));
+    const QString edited = writeFile(dir, QStringLiteral("edited.ALM"),
+        joinItems(items, int(items.size()), { { 26, "\"1e39\"" }, { 55, "\"-1e39\"" }, { 126, "\"1e39\"" } }));
+    EnterAnotherCase();
+    ASSERT_EQ(OpenCaseFile(edited), OpenOutcome::Opened);
+    EXPECT_EQ(f.ClaimGrossInc->Text(), QStringLiteral("$ 52,000"));
+    EXPECT_EQ(IncomeFormOf(0).Total[0]->Text(), QStringLiteral("$ 52,000.00"));
+    EXPECT_EQ(IncomeFormOf(0).Total[1]->Text(), QStringLiteral("$ .00"));
+}

@@ -422,7 +422,13 @@ TEST(CaseRecord, AmountsPastWhatTheCaseCanHoldAreRefused)
         { with({ { 557, "\"$ 2e38\"" }, { 558, "\"2E38\"" } }), 558 },   // the two parties' businesses together
         { with({ { 106, "\"$ 4e38\"" } }), 106 },                         // an older file's private pension
         { with({ { 106, "\"$100,000,000,000,000,000,000,000,000,000,000,000,000\"" }, { 154, "\"3e38\"" } }), 154 }, // and the box it is added to
-        { with({ { 26, "1e39" } }), 26 },                                // an early file's gross income, unquoted
+        { joinItems(items, 44, { { 26, "1e39" } }), 26 },                // an early file's gross income, unquoted
+        { joinItems(items, 44, { { 26, "\"2e38\"" }, { 30, "\"2e38\"" } }), 30 }, // the two, the parties' wages
+        // A later file's gross incomes are worked out again from the wages
+        // they repeat: a wages entry past half the range opens.
+        { with({ { 46, "\"$ 339,999,995,214,436,000,000,000,000,000,000,000,000.00\"" },
+              { 30, "\"$ 339,999,995,214,436,000,000,000,000,000,000,000,000\"" } }), 0 },
+        { with({ { 26, "1e39" } }), 0 },
         { with({ { 45, "\"1e30\"" }, { 46, "\"$ 1,000,000,000,000,000,000,000,000,000,000.00\"" } }), 0 },
         { with({ { 151, "\"1e39\"" }, { 34, "\"1e39\"" } }), 0 },        // a case number, and the case window's own entries
         { with({ { 45, "\"lots\"" } }), 0 },
