@@ -176,12 +176,16 @@ void SaveCase()
     // the entries are still there to change.
     const auto readBack = ReadCaseRecord(record);
     if (const auto* refusal = std::get_if<CaseRefusal>(&readBack)) {
+        // A field number alone does not say where to look.
+        QString where;
+        if (refusal->field >= 1 && refusal->field <= FieldCount)
+            if (const VbForm* window = CaseFileWindow(QLatin1String(Field(refusal->field).window));
+                window && !window->Caption().isEmpty())
+                where = QStringLiteral(" on the window \"%1\"").arg(window->Caption());
         ShowMessage(QStringLiteral("The case was not saved to the file %1: a case file holding it could not be opened "
-                                   "again (field %2, %3). Please change that entry, then save again. The entries stay "
-                                   "as they are.")
-                        .arg(QDir::toNativeSeparators(path))
-                        .arg(refusal->field)
-                        .arg(refusal->reason),
+                                   "again (field %2, %3). Please change that entry%4, then save again. The entries "
+                                   "stay as they are.")
+                        .arg(QDir::toNativeSeparators(path), QString::number(refusal->field), refusal->reason, where),
             0, title);
         return;
     }

@@ -1245,6 +1245,8 @@ TEST(CaseOpen, ACaseIsSavedOnlyAsAFileThatOpensAgain)
     EXPECT_TRUE(said.contains(QStringLiteral("(field 46, \"$ 339,999,995,214,436,000,000,000,000,00...\" takes the "
                                              "amounts past the largest the case can hold)")))
         << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Please change that entry on the window \"OTHER PARTY'S INCOME\", then save again.")))
+        << said.toStdString();
     EXPECT_EQ(readFile(old), QByteArray("the old case\r\n"));
     EXPECT_EQ(IncomeFormOf(0).box(IncomeItem::Earned, 0)->Text(), shown);
     EXPECT_EQ(IncomeFormOf(1).box(IncomeItem::Earned, 0)->Text(), shown);
