@@ -164,10 +164,12 @@ QString describe(const Variant& slot)
 // and gross incomes, and an early file's gross incomes become the wages: a
 // file whose amounts together pass the single range would show "Inf" there.
 // Older files' private pensions are added as the opening adds them. The
-// income windows' totals, and a later file's gross incomes, are worked out
-// again on opening from the amounts they repeat: counted too, a case saved
-// with wages past a third of the range would not open again.
-std::optional<double> amountOf(const CaseField& f, const Variant& slot, bool earlyFile)
+// income windows' totals, a later file's gross incomes, and a business box
+// beside its dialog's incomes (selfRepeats, by party and column) are worked
+// out again on opening from the amounts they repeat: counted too, a case
+// saved with wages past a third of the range, or a business past half of
+// it, would not open again.
+std::optional<double> amountOf(const CaseField& f, const Variant& slot, bool earlyFile, const bool (&selfRepeats)[2][2])
 {
     if (f.kind == FieldKind::Legacy) {
         if (f.number > 131)
@@ -190,12 +192,36 @@ std::optional<double> amountOf(const CaseField& f, const Variant& slot, bool ear
         return std::nullopt;
     if (control == QLatin1String("ClaimTotal") || control == QLatin1String("PayerTotal"))
         return std::nullopt;
+    const bool self = control == QLatin1String("ClaimSelf") || control == QLatin1String("PayerSelf");
+    if (self && f.index >= 0 && selfRepeats[window == QLatin1String("Form13") ? 1 : 0][f.index])
+        return std::nullopt;
     if (slot.isNumber())
         return slot.toDouble();
     double value = 0;
     if (ReadEntryValue(SlotText(slot), value))
         return value;
     return std::nullopt;
+}
+
+// Whether a business dialog's column holds an income, which the income
+// window's business box then repeats: opening gives the box the dialog's
+// total. Without one, the box's own amount is the business income.
+bool dialogHoldsIncome(const Slots& fields, int party, int column)
+{
+    const QLatin1String dialog(party == 0 ? "Form26" : "Form27");
+    for (const CaseField& f : CaseFields()) {
+        if (f.kind != FieldKind::Text || f.index != column || QLatin1String(f.window) != dialog)
+            continue;
+        // The W-2 wages and the assets are no income.
+        const QLatin1String control(f.control);
+        if (control.sliced(1) == QLatin1String("W2") || control.sliced(1) == QLatin1String("Cap"))
+            continue;
+        const Variant& slot = fields[f.number - 1];
+        double value = 0;
+        if (slot.isNumber() ? slot.toDouble() != 0 : ReadEntryValue(SlotText(slot), value) && value != 0)
+            return true;
+    }
+    return false;
 }
 
 void appendQuoted(QByteArray& out, const QString& text)
@@ -294,13 +320,17 @@ Variant DesignValue(const CaseField& f)
 std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
 {
     CaseRecord record { items, items.fields };
+    bool selfRepeats[2][2];
+    for (int party = 0; party < 2; ++party)
+        for (int column = 0; column < 2; ++column)
+            selfRepeats[party][column] = dialogHoldsIncome(items.fields, party, column);
     double amounts = 0;
     for (const CaseField& f : CaseFields()) {
         Variant& value = record.values[f.number - 1];
         const Variant slot = value;
         if (f.flags & NotRead)
             continue;
-        if (const auto amount = amountOf(f, slot, items.shortFile == 1)) {
+        if (const auto amount = amountOf(f, slot, items.shortFile == 1, selfRepeats)) {
             amounts += std::fabs(*amount);
             if (!FitsSingle(amounts))
                 return CaseRefusal { f.number,

@@ -1272,3 +1272,65 @@ TEST(CaseOpen, ACaseIsSavedOnlyAsAFileThatOpensAgain)
     EXPECT_EQ(IncomeFormOf(0).Total[0]->Text(), QStringLiteral("$ 52,000.00"));
     EXPECT_EQ(IncomeFormOf(0).Total[1]->Text(), QStringLiteral("$ .00"));
 }
+
+// Fault mended: a business of more than half the largest amount a box takes,
+// typed in the business dialog and taken by it and the income window, was
+// refused at saving ("takes the amounts past the largest the case can
+// hold"), as the check counted the income window's business box beside the
+// dialog's income it repeats. Such a case saves and opens as it was saved.
+TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
+{
+    const struct {
+        int party;
+        bool joint; // the new spouse's column
+        const char* box;
+        const char* amount;
+    } rows[] = {
+        { 0, false, "AWages", "1.8e38" },
+        { 0, false, "REIT", "3e38" },
+        { 1, false, "CPass", "2e38" },
+        { 1, true, "AWages", "3.3e38" }, // the other party's new spouse
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.ALM"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.box) + " " + row.amount);
+        ScriptedUi& u = freshUi();
+        InitScreenAndForms();
+        Form1& f = forms().get<Form1>();
+        f.Show();
+        f.ClaimSingle->button()->click();
+        (row.joint ? f.PayerMFJ : f.PayerSingle)->button()->click();
+        const int column = row.joint ? 1 : 0;
+        u.modalActions.push_back([&](VbForm&) {
+            u.modalActions.push_front([&](VbForm&) {
+                BusinessDialog& d = BusinessDialogOf(row.party);
+                Type(d.ctl<VbTextBox>(QLatin1String(row.box), column), QLatin1String(row.amount));
+                d.ExitOut->click();
+            });
+            IncomeFormOf(row.party).ButtonPlus1->click();
+            IncomeFormOf(row.party).Exitout_Click();
+        });
+        (row.party == 0 ? f.EnterClaimIncome : f.EnterPayerIncome)->click();
+        ASSERT_TRUE(u.messages.empty()) << u.messages[0].text.toStdString();
+        VbTextBox* business = BusinessDialogOf(row.party).ctl<VbTextBox>(QLatin1String(row.box), column);
+        VbTextBox* self = IncomeFormOf(row.party).box(IncomeItem::Self, column);
+        VbTextBox* gross = row.party == 0 ? f.ClaimGrossInc : f.PayGrossInc;
+        const QString entered = business->Text(), shown = self->Text(), grossShown = gross->Text();
+        ASSERT_TRUE(shown.startsWith(QLatin1String("$ ")) && shown.size() > 40) << shown.toStdString();
+
+        u.fileNames.push_back(path);
+        f.Save->click();
+        ASSERT_TRUE(u.messages.empty()) << u.messages[0].text.toStdString();
+        EnterAnotherCase();
+        ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened) << (u.messages.empty() ? "" : u.messages.back().text.toStdString());
+        EXPECT_EQ(business->Text(), entered);
+        EXPECT_EQ(self->Text(), shown);
+        EXPECT_EQ(gross->Text(), grossShown);
+        for (VbForm* window : { static_cast<VbForm*>(&IncomeFormOf(row.party)), static_cast<VbForm*>(&BusinessDialogOf(row.party)) })
+            for (VbControl* c : window->controls())
+                if (auto* b = dynamic_cast<VbTextBox*>(c))
+                    EXPECT_FALSE(b->Text().contains(QLatin1String("Inf")) || b->Text().contains(QLatin1String("NaN")))
+                        << c->name().toStdString() << ": " << b->Text().toStdString();
+    }
+}

@@ -430,6 +430,12 @@ TEST(CaseRecord, AmountsPastWhatTheCaseCanHoldAreRefused)
               { 30, "\"$ 339,999,995,214,436,000,000,000,000,000,000,000,000\"" } }), 0 },
         { with({ { 26, "1e39" } }), 0 },
         { with({ { 45, "\"1e30\"" }, { 46, "\"$ 1,000,000,000,000,000,000,000,000,000,000.00\"" } }), 0 },
+        // A business box beside its dialog's income is worked out again
+        // from it; without one, it is the business income and counts.
+        { with({ { 557, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 0 },
+        { with({ { 557, "\"\"" }, { 572, "\"$ 2e38\"" }, { 119, "\"$ 2e38\"" }, { 46, "\"$ 1e38\"" } }), 0 },
+        { with({ { 557, "\"\"" }, { 45, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 47 },
+        { with({ { 557, "\"\"" }, { 601, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 601 }, // W-2 wages are no income
         { with({ { 151, "\"1e39\"" }, { 34, "\"1e39\"" } }), 0 },        // a case number, and the case window's own entries
         { with({ { 45, "\"lots\"" } }), 0 },
     };
