@@ -203,6 +203,15 @@ std::optional<double> amountOf(const CaseField& f, const Variant& slot, bool ear
     return std::nullopt;
 }
 
+// A business's W-2 wages and assets: no income, and nothing adds them to
+// the incomes or to each other.
+bool businessNonIncome(const CaseField& f)
+{
+    const QLatin1String window(f.window), control(f.control);
+    return (window == QLatin1String("Form26") || window == QLatin1String("Form27")) && control.size() > 1
+        && (control.sliced(1) == QLatin1String("W2") || control.sliced(1) == QLatin1String("Cap"));
+}
+
 // Whether a business dialog's column holds an income, which the income
 // window's business box then repeats: opening gives the box the dialog's
 // total. Without one, the box's own amount is the business income.
@@ -212,9 +221,7 @@ bool dialogHoldsIncome(const Slots& fields, int party, int column)
     for (const CaseField& f : CaseFields()) {
         if (f.kind != FieldKind::Text || f.index != column || QLatin1String(f.window) != dialog)
             continue;
-        // The W-2 wages and the assets are no income.
-        const QLatin1String control(f.control);
-        if (control.sliced(1) == QLatin1String("W2") || control.sliced(1) == QLatin1String("Cap"))
+        if (businessNonIncome(f))
             continue;
         const Variant& slot = fields[f.number - 1];
         double value = 0;
@@ -331,8 +338,12 @@ std::variant<CaseRecord, CaseRefusal> CheckCaseItems(const CaseItems& items)
         if (f.flags & NotRead)
             continue;
         if (const auto amount = amountOf(f, slot, items.shortFile == 1, selfRepeats)) {
-            amounts += std::fabs(*amount);
-            if (!FitsSingle(amounts))
+            // A W-2 wages or assets entry need only fit on its own, as the
+            // business dialog takes it.
+            const bool apart = businessNonIncome(f);
+            if (!apart)
+                amounts += std::fabs(*amount);
+            if (!FitsSingle(apart ? *amount : amounts))
                 return CaseRefusal { f.number,
                     QStringLiteral("%1 takes the amounts past the largest the case can hold").arg(describe(slot)) };
         }

@@ -1277,24 +1277,28 @@ TEST(CaseOpen, ACaseIsSavedOnlyAsAFileThatOpensAgain)
 // typed in the business dialog and taken by it and the income window, was
 // refused at saving ("takes the amounts past the largest the case can
 // hold"), as the check counted the income window's business box beside the
-// dialog's income it repeats. Such a case saves and opens as it was saved.
+// dialog's income it repeats; so was a business whose W-2 wages or assets,
+// which no total adds, came to more than the room its income left. Such a
+// case saves and opens as it was saved.
 TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
 {
-    const struct {
+    struct Row {
         int party;
         bool joint; // the new spouse's column
-        const char* box;
-        const char* amount;
-    } rows[] = {
-        { 0, false, "AWages", "1.8e38" },
-        { 0, false, "REIT", "3e38" },
-        { 1, false, "CPass", "2e38" },
-        { 1, true, "AWages", "3.3e38" }, // the other party's new spouse
+        std::vector<std::pair<const char*, const char*>> boxes;
+    };
+    const Row rows[] = {
+        { 0, false, { { "AWages", "1.8e38" } } },
+        { 0, false, { { "REIT", "3e38" } } },
+        { 1, false, { { "CPass", "2e38" } } },
+        { 1, true, { { "AWages", "3.3e38" } } }, // the other party's new spouse
+        { 0, false, { { "CWages", "1.2e38" }, { "CPass", "1.2e38" }, { "CW2", "1.2e38" } } },
+        { 1, false, { { "BWages", "3e38" }, { "BW2", "3e38" }, { "BCap", "3e38" } } },
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.ALM"));
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.box) + " " + row.amount);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.boxes[0].first) + " " + row.boxes[0].second);
         ScriptedUi& u = freshUi();
         InitScreenAndForms();
         Form1& f = forms().get<Form1>();
@@ -1302,10 +1306,11 @@ TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
         f.ClaimSingle->button()->click();
         (row.joint ? f.PayerMFJ : f.PayerSingle)->button()->click();
         const int column = row.joint ? 1 : 0;
+        BusinessDialog& d = BusinessDialogOf(row.party);
         u.modalActions.push_back([&](VbForm&) {
             u.modalActions.push_front([&](VbForm&) {
-                BusinessDialog& d = BusinessDialogOf(row.party);
-                Type(d.ctl<VbTextBox>(QLatin1String(row.box), column), QLatin1String(row.amount));
+                for (const auto& [box, amount] : row.boxes)
+                    Type(d.ctl<VbTextBox>(QLatin1String(box), column), QLatin1String(amount));
                 d.ExitOut->click();
             });
             IncomeFormOf(row.party).ButtonPlus1->click();
@@ -1313,10 +1318,12 @@ TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
         });
         (row.party == 0 ? f.EnterClaimIncome : f.EnterPayerIncome)->click();
         ASSERT_TRUE(u.messages.empty()) << u.messages[0].text.toStdString();
-        VbTextBox* business = BusinessDialogOf(row.party).ctl<VbTextBox>(QLatin1String(row.box), column);
+        QStringList entered;
+        for (const auto& [box, amount] : row.boxes)
+            entered << d.ctl<VbTextBox>(QLatin1String(box), column)->Text();
         VbTextBox* self = IncomeFormOf(row.party).box(IncomeItem::Self, column);
         VbTextBox* gross = row.party == 0 ? f.ClaimGrossInc : f.PayGrossInc;
-        const QString entered = business->Text(), shown = self->Text(), grossShown = gross->Text();
+        const QString shown = self->Text(), grossShown = gross->Text();
         ASSERT_TRUE(shown.startsWith(QLatin1String("$ ")) && shown.size() > 40) << shown.toStdString();
 
         u.fileNames.push_back(path);
@@ -1324,10 +1331,11 @@ TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
         ASSERT_TRUE(u.messages.empty()) << u.messages[0].text.toStdString();
         EnterAnotherCase();
         ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened) << (u.messages.empty() ? "" : u.messages.back().text.toStdString());
-        EXPECT_EQ(business->Text(), entered);
+        for (qsizetype i = 0; i < entered.size(); ++i)
+            EXPECT_EQ(d.ctl<VbTextBox>(QLatin1String(row.boxes[size_t(i)].first), column)->Text(), entered[i]);
         EXPECT_EQ(self->Text(), shown);
         EXPECT_EQ(gross->Text(), grossShown);
-        for (VbForm* window : { static_cast<VbForm*>(&IncomeFormOf(row.party)), static_cast<VbForm*>(&BusinessDialogOf(row.party)) })
+        for (VbForm* window : { static_cast<VbForm*>(&IncomeFormOf(row.party)), static_cast<VbForm*>(&d) })
             for (VbControl* c : window->controls())
                 if (auto* b = dynamic_cast<VbTextBox*>(c))
                     EXPECT_FALSE(b->Text().contains(QLatin1String("Inf")) || b->Text().contains(QLatin1String("NaN")))

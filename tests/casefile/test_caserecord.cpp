@@ -435,7 +435,10 @@ TEST(CaseRecord, AmountsPastWhatTheCaseCanHoldAreRefused)
         { with({ { 557, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 0 },
         { with({ { 557, "\"\"" }, { 572, "\"$ 2e38\"" }, { 119, "\"$ 2e38\"" }, { 46, "\"$ 1e38\"" } }), 0 },
         { with({ { 557, "\"\"" }, { 45, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 47 },
-        { with({ { 557, "\"\"" }, { 601, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 601 }, // W-2 wages are no income
+        // A business's W-2 wages and assets are no income: each need only fit.
+        { with({ { 557, "\"\"" }, { 601, "\"$ 2e38\"" }, { 47, "\"$ 2e38\"" } }), 0 },
+        { with({ { 605, "\"$ 3e38\"" }, { 607, "\"$ 3e38\"" }, { 617, "\"$ 3e38\"" }, { 45, "\"$ 3e38\"" } }), 0 },
+        { with({ { 605, "\"1e39\"" } }), 605 },
         { with({ { 151, "\"1e39\"" }, { 34, "\"1e39\"" } }), 0 },        // a case number, and the case window's own entries
         { with({ { 45, "\"lots\"" } }), 0 },
     };
