@@ -511,11 +511,14 @@ TEST(CaseOpen, AFileTheSystemCannotLookUpIsRefusedWithItsReason)
 {
     if (!SystemCallsCanBeMadeToFail()) GTEST_SKIP() << "this system lets no process filter its calls";
     GTEST_FLAG_SET(death_test_style, "fast");
+    // The child ends without cleaning up: its scratch folders go in here.
+    const QTemporaryDir scratch;
     for (const int err : {EIO, ESTALE, EACCES}) {
         SCOPED_TRACE(err);
         // In a child process: the failing look-ups end with it.
         EXPECT_EXIT(
             {
+                qputenv("TMPDIR", QFile::encodeName(scratch.path()));
                 if (!FailEveryFileLookUp(err)) {
                     fprintf(stderr, "no system-call filter here\n");
                     _exit(2);
@@ -1336,9 +1339,11 @@ TEST(CaseOpen, ALargeBusinessSavesAndOpensAsEntered)
         EXPECT_EQ(self->Text(), shown);
         EXPECT_EQ(gross->Text(), grossShown);
         for (VbForm* window : { static_cast<VbForm*>(&IncomeFormOf(row.party)), static_cast<VbForm*>(&d) })
-            for (VbControl* c : window->controls())
-                if (auto* b = dynamic_cast<VbTextBox*>(c))
+            for (VbControl* c : window->controls()) {
+                if (auto* b = dynamic_cast<VbTextBox*>(c)) {
                     EXPECT_FALSE(b->Text().contains(QLatin1String("Inf")) || b->Text().contains(QLatin1String("NaN")))
                         << c->name().toStdString() << ": " << b->Text().toStdString();
+                }
+            }
     }
 }
