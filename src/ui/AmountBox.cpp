@@ -276,8 +276,10 @@ void BindAmountBox(VbTextBox& box, AmountBoxHandlers handlers)
         [&box, s = handlers.store, stored = handlers.stored, before, refuse, fits = handlers.fits](const QString& t) {
         if (stored) {
             if (before->first != box.writes()) *before = {box.writes(), stored()};
-            // Not modified: every edit since the write was undone.
-            if (!box.edit()->isModified()) {
+            // Not modified: every edit since the write was undone. What changed
+            // meanwhile elsewhere (a drop on another box) may leave that
+            // amount no room: then the text is refused as a typed one is.
+            if (!box.edit()->isModified() && !outOfRange(before->second, fits)) {
                 if (s) s(before->second);
                 return;
             }

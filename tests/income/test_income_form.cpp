@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -578,6 +579,59 @@ TEST_F(IncomeKeys, AnEditUndoneGivesBackTheConvertedAmount)
     box->edit()->undo();
     ASSERT_EQ(box->Text(), QStringLiteral("8000"));
     EXPECT_EQ(s.ClaimEmployeeTips, 8000.0f);
+}
+
+// An undo of every edit gives back the amount in force before them; a drop
+// on another box of the column meanwhile, the keyboard still in this one,
+// may leave that amount no room. Wages of 2e38 typed over with 1, 2e38 of
+// tips dropped, then the wages' edit undone: the column's total read "Inf".
+// Such an undo is refused as the amount typed would be; one that still fits
+// gives the amount back.
+TEST_F(IncomeKeys, AnEditUndoneIsRefusedWhereItsAmountNoLongerFits)
+{
+    for (const bool fits : {false, true}) {
+        ScriptedUi& u = freshUi();
+        IncomeForm& f = IncomeFormOf(0);
+        form = &f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto& s = shared();
+        f.SSTab1->setTab(0);
+        f.Yearly_Click();
+        s.ClaimWages = 2e38f;
+        s.ClaimEmployeeTips = 0;
+        f.AddIncomeVars(0);
+        VbTextBox* wages = f.box(I::Earned, 0);
+        VbTextBox* tips = f.box(I::Tips, 0);
+        const QString shown = wages->Text();
+        wages->SetFocus();
+        wages->edit()->selectAll();
+        QTest::keyClicks(wages->edit(), QStringLiteral("1"));
+        ASSERT_EQ(s.ClaimWages, 1.0f);
+        const QString dropped = fits ? QStringLiteral("1e38") : QStringLiteral("2e38");
+        ASSERT_TRUE(DropText(tips->edit(), QPoint(tips->edit()->width() - 2, tips->edit()->height() / 2), dropped));
+        ASSERT_TRUE(wages->edit()->hasFocus());
+        ASSERT_EQ(s.ClaimEmployeeTips, dropped.toFloat());
+        QTest::keyClick(wages->edit(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        if (fits) {
+            EXPECT_TRUE(u.messages.empty()) << MessagesShown(u);
+            EXPECT_EQ(wages->Text(), shown);
+            EXPECT_EQ(s.ClaimWages, 2e38f);
+        } else {
+            ASSERT_EQ(u.messages.size(), 1u);
+            EXPECT_EQ(u.messages[0].title, QStringLiteral("Entry Error"));
+            EXPECT_TRUE(u.messages[0].text.startsWith(QStringLiteral("Please ReEnter"))) << u.messages[0].text.toStdString();
+            EXPECT_EQ(wages->Text(), QStringLiteral("1"));
+            EXPECT_EQ(s.ClaimWages, 1.0f);
+        }
+        f.AddIncomeVars(0);
+        EXPECT_TRUE(std::isfinite(s.*f.values().total[0]));
+        EXPECT_FALSE(f.Total[0]->Text().contains(QStringLiteral("Inf"))) << f.Total[0]->Text().toStdString();
+        EXPECT_EQ(s.ClaimEmployeeTips, dropped.toFloat());
+        f.hide();
+    }
 }
 
 // Entering a box puts the caret after its "$"; in a box showing a zero
