@@ -4,6 +4,7 @@
 #include "alimony/AlimonyModel.h"
 #include "alimony/AlimonyWindowLinks.h"
 #include "alimony/Form4.h"
+#include "alimony/FormBonusAlm.h"
 #include "app/Box.h"
 #include "app/Form1.h"
 #include "calculators/WholeFigures.h"
@@ -257,7 +258,11 @@ void Form3::RunOrPutBack(const QString& acceptedBefore, const QString& modifiedB
 {
     Picture8->Cls();
     Picture9->Cls();
-    if (CalculateAlimony()) return;
+    if (CalculateAlimony()) {
+        // A bonus calculation is of the award this run replaced.
+        ForgetAlimonyBonusCalculation();
+        return;
+    }
     // The award in force before gave figures the window showed: it comes
     // back, and with it those figures, rather than figures past any number.
     acceptedAward_ = acceptedBefore;

@@ -1,6 +1,7 @@
 #include "childsupport/Form22.h"
 
 #include "app/Fitting.h"
+#include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/FormDepends.h"
 #include "common/SharedValues.h"
@@ -82,10 +83,11 @@ void Form22::Apply_Click()
         applied_[std::size_t(k)] = ClaimOMS[std::size_t(k)]->Value();
     shared().OMPayerChosen = 1;
     ApplySupportFormula();
-    // The report previewed before, and a flip calculation, are of the
-    // figures this run replaced.
+    // The report previewed before, and a flip or bonus calculation, are of
+    // the figures this run replaced.
     ClosePreviewOf(PreviewKind::ChildSupportReport);
     ForgetFlipCalculation();
+    ForgetSupportBonusCalculation();
     Hide();
 }
 
@@ -101,6 +103,7 @@ void Form22::Cancel_Click()
     ApplySupportFormula();
     ClosePreviewOf(PreviewKind::ChildSupportReport);
     ForgetFlipCalculation();
+    ForgetSupportBonusCalculation();
 }
 
 void Form22::Form_QueryUnload(int& cancel, int unloadMode)

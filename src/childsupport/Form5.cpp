@@ -2,6 +2,7 @@
 
 #include "app/Box.h"
 #include "app/Form1.h"
+#include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
 #include "childsupport/Form22.h"
 #include "childsupport/FormDepends.h"
@@ -218,10 +219,11 @@ void Form5::AdjustIncome(bool claimant)
     // Every later run takes this text; the box stays as typed.
     (claimant ? claimNetInForce_ : otherNetInForce_) = box->Text();
     CalculateChildSupport();
-    // The report previewed before, and a flip calculation, are of the
-    // figures this run replaced.
+    // The report previewed before, and a flip or bonus calculation, are of
+    // the figures this run replaced.
     ClosePreviewOf(PreviewKind::ChildSupportReport);
     ForgetFlipCalculation();
+    ForgetSupportBonusCalculation();
 }
 
 void Form5::ResetIncome(bool claimant)
@@ -236,6 +238,7 @@ void Form5::ResetIncome(bool claimant)
     CalculateChildSupport();
     ClosePreviewOf(PreviewKind::ChildSupportReport);
     ForgetFlipCalculation();
+    ForgetSupportBonusCalculation();
 }
 
 void Form5::ShowReasonable_Click()

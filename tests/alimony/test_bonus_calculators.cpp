@@ -14,6 +14,7 @@
 #include "casefile/CaseSave.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
+#include "childsupport/Form22.h"
 #include "childsupport/Form5.h"
 #include "childsupport/ResultWindowLinks.h"
 #include "childsupport/SupportFormulaForms.h"
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -1070,5 +1072,130 @@ TEST_F(Bonus, AlimonyBonusLeavesACaseWithoutChildrenAsItWas)
         EXPECT_EQ(CaseTexts(), texts);
         EXPECT_EQ(casefile::WriteCaseRecord(GatherCaseValues()), saved);
         forms().get<Form3>().ReturnToDataCommand->click();
+    }
+}
+
+// A bonus calculation is of the support it was made on. A net applied on the
+// result window, taken back, or another payer of the ordinary medical
+// supplement gives the case other figures: the calculator showed, and "Print
+// This Calculation" printed, the support without the bonus as it stood before.
+// The calculation goes with them; the typed bonus stays.
+TEST_F(Bonus, ACommandThatChangesTheSupportDropsTheSupportBonusCalculation)
+{
+    const struct {
+        const char* command;
+        std::function<void(Form5&)> before, run;
+    } cases[] = {
+        { "claimant's net", {},
+            [](Form5& r) {
+                r.NewClaimNet->setText(QStringLiteral("4108"));
+                r.ChangeClaimant->click();
+            } },
+        { "other party's net", {},
+            [](Form5& r) {
+                r.NewOtherNet->setText(QStringLiteral("$3,000"));
+                r.ChangeOther->click();
+            } },
+        { "net taken back",
+            [](Form5& r) {
+                r.NewClaimNet->setText(QStringLiteral("4108"));
+                r.ChangeClaimant->click();
+            },
+            [](Form5& r) { r.ResetClaimant->click(); } },
+        { "ordinary medical payer", {},
+            [this](Form5& r) {
+                u().modalActions.push_back([](VbForm& w) {
+                    auto& dialog = static_cast<Form22&>(w);
+                    for (int k = 1; k <= 6; ++k)
+                        (dialog.ClaimOMS[size_t(k)]->Value() ? dialog.OtherOMS : dialog.ClaimOMS)[size_t(k)]->setValue(true);
+                    dialog.Apply->click();
+                });
+                r.ButtonPlus3->click();
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Form1& f = EnterCase();
+        f.ChildSupportButton->click();
+        Form5& r = forms().get<Form5>();
+        if (c.before)
+            c.before(r);
+        u().modalActions.push_back([](VbForm& w) {
+            auto& calc = static_cast<FormBonusCS&>(w);
+            calc.Text2->setText(QStringLiteral("10000"));
+            calc.ButtonPlus1->click();
+            w.Hide();
+        });
+        r.BonusRun->click();
+        FormBonusCS& calc = forms().get<FormBonusCS>();
+        ASSERT_FALSE(calc.Text1->Text().isEmpty());
+        const float without = calc.SupportWithoutBonus;
+        ASSERT_EQ(without, CaseWindowMonthlySupport());
+
+        c.run(r);
+        ASSERT_NE(CaseWindowMonthlySupport(), without) << "the command changes the support";
+        EXPECT_TRUE(calc.Text1->Text().isEmpty());
+        EXPECT_TRUE(Texts(*calc.Picture1).isEmpty());
+        EXPECT_EQ(calc.SupportWithoutBonus, 0.0f);
+        EXPECT_EQ(calc.Text2->Text(), QStringLiteral("10000"));
+        r.ReturnToDataCommand->click();
+        u().messages.clear();
+    }
+}
+
+// The same for the alimony calculator and the award: a new award applied, or
+// the suggested one taken back, leaves the calculation's award without the
+// bonus behind; a new award refused leaves the calculation as it was.
+TEST_F(Bonus, AnAwardChangedDropsTheAlimonyBonusCalculation)
+{
+    const struct {
+        const char* command;
+        const char* before; // an award applied before the calculation
+        std::function<void(Form3&)> run;
+        bool dropped;
+    } cases[] = {
+        { "new award", nullptr,
+            [](Form3& r) {
+                r.NewAward->setText(QStringLiteral("$1,000"));
+                r.ChangeAward->click();
+            },
+            true },
+        { "suggested award", "$1,000", [](Form3& r) { r.UseSuggested->click(); }, true },
+        { "award refused", nullptr,
+            [](Form3& r) {
+                r.NewAward->setText(QStringLiteral("-5"));
+                r.ChangeAward->click();
+            },
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Form1& f = EnterCase();
+        f.AlimonyButton->click();
+        Form3& r = forms().get<Form3>();
+        if (c.before) {
+            r.NewAward->setText(QString::fromLatin1(c.before));
+            r.ChangeAward->click();
+        }
+        u().modalActions.push_back([](VbForm& w) {
+            auto& calc = static_cast<FormBonusAlm&>(w);
+            calc.Text2->setText(QStringLiteral("$20,000"));
+            calc.ButtonPlus1->click();
+            w.Hide();
+        });
+        r.RunAlmBonus->action()->trigger();
+        FormBonusAlm& calc = forms().get<FormBonusAlm>();
+        ASSERT_FALSE(calc.Text1->Text().isEmpty());
+        const float without = calc.AwardWithoutBonus;
+
+        c.run(r);
+        if (c.dropped)
+            ASSERT_NE(shared().AlimonyAward, without) << "the command changes the award";
+        EXPECT_EQ(calc.Text1->Text().isEmpty(), c.dropped);
+        EXPECT_EQ(Texts(*calc.Picture1).isEmpty(), c.dropped);
+        EXPECT_EQ(calc.AwardWithoutBonus, c.dropped ? 0.0f : without);
+        EXPECT_EQ(calc.Text2->Text(), QStringLiteral("$20,000"));
+        r.ReturnToDataCommand->click();
+        u().messages.clear();
     }
 }
