@@ -61,6 +61,10 @@ std::array<float, 6> TotalGrid(Form9& sheet, int copy, int children, std::array<
         } else if (b < 0 && r > 0) {
             if (g < 0) g = 0;
             shown = true;
+        } else if (b != 0 && RoundDollars(r) == 0) {
+            // The other rows leave nothing owed: a credit lessens a payment,
+            // it makes none the other way.
+            g = 0;
         }
         GridBox(sheet, "Grand", n, copy)->setText(shown ? FormatDollars(RoundDollars(g)) : QString());
         totals[size_t(n - 1)] = g;

@@ -126,6 +126,9 @@ const OrderCase Cases[] = {
     { "nonparent custody, the other party defending, benefits on both records", 3, 3, {}, false,
         NonparentWithCare,
         { "50,000", "1,200" }, { "70,000", "2,400" }, { "", "", "" }, "Father" },
+    { "her children's benefits against a guideline total of nothing", 1, 1, { 200 }, false,
+        [](Form1& f) { f.OtherHealthCare->setText(QStringLiteral("460")); }, { "40,000", "2,400" }, { "52,000" },
+        { " 165" }, "Father" },
     { "six children on incomes in the millions", 6, 6, { 300, 300, 300, 300, 300, 300 }, false,
         [](Form1& f) {
             f.ClaimDayCare->setText(QStringLiteral("70000"));
@@ -246,10 +249,11 @@ TEST_P(OrderFigures, TheOrderCarriesTheResultWindowsSupport)
         for (const char* row : { "Support", "Adj", "OrdMed", "Care", "Other", "SS" })
             sum += Amount(box(row, column));
         EXPECT_EQ(Amount(box("Total", column)), Amount(box("Support", column)) + Amount(box("Adj", column)));
-        // A benefit credit brings the total to nothing at most.
+        // A benefit credit brings the total to nothing at most, and makes
+        // no payment of a column owing nothing.
         const double benefit = Amount(box("SS", column));
         const double rest = sum - benefit;
-        const double expected = (benefit < 0 && rest > 0 && sum < 0) || (benefit > 0 && rest < 0 && sum > 0) ? 0 : sum;
+        const double expected = (benefit < 0 && rest >= 0 && sum < 0) || (benefit > 0 && rest <= 0 && sum > 0) ? 0 : sum;
         EXPECT_EQ(Amount(box("Grand", column)), expected);
         for (const char* row : { "Support", "Adj", "Total", "OrdMed", "Care", "Other", "SS", "Grand" })
             EXPECT_EQ(box(row, column, 1), box(row, column)) << row;

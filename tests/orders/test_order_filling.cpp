@@ -374,8 +374,9 @@ TEST_F(FillFixture, ACreditFollowsTheSideOfTheDollarsTheColumnShows)
         { -0.6f, 0.4f, 0.3f, 0, "$50", "$0" },
         { 100.5f, -0.4f, -50.4f, -50.4f, "-$100", "$0" },
         { -100.5f, 0.4f, 50.4f, 50.4f, "$50", "$0" },
-        // Cents that leave the side as it was.
-        { 5.4f, 0, -5.4f, 0, "$50", "$50" },
+        // Cents that leave the side as it was; nothing is owed, so her
+        // credit is no payment of his.
+        { 5.4f, 0, -5.4f, 0, "$50", "$0" },
         { 300.4f, -0.4f, 0, 0, "-$100", "$200" },
     };
     auto& s = shared();
@@ -396,6 +397,48 @@ TEST_F(FillFixture, ACreditFollowsTheSideOfTheDollarsTheColumnShows)
             EXPECT_EQ(cell("SS", 1, e), QString::fromLatin1(c.credit));
             EXPECT_EQ(cell("Grand", 1, e), QString::fromLatin1(c.total));
         }
+    }
+}
+
+// A benefit credit lessens a payment to nothing at most. Where the column's
+// other amounts leave nothing owed, the order's total read the credit itself:
+// a base support of $204 to her against a premium adjustment of $213 to him
+// and an ordinary medical supplement of $9 to her is $0 on the result window,
+// yet her children's benefits ($200 a month) made the order's total $200 for
+// him to pay. Amounts typed on either side the same.
+TEST_F(FillFixture, ACreditOnAColumnOwingNothingMakesNoPayment)
+{
+    struct Case {
+        const char *support, *adj, *ordMed, *other, *credit;
+        const char* grand;
+    };
+    const Case cases[] = {
+        { "204", "-213", "9", "", "200", "$0" },
+        { "100", "", "", "-100", "-100", "$0" },
+        // Cents that leave nothing owed to the dollar, either way.
+        { "0.40", "", "", "", "200", "$0" },
+        { "-40.20", "40", "", "", "75", "$0" },
+        { "0.30", "", "", "", "-50", "$0" },
+        // A payment left after the credit, and credits past the payment.
+        { "300", "", "", "", "-200", "$100" },
+        { "-300", "", "", "", "200", "-$100" },
+        { "120", "", "", "", "-200", "$0" },
+        { "204", "-213", "", "", "200", "$0" },
+    };
+    shared().MinorChildren = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.support << ' ' << c.adj << ' ' << c.ordMed << ' ' << c.other << ' '
+                                        << c.credit);
+        for (int e = 0; e < 2; ++e) {
+            box(QStringLiteral("Support1"), e)->setText(QString::fromLatin1(c.support));
+            box(QStringLiteral("Adj1"), e)->setText(QString::fromLatin1(c.adj));
+            box(QStringLiteral("OrdMed1"), e)->setText(QString::fromLatin1(c.ordMed));
+            box(QStringLiteral("Other1"), e)->setText(QString::fromLatin1(c.other));
+            box(QStringLiteral("SS1"), e)->setText(QString::fromLatin1(c.credit));
+        }
+        forms().get<MDIForm1>().CalculateWS();
+        EXPECT_EQ(cell("Grand", 1, 0), QString::fromLatin1(c.grand));
+        EXPECT_EQ(cell("Grand", 1, 1), QString::fromLatin1(c.grand));
     }
 }
 
