@@ -6,6 +6,7 @@
 #include "casefile/DataFolder.h"
 #include "casefile/Windows1252.h"
 #include "childsupport/Form22.h"
+#include "childsupport/FormDepends.h"
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "common/SharedValues.h"
@@ -374,6 +375,10 @@ OpenOutcome OpenCaseFile(const QString& path)
     ForgetOMPayerChoices();
     CloseTaxCredits();
     CloseCasePreviews();
+    // Opened from the order sheet, the former case's result window stays
+    // hidden behind it for good: its flip calculator, and an image of it
+    // waiting to be printed, are the former case's.
+    CloseFlipCalculator();
     return OpenOutcome::Opened;
 }
 

@@ -474,4 +474,8 @@ void CloseFlipCalculator()
 {
     if (VbForm* f = forms().find(QString::fromLatin1(FormDepends::FormName)))
         Unload(*f);
+    // An image of it waiting to be printed goes too: left open beside the
+    // case window, it printed the run's calculation after the case changed
+    // or another case was opened. Unloaded first, the calculator stays gone.
+    WithdrawScreenImage(FormDepends::ImageSource);
 }

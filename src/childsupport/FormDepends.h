@@ -64,7 +64,8 @@ private:
 // Calculation": the calculator filled with the current run's values, shown
 // modeless beside the result window.
 void RunFlip();
-// The result window's unload closes the calculator with it.
+// The result window's unload closes the calculator with it, and an image of
+// it waiting to be printed.
 void CloseFlipCalculator();
 // A command of the result window gave the case another support: a result
 // the open calculator shows was worked out from the support before, and

@@ -9,6 +9,9 @@
 
 #include "alimony/FormBonusAlm.h"
 #include "app/Form1.h"
+#include "casefile/CaseOpen.h"
+#include "casefile/CaseRecord.h"
+#include "casefile/CaseSave.h"
 #include "childsupport/BonusCalculators.h"
 #include "childsupport/Form22.h"
 #include "childsupport/Form5.h"
@@ -17,7 +20,9 @@
 #include "childsupport/SupportFormulaForms.h"
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
+#include "common/WholeFile.h"
 #include "income/IncomeForm.h"
+#include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "reports/Form6.h"
 #include "reports/ScreenImage.h"
@@ -25,6 +30,7 @@
 #include "ui/AmountBox.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -871,6 +877,64 @@ TEST_F(Depends, GoneWhileItsImageWaitsItDoesNotComeBackAlone)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormDepends")));
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Form6")));
     EXPECT_TRUE(forms().get<Form1>().isVisible());
+}
+
+// An image of a calculation waiting to be printed goes with the run it was
+// made on. The image window stayed open beside the case window the result
+// window gave back, or beside the order sheet that showed another case
+// opened over the hidden result window, and "Print Report" still printed the
+// former run's "Original Child Support" and differences after the case had
+// been changed, cleared or replaced.
+TEST(DependsImage, AnImageWaitingGoesWithItsRun)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.ALM"));
+    struct Row {
+        const char* what;
+        std::function<void(Form5&)> end;
+    };
+    const Row rows[] = {
+        { "Return To Data Entry Screen", [](Form5& r) { r.ReturnToDataCommand->click(); } },
+        { "the result window's close box", [](Form5& r) { r.close(); } },
+        { "another case opened from the order sheet",
+            [&path](Form5& r) {
+                r.UCSO->click();
+                ASSERT_FALSE(r.isVisible());
+                ASSERT_EQ(OpenCaseFile(path), OpenOutcome::Opened);
+                ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form5")));
+            } },
+    };
+    for (const Row& row : rows) {
+        FreshForTheCalculators();
+        UseOrderSheets();
+        TwoChildCase other;
+        other.name = QStringLiteral("Roe v. Roe");
+        EnterTwoChildCase(other);
+        ASSERT_TRUE(WriteWholeFile(path, casefile::WriteCaseRecord(GatherCaseValues())).isEmpty());
+        Form5& r = RunCase();
+        r.RunFlip->action()->trigger();
+        FormDepends& d = forms().get<FormDepends>();
+        Type(d.ClaimNights, QStringLiteral("150"));
+        d.Calculate->click();
+        d.PrintRevised->action()->trigger();
+        ASSERT_TRUE(forms().get<Form6>().isVisible()) << row.what;
+
+        row.end(r);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const VbForm* image = forms().find(QStringLiteral("Form6"));
+        EXPECT_FALSE(image && image->isVisible()) << row.what;
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormDepends"))) << row.what;
+
+        for (const char* name : { "Form5", "Form9", "MDIForm1" })
+            if (VbForm* f = forms().find(QString::fromLatin1(name)))
+                f->Hide();
+        if (VbForm* f = forms().find(QStringLiteral("Form5")))
+            Unload(*f);
+        if (VbForm* f = forms().find(QStringLiteral("Form6")))
+            Unload(*f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resultWindowLinks() = {};
+    }
 }
 
 // Opened again from the result window while its image waits: it came up
