@@ -13,6 +13,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/KeptSheetTexts.h"
 #include "reports/DirectPrinter.h"
 #include "reports/FormVS.h"
 
@@ -66,32 +67,6 @@ FormBonusAlm::FormBonusAlm()
     ButtonPlus2->onClick([]() { ShowBonusAbout(); });
     PrintBonus->onClick([this]() { PrintWithDialog(this, [this]() { PrintAlimonyBonusReport(); }); });
 }
-
-namespace {
-
-// The texts of a sheet's boxes as they stand, to be put back as they were;
-// the sheets stay loaded while the program runs.
-class KeptSheetTexts {
-public:
-    explicit KeptSheetTexts(const QString& sheetName)
-    {
-        if (VbForm* sheet = forms().find(sheetName))
-            for (VbControl* c : sheet->controls())
-                if (auto* box = dynamic_cast<VbTextBox*>(c))
-                    kept_.emplace_back(box, box->Text());
-    }
-    void PutBack() const
-    {
-        for (const auto& [box, text] : kept_)
-            if (box->Text() != text)
-                box->setText(text);
-    }
-
-private:
-    std::vector<std::pair<VbTextBox*, QString>> kept_;
-};
-
-} // namespace
 
 void FormBonusAlm::ButtonPlus1_Click()
 {

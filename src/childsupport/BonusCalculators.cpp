@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/KeptSheetTexts.h"
 #include "pension_business/BusinessDialog.h"
 #include "reports/DirectPrinter.h"
 #include "reports/ReportWriting.h"
@@ -324,6 +325,9 @@ void FormBonusCS::ButtonPlus1_Click()
     const float without = support();
     VbTextBox* wages = IncomeFormOf(1).box(IncomeItem::Earned, 0);
     SavedPayerEarnedText = wages->Text();
+    // Both runs fill the order sheet's grids, emptying its totals and typed
+    // "Other:" amounts: the order as it stands is put back after.
+    const KeptSheetTexts order(QStringLiteral("Form9"));
     wages->setText(NumberText(shared().PayerWages + bonus));
     RefreshOtherPartyIncome();
     CalculateChildSupport();
@@ -332,6 +336,7 @@ void FormBonusCS::ButtonPlus1_Click()
     wages->setText(SavedPayerEarnedText);
     RefreshOtherPartyIncome();
     CalculateChildSupport();
+    order.PutBack();
 
     const float difference = with - without;
     const float share = difference * 12.0f / bonus;

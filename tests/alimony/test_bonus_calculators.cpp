@@ -261,6 +261,40 @@ TEST_F(Bonus, AlimonyBonusLeavesTheChildSupportOrderAsItWas)
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
 
+// The same order left by the support bonus: it runs child support with the
+// bonus and again without it, and each run refilled the order's grids, so the
+// typed "Other:" amount and the grid's totals were gone after it.
+TEST_F(Bonus, SupportBonusLeavesTheChildSupportOrderAsItWas)
+{
+    Form1& f = EnterCase();
+    f.ChildSupportButton->click();
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
+    sheet.ctl<VbTextBox>(QStringLiteral("Other1"), 1)->setText(QStringLiteral("$40"));
+    forms().get<MDIForm1>().CalculateWS();
+    auto sheetTexts = [&sheet]() {
+        QStringList texts;
+        for (VbControl* c : sheet.controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c))
+                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
+        return texts;
+    };
+    const QStringList before = sheetTexts();
+    ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
+
+    FormBonusCS& calc = forms().get<FormBonusCS>();
+    calc.Text2->setText(QStringLiteral("20000"));
+    calc.ButtonPlus1->click();
+    ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
+    const QStringList after = sheetTexts();
+    ASSERT_EQ(after.size(), before.size());
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)
 {
     Form1& f = EnterCase();
