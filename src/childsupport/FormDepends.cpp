@@ -11,6 +11,7 @@
 #include "common/Numbers.h"
 #include "common/SharedValues.h"
 #include "income/IncomeForm.h"
+#include "orders/KeptSheetTexts.h"
 #include "reports/ScreenImage.h"
 #include "ui/AmountBox.h"
 #include "ui/EventHooks.h"
@@ -284,6 +285,9 @@ void FormDepends::CalculateRevisedSupport()
         s.ClaimTierNights[size_t(n)] = RevisedClaimNights;
         s.PayerTierNights[size_t(n)] = RevisedPayerNights;
     }
+    // Both runs fill the order sheet's grids, emptying its totals and typed
+    // "Other:" amounts: the order as it stands is put back after.
+    const KeptSheetTexts order(QStringLiteral("Form9"));
     CalculateChildSupport();
 
     const double r = CaseWindowMonthlySupport();
@@ -386,6 +390,7 @@ void FormDepends::CalculateRevisedSupport()
     s.ClaimTierNights[size_t(n)] = claimNights;
     s.PayerTierNights[size_t(n)] = payerNights;
     CalculateChildSupport();
+    order.PutBack();
 }
 
 void FormDepends::Reset_Click()

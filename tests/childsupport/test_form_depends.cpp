@@ -22,6 +22,8 @@
 #include "common/SharedValues.h"
 #include "common/WholeFile.h"
 #include "income/IncomeForm.h"
+#include "orders/Form9.h"
+#include "orders/MDIForm1.h"
 #include "orders/OrderSheets.h"
 #include "parenting/Form16.h"
 #include "reports/Form6.h"
@@ -983,4 +985,39 @@ TEST(DependsAgeSixtySeven, ExemptionsOnTheAgeDeductionRoadChangeNoMichiganTax)
     EXPECT_EQ(CaseValues(), values);
     EXPECT_FLOAT_EQ(s.ClaimStateLocalTax, 1'063);
     resultWindowLinks() = {};
+}
+
+// The calculator runs child support on the changed dependents and nights and
+// again on the case's own, and each run filled the order sheet's grids: an
+// amount typed in the "Other:" row and the totals were gone after it.
+TEST_F(Depends, CalculateLeavesTheChildSupportOrderAsItWas)
+{
+    Form9& sheet = forms().get<Form9>();
+    sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
+    sheet.ctl<VbTextBox>(QStringLiteral("Other1"), 1)->setText(QStringLiteral("$40"));
+    forms().get<MDIForm1>().CalculateWS();
+    auto sheetTexts = [&sheet]() {
+        QStringList texts;
+        for (VbControl* c : sheet.controls())
+            if (auto* box = dynamic_cast<VbTextBox*>(c))
+                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
+        return texts;
+    };
+    const QStringList before = sheetTexts();
+    ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
+
+    FormDepends& f = d();
+    Type(f.ClaimNights, QStringLiteral("120"));
+    Type(f.ClaimDependents, QStringLiteral("2"));
+    u().messages.clear();
+    f.Calculate->click();
+    ASSERT_TRUE(u().messages.empty()) << u().messages[0].text.toStdString();
+    ASSERT_FALSE(Lines(*f.Picture2).isEmpty());
+    const QStringList after = sheetTexts();
+    ASSERT_EQ(after.size(), before.size());
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
