@@ -1,6 +1,7 @@
 // Both bonus transfer calculators on a whole case entered on the case and
 // income windows: the figures match plain runs with the bonus in the wages,
 // the case comes back as it was, the entry check, the printouts.
+#include "BoxTexts.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 #include "PdfText.h"
@@ -237,14 +238,7 @@ TEST_F(Bonus, AlimonyBonusLeavesTheChildSupportOrderAsItWas)
     sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
     forms().get<MDIForm1>().CalculateWS();
     result.ReturnToDataCommand->click();
-    auto sheetTexts = [&sheet]() {
-        QStringList texts;
-        for (VbControl* c : sheet.controls())
-            if (auto* box = dynamic_cast<VbTextBox*>(c))
-                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
-        return texts;
-    };
-    const QStringList before = sheetTexts();
+    const QStringList before = BoxTexts(sheet);
     ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
 
     f.AlimonyButton->click();
@@ -252,12 +246,9 @@ TEST_F(Bonus, AlimonyBonusLeavesTheChildSupportOrderAsItWas)
     calc.Text2->setText(QStringLiteral("20000"));
     calc.ButtonPlus1->click();
     ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
-    const QStringList after = sheetTexts();
+    const QStringList after = BoxTexts(sheet);
     ASSERT_EQ(after.size(), before.size());
-    QStringList changed;
-    for (qsizetype i = 0; i < after.size(); ++i)
-        if (after[i] != before[i])
-            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    const QStringList changed = ChangedBoxTexts(before, after);
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -272,26 +263,16 @@ TEST_F(Bonus, SupportBonusLeavesTheChildSupportOrderAsItWas)
     sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
     sheet.ctl<VbTextBox>(QStringLiteral("Other1"), 1)->setText(QStringLiteral("$40"));
     forms().get<MDIForm1>().CalculateWS();
-    auto sheetTexts = [&sheet]() {
-        QStringList texts;
-        for (VbControl* c : sheet.controls())
-            if (auto* box = dynamic_cast<VbTextBox*>(c))
-                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
-        return texts;
-    };
-    const QStringList before = sheetTexts();
+    const QStringList before = BoxTexts(sheet);
     ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
 
     FormBonusCS& calc = forms().get<FormBonusCS>();
     calc.Text2->setText(QStringLiteral("20000"));
     calc.ButtonPlus1->click();
     ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
-    const QStringList after = sheetTexts();
+    const QStringList after = BoxTexts(sheet);
     ASSERT_EQ(after.size(), before.size());
-    QStringList changed;
-    for (qsizetype i = 0; i < after.size(); ++i)
-        if (after[i] != before[i])
-            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    const QStringList changed = ChangedBoxTexts(before, after);
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -1223,8 +1204,9 @@ TEST_F(Bonus, AnAwardChangedDropsTheAlimonyBonusCalculation)
         const float without = calc.AwardWithoutBonus;
 
         c.run(r);
-        if (c.dropped)
+        if (c.dropped) {
             ASSERT_NE(shared().AlimonyAward, without) << "the command changes the award";
+        }
         EXPECT_EQ(calc.Text1->Text().isEmpty(), c.dropped);
         EXPECT_EQ(Texts(*calc.Picture1).isEmpty(), c.dropped);
         EXPECT_EQ(calc.AwardWithoutBonus, c.dropped ? 0.0f : without);

@@ -4,6 +4,7 @@
 // and the window going with the result window.
 #include "PictureLines.h"
 #include "PictureRunWidth.h"
+#include "BoxTexts.h"
 #include "ScriptedUi.h"
 #include "CaseEntry.h"
 
@@ -996,14 +997,7 @@ TEST_F(Depends, CalculateLeavesTheChildSupportOrderAsItWas)
     sheet.ctl<VbTextBox>(QStringLiteral("Other2"), 0)->setText(QStringLiteral("$75"));
     sheet.ctl<VbTextBox>(QStringLiteral("Other1"), 1)->setText(QStringLiteral("$40"));
     forms().get<MDIForm1>().CalculateWS();
-    auto sheetTexts = [&sheet]() {
-        QStringList texts;
-        for (VbControl* c : sheet.controls())
-            if (auto* box = dynamic_cast<VbTextBox*>(c))
-                texts << c->name() + u'(' + QString::number(c->index()) + u')' + u'=' + box->Text();
-        return texts;
-    };
-    const QStringList before = sheetTexts();
+    const QStringList before = BoxTexts(sheet);
     ASSERT_TRUE(before.contains(QStringLiteral("Other2(0)=$75")));
 
     FormDepends& f = d();
@@ -1013,11 +1007,8 @@ TEST_F(Depends, CalculateLeavesTheChildSupportOrderAsItWas)
     f.Calculate->click();
     ASSERT_TRUE(u().messages.empty()) << u().messages[0].text.toStdString();
     ASSERT_FALSE(Lines(*f.Picture2).isEmpty());
-    const QStringList after = sheetTexts();
+    const QStringList after = BoxTexts(sheet);
     ASSERT_EQ(after.size(), before.size());
-    QStringList changed;
-    for (qsizetype i = 0; i < after.size(); ++i)
-        if (after[i] != before[i])
-            changed << before[i] + QStringLiteral(" -> ") + after[i];
+    const QStringList changed = ChangedBoxTexts(before, after);
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
 }
