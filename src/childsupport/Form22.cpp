@@ -1,9 +1,8 @@
 #include "childsupport/Form22.h"
 
 #include "app/Fitting.h"
-#include "childsupport/BonusCalculators.h"
 #include "childsupport/ChildSupport.h"
-#include "childsupport/FormDepends.h"
+#include "childsupport/Form5.h"
 #include "common/SharedValues.h"
 #include "reports/FormVS.h"
 
@@ -83,11 +82,7 @@ void Form22::Apply_Click()
         applied_[std::size_t(k)] = ClaimOMS[std::size_t(k)]->Value();
     shared().OMPayerChosen = 1;
     ApplySupportFormula();
-    // The report previewed before, and a flip or bonus calculation, are of
-    // the figures this run replaced.
-    ClosePreviewOf(PreviewKind::ChildSupportReport);
-    ForgetFlipCalculation();
-    ForgetSupportBonusCalculation();
+    ForgetFiguresOfTheFormerSupport();
     Hide();
 }
 
@@ -101,9 +96,7 @@ void Form22::Cancel_Click()
     s.OMQuestionZeroBase = 1;
     s.OMQuestionSpare = 1;
     ApplySupportFormula();
-    ClosePreviewOf(PreviewKind::ChildSupportReport);
-    ForgetFlipCalculation();
-    ForgetSupportBonusCalculation();
+    ForgetFiguresOfTheFormerSupport();
 }
 
 void Form22::Form_QueryUnload(int& cancel, int unloadMode)

@@ -219,11 +219,7 @@ void Form5::AdjustIncome(bool claimant)
     // Every later run takes this text; the box stays as typed.
     (claimant ? claimNetInForce_ : otherNetInForce_) = box->Text();
     CalculateChildSupport();
-    // The report previewed before, and a flip or bonus calculation, are of
-    // the figures this run replaced.
-    ClosePreviewOf(PreviewKind::ChildSupportReport);
-    ForgetFlipCalculation();
-    ForgetSupportBonusCalculation();
+    ForgetFiguresOfTheFormerSupport();
 }
 
 void Form5::ResetIncome(bool claimant)
@@ -236,6 +232,11 @@ void Form5::ResetIncome(bool claimant)
     (claimant ? NewClaimNet : NewOtherNet)->setText(QString());
     (claimant ? claimNetInForce_ : otherNetInForce_).clear();
     CalculateChildSupport();
+    ForgetFiguresOfTheFormerSupport();
+}
+
+void ForgetFiguresOfTheFormerSupport()
+{
     ClosePreviewOf(PreviewKind::ChildSupportReport);
     ForgetFlipCalculation();
     ForgetSupportBonusCalculation();

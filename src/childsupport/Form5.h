@@ -105,3 +105,6 @@ private:
 void QuitProgramFrom(VbForm& window);
 // "Printer Setup": a cancel leaves the printer as it was.
 void PrinterSetupFrom(VbForm& window);
+// A command of the result window gave the case another support: the report
+// previewed before and the flip and bonus calculations were of the former.
+void ForgetFiguresOfTheFormerSupport();
