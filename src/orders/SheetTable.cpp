@@ -1,5 +1,6 @@
 #include "orders/SheetTable.h"
 
+#include "display/OrderSheetFitting.h"
 #include "ui/VbForm.h"
 
 #include <QPlainTextEdit>
@@ -83,6 +84,9 @@ void BuildSheet(VbForm& sheet, const SheetTable& table, uint32_t sheetBackColor)
             auto* a = sheet.add<VbTextArea>(def, r.text);
             a->edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             a->edit()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            // Its lines break in the room its fitting measured the sample
+            // line for, so the order prints the same lines on every screen.
+            a->setTextRoomInset(OrderBoxMargin);
             made = a;
             break;
         }

@@ -17,11 +17,13 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -287,6 +289,7 @@ void VbControl::applyGeometry()
     }
     const QSize was = widget_->size();
     widget_->setGeometry(g);
+    geometryApplied();
     if ((kind_ == CtlKind::Frame || kind_ == CtlKind::PictureBox) && widget_->size() != was)
         for (VbControl* c : form_->controls())
             if ((c->kind_ == CtlKind::CheckBox || c->kind_ == CtlKind::OptionButton) && c->widget_
@@ -878,6 +881,29 @@ void VbTextArea::setLocked(bool l)
 void VbTextArea::setBorder(bool b)
 {
     edit_->setFrameShape(b ? QFrame::StyledPanel : QFrame::NoFrame);
+    geometryApplied();
+}
+
+void VbTextArea::setTextRoomInset(float twips)
+{
+    roomInset_ = twips;
+    geometryApplied();
+}
+
+void VbTextArea::geometryApplied()
+{
+    if (roomInset_ < 0) return;
+    // The frame and scroll bar take whole pixels that grow by steps with the
+    // resolution, not with the box: a room left to them broke an order's
+    // lines (on screen and on paper) elsewhere at 144 dpi than at 96. The
+    // document's margins take up the difference instead.
+    const int bar = edit_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        ? 0
+        : edit_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit_->verticalScrollBar());
+    const qreal viewport = qreal(edit_->width() - 2 * edit_->frameWidth() - bar);
+    const qreal room = (qreal(Width()) - qreal(roomInset_)) / qreal(form()->tppX());
+    const qreal margin = std::max<qreal>(0, (viewport - room) / 2);
+    if (edit_->document()->documentMargin() != margin) edit_->document()->setDocumentMargin(margin);
 }
 
 void VbTextArea::SetFocus()

@@ -179,6 +179,8 @@ protected:
     virtual void applyColors();
     virtual void applyFont();
     void applyGeometry();
+    // Runs after each new geometry has reached the widget.
+    virtual void geometryApplied() {}
 
 private:
     friend class VbForm;
@@ -282,10 +284,18 @@ public:
     // the text is the one it read before, without reading it.
     quint64 serial() const { return serial_; }
     quint64 revision() const { return revision_; }
+    // Lines break at the box's width less this many twips, in every size and
+    // resolution of screen, however many pixels the frame and scroll bar take
+    // there. Negative (the default): wherever the toolkit's margins leave.
+    void setTextRoomInset(float twips);
+
+protected:
+    void geometryApplied() override;
 
 private:
     QPlainTextEdit* edit_;
     quint64 serial_ = 0, revision_ = 0;
+    float roomInset_ = -1;
 };
 
 class VbCheckBox : public VbControl {

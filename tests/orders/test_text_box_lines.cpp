@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,18 @@ const QString kText = QStringLiteral(
     "their schooling, their health and their activities, and neither speaks ill of the other before them.\n"
     "Second paragraph.");
 
+// The lines the box itself laid out on screen, paragraph by paragraph.
+QStringList LaidOut(const QPlainTextEdit* edit)
+{
+    QStringList out;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l || l->lineCount() == 0) out << QString();
+        for (int i = 0; l && i < l->lineCount(); ++i) out << b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
+    }
+    return out;
+}
+
 // The lines read back give the text, each within the box's width, and each
 // break falls where the next word would no longer fit.
 void ExpectWrappedAtWidth(const QStringList& lines, const QPlainTextEdit* edit, qreal width)
@@ -66,8 +80,10 @@ void ExpectWrappedAtWidth(const QStringList& lines, const QPlainTextEdit* edit, 
             continue;
         }
         if (i + 1 < lines.size() && lines[i + 1] != QStringLiteral("Second paragraph.")) {
+            // A last letter whose ink reaches past its advance needs that room too.
             const QString next = lines[i + 1].section(u' ', 0, 0);
-            EXPECT_GT(fm.horizontalAdvance(line + next), width) << line.toStdString();
+            const qreal ink = next.isEmpty() ? 0 : std::max<qreal>(0, -fm.rightBearing(next.back()));
+            EXPECT_GT(fm.horizontalAdvance(line + next) + ink, width) << line.toStdString();
         }
     }
     EXPECT_EQ(joined, kText);
@@ -102,6 +118,7 @@ TEST_F(LineReaderFixture, OtherTextReadAsWrappedShownHiddenAndReduced)
     const qreal reduced = edit->viewport()->width() - 2 * edit->document()->documentMargin();
     ASSERT_LT(reduced, width);
     ExpectWrappedAtWidth(Read(box), edit, reduced);
+    EXPECT_EQ(Read(box), LaidOut(edit));
 
     // A narrower box at the same font shows more lines.
     box.setWidth(box.Width() * 2 / 3);

@@ -1,8 +1,10 @@
 // The same order prints the same on any screen: at another size, scale
 // preference or resolution, and with the sheet reduced, every text, rule and
-// box of every page stands where it does at 800 x 600. (The multi-line boxes
-// print their lines as the box wraps them on screen; lines short enough
-// never to wrap leave that out of the comparison.)
+// box of every page stands where it does at 800 x 600. The multi-line boxes
+// print their lines as the box wraps them on screen: a long text breaks alike
+// at every resolution, but a screen that draws the box's face at another
+// pixel size can move a word now and then, so the first test keeps to lines
+// that never wrap.
 #include "DocRuns.h"
 #include "FittedOrderSheet.h"
 #include "ScriptedUi.h"
@@ -58,9 +60,32 @@ QStringList Layout(const PreviewDocument& doc)
     return out;
 }
 
+const QString kShortLines = QStringLiteral("First short line\nSecond short line\n\nFourth line");
+
+// Paragraphs that wrap many times, in words of many widths: a box a few
+// thousandths wider or narrower than on another screen breaks some line of
+// them elsewhere. Each box gets its own.
+QString WrappingText(int box)
+{
+    static const char* const words[] = { "the", "parties", "agree", "that", "payer", "shall", "pay", "one-half", "of",
+        "children's", "extracurricular", "activity", "fees,", "including", "hockey", "piano", "lessons", "summer",
+        "camp", "$1,234.56", "within", "thirty", "(30)", "days", "MCL", "552.605", "Friend", "Court", "W-2", "I", "a",
+        "Williamson", "McAllister", "mmm", "iii", "www", "Ill", "FOC", "reimbursement,", "uninsured", "healthcare",
+        "expenses." };
+    constexpr int count = int(sizeof(words) / sizeof(*words));
+    QString text;
+    quint32 x = 12345u + quint32(box) * 7919u;
+    for (int i = 0; i < 240; ++i) {
+        x = x * 1103515245u + 12345u;
+        text += QString::fromLatin1(words[(x >> 8) % count]);
+        text += (i % 61 == 60) ? u'\n' : u' ';
+    }
+    return text;
+}
+
 // Both forms of one sheet, filled alike, as the preview command's shown pass
 // makes them.
-QStringList PrintedOn(const Screen& screen, bool spousal)
+QStringList PrintedOn(const Screen& screen, bool spousal, bool wrapping = false)
 {
     ScriptedUi& u = freshUi();
     orderLinks() = OrderLinks{};
@@ -68,12 +93,12 @@ QStringList PrintedOn(const Screen& screen, bool spousal)
     SaveSetting(Prefs::ProgramApp, Prefs::Section, QStringLiteral("MonAdj"), QString::fromLatin1(screen.monAdj));
     SheetWindow* sheet = &FittedOrderSheet(spousal);
     shared().MinorChildren = 3;
-    int n = 0;
+    int n = 0, areas = 0;
     for (VbControl* c : sheet->controls()) {
         if (auto* box = dynamic_cast<VbTextBox*>(c); box && !box->Locked())
             box->setText(QStringLiteral("Entry %1").arg(++n));
         else if (auto* area = dynamic_cast<VbTextArea*>(c))
-            area->setText(QStringLiteral("First short line\nSecond short line\n\nFourth line"));
+            area->setText(wrapping ? WrappingText(++areas) : kShortLines);
         else if (auto* check = dynamic_cast<VbCheckBox*>(c))
             check->setValue(1);
     }
@@ -111,6 +136,36 @@ TEST(OrderScreens, EveryScreenPrintsTheOrdersAsTheDesignScreenDoes)
                 ASSERT_EQ(printed[i], design[i]) << (spousal ? "spousal " : "child support ") << s.width << "x"
                                                  << s.height << " at " << s.dpi << " dpi, MonAdj " << s.monAdj
                                                  << (s.reduced ? ", reduced" : "");
+        }
+    }
+}
+
+// Long texts in every multi-line box, on screens alike but for their
+// resolution: the frame and scroll bar take other whole pixels at each, yet
+// the boxes, and so the printed lines, break where they do at 96 dpi.
+TEST(OrderScreens, LongTextsInTheBoxesPrintTheSameLinesAtEveryResolution)
+{
+    struct Pair {
+        Screen base, other;
+    };
+    const Pair pairs[] = {
+        {{800, 600, 96, "1", false}, {800, 600, 144, "1", false}},
+        {{1920, 1080, 96, "1", false}, {1920, 1080, 120, "1", false}},
+        {{1920, 1080, 96, "1", false}, {1920, 1080, 144, "1", false}},
+        {{1920, 1080, 96, "1", true}, {1920, 1080, 144, "1", true}},
+    };
+    for (bool spousal : {false, true}) {
+        for (const Pair& p : pairs) {
+            const QStringList base = PrintedOn(p.base, spousal, true);
+            ASSERT_TRUE(base.join(u'\n').contains(QStringLiteral("McAllister")));
+            const QStringList printed = PrintedOn(p.other, spousal, true);
+            const Screen& s = p.other;
+            const std::string where = std::string(spousal ? "spousal " : "child support ") + std::to_string(s.width)
+                + "x" + std::to_string(s.height) + " at " + std::to_string(int(s.dpi)) + " dpi"
+                + (s.reduced ? ", reduced" : "");
+            for (qsizetype i = 0; i < std::min(base.size(), printed.size()); ++i)
+                ASSERT_EQ(printed[i], base[i]) << where;
+            ASSERT_EQ(printed.size(), base.size()) << where;
         }
     }
 }
