@@ -322,6 +322,15 @@ void EnterParty(Form1& f, int party, const PartyEntry& p)
     w.Exitout_Click();
 }
 
+// The alimony run asks who cared for the children, and a change of the
+// children or custody clears the answer: unanswered, every alimony run stops
+// there and a relation compares no alimony figure.
+void AnswerCaregiver(Form1& f, const Case& c)
+{
+    VbOptionButton* caregiver[] = { f.CharOption1, f.CharOption2, f.CharOption3 };
+    caregiver[c.age % 3]->setValue(true);
+}
+
 void EnterCase(const Case& c)
 {
     Form1& f = forms().get<Form1>();
@@ -353,6 +362,7 @@ void EnterCase(const Case& c)
     parenting.AssignTierVars();
     EnterParty(f, 0, c.claim);
     EnterParty(f, 1, c.payer);
+    AnswerCaregiver(f, c);
 }
 
 struct PartyFigures {
@@ -1192,6 +1202,7 @@ TEST(MetamorphicMore, RoleWordsAndChildrenBornLeaveTheSupport)
         Fresh();
         EnterCase(c);
         forms().get<Form1>().NumChild->setText(Money(int(c.claimNights.size()) + Pick(g, 1, 3)));
+        AnswerCaregiver(forms().get<Form1>(), c);
         Figures born = RunCase();
         // The alimony score counts the children born.
         born.award = a.award;
