@@ -371,6 +371,7 @@ struct PartyFigures {
 
 struct Figures {
     bool ran = false;
+    bool alimonyRan = false;
     QString refusal;
     PartyFigures claim {}, payer {};
     float base = 0, care = 0, om = 0, premium = 0, claimShare = 0;
@@ -415,6 +416,7 @@ Figures RunCase()
     for (const auto& m : u.messages)
         if (m.title == QStringLiteral("Entry Error"))
             r.refusal = QStringLiteral("alimony: ") + m.text;
+    r.alimonyRan = r.refusal.isEmpty();
     r.award = s.AlimonyAward;
     r.score = s.AlimonyCaseScore;
     r.claimWith = s.ClaimNetWithAlimony;
@@ -547,8 +549,9 @@ void FillEveryRow(std::mt19937& g, Case& c)
     }
 }
 
-// Runs a case and its swapped twin; false when both refused.
-bool RunBothWays(const Case& c, std::string& d)
+// Runs a case and its swapped twin; false when both refused. Counts the
+// cases whose alimony was worked out, not refused.
+bool RunBothWays(const Case& c, std::string& d, int& alimonyRuns)
 {
     const Figures a = RunAfresh(c);
     const Figures b = RunAfresh(Swapped(c));
@@ -558,6 +561,7 @@ bool RunBothWays(const Case& c, std::string& d)
     }
     if (!a.ran)
         return false;
+    alimonyRuns += a.alimonyRan;
     if (a.claim.gross == 0 && a.payer.gross == 0 && (c.claim.wages || c.payer.wages))
         d += " no income reached the run";
     d += MirrorDifferences(c, a, b);
@@ -572,19 +576,21 @@ namespace {
 void ExpectSwapsMirror(unsigned seed, int n, bool everyRow)
 {
     std::mt19937 g(seed);
-    int ran = 0, faults = 0;
+    int ran = 0, faults = 0, alimonyRuns = 0;
     for (int i = 0; i < n; ++i) {
         Case c = RandomCase(g);
         if (everyRow)
             FillEveryRow(g, c);
         std::string d;
-        if (!RunBothWays(c, d))
+        if (!RunBothWays(c, d, alimonyRuns))
             continue;
         ++ran;
         if (!d.empty() && ++faults <= 15)
             ADD_FAILURE() << "case " << i << ":" << d << "\n" << Describe(c);
     }
     std::printf("%d of %d cases ran, %d mirrored badly\n", ran, n, faults);
+    // Awards compared only as two refusals would mirror whatever the run did.
+    EXPECT_GT(alimonyRuns, 0) << "no case reached an alimony award";
 }
 
 } // namespace
