@@ -246,10 +246,7 @@ TEST_F(Bonus, AlimonyBonusLeavesTheChildSupportOrderAsItWas)
     calc.Text2->setText(QStringLiteral("20000"));
     calc.ButtonPlus1->click();
     ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
-    const QStringList after = BoxTexts(sheet);
-    ASSERT_EQ(after.size(), before.size());
-    const QStringList changed = ChangedBoxTexts(before, after);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(BoxesReadAsBefore(before, sheet));
 }
 
 // The same order left by the support bonus: it runs child support with the
@@ -270,10 +267,7 @@ TEST_F(Bonus, SupportBonusLeavesTheChildSupportOrderAsItWas)
     calc.Text2->setText(QStringLiteral("20000"));
     calc.ButtonPlus1->click();
     ASSERT_FALSE(Texts(*calc.Picture1).isEmpty());
-    const QStringList after = BoxTexts(sheet);
-    ASSERT_EQ(after.size(), before.size());
-    const QStringList changed = ChangedBoxTexts(before, after);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(BoxesReadAsBefore(before, sheet));
 }
 
 TEST_F(Bonus, TypedAwardIsTheAwardWithoutTheBonus)

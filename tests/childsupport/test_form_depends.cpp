@@ -1007,8 +1007,5 @@ TEST_F(Depends, CalculateLeavesTheChildSupportOrderAsItWas)
     f.Calculate->click();
     ASSERT_TRUE(u().messages.empty()) << u().messages[0].text.toStdString();
     ASSERT_FALSE(Lines(*f.Picture2).isEmpty());
-    const QStringList after = BoxTexts(sheet);
-    ASSERT_EQ(after.size(), before.size());
-    const QStringList changed = ChangedBoxTexts(before, after);
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(BoxesReadAsBefore(before, sheet));
 }

@@ -6,7 +6,7 @@
 #include "ui/VbForm.h"
 
 #include <QStringList>
-#include <algorithm>
+#include <gtest/gtest.h>
 
 inline QStringList BoxTexts(const VbForm& window)
 {
@@ -17,13 +17,18 @@ inline QStringList BoxTexts(const VbForm& window)
     return texts;
 }
 
-// Each box whose text differs, as "before -> after"; both lists from BoxTexts
-// of one window.
-inline QStringList ChangedBoxTexts(const QStringList& before, const QStringList& after)
+// Whether the window's boxes read as BoxTexts read them before, naming each
+// box that changed as "before -> after".
+inline ::testing::AssertionResult BoxesReadAsBefore(const QStringList& before, const VbForm& window)
 {
+    const QStringList after = BoxTexts(window);
+    if (after.size() != before.size())
+        return ::testing::AssertionFailure() << before.size() << " boxes before, " << after.size() << " after";
     QStringList changed;
-    for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+    for (qsizetype i = 0; i < before.size(); ++i)
         if (after[i] != before[i])
             changed << before[i] + QStringLiteral(" -> ") + after[i];
-    return changed;
+    if (!changed.isEmpty())
+        return ::testing::AssertionFailure() << changed.join(QStringLiteral(", ")).toStdString();
+    return ::testing::AssertionSuccess();
 }
